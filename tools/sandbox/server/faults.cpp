@@ -1,0 +1,41 @@
+#include "sandbox/server/faults.h"
+
+namespace sv::sandbox {
+
+Fault Fault::status(int status, const std::string& error) {
+    return answer(Response::error(status, error));
+}
+
+Fault Fault::always() const {
+    Fault fault = *this;
+    fault.times = -1;
+    return fault;
+}
+
+Fault Fault::only(std::string onlyMethod) const {
+    Fault fault = *this;
+    fault.method = std::move(onlyMethod);
+    return fault;
+}
+
+bool pathMatches(std::string_view pattern, std::string_view path) {
+    return pattern.ends_with('*') ? path.starts_with(pattern.substr(0, pattern.size() - 1)) : path == pattern;
+}
+
+void Faults::add(std::string pathPattern, Fault fault) {
+    m_armed.emplace_back(std::move(pathPattern), std::move(fault));
+}
+
+std::optional<Fault> Faults::take(const Request& request) {
+    for (auto& [pattern, fault] : m_armed) {
+        const bool sameMethod = fault.method.empty() || fault.method == request.method;
+        if (fault.times == 0 || !sameMethod || !pathMatches(pattern, request.path))
+            continue;
+        if (fault.times > 0)
+            --fault.times;
+        return fault;
+    }
+    return std::nullopt;
+}
+
+} // namespace sv::sandbox

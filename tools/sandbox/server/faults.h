@@ -1,0 +1,56 @@
+#pragma once
+
+#include "sandbox/server/exchange.h"
+
+namespace sv::sandbox {
+
+/// One way for a request to go wrong.
+struct Fault {
+    enum class Kind {
+        answer,     ///< `response` is sent and the work is not done
+        reset,      ///< the connection is reset and the work is not done
+        delay,      ///< the work is done, the answer follows after `wait` of real time
+        hold,       ///< the work is done, the answer follows at `Sandbox::release`
+        stall,      ///< half of the body is sent, the rest at `Sandbox::release`
+        cutBody,    ///< half of the body is sent, then the connection ends
+        wrongBytes, ///< the body keeps its length, but its second half is changed
+        dropAnswer, ///< the work is done, then the connection ends without an answer
+    };
+
+    Kind kind = Kind::answer;
+    Response response = {};
+    Millis wait = {};
+    /// Empty for every method.
+    std::string method = {};
+    /// How many requests it strikes; negative for all.
+    int times = 1;
+
+    static Fault status(int status, const std::string& error = "샌드박스가 만든 오류입니다.");
+    static Fault answer(Response response) { return {Kind::answer, std::move(response)}; }
+    static Fault reset() { return {Kind::reset}; }
+    static Fault delay(Millis wait) { return {Kind::delay, {}, wait}; }
+    static Fault hold() { return {Kind::hold}; }
+    static Fault stall() { return {Kind::stall}; }
+    static Fault cutBody() { return {Kind::cutBody}; }
+    static Fault wrongBytes() { return {Kind::wrongBytes}; }
+    static Fault dropAnswer() { return {Kind::dropAnswer}; }
+
+    Fault always() const;
+    Fault only(std::string onlyMethod) const;
+};
+
+/// Whether `path` is `pattern`, or begins with it when the pattern ends in "*".
+bool pathMatches(std::string_view pattern, std::string_view path);
+
+class Faults {
+public:
+    void add(std::string pathPattern, Fault fault);
+    void clear() { m_armed.clear(); }
+    /// Uses up one strike of the oldest fault that applies.
+    std::optional<Fault> take(const Request& request);
+
+private:
+    std::vector<std::pair<std::string, Fault>> m_armed;
+};
+
+} // namespace sv::sandbox

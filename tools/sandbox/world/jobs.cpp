@@ -1,0 +1,60 @@
+#include "sandbox/world/jobs.h"
+
+#include "sandbox/server/exchange.h"
+#include "sandbox/world/stored.h"
+
+namespace sv::sandbox {
+
+SV_SANDBOX_STORED(Job, owner, kind, requestId, input, points, duration, id, started, fails, result, notes)
+
+Job::Phase Job::phase(Millis now) const {
+    const Millis elapsed = now - started;
+    if (elapsed >= duration)
+        return fails ? Phase::failed : Phase::done;
+    return elapsed < duration / 5 ? Phase::queued : Phase::running;
+}
+
+Job& Jobs::add(Job job) {
+    job.id = randomId();
+    job.fails = m_failing.erase(job.kind) > 0 || job.fails;
+    return m_jobs.emplace_back(std::move(job));
+}
+
+Job* Jobs::findByRequest(const std::string& owner, const std::string& kind, const std::string& requestId) {
+    for (Job* job : of(owner, kind)) {
+        if (job->requestId == requestId)
+            return job;
+    }
+    return nullptr;
+}
+
+Job& Jobs::get(const std::string& owner, const std::string& kind, const std::string& id) {
+    for (Job* job : of(owner, kind)) {
+        if (job->id == id || job->requestId == id)
+            return *job;
+    }
+    throw Refusal(404, "작업을 찾을 수 없습니다.");
+}
+
+std::vector<Job*> Jobs::of(const std::string& owner, const std::string& kind) {
+    std::vector<Job*> found;
+    for (Job& job : m_jobs) {
+        if (job.owner == owner && job.kind == kind)
+            found.push_back(&job);
+    }
+    return found;
+}
+
+void Jobs::remove(const Job& job) {
+    m_jobs.remove_if([&](const Job& other) { return &other == &job; });
+}
+
+Json Jobs::save() const {
+    return m_jobs;
+}
+
+void Jobs::load(const Json& saved) {
+    saved.get_to(m_jobs);
+}
+
+} // namespace sv::sandbox

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "sandbox/common.h"
+
+#include <list>
+#include <set>
+
+namespace sv::sandbox {
+
+/// A generation. Its phase follows from the sandbox's time; each area words it in its own states.
+struct Job {
+    enum class Phase { queued, running, done, failed };
+
+    std::string owner;
+    /// Names the area's kind of job, such as "makeover".
+    std::string kind;
+    std::string requestId;
+    /// The request's body.
+    Json input = Json::object();
+    int points = 10;
+    Millis duration = std::chrono::seconds(5);
+
+    std::string id = {};
+    Millis started = {};
+    bool fails = false;
+    /// The asset that the job made; see `World::pictureOf` and `World::filmOf`.
+    std::string result = {};
+    /// Whatever else the area keeps about the job.
+    Json notes = Json::object();
+
+    Phase phase(Millis now) const;
+};
+
+class Jobs {
+public:
+    /// Use `World::startJob`, which also charges.
+    Job& add(Job job);
+    /// Null when the member has no such job.
+    Job* findByRequest(const std::string& owner, const std::string& kind, const std::string& requestId);
+    /// Finds by job id or request id; refuses with 404 when the member has no such job.
+    Job& get(const std::string& owner, const std::string& kind, const std::string& id);
+    /// Oldest first.
+    std::vector<Job*> of(const std::string& owner, const std::string& kind);
+    void remove(const Job& job);
+    /// The next job of this kind will end as failed.
+    void failNext(const std::string& kind) { m_failing.insert(kind); }
+
+    Json save() const;
+    void load(const Json& saved);
+
+private:
+    std::list<Job> m_jobs;
+    std::set<std::string> m_failing;
+};
+
+} // namespace sv::sandbox
