@@ -1,0 +1,12 @@
+import QtQuick
+import Starvale.Ui
+
+// A borderless icon button for the `trailing` end of a field.
+CorvelIconButton {
+    minimumWidth: 38
+    minimumHeight: 38
+    iconSize: 22
+    color: "transparent"
+    textColor: enabled ? Theme.colors.fieldIcon : Theme.colors.disabledText
+    borderColor: visualFocus ? Theme.colors.focusRing : "transparent"
+}

@@ -1,0 +1,32 @@
+import QtQuick
+import QtQuick.Layouts
+import Starvale.Ui
+
+// The two lines of a tile. The control around it carries the accessible name.
+ColumnLayout {
+    id: root
+
+    property alias title: titleText.text
+    property alias subtitle: subtitleText.text
+    property alias font: titleText.font
+    property alias color: titleText.color
+
+    spacing: 2
+
+    AppText {
+        id: titleText
+        Layout.fillWidth: true
+        wrapMode: Text.Wrap
+        Accessible.ignored: true
+    }
+
+    AppText {
+        id: subtitleText
+        Layout.fillWidth: true
+        visible: text !== ""
+        color: Theme.colors.mutedText
+        font.pixelSize: Math.max(Theme.sizes.bodySmall, titleText.font.pixelSize - 2)
+        wrapMode: Text.Wrap
+        Accessible.ignored: true
+    }
+}

@@ -1,0 +1,24 @@
+#include "ui/theme/motion.h"
+
+#include <QJSEngine>
+
+namespace sv {
+
+Motion& Motion::instance() {
+    static Motion motion;
+    return motion;
+}
+
+Motion* Motion::create(QQmlEngine*, QJSEngine*) {
+    QJSEngine::setObjectOwnership(&instance(), QJSEngine::CppOwnership);
+    return &instance();
+}
+
+void Motion::setReduced(bool reduced) {
+    if (reduced == m_reduced)
+        return;
+    m_reduced = reduced;
+    emit reducedChanged();
+}
+
+} // namespace sv

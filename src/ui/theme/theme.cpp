@@ -1,0 +1,121 @@
+#include "ui/theme/theme.h"
+
+#include <QQmlInfo>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <algorithm>
+#include <array>
+
+namespace sv {
+namespace {
+
+struct BaseTheme {
+    QString name;
+    ThemeData plain;
+    ThemeData glam = glamTheme(plain);
+};
+
+const std::array<BaseTheme, 3>& baseThemes() {
+    static const std::array<BaseTheme, 3> themes{
+        {{"corvel", corvelTheme()}, {"beauty", beautyTheme()}, {"r62Beauty", r62BeautyTheme()}}};
+    return themes;
+}
+
+constexpr QLatin1StringView glamName("glam");
+constexpr QLatin1StringView glamPrefix("glam:");
+
+bool isPopup(const QObject* object) {
+    return object && object->inherits("QQuickPopup");
+}
+
+/// The object from which `owner` inherits. An open popup is drawn in the window's overlay, but belongs to
+/// the item that declared it.
+QObject* sourceOf(QObject* owner) {
+    if (isPopup(owner)) {
+        auto* item = owner->property("parent").value<QQuickItem*>();
+        return item ? item : owner->parent();
+    }
+    const auto* item = qobject_cast<QQuickItem*>(owner);
+    if (!item || item->inherits("QQuickPopupItem"))
+        return owner->parent();
+    if (item->parentItem())
+        return item->parentItem();
+    return item->window() && item->window()->contentItem() == item ? item->window() : nullptr;
+}
+
+} // namespace
+
+Theme::Theme(QObject* owner) : QObject(owner) {
+    if (auto* item = qobject_cast<QQuickItem*>(owner))
+        connect(item, &QQuickItem::parentChanged, this, &Theme::followParent);
+    else if (isPopup(owner))
+        connect(owner, SIGNAL(parentChanged()), this, SLOT(followParent())); // The class is not public.
+    followParent();
+}
+
+Theme* Theme::qmlAttachedProperties(QObject* owner) {
+    return new Theme(owner);
+}
+
+Theme* Theme::of(const QObject* owner) {
+    return qobject_cast<Theme*>(qmlAttachedPropertiesObject<Theme>(owner));
+}
+
+QString Theme::name() const {
+    const QString& base = baseThemes().at(m_current.base).name;
+    return m_current.glam ? glamPrefix + base : base;
+}
+
+void Theme::setName(const QString& name) {
+    Choice choice{.base = inherited, .glam = name == glamName || name.startsWith(glamPrefix)};
+    if (const QString base = choice.glam ? name.mid(glamPrefix.size()) : name; !base.isEmpty()) {
+        const auto found = std::find_if(baseThemes().begin(), baseThemes().end(),
+                                        [&](const BaseTheme& theme) { return theme.name == base; });
+        if (found == baseThemes().end()) {
+            qmlWarning(parent()) << "Unknown theme " << name;
+            return;
+        }
+        choice.base = static_cast<int>(found - baseThemes().begin());
+    }
+    m_own = choice;
+    resolve();
+}
+
+QString Theme::serifFamily() const {
+    return QStringLiteral("Noto Serif CJK KR");
+}
+
+const ThemeData& Theme::data() const {
+    const BaseTheme& base = baseThemes().at(m_current.base);
+    return m_current.glam ? base.glam : base.plain;
+}
+
+void Theme::followParent() {
+    // An item that loses its parent is usually being destroyed: it keeps its look and wakes no binding.
+    const QObject* object = sourceOf(parent());
+    if (m_source && (!object || m_source->parent() != object)) {
+        disconnect(m_source, &Theme::changed, this, &Theme::resolve);
+        m_source = nullptr;
+    }
+    if (!object || m_source)
+        return;
+    m_source = of(object);
+    if (m_source)
+        connect(m_source, &Theme::changed, this, &Theme::resolve);
+    resolve();
+}
+
+void Theme::resolve() {
+    Choice next = m_own;
+    if (m_own.base == inherited) {
+        next = m_source ? m_source->m_current : Choice{};
+        next.glam |= m_own.glam;
+    }
+    if (next == m_current)
+        return;
+    m_current = next;
+    emit changed();
+}
+
+} // namespace sv

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "ui/theme/theme_data.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqml.h>
+
+namespace sv {
+
+/// The attached `Theme`. An item has its parent's theme, and a popup that of the item it belongs to, until
+/// `Theme.name` is set: "corvel", "beauty", "r62Beauty", or "glam", which is laid over the inherited theme.
+/// Reading the name gives the whole theme ("glam:beauty"), to be assigned elsewhere; "" inherits again.
+class Theme : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Theme is an attached property")
+    QML_ATTACHED(Theme)
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed)
+    Q_PROPERTY(bool glam READ glam NOTIFY changed)
+    Q_PROPERTY(sv::ThemeColors colors READ colors NOTIFY changed)
+    Q_PROPERTY(sv::ThemeShapes shapes READ shapes NOTIFY changed)
+    Q_PROPERTY(sv::TypeSizes sizes READ sizes NOTIFY changed)
+    Q_PROPERTY(sv::ButtonStyles buttons READ buttons NOTIFY changed)
+    Q_PROPERTY(QString serifFamily READ serifFamily CONSTANT)
+
+public:
+    static Theme* qmlAttachedProperties(QObject* owner);
+    /// The theme of an item, popup or window, made on first use.
+    static Theme* of(const QObject* owner);
+
+    QString name() const;
+    void setName(const QString& name);
+
+    bool glam() const { return m_current.glam; }
+    ThemeColors colors() const { return data().colors; }
+    ThemeShapes shapes() const { return data().shapes; }
+    TypeSizes sizes() const { return data().sizes; }
+    ButtonStyles buttons() const { return data().buttons; }
+    QString serifFamily() const;
+
+signals:
+    void changed();
+
+private slots:
+    void followParent();
+
+private:
+    static constexpr int inherited = -1;
+
+    struct Choice {
+        int base = 0;
+        bool glam = false;
+        bool operator==(const Choice&) const = default;
+    };
+
+    explicit Theme(QObject* owner);
+    const ThemeData& data() const;
+    void resolve();
+
+    QPointer<Theme> m_source;
+    Choice m_own{.base = inherited};
+    Choice m_current;
+};
+
+} // namespace sv
