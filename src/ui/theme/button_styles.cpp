@@ -45,7 +45,10 @@ QColor blend(const QColor& top, float alpha, const QColor& bottom) {
 }
 
 ButtonBase pill(qreal height) {
-    return {.minimumHeight = height, .radius = ButtonBase::stadium, .horizontalPadding = 24, .verticalPadding = 8};
+    return {.minimumHeight = height,
+            .radius = ButtonBase::stadium,
+            .horizontalPadding = 24,
+            .verticalPadding = 8};
 }
 
 void addRim(ButtonLook& look) {
@@ -141,7 +144,10 @@ ButtonLook corvelSelectionStyle(bool selected, ButtonState state, ButtonBase bas
 QColor corvelActionOverlay(ButtonState state) {
     if (!state.enabled)
         return argb(clear);
-    return argb(state.focused ? 0x38FFE08A : state.pressed ? pressedWash : state.hovered ? hoveredWash : clear);
+    return argb(state.focused   ? 0x38FFE08A
+                : state.pressed ? pressedWash
+                : state.hovered ? hoveredWash
+                                : clear);
 }
 
 ButtonLook ButtonStyles::resolve(ButtonVariant variant, CorvelActionRole role, ButtonState state) const {
@@ -168,7 +174,8 @@ ButtonLook ButtonStyles::look(int variant, int role, bool enabled, bool hovered,
                    {enabled, hovered, pressed, focused});
 }
 
-ButtonLook ButtonStyles::selection(bool selected, bool enabled, bool hovered, bool pressed, bool focused) const {
+ButtonLook ButtonStyles::selection(bool selected, bool enabled, bool hovered, bool pressed,
+                                   bool focused) const {
     return corvelSelectionStyle(selected, {enabled, hovered, pressed, focused});
 }
 

@@ -82,7 +82,11 @@ void Theme::setName(const QString& name) {
     resolve();
 }
 
-QString Theme::serifFamily() const {
+QString Theme::fontFamily() {
+    return QStringLiteral("Noto Sans CJK KR");
+}
+
+QString Theme::serifFamily() {
     return QStringLiteral("Noto Serif CJK KR");
 }
 

@@ -22,6 +22,8 @@ class Theme : public QObject {
     Q_PROPERTY(sv::ThemeShapes shapes READ shapes NOTIFY changed)
     Q_PROPERTY(sv::TypeSizes sizes READ sizes NOTIFY changed)
     Q_PROPERTY(sv::ButtonStyles buttons READ buttons NOTIFY changed)
+    /// Qt's controls start from the desktop's font, so ours name the application's.
+    Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
     Q_PROPERTY(QString serifFamily READ serifFamily CONSTANT)
 
 public:
@@ -37,7 +39,8 @@ public:
     ThemeShapes shapes() const { return data().shapes; }
     TypeSizes sizes() const { return data().sizes; }
     ButtonStyles buttons() const { return data().buttons; }
-    QString serifFamily() const;
+    static QString fontFamily();
+    static QString serifFamily();
 
 signals:
     void changed();

@@ -33,6 +33,7 @@ T.Button {
     scale: effect.liftScale
     containmentMask: effect
     hoverEnabled: true
+    font.family: Theme.fontFamily
 
     Accessible.name: text || tooltip
     Keys.onPressed: event => ButtonKeys.clickOnEnter(control, event)

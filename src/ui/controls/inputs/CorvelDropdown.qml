@@ -19,6 +19,7 @@ T.ComboBox {
     rightPadding: 44
     topPadding: decoration.textTop
     bottomPadding: decoration.textBottom + decoration.supportHeight
+    font.family: Theme.fontFamily
     font.pixelSize: Theme.sizes.bodyLarge
     hoverEnabled: true
 

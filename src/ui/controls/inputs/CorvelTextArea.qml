@@ -37,6 +37,7 @@ T.TextArea {
     color: enabled ? Theme.colors.text : Theme.colors.disabledText
     selectionColor: Theme.colors.primary
     selectedTextColor: Theme.colors.onPrimary
+    font.family: Theme.fontFamily
     font.pixelSize: Theme.sizes.bodyLarge
     selectByMouse: true
     hoverEnabled: true

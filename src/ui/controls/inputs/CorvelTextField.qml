@@ -28,6 +28,7 @@ T.TextField {
     color: enabled ? Theme.colors.text : Theme.colors.disabledText
     selectionColor: Theme.colors.primary
     selectedTextColor: Theme.colors.onPrimary
+    font.family: Theme.fontFamily
     font.pixelSize: Theme.sizes.bodyLarge
     passwordCharacter: "•"
     selectByMouse: true

@@ -7,6 +7,7 @@ CorvelIconButton {
     minimumHeight: 38
     iconSize: 22
     color: "transparent"
-    textColor: enabled ? Theme.colors.fieldIcon : Theme.colors.disabledText
+    textColor: Theme.colors.fieldIcon
+    opacity: enabled ? 1 : 0.35
     borderColor: visualFocus ? Theme.colors.focusRing : "transparent"
 }

@@ -27,6 +27,7 @@ T.AbstractButton {
     leftPadding: horizontalPadding + (indicatorAtEnd ? 0 : indicatorRoom)
     rightPadding: horizontalPadding + (indicatorAtEnd ? indicatorRoom : 0)
     spacing: 14
+    font.family: Theme.fontFamily
     font.pixelSize: Theme.sizes.bodyMedium
     opacity: enabled ? 1 : 0.5
     hoverEnabled: true

@@ -11,7 +11,8 @@ ListView {
     readonly property real pageWidth: horizontal ? width * viewportFraction : width
     readonly property real pageHeight: horizontal ? height : height * viewportFraction
     // The page at the centre, with a fraction while the pages move.
-    readonly property real position: (preferredHighlightBegin + (horizontal ? contentX - originX : contentY - originY))
+    readonly property real position: !currentItem ? 0 : currentIndex
+        + (preferredHighlightBegin + (horizontal ? contentX - currentItem.x : contentY - currentItem.y))
         / Math.max(1, (horizontal ? pageWidth : pageHeight) + spacing)
 
     function next() { incrementCurrentIndex() }
