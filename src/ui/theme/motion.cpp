@@ -15,9 +15,9 @@ Motion* Motion::create(QQmlEngine*, QJSEngine*) {
 }
 
 void Motion::setReduced(bool reduced) {
-    if (reduced == m_reduced)
+    if (reduced == reduced_)
         return;
-    m_reduced = reduced;
+    reduced_ = reduced;
     emit reducedChanged();
 }
 

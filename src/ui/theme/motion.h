@@ -16,7 +16,7 @@ public:
     static Motion& instance();
     static Motion* create(QQmlEngine*, QJSEngine*);
 
-    bool reduced() const { return m_reduced; }
+    bool reduced() const { return reduced_; }
     void setReduced(bool reduced);
 
 signals:
@@ -25,7 +25,7 @@ signals:
 private:
     Motion() = default;
 
-    bool m_reduced = false;
+    bool reduced_ = false;
 };
 
 } // namespace sv

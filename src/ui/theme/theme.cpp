@@ -63,8 +63,8 @@ Theme* Theme::of(const QObject* owner) {
 }
 
 QString Theme::name() const {
-    const QString& base = baseThemes().at(m_current.base).name;
-    return m_current.glam ? glamPrefix + base : base;
+    const QString& base = baseThemes().at(current_.base).name;
+    return current_.glam ? glamPrefix + base : base;
 }
 
 void Theme::setName(const QString& name) {
@@ -78,7 +78,7 @@ void Theme::setName(const QString& name) {
         }
         choice.base = static_cast<int>(found - baseThemes().begin());
     }
-    m_own = choice;
+    own_ = choice;
     resolve();
 }
 
@@ -91,34 +91,34 @@ QString Theme::serifFamily() {
 }
 
 const ThemeData& Theme::data() const {
-    const BaseTheme& base = baseThemes().at(m_current.base);
-    return m_current.glam ? base.glam : base.plain;
+    const BaseTheme& base = baseThemes().at(current_.base);
+    return current_.glam ? base.glam : base.plain;
 }
 
 void Theme::followParent() {
     // An item that loses its parent is usually being destroyed: it keeps its look and wakes no binding.
     const QObject* object = sourceOf(parent());
-    if (m_source && (!object || m_source->parent() != object)) {
-        disconnect(m_source, &Theme::changed, this, &Theme::resolve);
-        m_source = nullptr;
+    if (source_ && (!object || source_->parent() != object)) {
+        disconnect(source_, &Theme::changed, this, &Theme::resolve);
+        source_ = nullptr;
     }
-    if (!object || m_source)
+    if (!object || source_)
         return;
-    m_source = of(object);
-    if (m_source)
-        connect(m_source, &Theme::changed, this, &Theme::resolve);
+    source_ = of(object);
+    if (source_)
+        connect(source_, &Theme::changed, this, &Theme::resolve);
     resolve();
 }
 
 void Theme::resolve() {
-    Choice next = m_own;
-    if (m_own.base == inherited) {
-        next = m_source ? m_source->m_current : Choice{};
-        next.glam |= m_own.glam;
+    Choice next = own_;
+    if (own_.base == inherited) {
+        next = source_ ? source_->current_ : Choice{};
+        next.glam |= own_.glam;
     }
-    if (next == m_current)
+    if (next == current_)
         return;
-    m_current = next;
+    current_ = next;
     emit changed();
 }
 

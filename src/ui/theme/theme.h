@@ -34,7 +34,7 @@ public:
     QString name() const;
     void setName(const QString& name);
 
-    bool glam() const { return m_current.glam; }
+    bool glam() const { return current_.glam; }
     ThemeColors colors() const { return data().colors; }
     ThemeShapes shapes() const { return data().shapes; }
     TypeSizes sizes() const { return data().sizes; }
@@ -61,9 +61,9 @@ private:
     const ThemeData& data() const;
     void resolve();
 
-    QPointer<Theme> m_source;
-    Choice m_own{.base = inherited};
-    Choice m_current;
+    QPointer<Theme> source_;
+    Choice own_{.base = inherited};
+    Choice current_;
 };
 
 } // namespace sv

@@ -10,7 +10,7 @@ Rectangle {
     property color borderColor: look.border
     property real elevation: look.elevation
 
-    color: Qt.tint(fill, look.overlay)
+    color: fill
 
     Behavior on color { enabled: !Motion.reduced; ColorAnimation { duration: 160 } }
     Behavior on elevation { enabled: !Motion.reduced; NumberAnimation { duration: 160 } }
@@ -29,14 +29,12 @@ Rectangle {
         }
     }
 
-    // A Rectangle does not fill under its own border, which is often transparent here.
     Rectangle {
         anchors.fill: parent
-        visible: surface.borderColor.a > 0
         radius: surface.radius
-        color: "transparent"
+        color: surface.look.overlay
         border.color: surface.borderColor
-        border.width: surface.look.borderWidth
+        border.width: surface.borderColor.a > 0 ? surface.look.borderWidth : 0
         border.pixelAligned: false
     }
 }

@@ -16,19 +16,19 @@ QDate parsed(const QString& text, QDate fallback) {
 } // namespace
 
 QDate CalendarPage::first() const {
-    return parsed(m_first, QDate(1900, 1, 1));
+    return parsed(first_, QDate(1900, 1, 1));
 }
 
 QDate CalendarPage::last() const {
-    return std::max(first(), parsed(m_last, QDate(2100, 12, 31)));
+    return std::max(first(), parsed(last_, QDate(2100, 12, 31)));
 }
 
 QDate CalendarPage::date() const {
-    return std::clamp(m_chosen.isValid() ? m_chosen : parsed(m_initial, last()), first(), last());
+    return std::clamp(chosen_.isValid() ? chosen_ : parsed(initial_, last()), first(), last());
 }
 
 void CalendarPage::choose(QDate date) {
-    m_chosen = date;
+    chosen_ = date;
     emit changed();
 }
 

@@ -13,10 +13,10 @@ namespace sv {
 class CalendarPage : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString firstDate MEMBER m_first NOTIFY changed)
-    Q_PROPERTY(QString lastDate MEMBER m_last NOTIFY changed)
-    Q_PROPERTY(QString initialDate MEMBER m_initial NOTIFY changed)
-    Q_PROPERTY(QString language MEMBER m_language NOTIFY changed)
+    Q_PROPERTY(QString firstDate MEMBER first_ NOTIFY changed)
+    Q_PROPERTY(QString lastDate MEMBER last_ NOTIFY changed)
+    Q_PROPERTY(QString initialDate MEMBER initial_ NOTIFY changed)
+    Q_PROPERTY(QString language MEMBER language_ NOTIFY changed)
     Q_PROPERTY(QString date READ dateText NOTIFY changed)
     Q_PROPERTY(int year READ year NOTIFY changed)
     Q_PROPERTY(int day READ day NOTIFY changed)
@@ -58,14 +58,14 @@ private:
     QDate last() const;
     QDate date() const;
     QDate monthStart() const { return date().addDays(1 - date().day()); }
-    QLocale locale() const { return QLocale(m_language); }
+    QLocale locale() const { return QLocale(language_); }
     void choose(QDate date);
 
-    QString m_first;
-    QString m_last;
-    QString m_initial;
-    QString m_language = QStringLiteral("ko");
-    QDate m_chosen;
+    QString first_;
+    QString last_;
+    QString initial_;
+    QString language_ = QStringLiteral("ko");
+    QDate chosen_;
 };
 
 } // namespace sv

@@ -37,13 +37,13 @@ QString IconFont::family() {
 QString IconFont::ligature(const QString& name) {
     if (name.isEmpty())
         return {};
-    if (const auto known = m_ligatures.constFind(name); known != m_ligatures.cend())
+    if (const auto known = ligatures_.constFind(name); known != ligatures_.cend())
         return *known;
     for (const QString& spelling : spellingsOf(name))
         if (isOneGlyph(spelling))
-            return m_ligatures[name] = spelling;
+            return ligatures_[name] = spelling;
     qWarning("The icon font has no icon named \"%s\"", qUtf8Printable(name));
-    return m_ligatures[name] = QStringLiteral("radio_button_unchecked");
+    return ligatures_[name] = QStringLiteral("radio_button_unchecked");
 }
 
 } // namespace sv

@@ -23,7 +23,7 @@ public:
     Q_INVOKABLE QString ligature(const QString& name);
 
 private:
-    QHash<QString, QString> m_ligatures;
+    QHash<QString, QString> ligatures_;
 };
 
 } // namespace sv

@@ -34,13 +34,13 @@ HoverState::~HoverState() {
 }
 
 qreal HoverState::lift() const {
-    return 1 - std::pow(1 - m_progress, 3);
+    return 1 - std::pow(1 - progress_, 3);
 }
 
 qreal HoverState::glow() const {
     // Rising, the glow flashes to full strength and settles at 0.7.
     const qreal t = lift();
-    if (!m_shown)
+    if (!shown_)
         return 0.7 * t;
     return t < 0.6 ? t / 0.6 : 1 - (t - 0.6) * 0.75;
 }
@@ -57,22 +57,22 @@ void HoverState::itemChange(ItemChange change, const ItemChangeData& data) {
 }
 
 HoverState* HoverState::ancestor() const {
-    HoverState* state = m_enclosing;
-    while (state && !state->m_inForce)
-        state = state->m_enclosing;
+    HoverState* state = enclosing_;
+    while (state && !state->inForce_)
+        state = state->enclosing_;
     return state;
 }
 
 void HoverState::findEnclosing() {
-    if (m_enclosing)
-        disconnect(m_enclosing, &HoverState::scopeChanged, this, &HoverState::reconfigure);
-    m_enclosing = nullptr;
-    for (const QQuickItem* item = parentItem(); item && item->parentItem() && !m_enclosing;) {
+    if (enclosing_)
+        disconnect(enclosing_, &HoverState::scopeChanged, this, &HoverState::reconfigure);
+    enclosing_ = nullptr;
+    for (const QQuickItem* item = parentItem(); item && item->parentItem() && !enclosing_;) {
         item = item->parentItem();
-        m_enclosing = effectOf(item);
+        enclosing_ = effectOf(item);
     }
-    if (m_enclosing)
-        connect(m_enclosing, &HoverState::scopeChanged, this, &HoverState::reconfigure);
+    if (enclosing_)
+        connect(enclosing_, &HoverState::scopeChanged, this, &HoverState::reconfigure);
     reconfigure();
 }
 
@@ -80,74 +80,74 @@ void HoverState::reconfigure() {
     if (!isComponentComplete())
         return;
     const HoverState* outer = ancestor();
-    const bool stands = m_active && !(outer && outer->m_kind == m_kind);
-    m_inForce = stands && isEnabled();
+    const bool stands = active_ && !(outer && outer->kind_ == kind_);
+    inForce_ = stands && isEnabled();
     // A disabled control keeps its room, so that a page does not jump while a request runs.
-    m_reserving = stands && m_reserveSpace;
+    reserving_ = stands && reserveSpace_;
     emit scopeChanged();
     refresh();
 }
 
 void HoverState::refresh() {
-    const bool present = m_inForce && isVisible();
-    const bool wanted = present && (m_hovered || m_pressed);
+    const bool present = inForce_ && isVisible();
+    const bool wanted = present && (hovered_ || pressed_);
     suppress(wanted ? ancestor() : nullptr);
 
-    const bool shown = wanted && m_suppressors.isEmpty();
-    if (shown == m_shown && (present || m_progress == 0))
+    const bool shown = wanted && suppressors_.isEmpty();
+    if (shown == shown_ && (present || progress_ == 0))
         return;
-    m_shown = shown;
+    shown_ = shown;
     const bool animated = present && !Motion::instance().reduced();
     moveLift(animated);
-    m_shimmer.reset();
+    shimmer_.reset();
     if (shown && animated)
         runShimmer();
 }
 
 void HoverState::suppress(HoverState* target) {
-    if (target == m_suppressed)
+    if (target == suppressed_)
         return;
-    if (HoverState* released = std::exchange(m_suppressed, target)) {
-        released->m_suppressors.remove(this);
+    if (HoverState* released = std::exchange(suppressed_, target)) {
+        released->suppressors_.remove(this);
         released->refresh();
     }
     if (target) {
-        target->m_suppressors.insert(this);
+        target->suppressors_.insert(this);
         target->refresh();
     }
 }
 
 void HoverState::moveLift(bool animated) {
-    if (m_liftAnimation)
-        m_liftAnimation->stop();
-    const qreal goal = m_shown ? 1 : 0;
-    if (!animated || goal == m_progress) {
-        m_progress = goal;
+    if (liftAnimation_)
+        liftAnimation_->stop();
+    const qreal goal = shown_ ? 1 : 0;
+    if (!animated || goal == progress_) {
+        progress_ = goal;
         emit liftChanged();
         return;
     }
-    m_liftAnimation = new QVariantAnimation(this);
-    m_liftAnimation->setStartValue(m_progress);
-    m_liftAnimation->setEndValue(goal);
-    m_liftAnimation->setDuration(std::max(1, qRound(liftMilliseconds * std::abs(goal - m_progress))));
-    connect(m_liftAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        m_progress = value.toReal();
+    liftAnimation_ = new QVariantAnimation(this);
+    liftAnimation_->setStartValue(progress_);
+    liftAnimation_->setEndValue(goal);
+    liftAnimation_->setDuration(std::max(1, qRound(liftMilliseconds * std::abs(goal - progress_))));
+    connect(liftAnimation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        progress_ = value.toReal();
         emit liftChanged();
     });
-    m_liftAnimation->start(QAbstractAnimation::DeleteWhenStopped);
+    liftAnimation_->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void HoverState::runShimmer() {
-    m_shimmer = std::make_unique<QVariantAnimation>(this);
-    m_shimmer->setStartValue(m_phase);
-    m_shimmer->setEndValue(m_phase + 1);
-    m_shimmer->setDuration(shimmerMilliseconds);
-    m_shimmer->setLoopCount(-1);
-    connect(m_shimmer.get(), &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        m_phase = std::fmod(value.toReal(), 1.0);
+    shimmer_ = std::make_unique<QVariantAnimation>(this);
+    shimmer_->setStartValue(phase_);
+    shimmer_->setEndValue(phase_ + 1);
+    shimmer_->setDuration(shimmerMilliseconds);
+    shimmer_->setLoopCount(-1);
+    connect(shimmer_.get(), &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        phase_ = std::fmod(value.toReal(), 1.0);
         emit phaseChanged();
     });
-    m_shimmer->start();
+    shimmer_->start();
 }
 
 } // namespace sv

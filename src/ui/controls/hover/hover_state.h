@@ -26,11 +26,11 @@ using hover_kind::CorvelHoverKind;
 class HoverState : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(sv::hover_kind::CorvelHoverKind kind MEMBER m_kind NOTIFY configured)
-    Q_PROPERTY(bool active MEMBER m_active NOTIFY configured)
-    Q_PROPERTY(bool reserveSpace MEMBER m_reserveSpace NOTIFY configured)
-    Q_PROPERTY(bool hovered MEMBER m_hovered NOTIFY pointerChanged)
-    Q_PROPERTY(bool pressed MEMBER m_pressed NOTIFY pointerChanged)
+    Q_PROPERTY(sv::hover_kind::CorvelHoverKind kind MEMBER kind_ NOTIFY configured)
+    Q_PROPERTY(bool active MEMBER active_ NOTIFY configured)
+    Q_PROPERTY(bool reserveSpace MEMBER reserveSpace_ NOTIFY configured)
+    Q_PROPERTY(bool hovered MEMBER hovered_ NOTIFY pointerChanged)
+    Q_PROPERTY(bool pressed MEMBER pressed_ NOTIFY pointerChanged)
     /// The box around the control measures its size × `reserveFactor` + `reserveMargin`.
     Q_PROPERTY(qreal reserveFactor READ reserveFactor NOTIFY scopeChanged)
     Q_PROPERTY(qreal reserveMargin READ reserveMargin NOTIFY scopeChanged)
@@ -43,12 +43,12 @@ public:
     explicit HoverState(QQuickItem* parent = nullptr);
     ~HoverState() override;
 
-    qreal reserveFactor() const { return m_reserving ? largestScale() : 1; }
-    qreal reserveMargin() const { return m_reserving ? 8 : 0; }
+    qreal reserveFactor() const { return reserving_ ? largestScale() : 1; }
+    qreal reserveMargin() const { return reserving_ ? 8 : 0; }
     qreal lift() const;
     qreal liftScale() const { return 1 + (largestScale() - 1) * lift(); }
     qreal glow() const;
-    qreal phase() const { return m_phase; }
+    qreal phase() const { return phase_; }
 
 signals:
     void configured();
@@ -62,7 +62,7 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
-    qreal largestScale() const { return m_kind == CorvelHoverKind::Action ? 1.08 : 1.06; }
+    qreal largestScale() const { return kind_ == CorvelHoverKind::Action ? 1.08 : 1.06; }
     HoverState* ancestor() const;
     void findEnclosing();
     void reconfigure();
@@ -71,22 +71,22 @@ private:
     void moveLift(bool animated);
     void runShimmer();
 
-    CorvelHoverKind m_kind = CorvelHoverKind::Action;
-    bool m_active = true;
-    bool m_reserveSpace = true;
-    bool m_hovered = false;
-    bool m_pressed = false;
+    CorvelHoverKind kind_ = CorvelHoverKind::Action;
+    bool active_ = true;
+    bool reserveSpace_ = true;
+    bool hovered_ = false;
+    bool pressed_ = false;
 
-    bool m_inForce = false;
-    bool m_reserving = false;
-    bool m_shown = false;
-    qreal m_progress = 0;
-    qreal m_phase = 0;
-    QPointer<HoverState> m_enclosing;
-    QPointer<HoverState> m_suppressed;
-    QSet<const HoverState*> m_suppressors;
-    QPointer<QVariantAnimation> m_liftAnimation;
-    std::unique_ptr<QVariantAnimation> m_shimmer;
+    bool inForce_ = false;
+    bool reserving_ = false;
+    bool shown_ = false;
+    qreal progress_ = 0;
+    qreal phase_ = 0;
+    QPointer<HoverState> enclosing_;
+    QPointer<HoverState> suppressed_;
+    QSet<const HoverState*> suppressors_;
+    QPointer<QVariantAnimation> liftAnimation_;
+    std::unique_ptr<QVariantAnimation> shimmer_;
 };
 
 } // namespace sv

@@ -34,6 +34,12 @@ T.TextField {
     selectByMouse: true
     hoverEnabled: true
 
+    // `maximumLength` cuts through a surrogate pair, and half of one cannot be stored or sent.
+    onTextEdited: {
+        if (length === maximumLength && (text.charCodeAt(cursorPosition - 1) & 0xFC00) === 0xD800)
+            remove(cursorPosition - 1, cursorPosition)
+    }
+
     Layout.fillWidth: true
     Accessible.name: label || placeholderText
     Accessible.description: errorText || helperText

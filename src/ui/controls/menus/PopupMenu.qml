@@ -21,9 +21,11 @@ T.Menu {
     margins: 8
     padding: 6
     modal: true
-    dim: false
     focus: true
     delegate: PopupMenuItem {}
     background: MenuSurface {}
     contentItem: MenuList { model: menu.contentModel; currentIndex: menu.currentIndex }
+
+    // Nothing is dimmed, but without this item the page would still answer the pointer.
+    T.Overlay.modal: Item {}
 }

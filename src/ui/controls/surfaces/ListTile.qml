@@ -37,9 +37,9 @@ HoverButton {
 
     background: RowHighlight {
         button: control
-        visible: control.interactive
+        washed: control.interactive
         radius: control.radius
-        restColor: control.color
+        color: control.color
     }
 
     contentItem: RowLayout {
