@@ -1,0 +1,42 @@
+#include "base/digest.h"
+
+#include "base/errors.h"
+#include "base/files.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QRandomGenerator>
+
+namespace sv {
+
+QString sha256Hex(QByteArrayView bytes) {
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+QString sha256HexOfFile(const QString& path) {
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+        throw FileError(file.errorString() + ": " + path);
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+bool keepUnderDigestName(const QString& path, QByteArrayView bytes, const QString& digest) {
+    if (QFile::exists(path) && sha256HexOfFile(path) == digest)
+        return true;
+    writeFileAtomically(path, bytes);
+    return sha256HexOfFile(path) == digest;
+}
+
+QByteArray secureRandomBytes(int count) {
+    QByteArray bytes(count, Qt::Uninitialized);
+    for (char& byte : bytes)
+        byte = static_cast<char>(QRandomGenerator::system()->bounded(256));
+    return bytes;
+}
+
+QString base64Url(const QByteArray& bytes) {
+    return QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+}
+
+} // namespace sv

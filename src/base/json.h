@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string_view>
+
+template <>
+struct nlohmann::adl_serializer<QString> {
+    static void to_json(ordered_json& json, const QString& text) { json = text.toStdString(); }
+    static void from_json(const ordered_json& json, QString& text) {
+        text = QString::fromStdString(json.get_ref<const std::string&>());
+    }
+};
+
+namespace sv {
+
+/// Keeps key order, tells integers from reals and null from absent. Beware: `Json copy{other}` is a list.
+using Json = nlohmann::ordered_json;
+
+/// The one parser. Gives nothing for malformed text, malformed UTF-8 or absurd nesting.
+std::optional<Json> parseJson(QByteArrayView text);
+
+/// Compact UTF-8. Throws `FormatError` for what JSON cannot hold, such as infinity.
+QByteArray encodeJson(const Json& value);
+
+// Lenient readers: none throws, whatever `object` is and whatever the key holds.
+
+/// The value under `key`, or null.
+const Json& valueAt(const Json& object, std::string_view key);
+/// The object or the list under `key`, or an empty one.
+const Json& objectAt(const Json& object, std::string_view key);
+const Json& listAt(const Json& object, std::string_view key);
+
+std::optional<QString> optionalText(const Json& value);
+QString textAt(const Json& object, std::string_view key, const QString& fallback = {});
+/// The texts in the list under `key`; other entries are left out.
+QStringList textsAt(const Json& object, std::string_view key);
+/// Only a JSON integer counts; `numberAt` takes reals too.
+std::optional<qint64> integerAt(const Json& object, std::string_view key);
+std::optional<double> numberAt(const Json& object, std::string_view key);
+/// True only for the value `true`.
+bool isTrueAt(const Json& object, std::string_view key);
+
+/// Any value as a person would read it: a text without its quotes, anything else as JSON.
+QString textForm(const Json& value);
+
+} // namespace sv

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+namespace sv {
+
+/// Absolute paths with "/" as their separator. A folder need not exist yet.
+struct Folders {
+    QString documents;
+    /// Files that all accounts share.
+    QString applicationSupport;
+    /// The user's configuration folder (APPDATA on Windows), common to all applications.
+    QString configuration;
+    QString temporary;
+    QString program;
+    /// The folder that holds "assets".
+    QString data;
+
+    /// The file of a packaged asset such as "assets/data/catalog.json".
+    QString asset(const QString& assetPath) const { return data + "/" + assetPath; }
+};
+
+Folders systemFolders(const QString& dataFolder);
+
+} // namespace sv

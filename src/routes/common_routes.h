@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+namespace sv {
+
+/// A question with two buttons. Dismissing it gives no answer. The texts are shown as they are given.
+struct ConfirmRoute {
+    static constexpr auto name = "confirm";
+    using Result = bool;
+
+    QString title;
+    QString text;
+    /// Without it there is only the confirming button.
+    QString cancelLabel;
+    QString confirmLabel;
+};
+
+struct LanguagePacksRoute {
+    static constexpr auto name = "language-packs";
+};
+
+/// Embedded: the language button of the top bars.
+struct LanguageActionRoute {
+    static constexpr auto name = "language-action";
+};
+
+/// Embedded: the home button of the top bars.
+struct HomeActionRoute {
+    static constexpr auto name = "home-action";
+};
+
+} // namespace sv

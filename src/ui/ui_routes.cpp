@@ -1,0 +1,17 @@
+#include "ui/ui_routes.h"
+
+#include "ui/language/language_model.h"
+#include "ui/navigation/confirm_model.h"
+#include "ui/navigation/home_controller.h"
+#include "ui/navigation/route_table.h"
+
+namespace sv {
+
+void registerUiRoutes(RouteTable& routes) {
+    routes.dialog<ConfirmRoute, ConfirmModel>("Ui.ConfirmDialog");
+    routes.embedded<HomeActionRoute, HomeActionModel>("Ui.HomeButton");
+    routes.embedded<LanguageActionRoute, LanguageModel>("Ui.LanguageMenuButton");
+    routes.page<LanguagePacksRoute, LanguageModel>("Ui.LanguagePacksPage");
+}
+
+} // namespace sv

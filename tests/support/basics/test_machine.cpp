@@ -1,0 +1,76 @@
+#include "support/basics/test_machine.h"
+
+#include "base/async/background.h"
+#include "base/files.h"
+
+#include <QCoreApplication>
+
+namespace sv::test {
+
+Task<QStringList> ScriptedDialogs::chooseFiles(QStringList, bool) {
+    const QStringList chosen = filesToChoose.isEmpty() ? QStringList() : filesToChoose.takeFirst();
+    co_await nextTurn();
+    co_return chosen;
+}
+
+Task<std::optional<QString>> ScriptedDialogs::chooseSavePath(QString suggestedName, QStringList) {
+    suggestedNames.append(suggestedName);
+    std::optional<QString> path;
+    if (!savePaths.isEmpty())
+        path = savePaths.takeFirst();
+    else if (!saveFolder.isEmpty())
+        path = saveFolder + "/" + suggestedName;
+    co_await nextTurn();
+    co_return path;
+}
+
+bool RecordingBrowser::launch(const QUrl& address) {
+    if (works)
+        opened.append(address);
+    return works;
+}
+
+Task<std::optional<QString>> MemoryKeychain::read(QString key) {
+    co_return secrets.contains(key) ? std::optional(secrets[key]) : std::nullopt;
+}
+
+Task<bool> MemoryKeychain::write(QString key, QString secret) {
+    if (works)
+        secrets[key] = secret;
+    co_return works;
+}
+
+Task<> MemoryKeychain::remove(QString key) {
+    secrets.remove(key);
+    co_return;
+}
+
+TestMachine::TestMachine()
+    : platform{.folders = {.documents = path("documents"),
+                           .applicationSupport = path("support"),
+                           .configuration = path("configuration"),
+                           .temporary = path("temporary"),
+                           .program = path("program"),
+                           .data = buildFolder() + "/bin/data"},
+               .deviceLanguage = "en-US",
+               .foreground = std::make_shared<Foreground>(),
+               .dialogs = dialogs,
+               .browser = browser,
+               .clipboard = clipboard,
+               .keychain = keychain} {
+    createFolder(platform.folders.temporary);
+}
+
+TestMachine::~TestMachine() {
+    finishBackgroundWork();
+}
+
+QString buildFolder() {
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/..");
+}
+
+QStringList filesIn(const QString& folder, const QString& pattern) {
+    return QDir(folder).entryList({pattern}, QDir::Files, QDir::Name);
+}
+
+} // namespace sv::test

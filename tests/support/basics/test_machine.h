@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/platform.h"
+#include "support/basics/manual_clock.h"
+
+#include <QMap>
+#include <QTemporaryDir>
+
+namespace sv::test {
+
+/// Answers each dialog with what the test has queued; with nothing queued the member cancels.
+struct ScriptedDialogs final : FileDialogs {
+    QList<QStringList> filesToChoose;
+    QStringList savePaths;
+    /// When set and no save path is queued, the member accepts the suggested name in this folder.
+    QString saveFolder;
+    QStringList suggestedNames;
+
+    Task<QStringList> chooseFiles(QStringList extensions, bool several) override;
+    Task<std::optional<QString>> chooseSavePath(QString suggestedName, QStringList extensions) override;
+};
+
+struct RecordingBrowser final : Browser {
+    bool works = true;
+    QList<QUrl> opened;
+
+    bool launch(const QUrl& address) override;
+};
+
+struct MemoryClipboard final : Clipboard {
+    QString text;
+
+    void copy(const QString& copied) override { text = copied; }
+};
+
+struct MemoryKeychain final : Keychain {
+    bool works = true;
+    QMap<QString, QString> secrets;
+
+    Task<std::optional<QString>> read(QString key) override;
+    Task<bool> write(QString key, QString secret) override;
+    Task<> remove(QString key) override;
+};
+
+/// A member's computer: empty folders, the built assets, a manual clock and a double for each platform service.
+struct TestMachine {
+    TestMachine();
+    ~TestMachine();
+
+    /// A path below the machine's own temporary folder.
+    QString path(const QString& name) const { return root.filePath(name); }
+
+    QTemporaryDir root;
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+    std::shared_ptr<ScriptedDialogs> dialogs = std::make_shared<ScriptedDialogs>();
+    std::shared_ptr<RecordingBrowser> browser = std::make_shared<RecordingBrowser>();
+    std::shared_ptr<MemoryClipboard> clipboard = std::make_shared<MemoryClipboard>();
+    std::shared_ptr<MemoryKeychain> keychain = std::make_shared<MemoryKeychain>();
+    Platform platform;
+};
+
+/// The build's folder, which holds "bin" and "tests".
+QString buildFolder();
+
+/// The names of the files in `folder` that match `pattern`, sorted.
+QStringList filesIn(const QString& folder, const QString& pattern = "*");
+
+} // namespace sv::test

@@ -1,0 +1,86 @@
+#!/usr/bin/env python3
+"""Checks what the compiler cannot: translation rows, the one label type and includes that leave a module.
+
+Also lists the destinations that have no owner yet, unless --quiet is given.
+"""
+import json
+import re
+import sys
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+ALL_FIVE = {"en", "es", "pt", "hi", "fr"}
+COVERAGE = {  # table: (languages that each row must have, languages that it may have)
+    "1_creation": ({"en"}, ALL_FIVE),
+    "2_labels": (ALL_FIVE, ALL_FIVE),
+    "3_navigation": ({"en"}, ALL_FIVE),
+    "4_coaching": ({"en"}, {"en"}),
+    "5_sign_in": ({"en"}, {"en"}),
+    "6_account": ({"en"}, {"en"}),
+    "7_main": (ALL_FIVE, ALL_FIVE),
+}
+LITERAL = r'"(?:[^"\\\n]|\\.)*"'
+TRANSLATED = re.compile(rf"\b(?:tr|translatable|message)\(\s*((?:{LITERAL}\s*)+)\)")
+FORBIDDEN = [
+    (".qml", re.compile(r"^\s*(?:[\w.]+:\s*)?(?:Text|Label)\s*\{", re.M), "AppText.qml", "use AppText, the one label"),
+    (".qml", re.compile(r"\bqsTr\("), None, "use Lang.tr"),
+    ((".cpp", ".h"), re.compile(r'#include "\.\./'), None, "include from the module's root"),
+]
+
+
+def read_tables(problems):
+    sources = set()
+    for path in sorted((ROOT / "translations").glob("*/*.json")):
+        required, allowed = COVERAGE[path.parent.name]
+        for source, row in json.loads(path.read_text("utf-8")).items():
+            if not required <= set(row) <= allowed or not all(row.values()):
+                problems.append(f"{path.relative_to(ROOT)}: {source!r} needs {sorted(required)} of {sorted(allowed)}")
+            sources.add(source)
+    return sources
+
+
+def is_translated(text, sources):
+    if text in sources or re.fullmatch("[0-9]+분", text) or not re.search("[가-힣]", text):
+        return True
+    separator = next((s for s in (" · ", "\n") if s in text), None)
+    return bool(separator) and all(is_translated(piece, sources) for piece in text.split(separator))
+
+
+def check_file(path, code, sources, problems):
+    def report(match, problem):
+        problems.append(f"{path.relative_to(ROOT)}:{code.count(chr(10), 0, match.start()) + 1}: {problem}")
+
+    for match in TRANSLATED.finditer(code):
+        text = "".join(json.loads(piece.replace("\\'", "'")) for piece in re.findall(LITERAL, match[1]))
+        if not is_translated(text, sources):
+            report(match, f"no English row for {text!r}")
+    for endings, pattern, exception, advice in FORBIDDEN:
+        if path.name.endswith(endings) and path.name != exception:
+            for match in pattern.finditer(code):
+                report(match, advice)
+
+
+def unowned_destinations(files):
+    routes = "".join(code for path, code in files.items() if path.is_relative_to(ROOT / "src/routes"))
+    declared = dict(re.findall(r'struct (\w+)\s*\{\s*static constexpr auto name = "([^"]+)"', routes))
+    owned = re.findall(r"\.(?:page|dialog|sheet|embedded)<\s*(\w+),", "".join(files.values()))
+    return sorted(name for route, name in declared.items() if route not in owned)
+
+
+def main():
+    problems = []
+    sources = read_tables(problems)
+    paths = sorted(path for path in (ROOT / "src").rglob("*") if path.suffix in (".cpp", ".h", ".qml"))
+    files = {path: path.read_text("utf-8") for path in paths}
+    for path, code in files.items():
+        check_file(path, code, sources, problems)
+
+    if "--quiet" not in sys.argv:
+        print("Destinations without an owner:", ", ".join(unowned_destinations(files)) or "none")
+    for problem in problems:
+        print(problem, file=sys.stderr)
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
