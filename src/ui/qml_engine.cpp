@@ -1,5 +1,7 @@
 #include "ui/qml_engine.h"
 
+#include "ui/theme/theme.h"
+
 #include <QFont>
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -20,7 +22,7 @@ public:
 } // namespace
 
 std::unique_ptr<QQmlEngine> makeQmlEngine(std::shared_ptr<Services> services) {
-    QFont font("Noto Sans CJK KR");
+    QFont font(Theme::fontFamily());
     font.setPixelSize(14);
     QGuiApplication::setFont(font);
 

@@ -1,6 +1,7 @@
 #include "ui/navigation/screen_host.h"
 
 #include "ui/qml_engine.h"
+#include "ui/theme/theme.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -86,7 +87,7 @@ void ScreenHost::createView() {
     connect(view, &QQuickItem::implicitWidthChanged, this, followImplicitSize);
     connect(view, &QQuickItem::implicitHeightChanged, this, followImplicitSize);
     followImplicitSize();
-    screen_->readTheme_ = [shown = view_] { return shown ? themeNameOf(*shown) : QString(); };
+    screen_->readTheme_ = [shown = view_] { return shown ? Theme::of(shown)->name() : QString(); };
     emit viewChanged();
 }
 

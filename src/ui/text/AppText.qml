@@ -5,8 +5,8 @@ import Starvale.Ui
 Text {
     textFormat: Text.PlainText
     wrapMode: Text.Wrap
-    color: "#f3efe7"
-    font.pixelSize: 14
+    color: Theme.colors.text
+    font.pixelSize: Theme.sizes.bodyMedium
     Accessible.role: Accessible.StaticText
     Accessible.name: text
 }

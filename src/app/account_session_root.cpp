@@ -1,0 +1,34 @@
+#include "app/account_session_root.h"
+
+#include "app/boot/boot_model.h"
+#include "core/auth/sign_in_state.h"
+
+namespace sv {
+
+AccountSessionRoot::~AccountSessionRoot() {
+    closeSession();
+}
+
+void AccountSessionRoot::start() {
+    connect(&services_->get<SignInState>(), &SignInState::changed, this, &AccountSessionRoot::showSignedInAccount);
+    showSignedInAccount();
+}
+
+void AccountSessionRoot::showSignedInAccount() {
+    const QString memberId = services_->get<SignInState>().memberId();
+    if (session_ && session_->memberId() == memberId)
+        return;
+    closeSession();
+    session_ = AccountSession::open(services_, memberId);
+    session_->navigator().open(BootRoute{});
+    emit sessionChanged();
+}
+
+void AccountSessionRoot::closeSession() {
+    if (const ScreenContext ended = std::exchange(session_, nullptr)) {
+        ended->close();
+        emit sessionChanged();
+    }
+}
+
+} // namespace sv

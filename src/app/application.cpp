@@ -1,0 +1,44 @@
+#include "app/application.h"
+
+#include "app/account_session_root.h"
+#include "app/composition.h"
+#include "app/startup/startup_gate.h"
+#include "base/async/background.h"
+#include "ui/qml_engine.h"
+
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace sv {
+
+Application::Application(QQuickWindow& window, std::shared_ptr<Services> services, const QString& settingsProblem)
+    : services_(std::move(services)),
+      gate_(std::make_shared<CorvelStartupGate>([services = services_] { return startProcessServices(services); },
+                                                services_->get<Platform>().deviceLanguage)),
+      accounts_(std::make_unique<AccountSessionRoot>(services_)), engine_(makeQmlEngine(services_)) {
+    connect(gate_.get(), &CorvelStartupGate::becameReady, accounts_.get(), &AccountSessionRoot::start);
+    if (settingsProblem.isEmpty())
+        gate_->initialize();
+    else
+        gate_->refuse(settingsProblem);
+
+    engine_->setIncubationController(window.incubationController());
+    QQmlComponent& component = viewComponent(*engine_, "App.ApplicationView");
+    view_.reset(qobject_cast<QQuickItem*>(
+        component.createWithInitialProperties({{"gate", QVariant::fromValue(gate_.get())},
+                                               {"accounts", QVariant::fromValue(accounts_.get())},
+                                               {"parent", QVariant::fromValue(window.contentItem())}})));
+    if (!view_)
+        throw StateError(component.errorString());
+}
+
+Application::~Application() {
+    // Writes that are under way belong to the account that is still shown.
+    finishBackgroundWork();
+    view_.reset();
+    accounts_.reset();
+    finishBackgroundWork();
+}
+
+} // namespace sv

@@ -1,0 +1,32 @@
+#include "app/composition.h"
+
+#include "app/boot/boot_model.h"
+#include "core/core_services.h"
+#include "ui/navigation/home_controller.h"
+#include "ui/navigation/pc_desktop_shell.h"
+#include "ui/ui_routes.h"
+
+namespace sv {
+namespace {
+
+void registerRoutes(RouteTable& routes) {
+    registerUiRoutes(routes);
+    routes.page<BootRoute, BootModel>("App.BootPage");
+}
+
+} // namespace
+
+std::shared_ptr<Services> makeProcessServices(Settings settings, Platform platform, std::shared_ptr<Clock> clock) {
+    auto services = std::make_shared<Services>();
+    addCoreServices(*services, std::move(settings), std::move(platform), std::move(clock));
+    services->make<CorvelHomeController>();
+    services->make<PcDesktopShell>();
+    registerRoutes(services->make<RouteTable>());
+    return services;
+}
+
+Task<> startProcessServices([[maybe_unused]] std::shared_ptr<Services> services) {
+    co_return;
+}
+
+} // namespace sv

@@ -1,0 +1,34 @@
+#include "app/shell/corvel_shell_model.h"
+
+#include "core/store/corvel_store.h"
+#include "platform/platform.h"
+#include "routes/beauty_routes.h"
+#include "routes/desktop_routes.h"
+#include "ui/navigation/home_controller.h"
+#include "ui/navigation/pc_desktop_shell.h"
+
+namespace sv {
+
+void CorvelShellModel::start() {
+    follow(*platform().foreground, &Foreground::resumed, [this] { resume(); });
+    resume();
+    attachHomeHooks();
+    desktop_ = embed(DesktopShellRoute{});
+    if (!store().recoveryNotice().isEmpty())
+        message(store().recoveryNotice());
+}
+
+void CorvelShellModel::stop() {
+    service<CorvelHomeController>().detach(*this);
+}
+
+void CorvelShellModel::resume() {}
+
+void CorvelShellModel::attachHomeHooks() {
+    service<CorvelHomeController>().attach(
+        *this, {.home = [this] { service<PcDesktopShell>().goHome(); },
+                .my = [this] { service<PcDesktopShell>().openView(PcDesktopShell::myWorksView); },
+                .makeup = [this] { open(BeautyStudioRoute{}); }});
+}
+
+} // namespace sv

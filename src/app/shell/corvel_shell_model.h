@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ui/navigation/screen_model.h"
+
+namespace sv {
+
+/// The main shell: lives exactly as long as one shown account, keeps that account's services current, and shows
+/// the desktop shell.
+class CorvelShellModel : public ScreenModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(sv::ScreenModel* desktop READ desktop CONSTANT)
+
+public:
+    using ScreenModel::ScreenModel;
+
+    ScreenModel* desktop() const { return desktop_; }
+
+private:
+    void start() override;
+    void stop() override;
+    void attachHomeHooks();
+    /// At the start and on each return to the foreground.
+    void resume();
+
+    ScreenModel* desktop_ = nullptr;
+};
+
+} // namespace sv

@@ -1,0 +1,7 @@
+import QtQuick
+import Starvale.Ui
+
+// The home button, for the top bar of any page.
+ScreenHost {
+    route: "home-action"
+}

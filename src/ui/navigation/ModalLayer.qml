@@ -1,0 +1,52 @@
+import QtQuick
+import QtQuick.Templates as T
+import Starvale.Ui
+
+// A dialog, centred, or a sheet, at the bottom, at its view's implicit size and over a scrim.
+// Escape and a click on the scrim are the member's Back, which the model may refuse.
+Item {
+    id: root
+
+    required property ScreenModel screen
+    required property bool sheet
+
+    T.Popup {
+        width: root.width
+        height: root.height
+        visible: !root.screen.covered
+        modal: true
+        dim: false
+        focus: true
+        closePolicy: T.Popup.NoAutoClose
+
+        background: Rectangle {
+            color: "#a6000000"
+        }
+
+        contentItem: FocusScope {
+            focus: true
+            Keys.onEscapePressed: root.screen.back()
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: root.screen.back()
+                onWheel: wheel => wheel.accepted = true
+            }
+
+            // Keeps clicks on the surface from the scrim.
+            MouseArea {
+                anchors.fill: host
+            }
+
+            ScreenHost {
+                id: host
+
+                x: Math.round((root.width - width) / 2)
+                y: root.sheet ? root.height - height : Math.round((root.height - height) / 2)
+                width: Math.min(implicitWidth, root.width - 48)
+                height: Math.min(implicitHeight, root.height - 48)
+                screen: root.screen
+            }
+        }
+    }
+}

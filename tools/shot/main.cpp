@@ -1,0 +1,72 @@
+// Saves screenshots of destinations and samples, from the real application against a sandbox.
+#include "core/language/app_language.h"
+#include "shot/sample.h"
+#include "support/basics/private_display.h"
+#include "support/basics/warnings.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+
+#include <iostream>
+
+namespace {
+
+using namespace sv;
+
+void listNames() {
+    test::RunningApp app;
+    app.start();
+    QStringList names = app.service<RouteTable>().names();
+    for (const auto& [name, show] : shot::Sample::all())
+        names.append(name);
+    names.sort();
+    names.removeDuplicates();
+    std::cout << names.join('\n').toStdString() << '\n';
+}
+
+void shoot(const QString& name, const QString& size, const QString& language) {
+    test::RunningApp app;
+    app.machine.platform.deviceLanguage = language;
+    app.resize({size.section('x', 0, 0).toInt(), size.section('x', 1).toInt()});
+    app.start();
+    test::await(app.service<AppLanguage>().choose(language));
+    if (const auto sample = shot::Sample::all().find(name); sample != shot::Sample::all().end())
+        sample->second(app);
+    else if (app.service<RouteTable>().find(name))
+        app.navigator().openByName(name);
+    else
+        throw ArgumentError("No such destination or sample. Try --list.");
+    app.settle(1200);
+    std::cout << app.saveScreenshot(name + "-" + size + "-" + language).toStdString() << std::endl;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const test::PrivateDisplay display;
+    const QApplication application(argc, argv);
+    test::collectWarnings();
+
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addPositionalArgument("names", "Destinations or samples.");
+    parser.addOptions({{"list", "Lists the names."},
+                       {"size", "Sizes, separated by commas.", "WxH", "1920x1080"},
+                       {"language", "Language codes, separated by commas.", "code", "en"}});
+    parser.process(application);
+    if (parser.isSet("list"))
+        listNames();
+
+    for (const QString& name : parser.positionalArguments()) {
+        for (const QString& size : parser.value("size").split(',')) {
+            for (const QString& language : parser.value("language").split(',')) {
+                try {
+                    shoot(name, size, language);
+                } catch (const std::exception& error) {
+                    qCritical().noquote() << name << error.what();
+                }
+            }
+        }
+    }
+    return test::takeWarnings().isEmpty() ? 0 : 1;
+}
