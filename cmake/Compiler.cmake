@@ -13,6 +13,8 @@ set(STARVALE_DATA_DIR ${PROJECT_BINARY_DIR}/bin/data)
 if(MSVC)
     add_compile_options(/W4 /utf-8 /bigobj)
 else()
+    # libstdc++ 12 deprecates what its own stable_sort calls, and Clang 19 would report that against us.
+    add_compile_options(-Wno-deprecated-declarations)
     # Routes and options are aggregates whose unnamed fields keep their defaults.
     add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
     add_compile_options(-fvisibility=hidden $<$<COMPILE_LANGUAGE:CXX>:-fvisibility-inlines-hidden>)

@@ -16,7 +16,8 @@ extern "C" Q_DECL_EXPORT QObject* starvale_app_main(QQuickWindow* window, const 
             settingsProblem = error.message();
             qWarning().noquote() << settingsProblem;
         }
-        auto services = sv::makeProcessServices(std::move(settings), std::move(platform), sv::makeSystemClock());
+        auto services =
+            sv::makeProcessServices(std::move(settings), std::move(platform), sv::makeSystemClock());
         return new sv::Application(*window, std::move(services), settingsProblem);
     } catch (const std::exception& error) {
         qCritical("Starvale cannot start: %s", error.what());

@@ -10,7 +10,8 @@ AccountSessionRoot::~AccountSessionRoot() {
 }
 
 void AccountSessionRoot::start() {
-    connect(&services_->get<SignInState>(), &SignInState::changed, this, &AccountSessionRoot::showSignedInAccount);
+    connect(&services_->get<SignInState>(), &SignInState::changed, this,
+            &AccountSessionRoot::showSignedInAccount);
     showSignedInAccount();
 }
 

@@ -7,8 +7,8 @@
 
 namespace sv {
 
-/// Follows the sign-in state. Each account that is shown, the guest too, gets a fresh session with its own boot
-/// page, and the previous one is closed.
+/// Follows the sign-in state. Each account that is shown, the guest too, gets a fresh session with its own
+/// boot page, and the previous one is closed.
 class AccountSessionRoot : public QObject {
     Q_OBJECT
     QML_ELEMENT

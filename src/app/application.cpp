@@ -12,11 +12,14 @@
 
 namespace sv {
 
-Application::Application(QQuickWindow& window, std::shared_ptr<Services> services, const QString& settingsProblem)
+Application::Application(QQuickWindow& window, std::shared_ptr<Services> services,
+                         const QString& settingsProblem)
     : services_(std::move(services)),
-      gate_(std::make_shared<CorvelStartupGate>([services = services_] { return startProcessServices(services); },
-                                                services_->get<Platform>().deviceLanguage)),
-      accounts_(std::make_unique<AccountSessionRoot>(services_)), engine_(makeQmlEngine(services_)) {
+      gate_(std::make_shared<CorvelStartupGate>(
+          [services = services_] { return startProcessServices(services); },
+          services_->get<Platform>().deviceLanguage)),
+      accounts_(std::make_unique<AccountSessionRoot>(services_)),
+      engine_(makeQmlEngine(services_)) {
     connect(gate_.get(), &CorvelStartupGate::becameReady, accounts_.get(), &AccountSessionRoot::start);
     if (settingsProblem.isEmpty())
         gate_->initialize();

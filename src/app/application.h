@@ -19,7 +19,8 @@ class CorvelStartupGate;
 class Application : public QObject {
 public:
     /// With a `settingsProblem` it shows that text and goes no further.
-    Application(QQuickWindow& window, std::shared_ptr<Services> services, const QString& settingsProblem = {});
+    Application(QQuickWindow& window, std::shared_ptr<Services> services,
+                const QString& settingsProblem = {});
     ~Application() override;
 
     Services& services() const { return *services_; }

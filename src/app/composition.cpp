@@ -16,7 +16,8 @@ void registerRoutes(RouteTable& routes) {
 
 } // namespace
 
-std::shared_ptr<Services> makeProcessServices(Settings settings, Platform platform, std::shared_ptr<Clock> clock) {
+std::shared_ptr<Services> makeProcessServices(Settings settings, Platform platform,
+                                              std::shared_ptr<Clock> clock) {
     auto services = std::make_shared<Services>();
     addCoreServices(*services, std::move(settings), std::move(platform), std::move(clock));
     services->make<CorvelHomeController>();

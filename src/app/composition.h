@@ -10,7 +10,8 @@
 namespace sv {
 
 /// The process-wide services, the route table among them.
-std::shared_ptr<Services> makeProcessServices(Settings settings, Platform platform, std::shared_ptr<Clock> clock);
+std::shared_ptr<Services> makeProcessServices(Settings settings, Platform platform,
+                                              std::shared_ptr<Clock> clock);
 
 /// What the start-up gate awaits before any account is shown.
 Task<> startProcessServices(std::shared_ptr<Services> services);

@@ -37,9 +37,9 @@ bool isWritable(const Json& value, int depth) {
         return std::isfinite(value.get<double>());
     if (!value.is_structured())
         return !value.is_binary() && !value.is_discarded();
-    return depth < deepestNesting && std::all_of(value.begin(), value.end(), [depth](const Json& entry) {
-               return isWritable(entry, depth + 1);
-           });
+    return depth < deepestNesting && std::all_of(
+                                         value.begin(), value.end(),
+                                         [depth](const Json& entry) { return isWritable(entry, depth + 1); });
 }
 
 } // namespace

@@ -35,11 +35,12 @@ private:
         if (!extensions.isEmpty())
             dialog->setNameFilter("*." + extensions.join(" *."));
         const Completer<QStringList> chosen;
-        QObject::connect(dialog, &QDialog::finished, dialog, [dialog, chosen, foreground = foreground_](int result) {
-            foreground->dialogClosed();
-            chosen.complete(result == QDialog::Accepted ? dialog->selectedFiles() : QStringList());
-            dialog->deleteLater();
-        });
+        QObject::connect(
+            dialog, &QDialog::finished, dialog, [dialog, chosen, foreground = foreground_](int result) {
+                foreground->dialogClosed();
+                chosen.complete(result == QDialog::Accepted ? dialog->selectedFiles() : QStringList());
+                dialog->deleteLater();
+            });
         foreground_->dialogOpened();
         dialog->setWindowModality(Qt::ApplicationModal);
         if (QWindow* owner = QGuiApplication::focusWindow()) {

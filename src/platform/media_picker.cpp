@@ -20,7 +20,8 @@ QString fitted(const QString& path, ImageLimits limits, const QString& temporary
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
     const QSize stored = reader.size();
-    QSize box(limits.maxWidth > 0 ? limits.maxWidth : INT_MAX, limits.maxHeight > 0 ? limits.maxHeight : INT_MAX);
+    QSize box(limits.maxWidth > 0 ? limits.maxWidth : INT_MAX,
+              limits.maxHeight > 0 ? limits.maxHeight : INT_MAX);
     if (reader.transformation() & QImageIOHandler::TransformationRotate90)
         box.transpose();
     if (!stored.isValid() || stored.boundedTo(box) == stored)

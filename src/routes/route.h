@@ -5,8 +5,8 @@
 
 namespace sv {
 
-/// A destination: a struct of arguments with a unique `name` and, when it answers its caller, a type `Result`.
-/// Callers know nothing else about it. Its owner registers it in the `RouteTable`.
+/// A destination: a struct of arguments with a unique `name` and, when it answers its caller, a type
+/// `Result`. Callers know nothing else about it. Its owner registers it in the `RouteTable`.
 template <typename T>
 concept Route = std::default_initializable<T> && requires {
     { T::name } -> std::convertible_to<const char*>;

@@ -40,7 +40,8 @@ QQmlComponent& viewComponent(QQmlEngine& engine, const QString& view) {
     auto& component = dynamic_cast<Engine&>(engine).views[view];
     if (!component) {
         // Qt 6.4 cannot load a type by its module, but it can load a one-line file that names it.
-        const QString source = QString("import Starvale.%1\n%2 {}").arg(view.section('.', 0, 0), view.section('.', 1));
+        const QString source =
+            QString("import Starvale.%1\n%2 {}").arg(view.section('.', 0, 0), view.section('.', 1));
         component = std::make_unique<QQmlComponent>(&engine);
         component->setData(source.toUtf8(), QUrl("qrc:/views/" + view));
     }

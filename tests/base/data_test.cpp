@@ -9,8 +9,8 @@ namespace sv::test {
 namespace {
 
 TEST(Json, RefusesWhatCouldHurtLater) {
-    for (const QByteArray& text :
-         {QByteArray(200'000, '[') + QByteArray(200'000, ']'), QByteArray("\"\xff\""), QByteArray("{} x"), QByteArray()})
+    for (const QByteArray& text : {QByteArray(200'000, '[') + QByteArray(200'000, ']'),
+                                   QByteArray("\"\xff\""), QByteArray("{} x"), QByteArray()})
         EXPECT_FALSE(parseJson(text)) << text.left(20).toStdString();
     EXPECT_TRUE(parseJson("[\"\\\"" + QByteArray(1000, '[') + "\"]"));
     EXPECT_THROW(encodeJson(Json{{"a", std::nan("")}}), FormatError);

@@ -28,7 +28,8 @@ TEST_F(Foundation, AChosenLanguageAppliesAtOnceAndStaysWithItsAccount) {
     ASSERT_EVENTUALLY(showsText("기본 언어는 영어와 한국어입니다.") && showsText("언어를 적용했습니다."));
     press("language-pack-es");
     ASSERT_EVENTUALLY(showsText("English and Korean are the default languages."));
-    EXPECT_TRUE(readFile(folderOf({}) + "/" + filesIn(folderOf({}), "state-*").last()).contains(R"("language":"es")"));
+    EXPECT_TRUE(readFile(folderOf({}) + "/" + filesIn(folderOf({}), "state-*").last())
+                    .contains(R"("language":"es")"));
 
     restart();
     EXPECT_EQ(tr("저장"), "Guardar");

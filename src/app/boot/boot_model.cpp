@@ -14,7 +14,9 @@
 namespace sv {
 
 QString BootModel::errorText() const {
-    return failure_ ? tr("앱을 준비하지 못했습니다. 기존 기록은 삭제하지 않았습니다.") + "\n" + sv::tr(*failure_) : "";
+    return failure_
+               ? tr("앱을 준비하지 못했습니다. 기존 기록은 삭제하지 않았습니다.") + "\n" + sv::tr(*failure_)
+               : "";
 }
 
 Task<> BootModel::boot() {

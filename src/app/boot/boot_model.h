@@ -10,8 +10,8 @@ struct BootRoute {
     static constexpr auto name = "boot";
 };
 
-/// The first page of every account: opens its store, carries over what a sign-in interrupted, and then shows the
-/// main shell for the rest of the account's time.
+/// The first page of every account: opens its store, carries over what a sign-in interrupted, and then shows
+/// the main shell for the rest of the account's time.
 class BootModel : public ScreenModel {
     Q_OBJECT
     QML_ELEMENT

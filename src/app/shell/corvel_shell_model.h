@@ -4,8 +4,8 @@
 
 namespace sv {
 
-/// The main shell: lives exactly as long as one shown account, keeps that account's services current, and shows
-/// the desktop shell.
+/// The main shell: lives exactly as long as one shown account, keeps that account's services current, and
+/// shows the desktop shell.
 class CorvelShellModel : public ScreenModel {
     Q_OBJECT
     QML_ELEMENT

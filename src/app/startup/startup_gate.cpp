@@ -37,10 +37,12 @@ QString CorvelStartupGate::waitingText() const {
 
 QString CorvelStartupGate::errorText() const {
     if (state_ == State::Refused)
-        return (korean_ ? "설정 파일을 읽을 수 없습니다.\n" : "The settings file cannot be read.\n") + problem_;
+        return (korean_ ? "설정 파일을 읽을 수 없습니다.\n" : "The settings file cannot be read.\n") +
+               problem_;
     if (state_ != State::Failed)
         return {};
-    return korean_ ? "앱을 준비하지 못했습니다. 다시 시도해 주세요." : "Could not prepare the app. Please try again.";
+    return korean_ ? "앱을 준비하지 못했습니다. 다시 시도해 주세요."
+                   : "Could not prepare the app. Please try again.";
 }
 
 QString CorvelStartupGate::retryText() const {

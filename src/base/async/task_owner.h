@@ -20,7 +20,8 @@ public:
 protected:
     TaskOwner() = default;
 
-    /// For the first line of a coroutine that others await and that may outlive their interest in this object.
+    /// For the first line of a coroutine that others await and that may outlive their interest in this
+    /// object.
     [[nodiscard]] std::shared_ptr<const TaskOwner> keepAlive() const { return shared_from_this(); }
 };
 

@@ -13,7 +13,8 @@ namespace sv {
 using namespace std::chrono_literals;
 using Duration = std::chrono::milliseconds;
 
-/// A scheduled call. It is cancelled when its timer is stopped, replaced or destroyed, also from inside the call.
+/// A scheduled call. It is cancelled when its timer is stopped, replaced or destroyed, also from inside the
+/// call.
 class [[nodiscard]] Timer {
 public:
     struct State {

@@ -21,7 +21,8 @@ SelectionLoginContinuation::capture(std::shared_ptr<CorvelStore> store) {
     if (!continuation->selection_.is_object())
         throw StateError(translatable("선택한 사진을 확인해 주세요."));
     if (const auto file = optionalText(valueAt(objectAt(continuation->selection_, "portrait"), "file")))
-        continuation->portrait_ = co_await inBackground([path = store->pathFor(*file)] { return readFile(path); });
+        continuation->portrait_ =
+            co_await inBackground([path = store->pathFor(*file)] { return readFile(path); });
     co_return continuation;
 }
 
@@ -42,8 +43,8 @@ Task<> SelectionLoginContinuation::restore(std::shared_ptr<CorvelStore> store, Q
         const QString name =
             "selection-login-" + digest + "." + imageExtensionFor(textAt(selection["portrait"], "mime"));
         checkAccount();
-        const bool kept =
-            co_await inBackground([&, path = store->pathFor(name)] { return keepUnderDigestName(path, bytes, digest); });
+        const bool kept = co_await inBackground(
+            [&, path = store->pathFor(name)] { return keepUnderDigestName(path, bytes, digest); });
         checkAccount();
         if (!kept)
             throw StateError(translatable("사진을 확인하지 못했습니다."));

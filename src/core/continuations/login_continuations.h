@@ -31,7 +31,8 @@ private:
 /// Runs a page's own saving after a sign-in, at most once.
 class SelectionLoginResume {
 public:
-    Task<> run(std::function<bool()> isCurrent, std::function<Task<>()> save, std::function<Task<bool>()> verify);
+    Task<> run(std::function<bool()> isCurrent, std::function<Task<>()> save,
+               std::function<Task<bool>()> verify);
 
 private:
     bool running_ = false;
@@ -54,8 +55,9 @@ struct AccountEntryContinuation {
     std::optional<BeautyMoodSnapshot> snapshot;
 };
 
-/// Signing in rebuilds the application. A screen parks here what its guest had chosen, and the boot page of the
-/// member takes it, once. Whoever parked an item empties its slot again if the slot still holds that item.
+/// Signing in rebuilds the application. A screen parks here what its guest had chosen, and the boot page of
+/// the member takes it, once. Whoever parked an item empties its slot again if the slot still holds that
+/// item.
 struct LoginContinuations {
     std::shared_ptr<SelectionLoginContinuation> selection;
     std::shared_ptr<const AccountEntryContinuation> accountEntry;

@@ -29,7 +29,8 @@ const Language* findLanguage(const QString& code) {
 } // namespace
 
 AppLanguage::AppLanguage(QString deviceLanguage)
-    : deviceLanguage_(std::move(deviceLanguage)), current_(findLanguage("en")),
+    : deviceLanguage_(std::move(deviceLanguage)),
+      current_(findLanguage("en")),
       translator_(std::make_unique<TableTranslator>()) {
     currentInstance = this;
     QCoreApplication::installTranslator(translator_.get());

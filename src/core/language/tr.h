@@ -2,7 +2,8 @@
 
 #include <QString>
 
-/// The three regimes of text: translated (`tr`), a Korean and English pair (`koEn`), and fixed (a plain literal).
+/// The three regimes of text: translated (`tr`), a Korean and English pair (`koEn`), and fixed (a plain
+/// literal).
 namespace sv {
 
 /// A Korean source text in the current language. Inside a QObject, `tr("literal")` reaches the same tables

@@ -23,7 +23,8 @@ Rows loadRows() {
         const Json table = parseJson(readFile(file)).value();
         for (const auto& [source, translations] : table.items()) {
             for (const auto& [code, text] : translations.items())
-                rows.insert({QString::fromStdString(source), QString::fromStdString(code)}, text.get<QString>());
+                rows.insert({QString::fromStdString(source), QString::fromStdString(code)},
+                            text.get<QString>());
         }
     }
     return rows;

@@ -10,7 +10,8 @@ namespace sv {
 namespace {
 
 void removeById(Json& records, const Json& id) {
-    std::erase_if(records.get_ref<Json::array_t&>(), [&](const Json& record) { return valueAt(record, "id") == id; });
+    std::erase_if(records.get_ref<Json::array_t&>(),
+                  [&](const Json& record) { return valueAt(record, "id") == id; });
 }
 
 void prepend(Json& records, const Json& record) {
@@ -20,7 +21,9 @@ void prepend(Json& records, const Json& record) {
 } // namespace
 
 CorvelStore::CorvelStore(QString folder, std::shared_ptr<Clock> clock, std::function<bool()> isActive)
-    : folder_(std::move(folder)), clock_(std::move(clock)), isActive_(std::move(isActive)),
+    : folder_(std::move(folder)),
+      clock_(std::move(clock)),
+      isActive_(std::move(isActive)),
       state_(std::make_shared<const Json>(snapshots::emptyState())) {}
 
 void CorvelStore::checkSession() const {
@@ -60,11 +63,12 @@ Task<> CorvelStore::change(Mutation mutation) {
     if (!snapshots::isValidState(*next))
         throw FormatError("The change would leave a state that cannot be loaded.");
 
-    const QString base = co_await inBackground([&, now = clock_->microsecondsSinceEpoch(), counter = writeCounter_++] {
-        const QString path = snapshots::nextBasePath(folder_, now, counter);
-        writeAndFlush(path + ".partial", encodeJson(*next));
-        return path;
-    });
+    const QString base =
+        co_await inBackground([&, now = clock_->microsecondsSinceEpoch(), counter = writeCounter_++] {
+            const QString path = snapshots::nextBasePath(folder_, now, counter);
+            writeAndFlush(path + ".partial", encodeJson(*next));
+            return path;
+        });
     checkSession();
     co_await inBackground([&] { moveIntoPlace(base + ".partial", base + ".json"); });
 
@@ -104,8 +108,10 @@ Task<Json> CorvelStore::importTake(QString sourcePath, Json settings) {
     });
     co_await inBackground([&, path = pathFor(name)] { moveIntoPlace(partial, path); });
 
-    const Json take = {
-        {"id", id}, {"file", name}, {"created", clock_->now().toString(Qt::ISODateWithMs)}, {"settings", settings}};
+    const Json take = {{"id", id},
+                       {"file", name},
+                       {"created", clock_->now().toString(Qt::ISODateWithMs)},
+                       {"settings", settings}};
     co_await change([&take](Json& state) {
         prepend(state["takes"], take);
         state.erase("pendingCapture");

@@ -26,8 +26,8 @@ public:
     /// A copy of what `key` holds, or null.
     Json value(std::string_view key) const;
 
-    /// Applies `mutation` to a copy of the state, on the UI thread, and ends when that copy is safely on disk.
-    /// Changes run in call order and see each other's results. A failed one changes nothing.
+    /// Applies `mutation` to a copy of the state, on the UI thread, and ends when that copy is safely on
+    /// disk. Changes run in call order and see each other's results. A failed one changes nothing.
     Task<> change(Mutation mutation);
     /// The change that puts `value` under `key`.
     Task<> set(std::string key, Json value);

@@ -58,7 +58,8 @@ Loaded loadNewest(const QString& folder) {
 }
 
 QString nextBasePath(const QString& folder, qint64 nowMicroseconds, qint64 counter) {
-    const qint64 newest = std::min(timeOf(namesNewestFirst(folder).value(0)), std::numeric_limits<qint64>::max() - 1);
+    const qint64 newest =
+        std::min(timeOf(namesNewestFirst(folder).value(0)), std::numeric_limits<qint64>::max() - 1);
     return folder + QString("/state-%1-%2").arg(std::max(nowMicroseconds, newest + 1)).arg(counter);
 }
 

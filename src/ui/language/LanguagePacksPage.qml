@@ -64,9 +64,7 @@ ColumnLayout {
                     subtitle: pack.row.region
                     trailingIconName: pack.row.current ? "check" : "chevron_right"
                     selected: pack.row.current
-                    color: Theme.colors.card
-                    borderColor: pack.row.current ? Theme.colors.primary : Theme.colors.cardBorder
-                    borderWidth: 1
+                    color: pack.row.current ? Theme.colors.chipSelected : Theme.colors.card
                     hoverEffect: true
                     enabled: !page.model.saving
                     onClicked: page.model.applyPack(pack.row.key)

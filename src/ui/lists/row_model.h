@@ -5,8 +5,9 @@
 
 namespace sv {
 
-/// The rows of a list or grid that changes while it is shown. New rows are compared with the old ones by their
-/// "key", so delegates, focus and the scroll position stay. A delegate declares `required property var row`.
+/// The rows of a list or grid that changes while it is shown. New rows are compared with the old ones by
+/// their "key", so delegates, focus and the scroll position stay. A delegate declares `required property var
+/// row`.
 class RowModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT

@@ -8,13 +8,16 @@
 namespace sv {
 
 AccountSession::AccountSession(std::shared_ptr<Services> processServices, QString memberId)
-    : services_(std::move(processServices)), memberId_(std::move(memberId)),
+    : services_(std::move(processServices)),
+      memberId_(std::move(memberId)),
       navigator_(std::make_shared<Navigator>(*this)) {}
 
 AccountSession::~AccountSession() = default;
 
-std::shared_ptr<AccountSession> AccountSession::open(std::shared_ptr<Services> processServices, QString memberId) {
-    return std::shared_ptr<AccountSession>(new AccountSession(std::move(processServices), std::move(memberId)));
+std::shared_ptr<AccountSession> AccountSession::open(std::shared_ptr<Services> processServices,
+                                                     QString memberId) {
+    return std::shared_ptr<AccountSession>(
+        new AccountSession(std::move(processServices), std::move(memberId)));
 }
 
 bool AccountSession::isCurrent() const {

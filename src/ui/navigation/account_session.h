@@ -11,8 +11,9 @@ namespace sv {
 class CorvelStore;
 class Navigator;
 
-/// Everything that belongs to one shown account: its services (store, vault, ...), its navigator and its pages.
-/// Changing account closes it. Running tasks may keep it in memory a little longer, but it no longer acts.
+/// Everything that belongs to one shown account: its services (store, vault, ...), its navigator and its
+/// pages. Changing account closes it. Running tasks may keep it in memory a little longer, but it no longer
+/// acts.
 class AccountSession : public std::enable_shared_from_this<AccountSession> {
 public:
     /// An empty `memberId` is the guest.

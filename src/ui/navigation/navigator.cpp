@@ -18,7 +18,8 @@ QString notAvailableText() {
     return translatable("이 버전에서는 사용할 수 없는 기능입니다.");
 }
 
-Navigator::Navigator(AccountSession& session) : session_(session), notices_(session.services().get<Clock>()) {}
+Navigator::Navigator(AccountSession& session)
+    : session_(session), notices_(session.services().get<Clock>()) {}
 
 Task<std::any> Navigator::openByName(const QString& name, std::any route, OpenOptions options) {
     if (closed_)
@@ -96,13 +97,17 @@ QStringList Navigator::names() const {
 
 bool Navigator::isCovered(const ScreenModel& screen) const {
     const int index = indexOf(screen);
-    return index < 0 || std::any_of(entries_.begin() + index + 1, entries_.end(), [](const Entry& above) {
-               return above.presentation != Presentation::Dialog && above.presentation != Presentation::Sheet;
-           });
+    return index < 0 || std::any_of(
+                            entries_.begin() + index + 1, entries_.end(),
+                            [](const Entry& above) {
+                                return above.presentation != Presentation::Dialog &&
+                                       above.presentation != Presentation::Sheet;
+                            });
 }
 
 int Navigator::indexOf(const ScreenModel& screen) const {
-    const auto found = std::ranges::find_if(entries_, [&](const Entry& entry) { return entry.screen.get() == &screen; });
+    const auto found =
+        std::ranges::find_if(entries_, [&](const Entry& entry) { return entry.screen.get() == &screen; });
     return found == entries_.end() ? -1 : int(found - entries_.begin());
 }
 

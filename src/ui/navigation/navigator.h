@@ -27,7 +27,8 @@ class Navigator : public QAbstractListModel {
 public:
     explicit Navigator(AccountSession& session);
 
-    /// Ends when the destination closes: with its result, or with nothing if it was dismissed or has no owner.
+    /// Ends when the destination closes: with its result, or with nothing if it was dismissed or has no
+    /// owner.
     template <Route R>
     Task<std::optional<ResultOf<R>>> open(R route, OpenOptions options = {}) {
         return typed<ResultOf<R>>(openByName(R::name, std::move(route), std::move(options)));

@@ -17,8 +17,9 @@ enum class Presentation { Page, Dialog, Sheet, Embedded };
 
 /// Which model and which view stand behind each route. Each module registers its own in `register…Routes`.
 ///
-/// A model is constructed from the `ScreenContext` and, if it takes one, the route. A view is named by its module
-/// and type, as "Ui.LanguagePacksPage", and has a `required property` called `model`. Any route can be embedded.
+/// A model is constructed from the `ScreenContext` and, if it takes one, the route. A view is named by its
+/// module and type, as "Ui.LanguagePacksPage", and has a `required property` called `model`. Any route can be
+/// embedded.
 class RouteTable {
 public:
     struct Destination {

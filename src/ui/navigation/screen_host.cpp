@@ -66,9 +66,11 @@ void ScreenHost::createView() {
         return;
     QQmlComponent& component = viewComponent(*qmlEngine(this), screen_->view());
     auto scope = std::make_unique<ScreenScope>(qmlEngine(this), screen_);
-    auto* view = qobject_cast<QQuickItem*>(component.isReady() ? component.beginCreate(scope.get()) : nullptr);
+    auto* view =
+        qobject_cast<QQuickItem*>(component.isReady() ? component.beginCreate(scope.get()) : nullptr);
     if (!view) {
-        qCritical().noquote() << "The view" << screen_->view() << "cannot be made:" << component.errorString();
+        qCritical().noquote() << "The view" << screen_->view()
+                              << "cannot be made:" << component.errorString();
         return;
     }
     view_ = view;

@@ -9,8 +9,8 @@ namespace sv {
 
 /// Shows the view of a model at its own size, and takes its implicit size from that view.
 ///
-/// Give it either `screen`, a model that the screen's model has embedded, or `route`, the name of a destination
-/// without arguments, which it embeds in the enclosing screen for as long as it exists.
+/// Give it either `screen`, a model that the screen's model has embedded, or `route`, the name of a
+/// destination without arguments, which it embeds in the enclosing screen for as long as it exists.
 class ScreenHost : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT

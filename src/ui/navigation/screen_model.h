@@ -43,8 +43,8 @@ public:
     /// As the member's Back.
     Q_INVOKABLE void back() { navigator().back(); }
 
-    /// Makes and starts the model of a destination that this screen shows inside itself through a `ScreenHost`.
-    /// It lives until `unembed` or until this screen closes. Not usable in a constructor.
+    /// Makes and starts the model of a destination that this screen shows inside itself through a
+    /// `ScreenHost`. It lives until `unembed` or until this screen closes. Not usable in a constructor.
     template <Route R>
     ScreenModel* embed(R route) {
         return embedByName(R::name, std::move(route));

@@ -21,8 +21,8 @@ PrivateDisplay::PrivateDisplay() {
         const int null = ::open("/dev/null", O_WRONLY);
         dup2(null, STDOUT_FILENO);
         dup2(null, STDERR_FILENO);
-        execlp("Xvfb", "Xvfb", "-displayfd", descriptor.constData(), "-screen", "0", "1920x1080x24", "-nolisten",
-               "tcp", "-noreset", nullptr);
+        execlp("Xvfb", "Xvfb", "-displayfd", descriptor.constData(), "-screen", "0", "1920x1080x24",
+               "-nolisten", "tcp", "-noreset", nullptr);
         _exit(1);
     }
     close(channel[1]);

@@ -7,7 +7,8 @@
 namespace sv::test {
 
 /// An X server with software GL, and a home folder, for this process alone: windows of tests that run side by
-/// side do not fight for the focus, and nothing touches the developer's files. Make it before the application.
+/// side do not fight for the focus, and nothing touches the developer's files. Make it before the
+/// application.
 class PrivateDisplay {
 public:
     PrivateDisplay();

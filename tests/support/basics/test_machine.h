@@ -42,7 +42,8 @@ struct MemoryKeychain final : Keychain {
     Task<> remove(QString key) override;
 };
 
-/// A member's computer: empty folders, the built assets, a manual clock and a double for each platform service.
+/// A member's computer: empty folders, the built assets, a manual clock and a double for each platform
+/// service.
 struct TestMachine {
     TestMachine();
     ~TestMachine();

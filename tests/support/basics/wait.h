@@ -41,4 +41,5 @@ QString failureOf(Task<T> task) {
 
 } // namespace sv::test
 
-#define ASSERT_EVENTUALLY(...) ASSERT_TRUE(::sv::test::waitUntil([&] { return bool(__VA_ARGS__); })) << #__VA_ARGS__
+#define ASSERT_EVENTUALLY(...)                                                                               \
+    ASSERT_TRUE(::sv::test::waitUntil([&] { return bool(__VA_ARGS__); })) << #__VA_ARGS__

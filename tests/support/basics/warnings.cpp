@@ -12,8 +12,9 @@ QtMessageHandler print = nullptr;
 
 // Drivers and codecs warn about the machine and about the bad input that tests feed them; those do not count.
 bool isOurs(QtMsgType type, const QString& text) {
-    return type == QtCriticalMsg || (type == QtWarningMsg && (text.contains("qrc:") || text.contains("QML") ||
-                                                              text.contains("QObject") || text.contains("QQml")));
+    return type == QtCriticalMsg ||
+           (type == QtWarningMsg && (text.contains("qrc:") || text.contains("QML") ||
+                                     text.contains("QObject") || text.contains("QQml")));
 }
 
 void keep(QtMsgType type, const QMessageLogContext& context, const QString& text) {

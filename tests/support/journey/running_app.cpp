@@ -6,7 +6,8 @@
 namespace sv::test {
 
 RunningApp::RunningApp()
-    : sandbox({.dir = machine.path("sandbox").toStdString(), .fileStore = (buildFolder() + "/file-store").toStdString()}),
+    : sandbox({.dir = machine.path("sandbox").toStdString(),
+               .fileStore = (buildFolder() + "/file-store").toStdString()}),
       settings(Settings::fromFile(QString::fromStdString(sandbox.settingsFile()))) {}
 
 RunningApp::~RunningApp() {
@@ -15,14 +16,17 @@ RunningApp::~RunningApp() {
 }
 
 void RunningApp::launch() {
-    application_ = std::make_unique<Application>(window(), makeProcessServices(settings, machine.platform, machine.clock));
+    application_ = std::make_unique<Application>(
+        window(), makeProcessServices(settings, machine.platform, machine.clock));
     const auto record = [this] {
         if (const Navigator* navigator = application_->accounts().navigator()) {
-            QObject::connect(navigator, &Navigator::requested, &window(),
-                             [this](const QString& name, const std::any& route) { requested.append({name, route}); });
+            QObject::connect(
+                navigator, &Navigator::requested, &window(),
+                [this](const QString& name, const std::any& route) { requested.append({name, route}); });
         }
     };
-    QObject::connect(&application_->accounts(), &AccountSessionRoot::sessionChanged, application_.get(), record);
+    QObject::connect(&application_->accounts(), &AccountSessionRoot::sessionChanged, application_.get(),
+                     record);
     record();
 }
 

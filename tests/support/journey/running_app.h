@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/application.h"
+#include "base/settings.h"
 #include "core/store/corvel_store.h"
 #include "sandbox/sandbox.h"
 #include "support/basics/test_machine.h"

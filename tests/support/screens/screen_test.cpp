@@ -30,7 +30,8 @@ ScreenTest::~ScreenTest() {
 void ScreenTest::openAccount(const QString& memberId) {
     if (session)
         session->close();
-    services->get<SignInState>().publish(memberId.isEmpty() ? std::nullopt : std::optional(Member{.id = memberId}));
+    services->get<SignInState>().publish(memberId.isEmpty() ? std::nullopt
+                                                            : std::optional(Member{.id = memberId}));
     session = AccountSession::open(services, memberId);
     const auto store = session->makeStore();
     await(store->load());

@@ -9,8 +9,8 @@
 
 namespace sv::test {
 
-/// For testing models without a window: the core services, an account with its store, and an empty first page.
-/// A test adds the services and routes that its models need, and then calls `openAccount`.
+/// For testing models without a window: the core services, an account with its store, and an empty first
+/// page. A test adds the services and routes that its models need, and then calls `openAccount`.
 class ScreenTest : public testing::Test {
 protected:
     ScreenTest();

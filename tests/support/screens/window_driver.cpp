@@ -27,7 +27,8 @@ QQuickItem* topmost(const QList<QQuickItem*>& items, const std::function<bool(QQ
 }
 
 QString textOf(const QQuickItem* item) {
-    const bool isText = item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
+    const bool isText =
+        item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
     return isText ? item->property("text").toString() : QString();
 }
 
@@ -118,7 +119,9 @@ void WindowDriver::press(const QString& key) {
 }
 
 void WindowDriver::pressText(const QString& text) {
-    const auto label = [&] { return topmost(shownItems(), [&](QQuickItem* item) { return textOf(item) == text; }); };
+    const auto label = [&] {
+        return topmost(shownItems(), [&](QQuickItem* item) { return textOf(item) == text; });
+    };
     QTest::mouseClick(window_.get(), Qt::LeftButton, {}, reach(awaitEnabled(text, label)));
 }
 
