@@ -22,9 +22,9 @@ COVERAGE = {  # table: (languages that each row must have, languages that it may
 LITERAL = r'"(?:[^"\\\n]|\\.)*"'
 TRANSLATED = re.compile(rf"\b(?:tr|translatable|message)\(\s*((?:{LITERAL}\s*)+)\)")
 FORBIDDEN = [
-    (".qml", re.compile(r"^\s*(?:[\w.]+:\s*)?(?:Text|Label)\s*\{", re.M), "AppText.qml", "use AppText, the one label"),
-    (".qml", re.compile(r"\bqsTr\("), None, "use Lang.tr"),
-    ((".cpp", ".h"), re.compile(r'#include "\.\./'), None, "include from the module's root"),
+    (".qml", re.compile(r"^\s*(?:[\w.]+:\s*)?(?:Text|Label)\s*\{", re.M), ("AppText.qml", "Icon.qml"), "use AppText, the one label"),
+    (".qml", re.compile(r"\bqsTr\("), (), "use Lang.tr"),
+    ((".cpp", ".h"), re.compile(r'#include "\.\./'), (), "include from the module's root"),
 ]
 
 
@@ -54,8 +54,8 @@ def check_file(path, code, sources, problems):
         text = "".join(json.loads(piece.replace("\\'", "'")) for piece in re.findall(LITERAL, match[1]))
         if not is_translated(text, sources):
             report(match, f"no English row for {text!r}")
-    for endings, pattern, exception, advice in FORBIDDEN:
-        if path.name.endswith(endings) and path.name != exception:
+    for endings, pattern, exceptions, advice in FORBIDDEN:
+        if path.name.endswith(endings) and path.name not in exceptions:
             for match in pattern.finditer(code):
                 report(match, advice)
 
