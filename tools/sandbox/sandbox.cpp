@@ -31,11 +31,10 @@ Options withAbsoluteDir(Options options) {
 
 } // namespace
 
-Sandbox::Sandbox(Options options)
-    : m_world(withAbsoluteDir(std::move(options))), m_routes(Area::allRoutes()) {
+Sandbox::Sandbox(Options options) : world_(withAbsoluteDir(std::move(options))), routes_(Area::allRoutes()) {
     std::filesystem::remove(settingsFile());
-    if (Json& seeded = m_world.section("seededMember"); seeded.empty()) {
-        const Credentials member = newMember(m_world, "member@starvale.test", true);
+    if (Json& seeded = world_.section("seededMember"); seeded.empty()) {
+        const Credentials member = newMember(world_, "member@starvale.test", true);
         seeded = {{"uid", member.uid}, {"email", member.email}, {"password", member.password}};
     }
     start();
@@ -49,56 +48,56 @@ void Sandbox::start() {
             using enum Fault::Kind;
             const auto fault = world.faults.take(request);
             const auto strikes = [&](Fault::Kind kind) { return fault && fault->kind == kind; };
-            Response response = strikes(answer) || strikes(reset) ? fault->response : this->answer(request);
-            record(std::move(request), strikes(reset) || strikes(dropAnswer) ? 0 : response.status);
+            Response response = strikes(Answer) || strikes(Reset) ? fault->response : answer(request);
+            record(std::move(request), strikes(Reset) || strikes(DropAnswer) ? 0 : response.status);
             return Delivery{std::move(response), fault};
         });
     };
     with([&](World& world) {
         const Certificate certificate = certificateIn(world.options.dir);
         Json& address = world.section("address");
-        m_listener = std::make_unique<Listener>(certificate, address.value("port", 0), serve);
-        address["port"] = m_listener->port();
+        listener_ = std::make_unique<Listener>(certificate, address.value("port", 0), serve);
+        address["port"] = listener_->port();
         world.settings() =
-            applicationSettings(m_listener->port(), certificate.certificateFile, world.settings());
+            applicationSettings(listener_->port(), certificate.certificateFile, world.settings());
         writeFile(settingsFile(), world.settings().dump(2) + "\n");
     });
 }
 
 void Sandbox::stop() {
-    m_listener.reset();
+    listener_.reset();
 }
 
 Response Sandbox::answer(Request& request) {
     try {
-        auto match = m_routes.find(request.method, request.path);
+        auto match = routes_.find(request.method, request.path);
         if (!match)
             throw Refusal(404, "요청 경로를 찾을 수 없습니다.");
         if (match->access == Access::member)
-            request.member = memberOf(m_world, request);
+            request.member = memberOf(world_, request);
         if (request.method == "GET")
             request.expectNoBody();
         request.captures = std::move(match->captures);
-        return match->handler(m_world, request);
+        return match->handler(world_, request);
     } catch (const Refusal& refusal) {
         return refusal.response;
     } catch (const Malformed& problem) {
-        m_malformed.push_back(request.method + " " + request.path + ": " + problem.what());
+        malformed_.push_back(request.method + " " + request.path + ": " + problem.what());
         return Response::error(400, problem.what());
     } catch (const std::exception& failure) {
         // Listed too, so that a fault of the sandbox cannot pass for a failure that a test asked for.
-        m_malformed.push_back(request.method + " " + request.path + " broke the sandbox: " + failure.what());
+        malformed_.push_back(request.method + " " + request.path + " broke the sandbox: " + failure.what());
         return Response::error(500, failure.what());
     }
 }
 
 void Sandbox::record(Request request, int status) {
     const Json line{{"method", request.method}, {"path", request.path}, {"status", status}};
-    std::ofstream(m_world.options.dir / "requests.jsonl", std::ios::app)
+    std::ofstream(world_.options.dir / "requests.jsonl", std::ios::app)
         << line.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
     // A sandbox on real time runs for days, and no test reads its memory.
-    if (!m_world.options.timeRuns)
-        m_received.push_back({std::move(request), status});
+    if (!world_.options.timeRuns)
+        received_.push_back({std::move(request), status});
 }
 
 std::string Sandbox::baseUrl() {
@@ -131,8 +130,8 @@ std::vector<Charge> Sandbox::charges() {
 }
 
 void Sandbox::route(std::string method, const std::string& pattern, Handler handler, Access access) {
-    const std::lock_guard lock(m_mutex);
-    m_routes.add(std::move(method), pattern, std::move(handler), access);
+    const std::lock_guard lock(mutex_);
+    routes_.add(std::move(method), pattern, std::move(handler), access);
 }
 
 void Sandbox::inject(std::string path, Fault fault) {
@@ -144,26 +143,26 @@ void Sandbox::clearFaults() {
 }
 
 int Sandbox::waiting() const {
-    return m_listener ? m_listener->waiting() : 0;
+    return listener_ ? listener_->waiting() : 0;
 }
 
 void Sandbox::release() {
-    if (m_listener)
-        m_listener->release();
+    if (listener_)
+        listener_->release();
 }
 
 std::vector<Received> Sandbox::requests(const std::string& method, const std::string& path) {
-    const std::lock_guard lock(m_mutex);
+    const std::lock_guard lock(mutex_);
     std::vector<Received> found;
-    std::ranges::copy_if(m_received, std::back_inserter(found), [&](const Received& request) {
+    std::ranges::copy_if(received_, std::back_inserter(found), [&](const Received& request) {
         return (method.empty() || request.method == method) && pathMatches(path, request.path);
     });
     return found;
 }
 
 std::vector<std::string> Sandbox::malformed() {
-    const std::lock_guard lock(m_mutex);
-    return m_malformed;
+    const std::lock_guard lock(mutex_);
+    return malformed_;
 }
 
 } // namespace sv::sandbox

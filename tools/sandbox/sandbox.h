@@ -30,7 +30,7 @@ public:
     /// "https://127.0.0.1:" and the port.
     std::string baseUrl();
     std::filesystem::path caFile();
-    std::filesystem::path settingsFile() const { return m_world.options.dir / "settings.json"; }
+    std::filesystem::path settingsFile() const { return world_.options.dir / "settings.json"; }
 
     /// The verified member that every sandbox starts with.
     Credentials seededMember();
@@ -40,13 +40,13 @@ public:
     /// Runs `use(World&)` under the lock, stores the state and gives a copy of the result.
     template <typename Use>
     auto with(Use use) {
-        const std::lock_guard lock(m_mutex);
+        const std::lock_guard lock(mutex_);
         if constexpr (std::is_void_v<std::invoke_result_t<Use, World&>>) {
-            use(m_world);
-            m_world.store();
+            use(world_);
+            world_.store();
         } else {
-            auto result = use(m_world);
-            m_world.store();
+            auto result = use(world_);
+            world_.store();
             return result;
         }
     }
@@ -76,12 +76,12 @@ private:
     Response answer(Request& request);
     void record(Request request, int status);
 
-    std::mutex m_mutex;
-    World m_world;
-    Routes m_routes;
-    std::vector<Received> m_received;
-    std::vector<std::string> m_malformed;
-    std::unique_ptr<Listener> m_listener;
+    std::mutex mutex_;
+    World world_;
+    Routes routes_;
+    std::vector<Received> received_;
+    std::vector<std::string> malformed_;
+    std::unique_ptr<Listener> listener_;
 };
 
 } // namespace sv::sandbox

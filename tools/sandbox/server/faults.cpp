@@ -23,11 +23,11 @@ bool pathMatches(std::string_view pattern, std::string_view path) {
 }
 
 void Faults::add(std::string pathPattern, Fault fault) {
-    m_armed.emplace_back(std::move(pathPattern), std::move(fault));
+    armed_.emplace_back(std::move(pathPattern), std::move(fault));
 }
 
 std::optional<Fault> Faults::take(const Request& request) {
-    for (auto& [pattern, fault] : m_armed) {
+    for (auto& [pattern, fault] : armed_) {
         const bool sameMethod = fault.method.empty() || fault.method == request.method;
         if (fault.times == 0 || !sameMethod || !pathMatches(pattern, request.path))
             continue;

@@ -7,17 +7,17 @@ namespace sv::sandbox {
 /// One way for a request to go wrong.
 struct Fault {
     enum class Kind {
-        answer,     ///< `response` is sent and the work is not done
-        reset,      ///< the connection is reset and the work is not done
-        delay,      ///< the work is done, the answer follows after `wait` of real time
-        hold,       ///< the work is done, the answer follows at `Sandbox::release`
-        stall,      ///< half of the body is sent, the rest at `Sandbox::release`
-        cutBody,    ///< half of the body is sent, then the connection ends
-        wrongBytes, ///< the body keeps its length, but its second half is changed
-        dropAnswer, ///< the work is done, then the connection ends without an answer
+        Answer,     ///< `response` is sent and the work is not done
+        Reset,      ///< the connection is reset and the work is not done
+        Delay,      ///< the work is done, the answer follows after `wait` of real time
+        Hold,       ///< the work is done, the answer follows at `Sandbox::release`
+        Stall,      ///< half of the body is sent, the rest at `Sandbox::release`
+        CutBody,    ///< half of the body is sent, then the connection ends
+        WrongBytes, ///< the body keeps its length, but its second half is changed
+        DropAnswer, ///< the work is done, then the connection ends without an answer
     };
 
-    Kind kind = Kind::answer;
+    Kind kind = Kind::Answer;
     Response response = {};
     Millis wait = {};
     /// Empty for every method.
@@ -26,14 +26,14 @@ struct Fault {
     int times = 1;
 
     static Fault status(int status, const std::string& error = "샌드박스가 만든 오류입니다.");
-    static Fault answer(Response response) { return {Kind::answer, std::move(response)}; }
-    static Fault reset() { return {Kind::reset}; }
-    static Fault delay(Millis wait) { return {Kind::delay, {}, wait}; }
-    static Fault hold() { return {Kind::hold}; }
-    static Fault stall() { return {Kind::stall}; }
-    static Fault cutBody() { return {Kind::cutBody}; }
-    static Fault wrongBytes() { return {Kind::wrongBytes}; }
-    static Fault dropAnswer() { return {Kind::dropAnswer}; }
+    static Fault answer(Response response) { return {Kind::Answer, std::move(response)}; }
+    static Fault reset() { return {Kind::Reset}; }
+    static Fault delay(Millis wait) { return {Kind::Delay, {}, wait}; }
+    static Fault hold() { return {Kind::Hold}; }
+    static Fault stall() { return {Kind::Stall}; }
+    static Fault cutBody() { return {Kind::CutBody}; }
+    static Fault wrongBytes() { return {Kind::WrongBytes}; }
+    static Fault dropAnswer() { return {Kind::DropAnswer}; }
 
     Fault always() const;
     Fault only(std::string onlyMethod) const;
@@ -45,12 +45,12 @@ bool pathMatches(std::string_view pattern, std::string_view path);
 class Faults {
 public:
     void add(std::string pathPattern, Fault fault);
-    void clear() { m_armed.clear(); }
+    void clear() { armed_.clear(); }
     /// Uses up one strike of the oldest fault that applies.
     std::optional<Fault> take(const Request& request);
 
 private:
-    std::vector<std::pair<std::string, Fault>> m_armed;
+    std::vector<std::pair<std::string, Fault>> armed_;
 };
 
 } // namespace sv::sandbox

@@ -32,85 +32,85 @@ void resetConnection(int socket) {
 } // namespace
 
 Listener::Listener(const Certificate& certificate, int preferredPort, Serve serve)
-    : m_serve(std::move(serve)),
-      m_server(std::make_unique<httplib::SSLServer>(certificate.certificateFile.c_str(),
-                                                    certificate.keyFile.c_str())) {
+    : serve_(std::move(serve)),
+      server_(std::make_unique<httplib::SSLServer>(certificate.certificateFile.c_str(),
+                                                   certificate.keyFile.c_str())) {
     const httplib::Server::Handler handler = std::bind_front(&Listener::handle, this);
-    m_server->Get(".*", handler).Post(".*", handler).Put(".*", handler).Patch(".*", handler);
-    m_server->Delete(".*", handler);
-    m_server->new_task_queue = [] { return new httplib::ThreadPool(threadCount); };
-    m_server->set_keep_alive_max_count(1).set_tcp_nodelay(true).set_payload_max_length(largestBody);
+    server_->Get(".*", handler).Post(".*", handler).Put(".*", handler).Patch(".*", handler);
+    server_->Delete(".*", handler);
+    server_->new_task_queue = [] { return new httplib::ThreadPool(threadCount); };
+    server_->set_keep_alive_max_count(1).set_tcp_nodelay(true).set_payload_max_length(largestBody);
     // The library's default, SO_REUSEPORT, would let two sandboxes share a port.
-    m_server->set_socket_options([](int socket) {
+    server_->set_socket_options([](int socket) {
         const int on = 1;
         ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     });
 
-    const bool kept = preferredPort > 0 && m_server->bind_to_port(loopback, preferredPort);
-    m_port = kept ? preferredPort : m_server->bind_to_any_port(loopback);
-    if (m_port <= 0)
+    const bool kept = preferredPort > 0 && server_->bind_to_port(loopback, preferredPort);
+    port_ = kept ? preferredPort : server_->bind_to_any_port(loopback);
+    if (port_ <= 0)
         throw std::runtime_error("cannot listen on 127.0.0.1");
-    m_thread = std::thread([this] { m_server->listen_after_bind(); });
+    thread_ = std::thread([this] { server_->listen_after_bind(); });
     // `stop` is lost on a server that is not running yet.
-    while (!m_server->is_running())
+    while (!server_->is_running())
         std::this_thread::yield();
 }
 
 Listener::~Listener() {
     {
-        const std::lock_guard lock(m_mutex);
-        m_closing = true;
+        const std::lock_guard lock(mutex_);
+        closing_ = true;
     }
-    m_released.notify_all();
-    m_server->stop();
-    m_thread.join();
+    released_.notify_all();
+    server_->stop();
+    thread_.join();
 }
 
 int Listener::waiting() const {
-    const std::lock_guard lock(m_mutex);
-    return m_waiting;
+    const std::lock_guard lock(mutex_);
+    return waiting_;
 }
 
 void Listener::release() {
-    const std::lock_guard lock(m_mutex);
-    ++m_releases;
-    m_waiting = 0;
-    m_released.notify_all();
+    const std::lock_guard lock(mutex_);
+    ++releases_;
+    waiting_ = 0;
+    released_.notify_all();
 }
 
 void Listener::waitForRelease(Millis longest) {
-    std::unique_lock lock(m_mutex);
-    const int before = m_releases;
-    ++m_waiting;
-    if (!m_released.wait_for(lock, longest, [&] { return m_closing || m_releases != before; }))
-        --m_waiting;
+    std::unique_lock lock(mutex_);
+    const int before = releases_;
+    ++waiting_;
+    if (!released_.wait_for(lock, longest, [&] { return closing_ || releases_ != before; }))
+        --waiting_;
 }
 
 void Listener::handle(const httplib::Request& in, httplib::Response& out) {
-    auto [response, fault] = m_serve(requestOf(in));
+    auto [response, fault] = serve_(requestOf(in));
     // Left unset, the status becomes 206 and the library cuts the range from the body.
     if (response.status != 200 || in.ranges.empty())
         out.status = response.status;
     out.headers.insert(response.headers.begin(), response.headers.end());
 
-    switch (fault ? fault->kind : Fault::Kind::answer) {
-    case Fault::Kind::answer:
+    switch (fault ? fault->kind : Fault::Kind::Answer) {
+    case Fault::Kind::Answer:
         break;
-    case Fault::Kind::reset:
+    case Fault::Kind::Reset:
         return resetConnection(SSL_get_fd(in.ssl));
-    case Fault::Kind::dropAnswer:
+    case Fault::Kind::DropAnswer:
         ::shutdown(SSL_get_fd(in.ssl), SHUT_RDWR);
         return;
-    case Fault::Kind::delay:
+    case Fault::Kind::Delay:
         waitForRelease(fault->wait);
         break;
-    case Fault::Kind::hold:
+    case Fault::Kind::Hold:
         waitForRelease();
         break;
-    case Fault::Kind::stall:
-    case Fault::Kind::cutBody:
-        return sendInHalves(out, response, fault->kind == Fault::Kind::stall);
-    case Fault::Kind::wrongBytes:
+    case Fault::Kind::Stall:
+    case Fault::Kind::CutBody:
+        return sendInHalves(out, response, fault->kind == Fault::Kind::Stall);
+    case Fault::Kind::WrongBytes:
         for (std::size_t i = response.body.size() / 2; i < response.body.size(); ++i)
             response.body[i] = static_cast<char>(~response.body[i]);
         break;

@@ -29,7 +29,7 @@ public:
     Listener(const Certificate& certificate, int preferredPort, Serve serve);
     ~Listener();
 
-    int port() const { return m_port; }
+    int port() const { return port_; }
     /// How many answers are being held back or stalled.
     int waiting() const;
     void release();
@@ -39,15 +39,15 @@ private:
     void sendInHalves(httplib::Response& out, const Response& response, bool stall);
     void waitForRelease(Millis longest = std::chrono::hours(24));
 
-    Serve m_serve;
-    std::unique_ptr<httplib::SSLServer> m_server;
-    int m_port = 0;
-    mutable std::mutex m_mutex;
-    std::condition_variable m_released;
-    int m_releases = 0;
-    int m_waiting = 0;
-    bool m_closing = false;
-    std::thread m_thread;
+    Serve serve_;
+    std::unique_ptr<httplib::SSLServer> server_;
+    int port_ = 0;
+    mutable std::mutex mutex_;
+    std::condition_variable released_;
+    int releases_ = 0;
+    int waiting_ = 0;
+    bool closing_ = false;
+    std::thread thread_;
 };
 
 } // namespace sv::sandbox

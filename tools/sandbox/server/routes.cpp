@@ -39,7 +39,7 @@ std::vector<Area::Setup>& areas() {
 } // namespace
 
 void Routes::add(std::string method, const std::string& pattern, Handler handler, Access access) {
-    m_routes.push_back({std::move(method), segmentsOf(pattern), std::move(handler), access});
+    routes_.push_back({std::move(method), segmentsOf(pattern), std::move(handler), access});
 }
 
 void Routes::get(const std::string& pattern, Handler handler, Access access) {
@@ -54,7 +54,7 @@ std::optional<Routes::Match> Routes::find(const std::string& method, const std::
     const Segments segments = segmentsOf(path);
     std::optional<Match> best;
     std::size_t mostFixed = 0;
-    for (const Route& route : m_routes) {
+    for (const Route& route : routes_) {
         const auto captures = route.method == method ? capture(route.segments, segments) : std::nullopt;
         if (!captures || route.segments.size() - captures->size() < mostFixed)
             continue;

@@ -34,7 +34,7 @@ private:
         Handler handler;
         Access access;
     };
-    std::vector<Route> m_routes;
+    std::vector<Route> routes_;
 };
 
 /// One area of the service. A file under areas/ defines one at namespace scope and is thereby served:

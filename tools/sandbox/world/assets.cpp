@@ -9,33 +9,33 @@ SV_SANDBOX_STORED(Asset, id, owner, mime, sha256, size)
 
 const Asset& Assets::add(const std::string& owner, const std::string& mime, std::string_view bytes) {
     const Asset asset{randomId(), owner, mime, sha256Hex(bytes), bytes.size()};
-    writeFile(m_folder / asset.id, bytes);
-    return m_assets.emplace_back(asset);
+    writeFile(folder_ / asset.id, bytes);
+    return assets_.emplace_back(asset);
 }
 
 const Asset& Assets::get(const std::string& owner, const std::string& id) const {
-    const auto found = std::ranges::find(m_assets, id, &Asset::id);
-    if (found == m_assets.end() || found->owner != owner)
+    const auto found = std::ranges::find(assets_, id, &Asset::id);
+    if (found == assets_.end() || found->owner != owner)
         throw Refusal(404, "자료를 찾을 수 없습니다.");
     return *found;
 }
 
 std::string Assets::bytes(const std::string& owner, const std::string& id) const {
-    return readFile(m_folder / get(owner, id).id).value();
+    return readFile(folder_ / get(owner, id).id).value();
 }
 
 void Assets::remove(const std::string& owner, const std::string& id) {
     const Asset* removed = &get(owner, id);
-    std::filesystem::remove(m_folder / removed->id);
-    m_assets.remove_if([&](const Asset& asset) { return &asset == removed; });
+    std::filesystem::remove(folder_ / removed->id);
+    assets_.remove_if([&](const Asset& asset) { return &asset == removed; });
 }
 
 Json Assets::save() const {
-    return m_assets;
+    return assets_;
 }
 
 void Assets::load(const Json& saved) {
-    saved.get_to(m_assets);
+    saved.get_to(assets_);
 }
 
 } // namespace sv::sandbox

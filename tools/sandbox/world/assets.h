@@ -17,7 +17,7 @@ struct Asset {
 /// Uploaded and generated media, a file each.
 class Assets {
 public:
-    explicit Assets(std::filesystem::path folder) : m_folder(std::move(folder)) {}
+    explicit Assets(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
     const Asset& add(const std::string& owner, const std::string& mime, std::string_view bytes);
     /// Refuses with 404 when the asset is unknown or another member's.
@@ -25,14 +25,14 @@ public:
     std::string bytes(const std::string& owner, const std::string& id) const;
     void remove(const std::string& owner, const std::string& id);
     /// Oldest first.
-    const std::list<Asset>& all() const { return m_assets; }
+    const std::list<Asset>& all() const { return assets_; }
 
     Json save() const;
     void load(const Json& saved);
 
 private:
-    std::filesystem::path m_folder;
-    std::list<Asset> m_assets;
+    std::filesystem::path folder_;
+    std::list<Asset> assets_;
 };
 
 } // namespace sv::sandbox

@@ -16,8 +16,8 @@ Job::Phase Job::phase(Millis now) const {
 
 Job& Jobs::add(Job job) {
     job.id = randomId();
-    job.fails = m_failing.erase(job.kind) > 0 || job.fails;
-    return m_jobs.emplace_back(std::move(job));
+    job.fails = failing_.erase(job.kind) > 0 || job.fails;
+    return jobs_.emplace_back(std::move(job));
 }
 
 Job* Jobs::findByRequest(const std::string& owner, const std::string& kind, const std::string& requestId) {
@@ -38,7 +38,7 @@ Job& Jobs::get(const std::string& owner, const std::string& kind, const std::str
 
 std::vector<Job*> Jobs::of(const std::string& owner, const std::string& kind) {
     std::vector<Job*> found;
-    for (Job& job : m_jobs) {
+    for (Job& job : jobs_) {
         if (job.owner == owner && job.kind == kind)
             found.push_back(&job);
     }
@@ -46,15 +46,15 @@ std::vector<Job*> Jobs::of(const std::string& owner, const std::string& kind) {
 }
 
 void Jobs::remove(const Job& job) {
-    m_jobs.remove_if([&](const Job& other) { return &other == &job; });
+    jobs_.remove_if([&](const Job& other) { return &other == &job; });
 }
 
 Json Jobs::save() const {
-    return m_jobs;
+    return jobs_;
 }
 
 void Jobs::load(const Json& saved) {
-    saved.get_to(m_jobs);
+    saved.get_to(jobs_);
 }
 
 } // namespace sv::sandbox

@@ -43,14 +43,14 @@ public:
     std::vector<Job*> of(const std::string& owner, const std::string& kind);
     void remove(const Job& job);
     /// The next job of this kind will end as failed.
-    void failNext(const std::string& kind) { m_failing.insert(kind); }
+    void failNext(const std::string& kind) { failing_.insert(kind); }
 
     Json save() const;
     void load(const Json& saved);
 
 private:
-    std::list<Job> m_jobs;
-    std::set<std::string> m_failing;
+    std::list<Job> jobs_;
+    std::set<std::string> failing_;
 };
 
 } // namespace sv::sandbox

@@ -10,23 +10,23 @@ void Ledger::charge(Charge charge) {
     const auto same = [&](const Charge& paid) {
         return paid.owner == charge.owner && paid.requestId == charge.requestId;
     };
-    if (std::ranges::none_of(m_charges, same))
-        m_charges.push_back(std::move(charge));
+    if (std::ranges::none_of(charges_, same))
+        charges_.push_back(std::move(charge));
 }
 
 int Ledger::balance(const std::string& owner) const {
     int balance = openingBalance;
-    for (const Charge& charge : m_charges)
+    for (const Charge& charge : charges_)
         balance -= charge.owner == owner ? charge.points : 0;
     return balance;
 }
 
 Json Ledger::save() const {
-    return m_charges;
+    return charges_;
 }
 
 void Ledger::load(const Json& saved) {
-    saved.get_to(m_charges);
+    saved.get_to(charges_);
 }
 
 } // namespace sv::sandbox

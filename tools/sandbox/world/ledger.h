@@ -24,13 +24,13 @@ public:
     void charge(Charge charge);
     int balance(const std::string& owner) const;
     /// Oldest first.
-    const std::vector<Charge>& charges() const { return m_charges; }
+    const std::vector<Charge>& charges() const { return charges_; }
 
     Json save() const;
     void load(const Json& saved);
 
 private:
-    std::vector<Charge> m_charges;
+    std::vector<Charge> charges_;
 };
 
 } // namespace sv::sandbox

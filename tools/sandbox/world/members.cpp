@@ -15,19 +15,19 @@ bool Member::hasPassword(const std::string& password) const {
 }
 
 Member& Members::add(const std::string& email, const std::string& password, bool verified) {
-    Member& member = m_members.emplace_back(Member{randomId().substr(0, 28), email, {}, verified});
+    Member& member = members_.emplace_back(Member{randomId().substr(0, 28), email, {}, verified});
     member.setPassword(password);
     return member;
 }
 
 Member* Members::find(const std::string& uid) {
-    const auto found = std::ranges::find(m_members, uid, &Member::uid);
-    return found == m_members.end() ? nullptr : &*found;
+    const auto found = std::ranges::find(members_, uid, &Member::uid);
+    return found == members_.end() ? nullptr : &*found;
 }
 
 Member* Members::findByEmail(const std::string& email) {
-    const auto found = std::ranges::find(m_members, email, &Member::email);
-    return found == m_members.end() ? nullptr : &*found;
+    const auto found = std::ranges::find(members_, email, &Member::email);
+    return found == members_.end() ? nullptr : &*found;
 }
 
 Member& Members::get(const std::string& uid) {
@@ -44,28 +44,28 @@ std::string Members::issueToken(const std::string& uid, Millis expires) {
 }
 
 void Members::acceptToken(const std::string& token, const std::string& uid, Millis expires) {
-    m_tokens[sha256Hex(token)] = {uid, expires.count()};
+    tokens_[sha256Hex(token)] = {uid, expires.count()};
 }
 
 void Members::revokeTokens(const std::string& uid) {
-    std::erase_if(m_tokens, [&](const auto& token) { return token.second.first == uid; });
+    std::erase_if(tokens_, [&](const auto& token) { return token.second.first == uid; });
 }
 
 Member* Members::bearer(const std::string& token, Millis now) {
-    const auto found = m_tokens.find(sha256Hex(token));
-    if (found == m_tokens.end())
+    const auto found = tokens_.find(sha256Hex(token));
+    if (found == tokens_.end())
         return nullptr;
     const auto& [uid, expires] = found->second;
     return now.count() < expires ? find(uid) : nullptr;
 }
 
 Json Members::save() const {
-    return {{"all", m_members}, {"tokens", m_tokens}};
+    return {{"all", members_}, {"tokens", tokens_}};
 }
 
 void Members::load(const Json& saved) {
-    saved.at("all").get_to(m_members);
-    saved.at("tokens").get_to(m_tokens);
+    saved.at("all").get_to(members_);
+    saved.at("tokens").get_to(tokens_);
 }
 
 } // namespace sv::sandbox

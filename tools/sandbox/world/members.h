@@ -41,9 +41,9 @@ public:
     void load(const Json& saved);
 
 private:
-    std::list<Member> m_members;
+    std::list<Member> members_;
     /// Token digest to uid and expiry.
-    std::map<std::string, std::pair<std::string, std::int64_t>> m_tokens;
+    std::map<std::string, std::pair<std::string, std::int64_t>> tokens_;
 };
 
 } // namespace sv::sandbox

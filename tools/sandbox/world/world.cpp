@@ -15,7 +15,7 @@ Millis systemTime() {
 } // namespace
 
 World::World(Options given)
-    : options(std::move(given)), assets(options.dir / "assets"), m_opened(systemTime()) {
+    : options(std::move(given)), assets(options.dir / "assets"), opened_(systemTime()) {
     const auto stored = readFile(options.dir / stateFile);
     if (!stored)
         return;
@@ -24,27 +24,26 @@ World::World(Options given)
     assets.load(state.at("assets"));
     jobs.load(state.at("jobs"));
     ledger.load(state.at("ledger"));
-    state.at("sections").get_to(m_sections);
-    m_advanced = Millis(state.at("advanced").get<std::int64_t>());
+    state.at("sections").get_to(sections_);
+    advanced_ = Millis(state.at("advanced").get<std::int64_t>());
 }
 
 void World::store() {
-    const Json state{{"members", members.save()}, {"assets", assets.save()},
-                     {"jobs", jobs.save()},       {"ledger", ledger.save()},
-                     {"sections", m_sections},    {"advanced", m_advanced.count()}};
+    const Json state{{"members", members.save()}, {"assets", assets.save()}, {"jobs", jobs.save()},
+                     {"ledger", ledger.save()},   {"sections", sections_},   {"advanced", advanced_.count()}};
     std::string text = state.dump(1, ' ', false, Json::error_handler_t::replace);
-    if (text == m_stored)
+    if (text == stored_)
         return;
     writeFile(options.dir / stateFile, text);
-    m_stored = std::move(text);
+    stored_ = std::move(text);
 }
 
 Json& World::section(const std::string& name) {
-    return m_sections.try_emplace(name, Json::object()).first->second;
+    return sections_.try_emplace(name, Json::object()).first->second;
 }
 
 Millis World::now() const {
-    return (options.timeRuns ? systemTime() : m_opened) + m_advanced;
+    return (options.timeRuns ? systemTime() : opened_) + advanced_;
 }
 
 Job& World::startJob(Job job) {

@@ -36,7 +36,7 @@ public:
 
     /// Since the epoch.
     Millis now() const;
-    void advance(Millis time) { m_advanced += time; }
+    void advance(Millis time) { advanced_ += time; }
 
     /// Starts and charges the job, or gives the one that its request id has already started.
     /// The same request id with another input is malformed.
@@ -49,10 +49,10 @@ public:
     void store();
 
 private:
-    std::map<std::string, Json> m_sections;
-    Millis m_opened;
-    Millis m_advanced = {};
-    std::string m_stored;
+    std::map<std::string, Json> sections_;
+    Millis opened_;
+    Millis advanced_ = {};
+    std::string stored_;
 };
 
 } // namespace sv::sandbox

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "base/http/http_message.h"
+
+#include <exception>
+#include <memory>
+#include <mutex>
+
+struct curl_slist;
+
+namespace sv {
+
+/// One request as libcurl carries it out. The worker thread fills in news, the caller's thread takes them.
+class CurlTransfer {
+public:
+    struct News {
+        bool connected = false;
+        std::optional<HttpHead> head;
+        QByteArray data;
+        bool ended = false;
+        std::exception_ptr failure;
+    };
+
+    /// `wake` is called on the worker thread when news arrive and none were waiting.
+    CurlTransfer(const HttpRequest& request, const QString& caFile, std::function<void()> wake);
+    ~CurlTransfer();
+
+    News takeNews();
+    /// After this `wake` is never called again.
+    void abandon();
+
+    // For the worker.
+    void* handle() const { return handle_; }
+    bool abandoned() const;
+    void end(int curlCode);
+
+private:
+    void trust(const QString& caFile);
+    void readHeaderLine(const QByteArray& line);
+    void report(const std::function<void(News&)>& change);
+
+    void* handle_;
+    curl_slist* headers_ = nullptr;
+    QByteArray body_;
+    HttpHead head_;
+    bool headReported_ = false;
+
+    mutable std::mutex mutex_;
+    std::function<void()> wake_;
+    std::optional<News> news_;
+};
+
+} // namespace sv

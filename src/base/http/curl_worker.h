@@ -1,0 +1,29 @@
+#pragma once
+
+#include "base/http/curl_transfer.h"
+
+#include <thread>
+#include <vector>
+
+namespace sv {
+
+/// The one thread on which all transfers run, so that no handshake or decryption holds up a window.
+class CurlWorker {
+public:
+    CurlWorker();
+    ~CurlWorker();
+
+    void start(std::shared_ptr<CurlTransfer> transfer);
+    /// Drops the transfer's connection, if it still has one.
+    void cancel(CurlTransfer& transfer);
+
+private:
+    void run(std::stop_token stop);
+
+    void* multi_;
+    std::mutex mutex_;
+    std::vector<std::shared_ptr<CurlTransfer>> arrived_;
+    std::jthread thread_;
+};
+
+} // namespace sv

@@ -1,0 +1,67 @@
+#include "base/http/http_client.h"
+
+#include "base/async/background.h"
+#include "base/files.h"
+#include "base/http/http_exchange.h"
+
+#include <QFile>
+#include <QScopeGuard>
+
+namespace sv {
+
+HttpClient::HttpClient(std::shared_ptr<Clock> clock, QString caFile)
+    : clock_(std::move(clock)), caFile_(std::move(caFile)), worker_(std::make_shared<CurlWorker>()) {}
+
+HttpClient::~HttpClient() {
+    close();
+}
+
+Task<HttpHead> HttpClient::stream(HttpRequest request, Sink sink) {
+    if (request.stop.stop_requested() || closing_.stop_requested())
+        throw Cancelled();
+    const auto exchange = std::make_shared<HttpExchange>(clock_, worker_, request, std::move(sink));
+    auto outcome = exchange->start(caFile_);
+    const auto cancel = [&exchange] { exchange->fail(std::make_exception_ptr(Cancelled())); };
+    const std::stop_callback byCaller(request.stop, cancel);
+    const std::stop_callback byClosing(closing_.get_token(), cancel);
+    co_return co_await outcome;
+}
+
+Task<HttpResponse> HttpClient::send(HttpRequest request) {
+    QByteArray body;
+    HttpHead head = co_await stream(std::move(request), [&body](const QByteArray& chunk) { body += chunk; });
+    co_return HttpResponse{std::move(head), std::move(body)};
+}
+
+Task<> HttpClient::download(HttpRequest request, QString target, Verify verify) {
+    return downloads_.run(target, [=, this] { return streamToFile(request, target, verify); });
+}
+
+Task<> HttpClient::streamToFile(HttpRequest request, QString target, Verify verify) {
+    const QString partial = target + ".part";
+    QFile file(partial);
+    auto discard = qScopeGuard([&] { file.remove(); });
+
+    request.onHead = [&file, accept = request.onHead](const HttpHead& head) {
+        if (accept)
+            accept(head);
+        if (head.status != 200)
+            throw HttpError(QString("HTTP %1").arg(head.status));
+        if (!file.open(QIODevice::WriteOnly))
+            throw FileError(file.errorString());
+    };
+    co_await stream(std::move(request), [&file](const QByteArray& chunk) {
+        if (file.write(chunk) != chunk.size())
+            throw FileError(file.errorString());
+    });
+    co_await inBackground([&] {
+        flushToDisk(file);
+        file.close();
+        if (verify)
+            verify(partial, file.size());
+        moveIntoPlace(partial, target);
+    });
+    discard.dismiss();
+}
+
+} // namespace sv

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "base/http/http_errors.h"
+
+#include <optional>
+
+namespace sv {
+
+/// A request to the cloud service has failed. Features throw it with codes of their own, too.
+struct CloudFailure : Failure {
+    explicit CloudFailure(const QString& message, QString code = {}, std::optional<int> status = {})
+        : Failure(message), status(status), code(std::move(code)) {}
+
+    /// Only when the service answered.
+    std::optional<int> status;
+    /// Empty, or "timeout", "network", "authentication", "authentication_token", "service_unavailable",
+    /// "http_error", "invalid_response" or "training_unavailable". After the first two, and with none, the
+    /// request may have arrived: ask for its state before sending a new one.
+    QString code;
+};
+
+/// The beauty service has refused a request.
+struct BeautyApiException : HttpError {
+    BeautyApiException(const QString& message, int status, QString code = {})
+        : HttpError(message), status(status), code(std::move(code)) {}
+
+    int status;
+    /// Empty, or a "MEDIA_…", "UPLOAD_REJECTED_…" or "TASTE_…" code.
+    QString code;
+};
+
+} // namespace sv

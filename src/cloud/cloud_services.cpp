@@ -1,0 +1,14 @@
+#include "cloud/cloud_services.h"
+
+#include "base/settings.h"
+#include "cloud/api/cloud_api.h"
+
+namespace sv {
+
+void addCloudServices(Services& services) {
+    const Settings& settings = services.get<Settings>();
+    services.make<HttpClient>(services.find<Clock>(), settings.caFile);
+    services.make<CloudApi>(settings.baseUrl, services.find<HttpClient>(), services.find<Clock>());
+}
+
+} // namespace sv

@@ -1,0 +1,40 @@
+#include "cloud/vault/temporary_result_session.h"
+
+#include "core/auth/sign_in_state.h"
+
+namespace sv {
+
+TemporaryResultSession::TemporaryResultSession(std::shared_ptr<CorvelStore> store,
+                                               std::shared_ptr<CloudApi> cloud,
+                                               std::shared_ptr<const SignInState> signIn,
+                                               std::shared_ptr<Clock> clock)
+    : cloud_(std::move(cloud)) {
+    const auto currentUid = [signIn] { return signIn->memberId(); };
+    if (currentUid().isEmpty() || !cloud_->configured())
+        return;
+    beauty_ = std::make_shared<BeautyApi>(cloud_);
+    vault_ = std::make_shared<TemporaryResultVault>(std::move(store), currentUid(), currentUid,
+                                                    std::bind_front(&BeautyApi::download, beauty_),
+                                                    std::move(clock));
+    observer_ = std::make_shared<GeneratedResultEvents::Observer>(
+        std::bind_front(&TemporaryResultVault::observe, vault_));
+    cloud_->resultEvents().currentUid = currentUid;
+    cloud_->resultEvents().observer = observer_;
+    resume();
+}
+
+void TemporaryResultSession::resume() {
+    if (vault_ && vault_->current())
+        vault_->startResume();
+}
+
+void TemporaryResultSession::dispose() {
+    if (!vault_)
+        return;
+    if (cloud_->resultEvents().observer == observer_)
+        cloud_->resultEvents().observer.reset();
+    vault_->dispose();
+    beauty_->close();
+}
+
+} // namespace sv

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <chrono>
+#include <vector>
+
+namespace sv {
+
+inline constexpr qint64 resultLifetimeMs = std::chrono::milliseconds(std::chrono::hours(24)).count();
+
+/// What the names of an account's vault files begin with. The account's id is never part of a name.
+QString vaultFilePrefix(const QString& owner);
+
+struct VaultFile {
+    QString path;
+    QString assetId;
+    qint64 modifiedMs;
+};
+
+/// The kept results and unfinished downloads with that prefix in `folder`; no links. Blocks.
+std::vector<VaultFile> listVaultFiles(const QString& folder, const QString& prefix);
+
+} // namespace sv

@@ -1,0 +1,109 @@
+#include "base/files.h"
+#include "support/basics/sandbox_fixture.h"
+
+namespace sv::test {
+namespace {
+
+using sandbox::Response;
+
+struct Http : SandboxTest {
+    Http() {
+        const auto serve = [](sandbox::World&, const sandbox::Request&) {
+            return Response::bytes("0123456789", "a/b");
+        };
+        sandbox.route("GET", "/file", serve, sandbox::Access::open);
+        sandbox.route("PATCH", "/things/{id}", serve, sandbox::Access::open);
+        createFolder(folder);
+    }
+
+    /// Starts a download whose second half does not come, and waits for the first.
+    Task<> stalledDownload(HttpRequest request) {
+        sandbox.inject("/file", Fault::stall());
+        received = 0;
+        request.url = sandbox.url("/file");
+        request.onProgress = [this](qint64 bytes) { received = bytes; };
+        auto download = http().download(request, target);
+        EXPECT_TRUE(waitUntil([&] { return received == 5 && sandbox.waiting() > 0; }));
+        return download;
+    }
+
+    const QString folder = machine.path("downloads");
+    const QString target = folder + "/file";
+    qint64 received = 0;
+};
+
+TEST_F(Http, AnIdStaysOneSegmentOfThePath) {
+    const auto patch = [&](const QString& id) {
+        return http().send({.method = "PATCH",
+                            .url = withPath(sandbox.url("/"), "/things/" + pathSegment(id)),
+                            .headers = {{"X-Note", "hello"}},
+                            .body = "body"});
+    };
+    for (const char* id : {"../admin", "a/b?c#d", "%2E%2E", "한 글"}) {
+        EXPECT_EQ(await(patch(id)).body, "0123456789");
+        EXPECT_EQ(sandbox.requests().back().captures, std::vector<std::string>{id});
+    }
+    EXPECT_EQ(sandbox.requests().back().header("x-note"), "hello");
+    EXPECT_EQ(sandbox.requests().back().body, "body");
+
+    for (const char* id : {"", ".", ".."})
+        EXPECT_THROW(await(patch(id)), TransportError) << id;
+    EXPECT_EQ(sandbox.requests().size(), 4u);
+}
+
+TEST_F(Http, RefusesToSendInTheClearOrWithAForgedHeader) {
+    EXPECT_THROW(await(http().send({.url = QUrl("http://example.test/")})), TransportError);
+    EXPECT_THROW(await(http().send({.url = QUrl("file:///etc/hosts")})), TransportError);
+    EXPECT_THROW(await(http().send({.url = sandbox.url("/file"), .headers = {{"a", "b\r\nc: d"}}})),
+                 TransportError);
+    EXPECT_TRUE(sandbox.requests().empty());
+}
+
+TEST_F(Http, ATargetIsDownloadedOnceAndAppearsOnlyWhenComplete) {
+    auto first = stalledDownload({});
+    auto second = http().download({.url = sandbox.url("/file")}, target);
+    EXPECT_EQ(filesIn(folder), QStringList{"file.part"});
+
+    sandbox.release();
+    await(std::move(first));
+    await(std::move(second));
+    EXPECT_EQ(filesIn(folder), QStringList{"file"});
+    EXPECT_EQ(readFile(target), "0123456789");
+    EXPECT_EQ(sandbox.requests().size(), 1u);
+}
+
+TEST_F(Http, EachLimitEndsAStalledDownloadAtItsTime) {
+    for (const HttpLimits& limits :
+         {HttpLimits{.body = 9s}, HttpLimits{.silence = 9s}, HttpLimits{.total = 9s}}) {
+        auto download = stalledDownload({.limits = limits});
+        clock().advance(9s - 1ms);
+        EXPECT_FALSE(download.isReady());
+        clock().advance(1ms);
+        EXPECT_THROW(await(std::move(download)), TimeoutError);
+        EXPECT_TRUE(filesIn(folder).isEmpty());
+        sandbox.release();
+    }
+}
+
+TEST_F(Http, AFailedDownloadLeavesTheOldFileAndNothingElse) {
+    writeFileAtomically(target, "old");
+    const QUrl file = sandbox.url("/file");
+
+    std::stop_source stop;
+    auto stopped = stalledDownload({.stop = stop.get_token()});
+    stop.request_stop();
+    EXPECT_THROW(await(std::move(stopped)), Cancelled);
+
+    sandbox.inject("/file", Fault::cutBody());
+    EXPECT_THROW(await(http().download({.url = file}, target)), NetworkError);
+    EXPECT_THROW(await(http().download({.url = file, .limits = {.bytes = 9}}, target)), TooLargeError);
+    EXPECT_EQ(failureOf<HttpError>(http().download({.url = sandbox.url("/absent")}, target)), "HTTP 404");
+    const auto refuse = [](const QString&, qint64) { throw FormatError("digest"); };
+    EXPECT_EQ(failureOf(http().download({.url = file, .limits = {.bytes = 10}}, target, refuse)), "digest");
+
+    EXPECT_EQ(filesIn(folder), QStringList{"file"});
+    EXPECT_EQ(readFile(target), "old");
+}
+
+} // namespace
+} // namespace sv::test

@@ -1,0 +1,232 @@
+#include "base/files.h"
+#include "cloud/api/taste_issue.h"
+#include "core/language/app_language.h"
+#include "support/basics/sandbox_fixture.h"
+#include "support/basics/warnings.h"
+
+namespace sv::test {
+namespace {
+
+using sandbox::Response;
+
+const QString timedOut = "서버 응답 대기 시간이 지났습니다. 새 생성을 누르지 말고 작업 상태를 조회해 주세요.";
+const QString offline = "서버와 통신하지 못했습니다. 인터넷 연결을 확인한 뒤 작업 상태를 조회해 주세요.";
+const QString unverified =
+    "서버 응답을 확인하지 못했습니다. 작업 목록에서 확인한 뒤 같은 요청을 다시 확인해 주세요.";
+const QString incomplete = "서버 요청을 완료하지 못했습니다.";
+const QString unreadable = "서버 응답을 읽지 못했습니다.";
+const QString noFilm = "아직 다운로드할 영상이 없습니다.";
+
+Fault answerWith(std::string body, std::string type = "application/json", int status = 200) {
+    return Fault::answer({status, std::move(type), std::move(body)});
+}
+
+template <typename T>
+CloudFailure cloudFailureOf(Task<T> task) {
+    try {
+        await(std::move(task));
+    } catch (const CloudFailure& failure) {
+        return failure;
+    }
+    return CloudFailure("It did not fail.");
+}
+
+struct CloudApiTest : SandboxTest {
+    CloudApiTest() {
+        createFolder(folder);
+        sandbox.route("POST", "/v1/things", [](sandbox::World& world, const sandbox::Request& request) {
+            const Json body = request.json({{"requestId", sandbox::shape::id()}});
+            return Response::json(
+                {{"id", world.startJob({request.member, "film", body["requestId"], body}).id}});
+        });
+    }
+
+    Task<Json> startFilm() {
+        return cloud().call("POST", "/v1/things", Json{{"requestId", CloudApi::requestId()}});
+    }
+
+    QString finishedFilm() {
+        const QString id = textAt(await(startFilm()), "id");
+        sandbox.advance(1min);
+        return id;
+    }
+
+    /// Lets test time pass once the sandbox holds the answer back.
+    void outwait(Duration time) {
+        ASSERT_EVENTUALLY(sandbox.waiting() > 0);
+        clock().advance(time);
+    }
+
+    const QString folder = machine.path("films");
+    const QString file = folder + "/film.mp4";
+};
+
+TEST_F(CloudApiTest, EachFailureHasItsCodeAndMessageAndLeavesNoFile) {
+    struct Case {
+        const char* name;
+        Fault fault;
+        QString code;
+        std::optional<int> status;
+        QString message;
+        /// Empty where the download passes a failure of the connection on.
+        QString downloadMessage = noFilm;
+    };
+    const Case cases[] = {
+        {"401", Fault::status(401, "로그인 필요"), "authentication", 401, "로그인 필요"},
+        {"404", Fault::status(404, "없음"), "service_unavailable", 404, "없음"},
+        {"503", answerWith("<html>", "text/html", 503), "service_unavailable", 503, incomplete},
+        {"redirect", Fault::answer(Response::redirect("/elsewhere")), "http_error", 302, incomplete},
+        {"not JSON", answerWith("hello"), "invalid_response", {}, unreadable},
+        {"a list", answerWith("[]"), "invalid_response", {}, unreadable},
+        {"bad UTF-8", answerWith("{\"a\":\"\xC3\x28\"}"), "", {}, unverified},
+        {"nesting",
+         answerWith("{\"a\":" + std::string(200'000, '[') + std::string(200'000, ']') + "}"),
+         "invalid_response",
+         {},
+         unreadable},
+        {"reset", Fault::reset(), "network", {}, offline, ""},
+        {"cut body", Fault::cutBody(), "network", {}, offline, ""},
+    };
+    const QString job = finishedFilm();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        sandbox.inject("*", test.fault.always());
+        const CloudFailure failure = cloudFailureOf(startFilm());
+        EXPECT_EQ(failure.code, test.code);
+        EXPECT_EQ(failure.status, test.status);
+        EXPECT_EQ(failure.message(), test.message);
+
+        writeFileAtomically(file, "reserved");
+        if (test.downloadMessage.isEmpty())
+            EXPECT_THROW(await(cloud().download(job, file)), NetworkError);
+        else
+            EXPECT_EQ(cloudFailureOf(cloud().download(job, file)).message(), test.downloadMessage);
+        EXPECT_EQ(filesIn(folder), QStringList());
+        sandbox.clearFaults();
+    }
+    EXPECT_TRUE(sandbox.requests("", "/elsewhere").empty());
+}
+
+TEST_F(CloudApiTest, AStallEndsInATimeoutButASlowPostSucceeds) {
+    sandbox.inject("*", Fault::hold());
+    auto slow = startFilm();
+    outwait(89s);
+    sandbox.release();
+    const QString job = textAt(await(std::move(slow)), "id");
+    sandbox.advance(1min);
+
+    sandbox.inject("*", Fault::hold());
+    auto held = cloud().call("GET", "/v1/things");
+    outwait(25s);
+    EXPECT_EQ(cloudFailureOf(std::move(held)).code, "timeout");
+    sandbox.release();
+
+    sandbox.inject("*", Fault::stall().always());
+    auto stalled = startFilm();
+    outwait(2min);
+    EXPECT_EQ(cloudFailureOf(std::move(stalled)).message(), timedOut);
+    sandbox.release();
+
+    auto download = cloud().download(job, file);
+    ASSERT_EVENTUALLY(QFile::exists(file + ".part"));
+    outwait(2min);
+    EXPECT_THROW(await(std::move(download)), TimeoutError);
+    EXPECT_EQ(filesIn(folder), QStringList());
+}
+
+TEST_F(CloudApiTest, AnUntrustedServerNeverSeesTheToken) {
+    TestSandbox impostor;
+    const auto fooled =
+        std::make_shared<CloudApi>(impostor.settings().baseUrl, cloud().http(), machine.clock);
+    fooled->tokenProvider = cloud().tokenProvider;
+
+    const CloudFailure failure = cloudFailureOf(fooled->call("GET", "/v1/me"));
+    EXPECT_EQ(failure.code, "");
+    EXPECT_EQ(failure.message(), unverified);
+    EXPECT_THROW(await(fooled->download("job", file)), TransportError);
+    EXPECT_TRUE(impostor.requests().empty());
+    EXPECT_EQ(filesIn(folder), QStringList());
+}
+
+TEST_F(CloudApiTest, AFilmIsAcceptedUpToItsLimit) {
+    constexpr std::size_t limit = 104'857'600;
+    const auto downloadOf = [&](std::size_t size) {
+        sandbox.clearFaults();
+        sandbox.inject("*", answerWith(std::string(size, 'x'), "video/mp4; codecs=avc1"));
+        return cloud().download("job", file);
+    };
+    EXPECT_EQ(cloudFailureOf(downloadOf(limit + 1)).message(), "결과 파일이 너무 큽니다.");
+    EXPECT_EQ(cloudFailureOf(downloadOf(0)).message(), "결과 파일이 비어 있습니다.");
+    EXPECT_EQ(filesIn(folder), QStringList());
+    await(downloadOf(limit));
+    EXPECT_EQ(QFile(file).size(), qint64(limit));
+
+    await(cloud().download(finishedFilm(), file));
+    EXPECT_EQ(readFile(file).mid(4, 4), "ftyp");
+}
+
+TEST_F(CloudApiTest, APostWhoseAnswerIsLostArrivesExactlyOnce) {
+    await(startFilm()); // Leaves a connection that a pooling client would reuse, and resend on.
+    sandbox.inject("/v1/things", Fault::dropAnswer());
+    EXPECT_EQ(cloudFailureOf(startFilm()).code, "network");
+    EXPECT_EQ(sandbox.requests("POST").size(), 2u);
+    EXPECT_EQ(sandbox.charges().size(), 2u);
+}
+
+TEST_F(CloudApiTest, NothingIsSentWithoutATokenOrForAnExcludedTrainingOrAnUnusableId) {
+    for (const char* body : {R"({"field":"vocal"})", R"({"survey":{"field":"trot"}})", R"({"task":"polish"})",
+                             R"({"kind":"coach"})", R"({"task":"analyze","source":{"mime":"audio/wav"}})"})
+        EXPECT_EQ(cloudFailureOf(cloud().call("POST", "/v1/jobs", Json::parse(body))).code,
+                  "training_unavailable");
+    EXPECT_EQ(cloudFailureOf(cloud().call("DELETE", "/v1/jobs/" + pathSegment(".."))).message(), unverified);
+    EXPECT_THROW(await(cloud().download("..", file)), TransportError);
+
+    const Completer<QString> never;
+    cloud().tokenProvider = [&] { return never.task(); };
+    auto waiting = startFilm();
+    clock().advance(20s);
+    EXPECT_EQ(cloudFailureOf(std::move(waiting)).code, "authentication_token");
+    cloud().tokenProvider = nullptr;
+    EXPECT_EQ(cloudFailureOf(startFilm()).message(), "로그인 상태를 확인해 주세요.");
+    EXPECT_TRUE(sandbox.requests().empty());
+}
+
+TEST_F(CloudApiTest, OnlyAPlainHttpsOriginIsUsable) {
+    const auto on = [&](const char* base) {
+        return std::make_shared<CloudApi>(base, cloud().http(), machine.clock);
+    };
+    for (const char* base : {"", "http://a.test", "https://", "https://u@a.test", "https://a.test/v1",
+                             "https://a.test?x", "https://a.test#x"})
+        EXPECT_EQ(failureOf<FormatError>(on(base)->call("GET", "/")),
+                  "AI 서버 주소가 아직 설정되지 않았습니다.")
+            << base;
+    EXPECT_EQ(on("https://a.test:8443/")->uri("/v1/a?b").toEncoded(), "https://a.test:8443/v1/a%3Fb");
+}
+
+TEST_F(CloudApiTest, OutsideKoreanAnUntranslatedErrorGivesWayToTheStatus) {
+    await(services->get<AppLanguage>().choose("en"));
+
+    sandbox.inject("*", Fault::status(500, "처음 보는 오류"));
+    EXPECT_EQ(cloudFailureOf(startFilm()).message(), "The server could not complete the request. (500)");
+    sandbox.inject("*", Fault::status(410, "보관 기간이 끝났습니다."));
+    EXPECT_EQ(cloudFailureOf(startFilm()).message(), "The retention period has ended.");
+}
+
+TEST_F(CloudApiTest, TheTasteTraceHidesIdsAndWhatItDoesNotExpect) {
+    const QString id = CloudApi::requestId();
+    const CloudFailure missing = cloudFailureOf(cloud().call("GET", "/v1/taste/jobs/request/" + id));
+    EXPECT_EQ(tasteIssue(missing, "request"), TasteIssue::RequestMissing);
+    EXPECT_EQ(tasteIssue(missing, "capabilities"), TasteIssue::RouteMissing);
+    sandbox.inject("*",
+                   answerWith(R"({"enabled":true,"model":"secret","missing":["secret","RESULT_STORAGE"]})"));
+    await(cloud().call("GET", "/v1/taste/capabilities"));
+
+    const std::string log = loggedLines().filter("TASTE_HTTP ").join('\n').toStdString();
+    EXPECT_THAT(log, testing::HasSubstr(R"("endpoint":"/v1/taste/jobs/request/[redacted]")"));
+    EXPECT_THAT(
+        log, testing::HasSubstr(R"("http":200,"response":{"enabled":true,"missing":["RESULT_STORAGE"]}})"));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr(id.toStdString())));
+}
+
+} // namespace
+} // namespace sv::test
