@@ -8,7 +8,7 @@ namespace sv {
 
 Folders systemFolders(const QString& dataFolder) {
     const QString appData = QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA"));
-    return {.documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+    Folders folders{.documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
             .applicationSupport = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
             .configuration = appData.isEmpty()
                                  ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
@@ -16,6 +16,12 @@ Folders systemFolders(const QString& dataFolder) {
             .temporary = QDir::tempPath(),
             .program = QCoreApplication::applicationDirPath(),
             .data = dataFolder};
+    if (const QString home = qEnvironmentVariable("STARVALE_HOME"); !home.isEmpty()) {
+        folders.documents = QDir(home).absoluteFilePath("documents");
+        folders.applicationSupport = QDir(home).absoluteFilePath("support");
+        folders.configuration = QDir(home).absoluteFilePath("configuration");
+    }
+    return folders;
 }
 
 } // namespace sv

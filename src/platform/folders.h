@@ -20,6 +20,7 @@ struct Folders {
     QString asset(const QString& assetPath) const { return data + "/" + assetPath; }
 };
 
+/// With STARVALE_HOME set, all that the application keeps lies below that folder.
 Folders systemFolders(const QString& dataFolder);
 
 } // namespace sv

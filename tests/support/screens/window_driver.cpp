@@ -4,6 +4,7 @@
 #include "support/basics/test_machine.h"
 #include "support/basics/wait.h"
 
+#include <QCursor>
 #include <QInputMethodEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -52,6 +53,8 @@ void scrollTo(QQuickItem* flickable, const char* axis, qreal middle, qreal exten
 } // namespace
 
 WindowDriver::WindowDriver(QSize size) : window_(std::make_unique<QQuickWindow>()) {
+    // The real pointer would rest on whatever lies in the middle of the screen.
+    QCursor::setPos(1919, 1079);
     window_->setGeometry({{0, 0}, size});
     window_->show();
     window_->requestActivate();

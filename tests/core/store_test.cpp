@@ -1,0 +1,115 @@
+#include "base/files.h"
+#include "core/store/corvel_store.h"
+#include "support/basics/test_machine.h"
+#include "support/basics/wait.h"
+
+namespace sv::test {
+namespace {
+
+class Store : public testing::Test {
+protected:
+    std::shared_ptr<CorvelStore> load() {
+        auto store = std::make_shared<CorvelStore>(folder, machine.clock, [this] { return active; });
+        await(store->load());
+        return store;
+    }
+    QStringList snapshots() const { return filesIn(folder, "state-*.json"); }
+
+    bool active = true;
+    TestMachine machine;
+    QString folder = machine.path("account");
+};
+
+TEST_F(Store, QueuedChangesSeeEachOtherAndThreeSnapshotsStay) {
+    const auto store = load();
+    EXPECT_THAT(snapshots(), testing::IsEmpty());
+    const auto before = store->data();
+
+    for (int i = 0; i < 4; ++i)
+        store->change([i](Json& state) { state["log"].push_back(i); });
+    auto broken = store->change([](Json&) { throw ArgumentError("no"); });
+    auto unloadable = store->set("takes", nullptr);
+    await(store->set("last", true));
+
+    EXPECT_THROW(await(std::move(broken)), ArgumentError);
+    EXPECT_THROW(await(std::move(unloadable)), FormatError);
+    EXPECT_EQ(snapshots().size(), 3);
+    EXPECT_EQ(load()->value("log"), Json({0, 1, 2, 3}));
+    EXPECT_FALSE(before->contains("log"));
+}
+
+TEST_F(Store, AWriteSurvivesAClockThatWasSetBack) {
+    const auto store = load();
+    for (int i = 0; i < 3; ++i)
+        await(store->set("n", i));
+    machine.clock->setNow(machine.clock->now().addYears(-30));
+    await(store->set("n", 99));
+    EXPECT_EQ(load()->value("n"), 99);
+}
+
+TEST_F(Store, UnknownKeysTheirOrderAndNumberKindsComeBackUnchanged) {
+    const QByteArray text = R"({"z":1,"takes":[],"a":{"y":1.0,"b":9007199254740993,"c":0.1,"n":null},)"
+                            R"("version":1,"sessions":[],"글":"한")";
+    createFolder(folder);
+    writeFileAtomically(folder + "/state-1-0.json", text + "}");
+    await(load()->set("new", true));
+    EXPECT_EQ(readFile(folder + "/" + snapshots().last()), text + R"(,"new":true})");
+}
+
+TEST_F(Store, InvalidSnapshotsAreSkippedAndKept) {
+    createFolder(folder);
+    writeFileAtomically(folder + "/state-2-0.json", R"({"version":2,"sessions":[],"takes":[]})");
+    writeFileAtomically(folder + "/state-3-0.json", R"({"version":1,"sessions":[]})");
+    EXPECT_THROW(load(), FileError);
+
+    writeFileAtomically(folder + "/state-1-0.json", R"({"version":1,"sessions":[],"takes":[],"nickname":"old"})");
+    const auto store = load();
+    EXPECT_EQ(store->nickname(), "old");
+    EXPECT_NE(store->recoveryNotice(), "");
+    EXPECT_EQ(snapshots().size(), 3);
+}
+
+TEST_F(Store, AnAccountChangeStopsAWriteAndHidesTheState) {
+    const auto store = load();
+    await(store->set("nickname", "Mina"));
+    EXPECT_EQ(failureOf<StateError>(store->change([this](Json&) { active = false; })),
+              "계정이 변경되었습니다. 현재 계정에서 다시 시도해 주세요.");
+    EXPECT_EQ(snapshots().size(), 1);
+    EXPECT_EQ(store->nickname(), "");
+    EXPECT_THROW(store->pathFor("a.png"), StateError);
+}
+
+TEST_F(Store, NamesCannotLeaveTheAccountsFolder) {
+    for (const char* name : {"a/b", "a\\b", "a..b"})
+        EXPECT_THROW(load()->pathFor(name), FormatError) << name;
+    EXPECT_EQ(accountFolder("/d", ""), "/d/corvel/accounts-v2/guest-v2");
+    EXPECT_EQ(accountFolder("/d", "???>>>a"), "/d/corvel/accounts-v2/user-Pz8_Pj4-YQ");
+}
+
+TEST_F(Store, TakesAreImportedAndRemovedWithTheirFiles) {
+    const auto store = load();
+    writeFileAtomically(machine.path("clip.MOV"), "film");
+    writeFileAtomically(machine.path("empty.mp4"), "");
+    await(store->set("pendingCapture", 1));
+    EXPECT_EQ(failureOf(store->importTake(machine.path("empty.mp4"), Json::object())), "빈 영상입니다.");
+
+    const Json take = await(store->importTake(machine.path("clip.MOV"), {{"kind", "processed"}}));
+    EXPECT_EQ(filesIn(folder, "take-*"), QStringList{"take-" + textAt(take, "id") + ".mov"});
+    EXPECT_EQ(store->takes(), Json::array({take}));
+    EXPECT_TRUE(store->value("pendingCapture").is_null());
+
+    EXPECT_THROW(await(store->removeTake("other")), StateError);
+    await(store->removeTake(textAt(take, "id")));
+    EXPECT_THAT(filesIn(folder, "take-*"), testing::IsEmpty());
+    EXPECT_TRUE(store->takes().empty());
+}
+
+TEST_F(Store, ASavedSessionReplacesItsNamesakeAtTheFront) {
+    const auto store = load();
+    for (const Json& session : {Json{{"id", "a"}, {"v", 1}}, Json{{"id", "b"}}, Json{{"id", "a"}, {"v", 2}}})
+        await(store->saveSession(session));
+    EXPECT_EQ(encodeJson(store->sessions()), R"([{"id":"a","v":2},{"id":"b"}])");
+}
+
+} // namespace
+} // namespace sv::test

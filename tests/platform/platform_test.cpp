@@ -1,0 +1,50 @@
+#include "base/files.h"
+#include "platform/media_picker.h"
+#include "support/basics/test_machine.h"
+#include "support/basics/wait.h"
+
+#include <QImageWriter>
+
+namespace sv::test {
+namespace {
+
+TEST(Picker, LeavesWhatFitsAndScalesTheRestUpright) {
+    const TestMachine machine;
+    const QString photo = machine.path("photo.png"); // A JPEG, whatever its name says.
+    QImage sideways(400, 200, QImage::Format_RGB32);
+    sideways.fill(Qt::red);
+    {
+        QImageWriter writer(photo, "jpeg");
+        writer.setTransformation(QImageIOHandler::TransformationRotate90);
+        ASSERT_TRUE(writer.write(sideways));
+    }
+    writeFileAtomically(machine.path("notes.jpg"), "no picture");
+    machine.dialogs->filesToChoose = {{photo}, {machine.path("notes.jpg")}, {photo}};
+
+    EXPECT_EQ(await(pickImage(machine.platform, {400, 400})), photo);
+    EXPECT_EQ(await(pickImage(machine.platform, {10, 10})), machine.path("notes.jpg"));
+    EXPECT_EQ(QImage(await(pickImage(machine.platform, {.maxWidth = 100})).value()).size(), QSize(100, 200));
+    EXPECT_EQ(await(pickImage(machine.platform)), std::nullopt);
+}
+
+TEST(Browser, OpensOnlyTheWeb) {
+    RecordingBrowser browser;
+    for (const char* address : {"file:///etc/passwd", "javascript:alert(1)", "https:", "calc.exe"})
+        EXPECT_FALSE(browser.open(QUrl(address))) << address;
+    EXPECT_TRUE(browser.open(QUrl("https://starvale.example/?a=b&c=$(d)")));
+}
+
+TEST(Foreground, AnOwnDialogIsNoStayInTheBackground) {
+    Foreground foreground;
+    int changes = 0;
+    QObject::connect(&foreground, &Foreground::paused, [&] { ++changes; });
+    foreground.dialogOpened();
+    foreground.setWindowActive(false);
+    foreground.dialogClosed();
+    EXPECT_EQ(changes, 0);
+    foreground.setWindowActive(false);
+    EXPECT_EQ(changes, 1);
+}
+
+} // namespace
+} // namespace sv::test

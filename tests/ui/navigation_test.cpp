@@ -1,0 +1,117 @@
+#include "routes/common_routes.h"
+#include "support/screens/screen_test.h"
+#include "ui/language/language_model.h"
+#include "ui/navigation/home_controller.h"
+
+#include <QAbstractItemModelTester>
+
+namespace sv::test {
+namespace {
+
+struct ProbeRoute {
+    static constexpr auto name = "probe";
+    using Result = int;
+};
+
+struct UnownedRoute {
+    static constexpr auto name = "unowned";
+};
+
+struct ProbeModel : ScreenModel {
+    using ScreenModel::ScreenModel;
+
+    bool mayGoBack() override { return !busy; }
+    void start() override {
+        poll = every(1s, [this] { ++polls; });
+    }
+
+    bool busy = false;
+    int polls = 0;
+    Timer poll;
+};
+
+class Navigation : public ScreenTest {
+protected:
+    Navigation() {
+        routes().page<ProbeRoute, ProbeModel>("Ui.UnavailableView");
+        openAccount();
+    }
+};
+
+TEST_F(Navigation, ACallerGetsTheResultOrNothing) {
+    const auto caller = open<ProbeModel>(ProbeRoute{});
+    auto answered = caller->open(ProbeRoute{});
+    EXPECT_TRUE(caller->isCovered());
+    navigator().top()->finish<ProbeRoute>(7);
+    EXPECT_EQ(await(std::move(answered)), 7);
+
+    auto replaced = caller->open(ProbeRoute{});
+    auto orphaned = caller->open(ConfirmRoute{}, {.replace = true});
+    EXPECT_EQ(await(std::move(replaced)), std::nullopt);
+    EXPECT_FALSE(caller->isCovered() || caller->isOnTop());
+    openAccount("mina");
+    EXPECT_EQ(await(std::move(orphaned)), std::nullopt);
+}
+
+TEST_F(Navigation, BackMayBeRefusedButHomeMayNot) {
+    const auto page = open<ProbeModel>(ProbeRoute{});
+    page->busy = true;
+    navigator().back();
+    EXPECT_TRUE(page->isOnTop());
+
+    int homes = 0;
+    auto& home = services->get<CorvelHomeController>();
+    home.attach(*page, {.home = [&] { ++homes; }});
+    home.detach(*open<ProbeModel>(ProbeRoute{}));
+    returnToCorvelHome(*page);
+    EXPECT_EQ(homes, 1);
+    EXPECT_FALSE(navigator().canPop());
+}
+
+TEST_F(Navigation, ClosingStopsTimersEndsWaitsAndClosesWhatIsEmbedded) {
+    const auto page = open<ProbeModel>(ProbeRoute{});
+    const auto* inner = static_cast<ProbeModel*>(page->embed(ProbeRoute{}));
+    auto wait = page->delay(1h);
+    machine.clock->advance(2s);
+    page->dismiss();
+    machine.clock->advance(2s);
+
+    EXPECT_EQ(page->polls + inner->polls, 4);
+    EXPECT_FALSE(await(std::move(wait)));
+    EXPECT_FALSE(inner->isCurrent());
+    EXPECT_EQ(machine.clock->activeTimers(), 0);
+}
+
+TEST_F(Navigation, ADestinationWithoutAnOwnerGivesOneNotice) {
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(await(navigator().open(UnownedRoute{})), std::nullopt);
+    EXPECT_EQ(notice(), "이 버전에서는 사용할 수 없는 기능입니다.");
+    machine.clock->advance(4s);
+    EXPECT_EQ(notice(), "");
+}
+
+TEST_F(Navigation, ALanguageThatCannotBeSavedIsReportedAndNotApplied) {
+    const auto page = open<LanguageModel>(LanguagePacksRoute{});
+    ASSERT_TRUE(QDir(store().folder()).removeRecursively());
+    page->applyPack("es");
+    ASSERT_EVENTUALLY(!page->isSaving());
+    EXPECT_EQ(notice(), "언어 설정을 저장하지 못했습니다. 다시 시도해 주세요.");
+}
+
+TEST(Rows, AnyChangeEndsInTheWantedRowsAndKeepsTheSurvivors) {
+    RowModel model;
+    const QAbstractItemModelTester tester(&model);
+    for (const QString keys : {"abc", "xaybzc", "cba", "bb", "", "qb"}) {
+        QList<QVariantMap> rows;
+        for (const QChar key : keys)
+            rows.append({{"key", QString(key)}, {"of", keys}});
+        const QPersistentModelIndex first = model.index(0);
+        const QString firstKey = model.rows().value(0)["key"].toString();
+        model.setRows(rows);
+        EXPECT_EQ(model.rows(), rows);
+        EXPECT_EQ(first.isValid(), !firstKey.isEmpty() && keys.contains(firstKey));
+    }
+}
+
+} // namespace
+} // namespace sv::test
