@@ -53,7 +53,8 @@ TEST(SelectionResume, SavesOnceAndOnlyAfterAVerification) {
     for (const bool verified : {false, true, true}) {
         const Completer<bool> answer;
         answer.complete(verified);
-        await(resume.run([] { return true; }, [&] { return ++saves, nextTurn(); }, [&] { return answer.task(); }));
+        await(resume.run([] { return true; }, [&] { return ++saves, nextTurn(); },
+                         [&] { return answer.task(); }));
         EXPECT_EQ(saves, verified ? 1 : 0);
     }
 }

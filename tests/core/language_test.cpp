@@ -24,7 +24,8 @@ TEST(Language, TranslatesByTableThenByPiece) {
 TEST(Language, FollowsTheAccountAndChangesOnlyOnceStored) {
     const TestMachine machine;
     bool active = true;
-    const auto store = std::make_shared<CorvelStore>(machine.path("a"), machine.clock, [&] { return active; });
+    const auto store =
+        std::make_shared<CorvelStore>(machine.path("a"), machine.clock, [&] { return active; });
     await(store->load());
     const auto language = std::make_shared<AppLanguage>("KO_kr");
     EXPECT_EQ(failureOf(language->choose("fr")), "App storage is not ready.");

@@ -62,7 +62,8 @@ TEST_F(Store, InvalidSnapshotsAreSkippedAndKept) {
     writeFileAtomically(folder + "/state-3-0.json", R"({"version":1,"sessions":[]})");
     EXPECT_THROW(load(), FileError);
 
-    writeFileAtomically(folder + "/state-1-0.json", R"({"version":1,"sessions":[],"takes":[],"nickname":"old"})");
+    writeFileAtomically(folder + "/state-1-0.json",
+                        R"({"version":1,"sessions":[],"takes":[],"nickname":"old"})");
     const auto store = load();
     EXPECT_EQ(store->nickname(), "old");
     EXPECT_NE(store->recoveryNotice(), "");
@@ -83,7 +84,7 @@ TEST_F(Store, NamesCannotLeaveTheAccountsFolder) {
     for (const char* name : {"a/b", "a\\b", "a..b"})
         EXPECT_THROW(load()->pathFor(name), FormatError) << name;
     EXPECT_EQ(accountFolder("/d", ""), "/d/corvel/accounts-v2/guest-v2");
-    EXPECT_EQ(accountFolder("/d", "???>>>a"), "/d/corvel/accounts-v2/user-Pz8_Pj4-YQ");
+    EXPECT_EQ(accountFolder("/d", "?\?\?>>>a"), "/d/corvel/accounts-v2/user-Pz8_Pj4-YQ");
 }
 
 TEST_F(Store, TakesAreImportedAndRemovedWithTheirFiles) {

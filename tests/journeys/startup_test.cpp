@@ -10,7 +10,8 @@ namespace {
 
 TEST(Startup, AFailedStepOffersOneRetryAtATime) {
     std::vector<Completer<>> runs;
-    const auto gate = std::make_shared<CorvelStartupGate>([&] { return runs.emplace_back().task(); }, "ko-KR");
+    const auto gate =
+        std::make_shared<CorvelStartupGate>([&] { return runs.emplace_back().task(); }, "ko-KR");
     gate->initialize();
     runs[0].fail(std::make_exception_ptr(StateError("broken")));
     ASSERT_EVENTUALLY(gate->retryText() == "다시 시도");
