@@ -13,6 +13,8 @@ target_precompile_headers(starvale_precompiled PRIVATE ${precompiled})
 set_target_properties(starvale_precompiled PROPERTIES POSITION_INDEPENDENT_CODE ON)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     target_compile_options(starvale_precompiled PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+    # CMake's own options add the header's absolute path, which would tie the cache to one checkout.
+    set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
 endif()
 
 # What ccache hashes in place of the precompiled header, which holds the checkout's path.
