@@ -2,11 +2,13 @@
 
 #include "app/application.h"
 #include "app/composition.h"
+#include "ui/theme/system_motion.h"
 
 #include <type_traits>
 
 extern "C" Q_DECL_EXPORT QObject* starvale_app_main(QQuickWindow* window, const QString* dataFolder) {
     try {
+        sv::followSystemMotion();
         sv::Platform platform = sv::makeSystemPlatform(*dataFolder);
         sv::Settings settings;
         QString settingsProblem;

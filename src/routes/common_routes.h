@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 namespace sv {
@@ -14,6 +15,18 @@ struct ConfirmRoute {
     /// Without it there is only the confirming button.
     QString cancelLabel;
     QString confirmLabel;
+};
+
+/// A calendar that offers the days from `first` to `last`. Cancelling gives no answer.
+struct DatePickerRoute {
+    static constexpr auto name = "date-picker";
+    using Result = QDate;
+
+    /// Shown as it is given.
+    QString helpText;
+    QDate first;
+    QDate last;
+    QDate initial;
 };
 
 struct LanguagePacksRoute {

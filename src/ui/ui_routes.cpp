@@ -1,5 +1,6 @@
 #include "ui/ui_routes.h"
 
+#include "ui/controls/date/date_picker_model.h"
 #include "ui/language/language_model.h"
 #include "ui/navigation/confirm_model.h"
 #include "ui/navigation/home_controller.h"
@@ -9,6 +10,7 @@ namespace sv {
 
 void registerUiRoutes(RouteTable& routes) {
     routes.dialog<ConfirmRoute, ConfirmModel>("Ui.ConfirmDialog");
+    routes.dialog<DatePickerRoute, DatePickerModel>("Ui.DatePickerDialog");
     routes.embedded<HomeActionRoute, HomeActionModel>("Ui.HomeButton");
     routes.embedded<LanguageActionRoute, LanguageModel>("Ui.LanguageMenuButton");
     routes.page<LanguagePacksRoute, LanguageModel>("Ui.LanguagePacksPage");

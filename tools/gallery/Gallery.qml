@@ -7,18 +7,15 @@ Window {
     id: window
 
     required property var sections
-    required property string section
-    required property string themeName
-    required property string language
+    // The chosen `section`, `theme` and `language`.
+    required property var options
 
     width: 1366
     height: 900
     visible: true
     title: "Starvale components"
     color: Theme.colors.background
-    Theme.name: themeName
-
-    Binding { target: Lang; property: "code"; value: window.language }
+    Theme.name: options.theme
 
     component Choices: Row {
         id: choices
@@ -52,15 +49,23 @@ Window {
             Layout.margins: 16
             spacing: 28
 
-            Choices { model: window.sections; current: window.section; onChosen: value => window.section = value }
+            Choices {
+                model: window.sections
+                current: window.options.section
+                onChosen: value => window.options.section = value
+            }
 
             Choices {
                 model: ["corvel", "beauty", "r62Beauty", "glam"]
-                current: window.themeName
-                onChosen: value => window.themeName = value
+                current: window.options.theme
+                onChosen: value => window.options.theme = value
             }
 
-            Choices { model: ["ko", "en", "hi"]; current: window.language; onChosen: value => window.language = value }
+            Choices {
+                model: ["ko", "en", "hi"]
+                current: window.options.language
+                onChosen: value => window.options.language = value
+            }
         }
 
         Divider {}
@@ -70,7 +75,7 @@ Window {
             Layout.fillHeight: true
             maximumWidth: 1500
 
-            Loader { objectName: "section"; Layout.fillWidth: true; source: `sections/${window.section}Section.qml` }
+            Loader { objectName: "section"; Layout.fillWidth: true; source: `sections/${window.options.section}Section.qml` }
         }
     }
 }

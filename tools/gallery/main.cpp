@@ -1,16 +1,18 @@
-#include "ui/theme/theme.h"
+#include "core/language/app_language.h"
+#include "core/store/corvel_store.h"
+#include "ui/qml_engine.h"
 
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFont>
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlPropertyMap>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTimer>
 
 int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
-    QGuiApplication::setFont(QFont(sv::Theme::fontFamily()));
 
     QCommandLineParser arguments;
     arguments.setApplicationDescription("Shows every component in its states and themes.");
@@ -25,19 +27,34 @@ int main(int argc, char** argv) {
     QStringList sections = QDir(folder.filePath("sections")).entryList({"*Section.qml"});
     sections.replaceInStrings("Section.qml", "");
 
-    QQmlApplicationEngine engine;
-    engine.addImportPath("qrc:/qt/qml");
-    engine.setInitialProperties({{"sections", sections},
-                                 {"section", arguments.value("section")},
-                                 {"themeName", arguments.value("theme")},
-                                 {"language", arguments.value("language")}});
-    engine.load(folder.filePath("Gallery.qml"));
-    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
-    if (!window)
+    // The language service keeps its choice in a store.
+    const QTemporaryDir storeFolder;
+    const auto services = std::make_shared<sv::Services>();
+    auto& language = services->make<sv::AppLanguage>("ko");
+    language.restore(
+        std::make_shared<sv::CorvelStore>(storeFolder.path(), sv::makeSystemClock(), [] { return true; }));
+
+    QQmlPropertyMap options;
+    for (const char* name : {"section", "theme", "language"})
+        options.insert(name, arguments.value(name));
+    const auto applyLanguage = [&] {
+        language.launch(language.choose(options.value("language").toString()));
+    };
+    QObject::connect(&options, &QQmlPropertyMap::valueChanged, &language, applyLanguage);
+    applyLanguage();
+
+    const auto engine = sv::makeQmlEngine(services);
+    QQmlComponent gallery(engine.get(), folder.filePath("Gallery.qml"));
+    const std::unique_ptr<QQuickWindow> window(
+        qobject_cast<QQuickWindow*>(gallery.createWithInitialProperties(
+            {{"sections", sections}, {"options", QVariant::fromValue(&options)}})));
+    if (!window) {
+        qCritical().noquote() << gallery.errorString();
         return 1;
+    }
 
     if (arguments.isSet("screenshot"))
-        QTimer::singleShot(600, window, [&] {
+        QTimer::singleShot(600, window.get(), [&] {
             QGuiApplication::exit(window->grabWindow().save(arguments.value("screenshot")) ? 0 : 1);
         });
     return QGuiApplication::exec();

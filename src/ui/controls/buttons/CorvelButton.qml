@@ -40,13 +40,14 @@ HoverButton {
         readonly property real gap: control.text ? control.spacing : 0
         readonly property real before: leading.active ? leading.width + gap : 0
         readonly property real after: trailing.active ? trailing.width + gap : 0
+        readonly property real slack: Math.floor((width - before - after - caption.contentWidth) / 2)
 
-        implicitWidth: before + Math.ceil(caption.implicitWidth) + after
+        implicitWidth: before + Math.ceil(unwrapped.implicitWidth) + after
         implicitHeight: Math.max(control.text ? caption.implicitHeight : 0, leading.height, trailing.height)
 
         Loader {
             id: leading
-            x: caption.x - content.before
+            x: content.slack
             anchors.verticalCenter: parent.verticalCenter
             active: control.busy || control.iconName !== ""
             sourceComponent: control.busy ? spinner : icon
@@ -62,11 +63,14 @@ HoverButton {
             }
         }
 
+        // A wrapping text's own implicit width wavers with its width, which would make a binding loop.
+        AppText { id: unwrapped; visible: false; text: control.text; font: control.font; wrapMode: Text.NoWrap }
+
         AppText {
             id: caption
-            x: Math.round((content.width - width + content.before - content.after) / 2)
+            x: content.before
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.max(0, Math.min(Math.ceil(implicitWidth), content.width - content.before - content.after))
+            width: Math.max(0, content.width - content.before - content.after)
             text: control.text
             font: control.font
             color: control.textColor
@@ -77,7 +81,7 @@ HoverButton {
 
         Loader {
             id: trailing
-            x: caption.x + caption.width + content.gap
+            x: content.width - content.slack - width
             anchors.verticalCenter: parent.verticalCenter
             active: control.trailingIconName !== ""
             sourceComponent: Icon { name: control.trailingIconName; size: control.iconSize; color: control.textColor }

@@ -42,7 +42,7 @@ QString IconFont::ligature(const QString& name) {
     for (const QString& spelling : spellingsOf(name))
         if (isOneGlyph(spelling))
             return ligatures_[name] = spelling;
-    qWarning("The icon font has no icon named \"%s\"", qUtf8Printable(name));
+    qCritical("The icon font has no icon named \"%s\"", qUtf8Printable(name));
     return ligatures_[name] = QStringLiteral("radio_button_unchecked");
 }
 

@@ -19,7 +19,7 @@ public:
     static QString family();
 
     /// The text that draws `name`. The font has one style, so "_outlined" picks the icon's hollow form where
-    /// there is one and "_rounded" and "_sharp" are dropped. An unknown name warns and draws a ring.
+    /// there is one and "_rounded" and "_sharp" are dropped. An unknown name is reported and draws a ring.
     Q_INVOKABLE QString ligature(const QString& name);
 
 private:

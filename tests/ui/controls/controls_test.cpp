@@ -1,0 +1,259 @@
+#include "qml_scene.h"
+
+#include "ui/controls/date/calendar_page.h"
+#include "ui/controls/display/icon_font.h"
+
+#include <QAccessible>
+#include <QTest>
+
+namespace sv::test {
+namespace {
+
+using Controls = QmlScene;
+
+TEST_F(Controls, TheKeyboardReachesEveryControlByNameAndScrollsToIt) {
+    show(R"(
+        property int presses: 0
+        ScrollColumn {
+            id: page
+            width: 400; height: 160
+            CorvelButton { text: "button"; onClicked: ++root.presses }
+            CorvelButton { text: "disabled"; enabled: false }
+            CorvelIconButton { iconName: "add"; tooltip: "icon"; onClicked: ++root.presses }
+            CorvelCard { text: "card"; onClicked: ++root.presses }
+            ListTile { title: "tile"; onClicked: ++root.presses }
+            CorvelChip { text: "chip"; onClicked: ++root.presses }
+            CorvelCheckBox { text: "box"; onToggleRequested: ++root.presses }
+            CorvelTextField { label: "field" }
+            CorvelTextArea { label: "area" }
+            CorvelDropdown { label: "dropdown"; model: ["dropdown"] }
+            CorvelSlider { id: last; label: "slider" }
+        })");
+    for (const char* name :
+         {"button", "icon", "card", "tile", "chip", "box", "field", "area", "dropdown", "slider"}) {
+        press(Qt::Key_Tab);
+        QAccessibleInterface* focused = QAccessible::queryAccessibleInterface(window->activeFocusItem());
+        ASSERT_TRUE(focused) << name;
+        EXPECT_EQ(focused->text(QAccessible::Name).toStdString(), name);
+        if (window->activeFocusItem()->inherits("QQuickAbstractButton")) {
+            press(Qt::Key_Return);
+            press(Qt::Key_Space);
+        }
+    }
+    EXPECT_EQ(eval("root.presses"), 12);
+    EXPECT_TRUE(becomes("last.mapToItem(page, 0, last.height).y <= page.height"));
+}
+
+TEST_F(Controls, ButtonsFollowTheirCaptionsWithoutABindingLoop) {
+    show(R"(
+        property string caption
+        component Probe: CorvelButton { text: root.caption; iconName: root.caption.length % 2 ? "add" : "" }
+        Probe { id: free }
+        Probe { id: narrow; width: 120 }
+        RowLayout { width: 300; Probe {} Probe { Layout.fillWidth: true } }
+        Flow { width: 300; Probe {} CorvelChip { text: root.caption } CorvelCheckBox { text: root.caption } }
+        ListTile { title: root.caption }
+        CorvelToolTip { text: root.caption.repeat(4); delay: 0; visible: true }
+        PopupMenu { visible: true; PopupMenuItem { text: root.caption.repeat(4) } }
+        NoticeBar { text: root.caption; actionText: root.caption }
+        DialogFrame { title: root.caption; actions: [Probe {}, Probe {}] })");
+    for (const char* theme : {"corvel", "glam"})
+        for (const char* caption :
+             {"확인", "", "Two\\nlines", "मेरी फ़िल्म बनाएँ", "Create a film of my very own"}) {
+            eval(QString("root.Theme.name = '%1'; root.caption = '%2'").arg(theme, caption));
+            driver.screenshot();
+        }
+    EXPECT_EQ(item("free")->height(), 62);
+    EXPECT_GT(item("narrow")->height(), 80) << "a caption that does not fit wraps";
+}
+
+TEST_F(Controls, AnActionButtonWaitsForTheCostAndForItsRequest) {
+    show(R"(CorvelActionButton { id: action; label: "Go"; costNote: "free"; onClicked: text = "clicked" })");
+    const struct {
+        const char* state;
+        const char* caption;
+    } cases[] = {{"action.costConfirmed = false", "Lang.tr('제작 비용 확인 중')"},
+                 {"action.busy = true", "Lang.tr('처리 중…')"},
+                 {"action.costConfirmed = true", "Lang.tr('처리 중…')"},
+                 {"action.busy = false; action.available = false", "'Go  · free'"},
+                 {"action.available = true", "'clicked'"}};
+    for (const auto& [state, caption] : cases) {
+        eval(state);
+        click("action");
+        EXPECT_EQ(eval("action.text").toString().toStdString(), eval(caption).toString().toStdString())
+            << state;
+    }
+}
+
+TEST_F(Controls, ACheckBoxShowsOnlyWhatTheModelAccepted) {
+    show(R"(
+        property bool consent: false
+        property bool accepting: false
+        CorvelCheckBox {
+            id: box
+            text: "I agree"
+            checked: root.consent
+            onToggleRequested: value => { if (root.accepting) root.consent = value }
+        })");
+    for (const bool consent : {false, true}) {
+        eval("root.accepting = false");
+        click("box");
+        EXPECT_EQ(eval("box.checked"), consent);
+        eval("root.accepting = true");
+        click("box");
+        EXPECT_EQ(eval("box.checked"), !consent);
+    }
+}
+
+TEST_F(Controls, FieldsCountHangulWhileItIsComposedAndKeepTheirLimit) {
+    show(R"(
+        property string line
+        property string lines
+        CorvelTextField { id: field; limit: 4; text: root.line; onTextEdited: root.line = text }
+        CorvelTextArea { id: area; y: 100; limit: 4; text: root.lines; onTextEdited: root.lines = text })");
+    for (const QString editor : {"field", "area"}) {
+        click(editor);
+        compose({}, "ㅎ");
+        EXPECT_EQ(eval(editor + ".background.empty"), false);
+        compose("한", "그");
+        EXPECT_EQ(eval(editor + ".background.counterText"), "2/4");
+        compose("글");
+        press(Qt::Key_Home);
+        compose("가😀");
+        const QString model = eval(editor == "field" ? "root.line" : "root.lines").toString();
+        EXPECT_EQ(model.toStdString(), "가한글")
+            << "neither old text nor half an emoji: " << editor.toStdString();
+    }
+    eval("root.line = root.lines = ''");
+    EXPECT_EQ(eval("field.text + area.text"), "");
+}
+
+TEST_F(Controls, AFieldsContextMenuEditsTheModel) {
+    show(R"(
+        property string lines: "wish"
+        CorvelTextArea { id: area; text: root.lines; onTextEdited: root.lines = text })");
+    click("area");
+    eval("area.selectAll()");
+    QTest::mouseClick(window, Qt::RightButton, {}, centreOf("area"));
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    EXPECT_TRUE(becomes("root.lines === '' && area.activeFocus"));
+}
+
+TEST_F(Controls, MenusChooseByMouseAndKeyboardAndKeepTheirMark) {
+    show(R"(
+        property string code: "ko"
+        PopupMenu {
+            id: menu
+            y: 100
+            PopupMenuItem { id: korean; text: "한국어"; checked: root.code === "ko"; onTriggered: root.code = "ko" }
+            PopupMenuDivider {}
+            PopupMenuItem { id: english; text: "English"; checked: root.code === "en"; onTriggered: root.code = "en" }
+        }
+        CorvelDropdown {
+            id: dropdown
+            model: ["ko", "en"]
+            currentIndex: model.indexOf(root.code)
+            onActivated: index => root.code = model[index]
+        })");
+    eval("menu.open()");
+    click("korean");
+    EXPECT_TRUE(becomes("!menu.visible && korean.checked"));
+
+    eval("menu.open()");
+    hover({599, 599});
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    EXPECT_TRUE(
+        becomes("!menu.visible && english.checked && !korean.checked && dropdown.displayText === 'en'"));
+
+    eval("menu.open()");
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(becomes("!menu.visible"));
+
+    click("dropdown");
+    ASSERT_TRUE(becomes("dropdown.popup.opened"));
+    click("dropdown.popup.contentItem.itemAtIndex(0)");
+    EXPECT_TRUE(becomes("korean.checked && !dropdown.popup.visible"));
+}
+
+TEST_F(Controls, APagerIsDraggedByItsCardsWithoutPressingThem) {
+    show(R"(
+        property bool pressed: false
+        Pager {
+            id: pager
+            width: 500; height: 200; model: 4; viewportFraction: 0.8
+            delegate: CorvelCard { width: pager.pageWidth; height: pager.pageHeight; onClicked: root.pressed = true }
+        })");
+    drag({400, 100}, {100, 100});
+    EXPECT_TRUE(becomes("pager.currentIndex === 1 && Math.abs(pager.position - 1) < 0.01"));
+    EXPECT_EQ(eval("root.pressed"), false);
+
+    eval("pager.forceActiveFocus()");
+    press(Qt::Key_Right);
+    EXPECT_TRUE(becomes("pager.currentIndex === 2"));
+}
+
+TEST_F(Controls, ADialogKeepsItsActionsInsideWhenRoomIsShort) {
+    show(R"(
+        DialogFrame {
+            id: dialog
+            width: 300; height: 320
+            title: "Title"
+            text: "A long line. ".repeat(80)
+            actions: [CorvelButton { id: first; text: "Not now, thanks" }, CorvelButton { id: second; text: "Continue anyway" }]
+        })");
+    EXPECT_GT(centreOf("second").y(), centreOf("first").y());
+    EXPECT_TRUE(item("dialog")->boundingRect().contains(
+        item("second")->mapRectToScene(item("second")->boundingRect())));
+}
+
+TEST_F(Controls, ASheetIsDismissedByALongPullOnly) {
+    show("property int asked: 0; SheetFrame { width: 400; height: 400; onDismissRequested: ++root.asked }");
+    drag({200, 20}, {200, 70});
+    EXPECT_EQ(eval("root.asked"), 0);
+    drag({200, 20}, {200, 260});
+    EXPECT_EQ(eval("root.asked"), 1);
+}
+
+TEST_F(Controls, TheDatePickerIsWorkedByKeyboard) {
+    show(R"(
+        property string picked
+        DatePickerFrame {
+            firstDate: "1906-01-01"; lastDate: "2026-12-26"; initialDate: "2008-02-29"
+            onAccepted: date => root.picked = date
+        })");
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Left,
+                              Qt::Key_Return, Qt::Key_Down, Qt::Key_Return})
+        press(key);
+    EXPECT_EQ(eval("root.picked").toString().toStdString(), "2007-03-07");
+}
+
+TEST(Calendar, NeverLeavesItsLimits) {
+    CalendarPage page;
+    page.setProperty("firstDate", "2007-12-31");
+    page.setProperty("lastDate", "2008-03-20");
+    page.setProperty("initialDate", "2030-01-01");
+    EXPECT_EQ(page.dateText(), "2008-03-20");
+    EXPECT_FALSE(page.hasNextMonth());
+    const QVariantList cells = page.cells(); // The month begins on a Saturday.
+    EXPECT_EQ(cells[6 + 19], QVariantMap({{"day", 20}, {"enabled", true}}));
+    EXPECT_EQ(cells[6 + 20], QVariantMap({{"day", 21}, {"enabled", false}}));
+
+    page.chooseYear(2007);
+    EXPECT_EQ(page.dateText(), "2007-12-31");
+    EXPECT_FALSE(page.hasPreviousMonth());
+}
+
+TEST(Icons, StyledNamesFindTheNearestGlyph) {
+    IconFont font;
+    for (const auto& [name, ligature] : {std::pair{"play_arrow_rounded", "play_arrow"},
+                                         {"bookmark_outlined", "bookmark_outline"},
+                                         {"movie_outlined", "movie"},
+                                         {"info_outline_rounded", "info_outline"}})
+        EXPECT_EQ(font.ligature(name).toStdString(), ligature);
+}
+
+} // namespace
+} // namespace sv::test

@@ -1,0 +1,74 @@
+#include "qml_scene.h"
+
+#include "ui/theme/theme.h"
+
+namespace sv::test {
+namespace {
+
+using Themes = QmlScene;
+
+TEST_F(Themes, ReachSubtreesPopupsAndItemsThatMove) {
+    show(R"(
+        Item {
+            id: beauty
+            Theme.name: "beauty"
+            Item {
+                Theme.name: "glam"
+                Item { Panel { id: deep } }
+                PopupMenu { id: menu; PopupMenuItem { id: entry } }
+            }
+        }
+        Panel { id: mover }
+        Item { Theme.name: deep.Theme.name; DialogFrame { id: pushed } })");
+    eval("menu.open()");
+    EXPECT_EQ(eval("entry.Theme.name"), "glam:beauty");
+    EXPECT_EQ(eval("deep.color"), QColor(0x2B1045));
+    EXPECT_EQ(eval("pushed.color"), QColor(0x2B193D)) << "glam keeps the dialogs of its base";
+
+    EXPECT_EQ(eval("mover.color"), QColor(0x1B1B1B));
+    eval("mover.parent = beauty");
+    EXPECT_EQ(eval("mover.color"), QColor(0x2B193D));
+
+    eval("beauty.Theme.name = ''");
+    EXPECT_EQ(eval("entry.Theme.name + ' ' + pushed.Theme.name + ' ' + mover.Theme.name"),
+              "glam:corvel glam:corvel corvel");
+}
+
+TEST(ButtonStyles, ResolveOverlappingStatesInOrder) {
+    using enum CorvelActionRole;
+    const struct {
+        const char* name;
+        ButtonLook look;
+        QRgb border;
+        qreal borderWidth;
+        QRgb overlay;
+        qreal elevation;
+    } cases[] = {
+        {"rest", corvelActionStyle(Generate, {}), 0, 1, 0, 0},
+        {"pressed under the pointer", corvelActionStyle(Upload, {.hovered = true, .pressed = true}),
+         0xFFFFE08A, 1.5, 0x33FF4FB8, 8},
+        {"navigation never rises", corvelActionStyle(Navigation, {.hovered = true, .focused = true}),
+         0xFFFFE08A, 2, 0x1FFFE08A, 0},
+        {"disabled", corvelActionStyle(Generate, {.enabled = false}), 0xFF60636B, 1, 0, 0},
+        {"option", corvelSelectionStyle(false, {.hovered = true}), 0xFFC5F66B, 1, 0x1FFFE08A, 0},
+        {"disabled glam under the pointer",
+         glamTheme(corvelTheme())
+             .buttons.resolve(ButtonVariant::Filled, Themed, {.enabled = false, .hovered = true}),
+         0, 0, 0, 0},
+        {"a role wins over glam",
+         glamTheme(corvelTheme()).buttons.resolve(ButtonVariant::Filled, Navigation, {}), 0xFF646771, 1, 0,
+         0},
+    };
+    for (const auto& [name, look, border, borderWidth, overlay, elevation] : cases)
+        EXPECT_EQ(std::tuple(look.border.rgba(), look.borderWidth, look.overlay.rgba(), look.elevation),
+                  std::tuple(border, borderWidth, overlay, elevation))
+            << name;
+
+    EXPECT_EQ(corvelActionStyle(Guide, {.pressed = true}).background.rgba(), 0xFF46474C);
+    EXPECT_EQ(corvelActionStyle(Navigation, {.hovered = true}).background.rgba(), 0x14F7F6FAU);
+    const ButtonBase raised = corvelActionStyle(Guide, {}, {.minimumWidth = 30, .minimumHeight = 54}).base;
+    EXPECT_EQ(QSizeF(raised.minimumWidth, raised.minimumHeight), QSizeF(48, 54));
+}
+
+} // namespace
+} // namespace sv::test
