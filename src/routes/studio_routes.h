@@ -1,0 +1,53 @@
+#pragma once
+
+#include "base/json.h"
+
+#include <functional>
+
+namespace sv {
+
+/// Makes, refreshes and reviews an image project on the service.
+struct QuickStudioRoute {
+    static constexpr auto name = "quick-studio";
+
+    QString previewImage;
+    QString field;
+    QString coachId;
+    /// The path of the member's photo; empty for none.
+    QString photo;
+    /// The reference of a stage image; empty for none.
+    QString sceneSource;
+    /// The project to continue; empty for a new one.
+    QString projectId;
+};
+
+/// The photo montage editor.
+struct PhotoStudioRoute {
+    static constexpr auto name = "photo-studio";
+};
+
+struct FilmTemplatesRoute {
+    static constexpr auto name = "film-templates";
+
+    /// Opens the coaching of a training field.
+    std::function<void(const QString& field)> onChoose = {};
+};
+
+/// The makeup film page.
+struct MakeupFilmRoute {
+    static constexpr auto name = "makeup-film";
+
+    /// The job to show; empty for a new film.
+    QString jobId;
+};
+
+/// Makes a new film from a video.
+struct VideoRemakeRoute {
+    static constexpr auto name = "video-remake";
+
+    /// The path of the video.
+    QString source;
+    QString field;
+};
+
+} // namespace sv
