@@ -4,6 +4,7 @@
 #include "app/composition.h"
 #include "app/startup/startup_gate.h"
 #include "base/async/background.h"
+#include "base/http/http_client.h"
 #include "ui/qml_engine.h"
 
 #include <QQmlComponent>
@@ -41,6 +42,7 @@ Application::~Application() {
     finishBackgroundWork();
     view_.reset();
     accounts_.reset();
+    services_->get<HttpClient>().close();
     finishBackgroundWork();
 }
 

@@ -1,6 +1,7 @@
 #include "app/composition.h"
 
 #include "app/boot/boot_model.h"
+#include "cloud/cloud_services.h"
 #include "core/core_services.h"
 #include "ui/navigation/home_controller.h"
 #include "ui/navigation/pc_desktop_shell.h"
@@ -20,6 +21,7 @@ std::shared_ptr<Services> makeProcessServices(Settings settings, Platform platfo
                                               std::shared_ptr<Clock> clock) {
     auto services = std::make_shared<Services>();
     addCoreServices(*services, std::move(settings), std::move(platform), std::move(clock));
+    addCloudServices(*services);
     services->make<CorvelHomeController>();
     services->make<PcDesktopShell>();
     registerRoutes(services->make<RouteTable>());

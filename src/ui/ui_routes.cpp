@@ -5,12 +5,16 @@
 #include "ui/navigation/confirm_model.h"
 #include "ui/navigation/home_controller.h"
 #include "ui/navigation/route_table.h"
+#include "ui/saving/glam_save_now_model.h"
+#include "ui/saving/temporary_results_model.h"
 
 namespace sv {
 
 void registerUiRoutes(RouteTable& routes) {
     routes.dialog<ConfirmRoute, ConfirmModel>("Ui.ConfirmDialog");
     routes.dialog<DatePickerRoute, DatePickerModel>("Ui.DatePickerDialog");
+    routes.embedded<GlamSaveNowRoute, GlamSaveNowModel>("Ui.GlamSaveNowButton");
+    routes.page<TemporaryResultsRoute, TemporaryResultsModel>("Ui.TemporaryResultsPage");
     routes.embedded<HomeActionRoute, HomeActionModel>("Ui.HomeButton");
     routes.embedded<LanguageActionRoute, LanguageModel>("Ui.LanguageMenuButton");
     routes.page<LanguagePacksRoute, LanguageModel>("Ui.LanguagePacksPage");

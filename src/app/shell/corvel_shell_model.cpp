@@ -1,5 +1,7 @@
 #include "app/shell/corvel_shell_model.h"
 
+#include "cloud/vault/temporary_result_session.h"
+#include "core/auth/sign_in_state.h"
 #include "core/store/corvel_store.h"
 #include "platform/platform.h"
 #include "routes/beauty_routes.h"
@@ -12,6 +14,7 @@ namespace sv {
 void CorvelShellModel::start() {
     follow(*platform().foreground, &Foreground::resumed, [this] { resume(); });
     resume();
+    openResultSession();
     attachHomeHooks();
     desktop_ = embed(DesktopShellRoute{});
     if (!store().recoveryNotice().isEmpty())
@@ -20,9 +23,21 @@ void CorvelShellModel::start() {
 
 void CorvelShellModel::stop() {
     service<CorvelHomeController>().detach(*this);
+    results_.reset();
 }
 
-void CorvelShellModel::resume() {}
+void CorvelShellModel::openResultSession() {
+    Services& services = context()->services();
+    results_ = std::make_shared<TemporaryResultSession>(sharedStore(), services.find<CloudApi>(),
+                                                        services.find<SignInState>(), services.find<Clock>());
+    if (results_->vault())
+        services.add(results_->vault());
+}
+
+void CorvelShellModel::resume() {
+    if (results_)
+        results_->resume();
+}
 
 void CorvelShellModel::attachHomeHooks() {
     service<CorvelHomeController>().attach(

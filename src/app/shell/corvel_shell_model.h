@@ -4,6 +4,8 @@
 
 namespace sv {
 
+class TemporaryResultSession;
+
 /// The main shell: lives exactly as long as one shown account, keeps that account's services current, and
 /// shows the desktop shell.
 class CorvelShellModel : public ScreenModel {
@@ -21,10 +23,12 @@ private:
     void start() override;
     void stop() override;
     void attachHomeHooks();
+    void openResultSession();
     /// At the start and on each return to the foreground.
     void resume();
 
     ScreenModel* desktop_ = nullptr;
+    std::shared_ptr<TemporaryResultSession> results_;
 };
 
 } // namespace sv
