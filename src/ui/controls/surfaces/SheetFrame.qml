@@ -11,12 +11,14 @@ Item {
     property alias title: titleText.text
     property alias spacing: body.spacing
     property alias color: surface.color
+    property alias radius: surface.radius
     property real padding: 24
+    property real maximumHeight: Infinity
 
     signal dismissRequested
 
     implicitWidth: 640
-    implicitHeight: handle.height + body.implicitHeight
+    implicitHeight: Math.min(maximumHeight, handle.height + body.implicitHeight)
     transform: Translate { y: pull.active ? Math.max(0, pull.translation.y) : 0 }
 
     Accessible.role: Accessible.Dialog

@@ -1,0 +1,46 @@
+import QtQuick
+import Starvale.Ui
+
+// Outlines the control that a page guide talks about, which is its one child. The outline swells twice each time
+// it comes into view, and then rests.
+ScreenPart {
+    id: target
+
+    default property alias content: holder.data
+    property bool active: true
+    readonly property Item child: holder.children[0] ?? null
+    readonly property bool running: active && visible && onTop && !Motion.reduced
+
+    implicitWidth: holder.implicitWidth
+    implicitHeight: holder.implicitHeight
+    onChildChanged: if (child) child.anchors.fill = holder
+
+    ContentHolder { id: holder; anchors.fill: parent }
+
+    Loader {
+        anchors.fill: parent
+        // A button's box includes the room for its lift, so hug what it draws.
+        anchors.leftMargin: Math.max(0, (target.child?.leftInset ?? 0) - 4)
+        anchors.rightMargin: anchors.leftMargin
+        anchors.topMargin: Math.max(0, (target.child?.topInset ?? 0) - 4)
+        anchors.bottomMargin: anchors.topMargin
+        active: target.active && target.width >= 4 && target.height >= 4
+
+        sourceComponent: Rectangle {
+            id: outline
+
+            property real progress: 0
+            readonly property real swell: target.running ? Math.sin(2 * Math.PI * progress) ** 2 : 0.5
+
+            objectName: "guide-target-outline"
+            radius: Math.max(12, (target.child?.radius ?? 0) + 4)
+            color: "transparent"
+            opacity: 0.45 + 0.5 * swell
+            border.color: Theme.colors.surface.hslLightness < 0.5 ? "#DDFF82" : "#466720"
+            border.width: 1.25 + swell
+            border.pixelAligned: false
+
+            NumberAnimation on progress { running: target.running; from: 0; to: 1; duration: 3200 }
+        }
+    }
+}
