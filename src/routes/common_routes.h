@@ -27,20 +27,22 @@ struct DatePickerRoute {
     QDate first;
     QDate last;
     QDate initial;
-};
+    struct SettingsRoute {
+        static constexpr auto name = "settings";
+    };
 
-struct LanguagePacksRoute {
-    static constexpr auto name = "language-packs";
-};
+    struct LanguagePacksRoute {
+        static constexpr auto name = "language-packs";
+    };
 
-/// Embedded: the language button of the top bars.
-struct LanguageActionRoute {
-    static constexpr auto name = "language-action";
-};
+    /// Embedded: the language button of the top bars.
+    struct LanguageActionRoute {
+        static constexpr auto name = "language-action";
+    };
 
-/// Embedded: the home button of the top bars.
-struct HomeActionRoute {
-    static constexpr auto name = "home-action";
-};
+    /// Embedded: the home button of the top bars.
+    struct HomeActionRoute {
+        static constexpr auto name = "home-action";
+    };
 
 } // namespace sv

@@ -1,10 +1,13 @@
 #include "ui/ui_routes.h"
 
+#include "routes/film_routes.h"
 #include "ui/controls/date/date_picker_model.h"
+#include "ui/guides/call/guide_call.h"
 #include "ui/language/language_model.h"
 #include "ui/navigation/confirm_model.h"
 #include "ui/navigation/home_controller.h"
 #include "ui/navigation/route_table.h"
+#include "ui/pages/photo_source_model.h"
 #include "ui/saving/glam_save_now_model.h"
 #include "ui/saving/temporary_results_model.h"
 
@@ -15,6 +18,9 @@ void registerUiRoutes(RouteTable& routes) {
     routes.dialog<DatePickerRoute, DatePickerModel>("Ui.DatePickerDialog");
     routes.embedded<GlamSaveNowRoute, GlamSaveNowModel>("Ui.GlamSaveNowButton");
     routes.page<TemporaryResultsRoute, TemporaryResultsModel>("Ui.TemporaryResultsPage");
+    routes.sheet<GuideCallRoute, GuideCallModel>("Ui.GlamGuideCallSheet");
+    routes.page<SettingsRoute, ScreenModel>("Ui.CorvelSettingsPage");
+    routes.page<PhotoSourceRoute, PhotoSourceModel>("Ui.PhotoSourcePage");
     routes.embedded<HomeActionRoute, HomeActionModel>("Ui.HomeButton");
     routes.embedded<LanguageActionRoute, LanguageModel>("Ui.LanguageMenuButton");
     routes.page<LanguagePacksRoute, LanguageModel>("Ui.LanguagePacksPage");

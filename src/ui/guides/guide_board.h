@@ -18,7 +18,8 @@ public:
     void put(const GuideVoice& guide);
     void remove(const GuideVoice& guide);
 
-    /// What `character` says on the top page and outside every page: distinct texts, the earliest guide's first.
+    /// What `character` says on the top page and outside every page: distinct texts, the earliest guide's
+    /// first.
     QStringList lines(GuideCharacter::Value character) const;
 
 private:

@@ -30,7 +30,8 @@ GuideCharacter::Value guideCharacterFor(const QString& screenId, GuideCharacter:
 }
 
 QString guidePortraitAsset(GuideCharacter::Value character) {
-    return character == GuideCharacter::Vevu ? "assets/images/vevu_gold_3d.png" : "assets/images/vuv_gold_3d.png";
+    return character == GuideCharacter::Vevu ? "assets/images/vevu_gold_3d.png"
+                                             : "assets/images/vuv_gold_3d.png";
 }
 
 QString guideName(GuideCharacter::Value character) {

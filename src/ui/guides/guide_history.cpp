@@ -33,7 +33,8 @@ Task<bool> BasicGuideHistory::claim(QString id) {
     if (claimed_.contains(id))
         co_return false;
     claimed_.insert(id);
-    co_return co_await inBackground([folder = QString(directory_ + "/basic-guides-v1"), id] { return leaveMarker(folder, id); });
+    co_return co_await inBackground(
+        [folder = QString(directory_ + "/basic-guides-v1"), id] { return leaveMarker(folder, id); });
 }
 
 GuideHistories::GuideHistories(const QString& applicationSupportFolder)

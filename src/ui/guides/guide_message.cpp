@@ -7,8 +7,9 @@
 namespace sv {
 
 QString GuideMessage::text() const {
-    static const QRegularExpression internal(R"(USD_MICROS|confirmedQuote|requestId|quoteId|/v1/|\bPIP\b|gpt-image-[0-9])",
-                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression internal(
+        R"(USD_MICROS|confirmedQuote|requestId|quoteId|/v1/|\bPIP\b|gpt-image-[0-9])",
+        QRegularExpression::CaseInsensitiveOption);
     QStringList shown;
     for (const QString& source : lines) {
         QString line = tr(source);

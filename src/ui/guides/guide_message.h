@@ -11,8 +11,8 @@ struct GuideMessage {
     /// Source texts for the placeholders written as "{name}".
     QMap<QString, QString> params = {};
 
-    /// In the current language. A line that would show a price unit, an identifier, a service path or a model's
-    /// name becomes a plain apology, for it may be a server's message.
+    /// In the current language. A line that would show a price unit, an identifier, a service path or a
+    /// model's name becomes a plain apology, for it may be a server's message.
     QString text() const;
 
     bool operator==(const GuideMessage&) const = default;

@@ -37,7 +37,8 @@ private:
     int speaker_ = CorvelGuideSpeaker::Vevu;
 };
 
-/// Behind `BasicCharacterGuide`, which opens once on this computer and, with `announceNew`, for each new message.
+/// Behind `BasicCharacterGuide`, which opens once on this computer and, with `announceNew`, for each new
+/// message.
 class CharacterGuideState : public GuideVoice {
     Q_OBJECT
     QML_ELEMENT

@@ -10,8 +10,8 @@ class GuideBoard;
 
 /// What every guide has: a speaker, a text, a place on the `GuideBoard`, and a fold that a history can open.
 ///
-/// A guide counts as met only once it is visible. Hiding it is as good as removing it, so that it starts afresh
-/// when it is shown again; a page that covers it changes nothing.
+/// A guide counts as met only once it is visible. Hiding it is as good as removing it, so that it starts
+/// afresh when it is shown again; a page that covers it changes nothing.
 class GuideVoice : public ScreenPart {
     Q_OBJECT
     QML_ANONYMOUS
@@ -42,7 +42,8 @@ protected:
     virtual void review() {}
     virtual void forget() {}
 
-    /// Folds the guide and asks `history` whether to open it, unless it has asked that history about `id` before.
+    /// Folds the guide and asks `history` whether to open it, unless it has asked that history about `id`
+    /// before.
     void restore(std::shared_ptr<BasicGuideHistory> history, const QString& id);
     /// An answer of the history that is still to come no longer counts.
     void setOpen(bool open);

@@ -7,8 +7,9 @@
 
 namespace sv {
 
-/// The base of a shared component that has a little logic of its own but no model. It knows the screen in whose
-/// view it was declared, and the process-wide services. Its `changed` also fires when the language changes.
+/// The base of a shared component that has a little logic of its own but no model. It knows the screen in
+/// whose view it was declared, and the process-wide services. Its `changed` also fires when the language
+/// changes.
 class ScreenPart : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT

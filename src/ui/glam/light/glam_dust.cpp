@@ -19,7 +19,8 @@ QColor withAlpha(QColor color, qreal alpha) {
 }
 
 QColor between(const QColor& from, const QColor& to, float part) {
-    return QColor::fromRgbF(std::lerp(from.redF(), to.redF(), part), std::lerp(from.greenF(), to.greenF(), part),
+    return QColor::fromRgbF(std::lerp(from.redF(), to.redF(), part),
+                            std::lerp(from.greenF(), to.greenF(), part),
                             std::lerp(from.blueF(), to.blueF(), part));
 }
 

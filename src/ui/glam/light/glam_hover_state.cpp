@@ -64,7 +64,8 @@ void GlamHoverState::setPressed(bool pressed) {
 qreal GlamHoverState::liftScale() const {
     if (calm())
         return 1;
-    return 1 + (lift_ - 1) * eased(QEasingCurve::OutCubic, hover_) - 0.035 * eased(QEasingCurve::OutQuad, press_);
+    return 1 + (lift_ - 1) * eased(QEasingCurve::OutCubic, hover_) -
+           0.035 * eased(QEasingCurve::OutQuad, press_);
 }
 
 qreal GlamHoverState::glow() const {

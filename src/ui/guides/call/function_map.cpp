@@ -42,7 +42,8 @@ QVariantList glamFunctionMap() {
               }),
         group(koEn("내 것", "MINE"),
               {
-                  row(koEn("임시 보관함 · 24시간 · 다운로드", "Temporary results · 24 hours · download"), myTab),
+                  row(koEn("임시 보관함 · 24시간 · 다운로드", "Temporary results · 24 hours · download"),
+                      myTab),
                   row(koEn("내 작품 · 사진·영상 결과", "My works · photo and video results"), myTab),
                   row(koEn("제작 기록", "Creation history"), myTab),
                   row(koEn("데뷔 가이드", "Debut guide"), home),

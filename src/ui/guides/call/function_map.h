@@ -4,7 +4,8 @@
 
 namespace sv {
 
-/// Where the main features are found, in the current language: groups with a `title` and `rows` of `name` and `place`.
+/// Where the main features are found, in the current language: groups with a `title` and `rows` of `name` and
+/// `place`.
 QVariantList glamFunctionMap();
 
 } // namespace sv

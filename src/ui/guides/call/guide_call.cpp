@@ -52,11 +52,12 @@ QStringList GuideCallModel::vevuLines() const {
 QStringList GuideCallModel::vuvLines() const {
     if (!route_.vuvLines.isEmpty())
         return route_.vuvLines;
-    return {koEn("제작에 쓴 사진·영상과 결과는 24시간 보관 후 자동 삭제돼요.",
-                 "Photos, videos and results you use are kept for 24 hours, then deleted automatically."),
-            koEn("완성한 화보·영상은 완성 화면의 저장 버튼이나 마이 탭의 임시 보관함에서 받을 수 있어요.",
-                 "Save finished photos and videos with the save button on the result screen or from Temporary "
-                 "results in the My tab.")};
+    return {
+        koEn("제작에 쓴 사진·영상과 결과는 24시간 보관 후 자동 삭제돼요.",
+             "Photos, videos and results you use are kept for 24 hours, then deleted automatically."),
+        koEn("완성한 화보·영상은 완성 화면의 저장 버튼이나 마이 탭의 임시 보관함에서 받을 수 있어요.",
+             "Save finished photos and videos with the save button on the result screen or from Temporary "
+             "results in the My tab.")};
 }
 
 QVariantList GuideCallModel::groups() const {

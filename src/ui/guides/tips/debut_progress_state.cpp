@@ -24,14 +24,17 @@ void DebutProgressState::restart() {
 }
 
 QString DebutProgressState::stepLine() const {
-    return koEn("글로우업 %1/%2 · 보통 1분 안팎", "Glow-up %1/%2 · about 1 min").arg(std::clamp(step_, 1, 8)).arg(total_);
+    return koEn("글로우업 %1/%2 · 보통 1분 안팎", "Glow-up %1/%2 · about 1 min")
+        .arg(std::clamp(step_, 1, 8))
+        .arg(total_);
 }
 
 std::pair<GuideCharacter::Value, QString> DebutProgressState::line() const {
     using enum GuideCharacter::Value;
-    const QString extra = withPhoto_ ? koEn("글로우업 진행 중… 거의 다 왔어요 🔥", "Glow-up in progress… almost there 🔥")
-                                     : koEn("다음엔 내 사진도 넣어 줘요. 내 얼굴로 글로우업 시켜 드릴게요!",
-                                            "Add your photo next time for your own glow-up!");
+    const QString extra =
+        withPhoto_ ? koEn("글로우업 진행 중… 거의 다 왔어요 🔥", "Glow-up in progress… almost there 🔥")
+                   : koEn("다음엔 내 사진도 넣어 줘요. 내 얼굴로 글로우업 시켜 드릴게요!",
+                          "Add your photo next time for your own glow-up!");
     const std::pair<GuideCharacter::Value, QString> lines[] = {
         {Vuv, koEn("촬영장 세팅 중이에요. 조명 켜는 중!", "Setting up the studio. Lights on!")},
         {Vevu, extra},

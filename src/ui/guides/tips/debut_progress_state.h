@@ -5,7 +5,8 @@
 
 namespace sv {
 
-/// Behind `GlamDebutProgress`: the step count, and the lines that the guides take turns to say while it shows.
+/// Behind `GlamDebutProgress`: the step count, and the lines that the guides take turns to say while it
+/// shows.
 class DebutProgressState : public ScreenPart {
     Q_OBJECT
     QML_ELEMENT
