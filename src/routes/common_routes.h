@@ -27,22 +27,24 @@ struct DatePickerRoute {
     QDate first;
     QDate last;
     QDate initial;
-    struct SettingsRoute {
-        static constexpr auto name = "settings";
-    };
+};
 
-    struct LanguagePacksRoute {
-        static constexpr auto name = "language-packs";
-    };
+struct SettingsRoute {
+    static constexpr auto name = "settings";
+};
 
-    /// Embedded: the language button of the top bars.
-    struct LanguageActionRoute {
-        static constexpr auto name = "language-action";
-    };
+struct LanguagePacksRoute {
+    static constexpr auto name = "language-packs";
+};
 
-    /// Embedded: the home button of the top bars.
-    struct HomeActionRoute {
-        static constexpr auto name = "home-action";
-    };
+/// Embedded: the language button of the top bars.
+struct LanguageActionRoute {
+    static constexpr auto name = "language-action";
+};
+
+/// Embedded: the home button of the top bars.
+struct HomeActionRoute {
+    static constexpr auto name = "home-action";
+};
 
 } // namespace sv
