@@ -2,6 +2,7 @@
 
 #include "base/settings.h"
 #include "cloud/api/cloud_api.h"
+#include "cloud/content/content_services.h"
 
 namespace sv {
 
@@ -9,6 +10,7 @@ void addCloudServices(Services& services) {
     const Settings& settings = services.get<Settings>();
     services.make<HttpClient>(services.find<Clock>(), settings.caFile);
     services.make<CloudApi>(settings.baseUrl, services.find<HttpClient>(), services.find<Clock>());
+    addContentServices(services);
 }
 
 } // namespace sv

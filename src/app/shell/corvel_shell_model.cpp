@@ -1,5 +1,6 @@
 #include "app/shell/corvel_shell_model.h"
 
+#include "cloud/content/published_content.h"
 #include "cloud/vault/temporary_result_session.h"
 #include "core/auth/sign_in_state.h"
 #include "core/store/corvel_store.h"
@@ -37,6 +38,7 @@ void CorvelShellModel::openResultSession() {
 void CorvelShellModel::resume() {
     if (results_)
         results_->resume();
+    service<PublishedContent>().startReload();
 }
 
 void CorvelShellModel::attachHomeHooks() {
