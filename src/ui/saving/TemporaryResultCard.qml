@@ -25,7 +25,7 @@ Rectangle {
             implicitWidth: 56
             implicitHeight: 56
             radius: 16
-            color: Theme.colors.chipSelected
+            color: Qt.alpha(Theme.colors.gold, 0.14)
 
             Icon {
                 anchors.centerIn: parent

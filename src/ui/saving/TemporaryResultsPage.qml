@@ -2,29 +2,30 @@ import QtQuick
 import QtQuick.Layouts
 import Starvale.Ui
 
-ColumnLayout {
+CorvelScaffold {
     id: page
 
     required property TemporaryResultsModel model
 
     objectName: "temporary-results-page"
-    spacing: 0
-
-    CorvelAppBar {
-        title: Lang.tr("임시 보관함")
-    }
+    title: Lang.tr("임시 보관함")
 
     ScrollColumn {
-        Layout.fillWidth: true
-        Layout.fillHeight: true
+        anchors.fill: parent
         maximumWidth: 820
         padding: 28
         spacing: 12
 
-        AppText {
+        Loader {
             Layout.fillWidth: true
-            visible: page.model.vaultOpen
-            text: Lang.koEn(page.model.koreanGuide, page.model.englishGuide)
+            active: page.model.vaultOpen
+            visible: active
+
+            sourceComponent: VevuStepGuide {
+                stepId: "vault-save"
+                koreanText: page.model.koreanGuide
+                englishText: page.model.englishGuide
+            }
         }
 
         Icon {
