@@ -10,7 +10,13 @@ namespace {
 
 Credentials newMember(World& world, const std::string& email, bool verified) {
     const std::string password = "star-" + randomId().substr(0, 8);
-    return {world.members.add(email, password, verified).uid, email, password};
+    Member& member = world.members.add(email, password, verified);
+    member.profile["registration"] = {{"birthDate", "2000-01-01"},
+                                      {"termsAccepted", true},
+                                      {"consentVersion", "member-media-v1"},
+                                      {"acceptedAt", isoTime(world.now())}};
+    member.profile["learningConsents"] = {randomId(), randomId()};
+    return {member.uid, email, password};
 }
 
 std::string memberOf(World& world, const Request& request) {

@@ -32,7 +32,7 @@ public:
     std::filesystem::path caFile();
     std::filesystem::path settingsFile() const { return world_.options.dir / "settings.json"; }
 
-    /// The verified member that every sandbox starts with.
+    /// The member that every sandbox starts with: verified and, like those of `addMember`, enrolled.
     Credentials seededMember();
     Credentials addMember(const std::string& email, bool verified = true);
     std::string tokenFor(const std::string& uid);
