@@ -2,6 +2,7 @@
 
 #include "app/boot/boot_model.h"
 #include "cloud/cloud_services.h"
+#include "core/auth/member_auth.h"
 #include "core/core_services.h"
 #include "ui/navigation/home_controller.h"
 #include "ui/navigation/pc_desktop_shell.h"
@@ -28,8 +29,8 @@ std::shared_ptr<Services> makeProcessServices(Settings settings, Platform platfo
     return services;
 }
 
-Task<> startProcessServices([[maybe_unused]] std::shared_ptr<Services> services) {
-    co_return;
+Task<> startProcessServices(std::shared_ptr<Services> services) {
+    co_await services->get<MemberAuth>().initialize();
 }
 
 } // namespace sv

@@ -2,7 +2,9 @@
 
 #include "base/settings.h"
 #include "cloud/api/cloud_api.h"
+#include "cloud/api/member_token.h"
 #include "cloud/content/content_services.h"
+#include "core/auth/member_auth.h"
 
 namespace sv {
 
@@ -11,6 +13,8 @@ void addCloudServices(Services& services) {
     services.make<HttpClient>(services.find<Clock>(), settings.caFile);
     services.make<CloudApi>(settings.baseUrl, services.find<HttpClient>(), services.find<Clock>());
     addContentServices(services);
+    services.make<MemberAuth>(services);
+    installTokenProvider(services.get<CloudApi>(), services.find<MemberAuth>());
 }
 
 } // namespace sv

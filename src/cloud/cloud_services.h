@@ -4,7 +4,7 @@
 
 namespace sv {
 
-/// Adds the process-wide `HttpClient` and `CloudApi`, after the core services.
+/// Adds the process-wide `HttpClient`, `CloudApi` and `MemberAuth`, after the core services.
 void addCloudServices(Services& services);
 
 } // namespace sv

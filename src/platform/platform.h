@@ -6,6 +6,7 @@
 #include "platform/folders.h"
 #include "platform/foreground.h"
 #include "platform/keychain.h"
+#include "platform/operator_console.h"
 
 #include <memory>
 
@@ -21,6 +22,8 @@ struct Platform {
     std::shared_ptr<Browser> browser;
     std::shared_ptr<Clipboard> clipboard;
     std::shared_ptr<Keychain> keychain;
+    /// Null where the host has none, as on every desktop.
+    std::shared_ptr<OperatorConsole> operatorConsole = {};
 };
 
 /// `dataFolder` is the folder "data" beside the program.

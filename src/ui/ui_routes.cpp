@@ -4,6 +4,7 @@
 #include "ui/controls/date/date_picker_model.h"
 #include "ui/guides/call/guide_call.h"
 #include "ui/language/language_model.h"
+#include "ui/links/corvel_link.h"
 #include "ui/navigation/confirm_model.h"
 #include "ui/navigation/home_controller.h"
 #include "ui/navigation/route_table.h"
@@ -21,6 +22,7 @@ void registerUiRoutes(RouteTable& routes) {
     routes.sheet<GuideCallRoute, GuideCallModel>("Ui.GlamGuideCallSheet");
     routes.page<SettingsRoute, ScreenModel>("Ui.CorvelSettingsPage");
     routes.page<PhotoSourceRoute, PhotoSourceModel>("Ui.PhotoSourcePage");
+    routes.dialog<CopyLinkRoute, CopyLinkModel>("Ui.CopyLinkDialog");
     routes.embedded<HomeActionRoute, HomeActionModel>("Ui.HomeButton");
     routes.embedded<LanguageActionRoute, LanguageModel>("Ui.LanguageMenuButton");
     routes.page<LanguagePacksRoute, LanguageModel>("Ui.LanguagePacksPage");

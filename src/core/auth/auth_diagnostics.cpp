@@ -11,8 +11,9 @@ namespace sv {
 namespace {
 
 QString stageField() {
-    static constexpr std::array names{"googleInitialize", "accountSelection", "firebaseCredential", "reloadUser",
-                                      "tokenRefresh",     "memberEnrollment", "returnToScreen"};
+    static constexpr std::array names{"googleInitialize", "accountSelection", "firebaseCredential",
+                                      "reloadUser",       "tokenRefresh",     "memberEnrollment",
+                                      "returnToScreen"};
     return QString("stage=") + names.at(static_cast<std::size_t>(AuthDiagnostics::stage));
 }
 
@@ -41,11 +42,12 @@ QString AuthDiagnostics::describe(const std::exception& error) {
 }
 
 QString AuthDiagnostics::errorCode(const std::exception& error) {
-    static const QStringList known{"invalid-credential", "operation-not-allowed", "network-request-failed",
-                                   "too-many-requests", "user-disabled", "account-exists-with-different-credential",
-                                   "user-token-expired", "invalid-user-token", "requires-recent-login",
-                                   "email-already-in-use", "invalid-email", "wrong-password",
-                                   "user-not-found", "weak-password"};
+    static const QStringList known{
+        "invalid-credential",   "operation-not-allowed", "network-request-failed",
+        "too-many-requests",    "user-disabled",         "account-exists-with-different-credential",
+        "user-token-expired",   "invalid-user-token",    "requires-recent-login",
+        "email-already-in-use", "invalid-email",         "wrong-password",
+        "user-not-found",       "weak-password"};
     const auto* refusal = dynamic_cast<const AuthFailure*>(&error);
     return refusal && known.contains(refusal->code) ? refusal->code : "unknown";
 }

@@ -17,7 +17,8 @@ enum class AuthStage {
     returnToScreen,
 };
 
-/// One console line as a stage of a sign-in starts, succeeds or fails: never a message, an address or a token.
+/// One console line as a stage of a sign-in starts, succeeds or fails: never a message, an address or a
+/// token.
 class AuthDiagnostics {
 public:
     static void begin(AuthStage next);

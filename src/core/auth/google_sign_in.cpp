@@ -24,11 +24,15 @@ QString randomBase64Url(int count) {
 
 GoogleSignIn::GoogleSignIn(Settings::Google settings, std::shared_ptr<HttpClient> http,
                            std::shared_ptr<Browser> browser, std::shared_ptr<Clock> clock)
-    : settings_(std::move(settings)), http_(std::move(http)), browser_(std::move(browser)), clock_(std::move(clock)) {}
+    : settings_(std::move(settings)),
+      http_(std::move(http)),
+      browser_(std::move(browser)),
+      clock_(std::move(clock)) {}
 
 Task<GoogleCredential> GoogleSignIn::credential() const {
     if (isPlaceholder(settings_.clientId) || isPlaceholder(settings_.clientSecret))
-        throw GoogleSignInFailure(translatable("설정에 Google 데스크톱 클라이언트 ID와 보안 비밀번호를 먼저 입력해 주세요."));
+        throw GoogleSignInFailure(
+            translatable("설정에 Google 데스크톱 클라이언트 ID와 보안 비밀번호를 먼저 입력해 주세요."));
     const QString verifier = randomBase64Url(32);
     const Authorization authorization = co_await authorize(verifier);
     if (authorization.code.isEmpty())
@@ -39,35 +43,36 @@ Task<GoogleCredential> GoogleSignIn::credential() const {
 Task<GoogleSignIn::Authorization> GoogleSignIn::authorize(QString verifier) const {
     const QString state = randomBase64Url(16);
     LoopbackServer server(state, *clock_);
-    const FormFields query{
-        {"client_id", settings_.clientId},
-        {"redirect_uri", server.redirectAddress()},
-        {"response_type", "code"},
-        {"scope", "openid email profile"},
-        {"code_challenge", base64Url(QCryptographicHash::hash(verifier.toUtf8(), QCryptographicHash::Sha256))},
-        {"code_challenge_method", "S256"},
-        {"state", state},
-        {"prompt", "select_account"}};
+    const FormFields query{{"client_id", settings_.clientId},
+                           {"redirect_uri", server.redirectAddress()},
+                           {"response_type", "code"},
+                           {"scope", "openid email profile"},
+                           {"code_challenge", base64Url(QCryptographicHash::hash(
+                                                  verifier.toUtf8(), QCryptographicHash::Sha256))},
+                           {"code_challenge_method", "S256"},
+                           {"state", state},
+                           {"prompt", "select_account"}};
     if (!browser_->open(endpoint(settings_.authUrl, "/o/oauth2/v2/auth", query)))
         throw StateError("The browser could not be opened.");
     try {
         const QString code = co_await server.code();
         co_return Authorization{code, server.redirectAddress()};
     } catch (const TimeoutError&) {
-        throw GoogleSignInFailure(translatable("브라우저 로그인 대기 시간이 초과되었습니다. 다시 시도해 주세요."));
+        throw GoogleSignInFailure(
+            translatable("브라우저 로그인 대기 시간이 초과되었습니다. 다시 시도해 주세요."));
     }
 }
 
 Task<GoogleCredential> GoogleSignIn::exchange(Authorization authorization, QString verifier) const {
-    const FormFields fields{{"client_id", settings_.clientId},
-                            {"client_secret", settings_.clientSecret},
-                            {"code", authorization.code},
-                            {"code_verifier", verifier},
-                            {"grant_type", "authorization_code"},
-                            {"redirect_uri", authorization.redirectAddress}};
-    const HttpResponse response = co_await http_->send(formPost(endpoint(settings_.tokenUrl, "/token"), fields));
+    const FormFields fields{
+        {"client_id", settings_.clientId},    {"client_secret", settings_.clientSecret},
+        {"code", authorization.code},         {"code_verifier", verifier},
+        {"grant_type", "authorization_code"}, {"redirect_uri", authorization.redirectAddress}};
+    const HttpResponse response =
+        co_await http_->send(formPost(endpoint(settings_.tokenUrl, "/token"), fields));
     if (response.status != 200)
-        throw GoogleSignInFailure(QString("%1 (%2).").arg(tr("Google 인증 토큰 확인 실패")).arg(response.status));
+        throw GoogleSignInFailure(
+            QString("%1 (%2).").arg(tr("Google 인증 토큰 확인 실패")).arg(response.status));
 
     const auto answer = parseJson(response.body);
     if (!answer || !answer->is_object())

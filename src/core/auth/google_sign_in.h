@@ -15,8 +15,8 @@ struct GoogleCredential {
 /// OAuth 2.0 for installed applications: the authorization-code flow with PKCE, in the member's own browser.
 class GoogleSignIn {
 public:
-    GoogleSignIn(Settings::Google settings, std::shared_ptr<HttpClient> http, std::shared_ptr<Browser> browser,
-                 std::shared_ptr<Clock> clock);
+    GoogleSignIn(Settings::Google settings, std::shared_ptr<HttpClient> http,
+                 std::shared_ptr<Browser> browser, std::shared_ptr<Clock> clock);
 
     /// Fails with `GoogleSignInFailure`, or as the browser or the network does. Nothing outlives the call.
     Task<GoogleCredential> credential() const;

@@ -47,7 +47,8 @@ constexpr GrantKeys identityKeys{"localId", "idToken", "refreshToken", "expiresI
 constexpr GrantKeys tokenKeys{"user_id", "id_token", "refresh_token", "expires_in"};
 
 Grant grantIn(const Json& answer, const GrantKeys& keys) {
-    const Grant grant{textAt(answer, keys.memberId), textAt(answer, keys.idToken), textAt(answer, keys.refreshToken),
+    const Grant grant{textAt(answer, keys.memberId), textAt(answer, keys.idToken),
+                      textAt(answer, keys.refreshToken),
                       std::chrono::seconds(textForm(valueAt(answer, keys.lifetime)).toInt())};
     if (grant.memberId.isEmpty() || grant.idToken.isEmpty() || grant.refreshToken.isEmpty())
         throw AuthFailure("internal-error");
@@ -73,7 +74,9 @@ Task<Grant> IdentityClient::signInWithGoogle(GoogleCredential credential, Unknow
     FormFields proof{{"providerId", "google.com"}, {"id_token", credential.idToken}};
     if (!credential.accessToken.isEmpty())
         proof.append({"access_token", credential.accessToken});
-    Json body{{"requestUri", "http://localhost"}, {"postBody", encodeForm(proof).toStdString()}, {"returnSecureToken", true}};
+    Json body{{"requestUri", "http://localhost"},
+              {"postBody", encodeForm(proof).toStdString()},
+              {"returnSecureToken", true}};
     if (unknown == UnknownAccount::Refuse)
         body["autoCreate"] = false;
 
@@ -119,10 +122,11 @@ Task<> IdentityClient::sendPasswordResetMail(QString email) const {
 }
 
 Task<Json> IdentityClient::call(QString operation, Json body) const {
-    return send({.method = "POST",
-                 .url = endpoint(settings_.identityUrl, "/v1/accounts:" + operation, {{"key", settings_.apiKey}}),
-                 .headers = {{"content-type", "application/json"}},
-                 .body = encodeJson(body)});
+    return send(
+        {.method = "POST",
+         .url = endpoint(settings_.identityUrl, "/v1/accounts:" + operation, {{"key", settings_.apiKey}}),
+         .headers = {{"content-type", "application/json"}},
+         .body = encodeJson(body)});
 }
 
 Task<Json> IdentityClient::send(HttpRequest request) const {

@@ -16,8 +16,8 @@ struct Grant {
     Duration lifetime = {};
 };
 
-/// Firebase Authentication's REST interface: Identity Toolkit v1 and the secure token service. It keeps no state.
-/// Every operation fails with `AuthFailure` only.
+/// Firebase Authentication's REST interface: Identity Toolkit v1 and the secure token service. It keeps no
+/// state. Every operation fails with `AuthFailure` only.
 class IdentityClient {
 public:
     enum class UnknownAccount { Create, Refuse };

@@ -14,7 +14,8 @@ struct KeptSignIn {
     bool operator==(const KeptSignIn&) const = default;
 };
 
-/// The one entry that Starvale keeps in the system's keychain for a Firebase project. Operations run in order.
+/// The one entry that Starvale keeps in the system's keychain for a Firebase project. Operations run in
+/// order.
 class SignInKeeper {
 public:
     SignInKeeper(std::shared_ptr<Keychain> keychain, const QString& projectId)

@@ -22,7 +22,8 @@ QByteArray closingPage(bool signedIn) {
 
 void respond(QTcpSocket& socket, const QByteArray& status, const QByteArray& page) {
     socket.write("HTTP/1.1 " + status + "\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " +
-                 QByteArray::number(page.size()) + "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n" + page);
+                 QByteArray::number(page.size()) +
+                 "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n" + page);
     socket.flush();
     socket.disconnectFromHost();
 }
@@ -65,7 +66,8 @@ void LoopbackServer::answer(QTcpSocket& socket, const QUrl& target) {
         return;
     }
     const QUrlQuery query(target.query(QUrl::FullyEncoded).replace('+', "%20"));
-    const bool granted = !query.hasQueryItem("error") && query.queryItemValue("state", QUrl::FullyDecoded) == state_;
+    const bool granted =
+        !query.hasQueryItem("error") && query.queryItemValue("state", QUrl::FullyDecoded) == state_;
     const QString code = granted ? query.queryItemValue("code", QUrl::FullyDecoded) : QString();
     respond(socket, "200 OK", closingPage(!code.isEmpty()));
     code_.complete(code);

@@ -15,8 +15,8 @@ public:
 
     QString redirectAddress() const;
 
-    /// Ends once the browser has its page: with the authorization code, or with an empty text when the sign-in
-    /// was refused. Fails with `TimeoutError` when no request has come for three minutes.
+    /// Ends once the browser has its page: with the authorization code, or with an empty text when the
+    /// sign-in was refused. Fails with `TimeoutError` when no request has come for three minutes.
     Task<QString> code() const { return code_.task(); }
 
 private:

@@ -14,10 +14,13 @@ constexpr Duration keychainPatience = 10s;
 } // namespace
 
 MemberAuth::MemberAuth(const Services& services)
-    : configured_(!services.get<Settings>().firebase.apiKey.isEmpty()), clock_(services.find<Clock>()),
-      state_(services.find<SignInState>()), console_(services.get<Platform>().operatorConsole),
+    : configured_(!services.get<Settings>().firebase.apiKey.isEmpty()),
+      clock_(services.find<Clock>()),
+      state_(services.find<SignInState>()),
+      console_(services.get<Platform>().operatorConsole),
       identity_(services.get<Settings>().firebase, services.find<HttpClient>()),
-      google_(services.get<Settings>().google, services.find<HttpClient>(), services.get<Platform>().browser, clock_),
+      google_(services.get<Settings>().google, services.find<HttpClient>(), services.get<Platform>().browser,
+              clock_),
       keeper_(services.get<Platform>().keychain, services.get<Settings>().firebase.projectId) {}
 
 Task<> MemberAuth::initialize() {
@@ -60,8 +63,10 @@ Task<> MemberAuth::createAccount(QString email, QString password) {
     const auto alive = keepAlive();
     requireReady();
     const Grant grant = co_await identity_.signUp(email, password);
-    // All is known of a new account, and a look-up that failed now would leave it without its verification mail.
-    begin({.id = grant.memberId, .email = email.toLower(), .displayName = {}, .providers = {"password"}}, grant);
+    // All is known of a new account, and a look-up that failed now would leave it without its verification
+    // mail.
+    begin({.id = grant.memberId, .email = email.toLower(), .displayName = {}, .providers = {"password"}},
+          grant);
 }
 
 Task<> MemberAuth::signInWithPassword(QString email, QString password) {
@@ -79,7 +84,8 @@ Task<> MemberAuth::google() {
 
         AuthDiagnostics::begin(AuthStage::firebaseCredential);
         requireReady();
-        co_await enter(co_await identity_.signInWithGoogle(credential, IdentityClient::UnknownAccount::Create));
+        co_await enter(
+            co_await identity_.signInWithGoogle(credential, IdentityClient::UnknownAccount::Create));
         AuthDiagnostics::complete();
     } catch (const std::exception& error) {
         AuthDiagnostics::failure(error);
@@ -110,7 +116,7 @@ Task<QString> MemberAuth::idToken(Refresh refresh) {
         }
     }
     requireMember(session->kept.member.id);
-    co_return session->idToken;
+    co_return QString(session->idToken); // `co_return` would move from the member itself.
 }
 
 Task<> MemberAuth::reload() {
@@ -150,7 +156,8 @@ Task<> MemberAuth::reauthenticateGoogle(Member user) {
     requireMember(user.id);
     const GoogleCredential credential = co_await google_.credential();
     requireMember(user.id);
-    const Grant grant = co_await identity_.signInWithGoogle(credential, IdentityClient::UnknownAccount::Refuse);
+    const Grant grant =
+        co_await identity_.signInWithGoogle(credential, IdentityClient::UnknownAccount::Refuse);
     requireMember(user.id);
     requireMember(grant.memberId);
     accept(session_, grant);

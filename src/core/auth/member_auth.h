@@ -9,8 +9,8 @@
 
 namespace sv {
 
-/// The sign-in service; one for the process. Whoever is signed in is published in `SignInState`, which rebuilds
-/// the application, so an operation usually outlives the screen that started it.
+/// The sign-in service; one for the process. Whoever is signed in is published in `SignInState`, which
+/// rebuilds the application, so an operation usually outlives the screen that started it.
 ///
 /// Operations fail with `AuthFailure`. The ID token stays in memory and the refresh token in the keychain.
 /// When Firebase no longer honours the refresh token, the member is signed out.

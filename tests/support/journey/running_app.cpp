@@ -2,6 +2,7 @@
 
 #include "app/account_session_root.h"
 #include "app/composition.h"
+#include "core/auth/member_auth.h"
 
 namespace sv::test {
 
@@ -42,6 +43,18 @@ void RunningApp::awaitShell() {
     };
     if (!waitUntil(isOpen))
         throw std::runtime_error("The main shell did not appear.");
+}
+
+void RunningApp::signIn(const sandbox::Credentials& member) {
+    if (!application_)
+        start();
+    await(service<MemberAuth>().signInWithPassword(member.email.c_str(), member.password.c_str()));
+    awaitShell();
+}
+
+void RunningApp::signOut() {
+    await(service<MemberAuth>().signOut());
+    awaitShell();
 }
 
 void RunningApp::quit() {

@@ -25,6 +25,12 @@ public:
     void restart();
     void awaitShell();
 
+    /// Signs a member in through the real sign-in service, without the login page, and waits for the member's
+    /// shell. Starts the application if need be. By default the seeded member, who is verified and enrolled.
+    void signIn() { signIn(sandbox.seededMember()); }
+    void signIn(const sandbox::Credentials& member);
+    void signOut();
+
     /// Lets time pass for the application and the sandbox alike.
     void advance(Duration time);
     /// Lets time pass, `step` by `step`, until `condition` holds; for whatever polls.

@@ -10,7 +10,8 @@ int ageInKorea(World& world, const Json& registration) {
     const QDate birth = QDate::fromString(QString::fromStdString(registration["birthDate"]), Qt::ISODate);
     if (!birth.isValid())
         throw Malformed("body.birthDate is no date");
-    const QDate today = QDateTime::fromMSecsSinceEpoch(world.now().count(), Qt::OffsetFromUTC, 9 * 3600).date();
+    const QDate today =
+        QDateTime::fromMSecsSinceEpoch(world.now().count(), Qt::OffsetFromUTC, 9 * 3600).date();
     const auto digits = [](QDate date) { return date.toString("yyyyMMdd").toInt(); };
     return (digits(today) - digits(birth)) / 10'000;
 }
@@ -25,7 +26,9 @@ Json accessOf(World& world, const Member& member) {
         return {{"state", "registration_required"}, {"guardianPreapproved", guardian == "approved"}};
     }
     const int age = ageInKorea(world, member.profile["registration"]);
-    return {{"state", age < 13 ? "not_eligible" : age == 13 && guardian != "approved" ? "guardian_required" : "active"}};
+    return {{"state", age < 13                              ? "not_eligible"
+                      : age == 13 && guardian != "approved" ? "guardian_required"
+                                                            : "active"}};
 }
 
 Response access(World& world, const Request& request) {
@@ -47,7 +50,8 @@ Response enroll(World& world, const Request& request) {
 }
 
 Response askGuardian(World& world, const Request& request) {
-    const Json body = request.json({{"phone", shape::text(1)}, {"preRegistration", shape::optional(shape::is(true))}});
+    const Json body =
+        request.json({{"phone", shape::text(1)}, {"preRegistration", shape::optional(shape::is(true))}});
     Member& member = world.members.get(request.member);
     if (!member.profile.contains("registration") && !body.contains("preRegistration"))
         throw Refusal(409, "가입 정보를 먼저 저장해 주세요.");

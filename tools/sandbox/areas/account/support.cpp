@@ -14,9 +14,11 @@ Json& ticketsOf(World& world, const Request& request) {
 
 Json describe(World& world, const Json& ticket) {
     const Millis received(ticket["received"].get<std::int64_t>());
-    Json described{{"created", isoTime(received)}, {"status", "received"}, {"message", ticket["body"]["message"]}};
+    Json described{
+        {"created", isoTime(received)}, {"status", "received"}, {"message", ticket["body"]["message"]}};
     if (world.now() >= received + replyTime)
-        described.update({{"status", "answered"}, {"reply", "샌드박스의 자동 답변입니다. / An automatic reply of the sandbox."}});
+        described.update({{"status", "answered"},
+                          {"reply", "샌드박스의 자동 답변입니다. / An automatic reply of the sandbox."}});
     return described;
 }
 
@@ -50,7 +52,9 @@ Response documents(World& world, const Request& request) {
 }
 
 Handler publicPage(std::string title) {
-    return [title](World&, const Request&) { return identity::page(title, "<p>The real service has a document here."); };
+    return [title](World&, const Request&) {
+        return identity::page(title, "<p>The real service has a document here.");
+    };
 }
 
 const Area area([](Routes& routes) {

@@ -1,4 +1,5 @@
-// Firebase Authentication's REST interface, with the protection against e-mail enumeration that new projects have.
+// Firebase Authentication's REST interface, with the protection against e-mail enumeration that new projects
+// have.
 #include "sandbox/areas/identity/identity.h"
 
 #include <QRegularExpression>
@@ -16,8 +17,9 @@ Json bodyOf(World& world, const Request& request, const shape::Fields& fields) {
 }
 
 Json passwordBody(World& world, const Request& request) {
-    return bodyOf(world, request,
-                  {{"email", shape::text()}, {"password", shape::text()}, {"returnSecureToken", shape::is(true)}});
+    return bodyOf(
+        world, request,
+        {{"email", shape::text()}, {"password", shape::text()}, {"returnSecureToken", shape::is(true)}});
 }
 
 std::string addressIn(const Json& body) {
@@ -100,13 +102,14 @@ Response lookUp(World& world, const Request& request) {
 
 Response sendOobCode(World& world, const Request& request) {
     if (request.json().value("requestType", "") == "VERIFY_EMAIL") {
-        const Json body = bodyOf(world, request, {{"requestType", shape::text()}, {"idToken", shape::text(1)}});
+        const Json body =
+            bodyOf(world, request, {{"requestType", shape::text()}, {"idToken", shape::text(1)}});
         const Member& member = holderOf(world, body["idToken"]);
         sendLink(world, member, "verification", member.email, "/sandbox/verify/");
         return Response::json({{"email", member.email}});
     }
-    const std::string email =
-        addressIn(bodyOf(world, request, {{"requestType", shape::is("PASSWORD_RESET")}, {"email", shape::text()}}));
+    const std::string email = addressIn(
+        bodyOf(world, request, {{"requestType", shape::is("PASSWORD_RESET")}, {"email", shape::text()}}));
     if (const Member* member = world.members.findByEmail(email))
         sendLink(world, *member, "password reset", email, "/sandbox/reset/");
     return Response::json({{"email", email}});
@@ -114,7 +117,8 @@ Response sendOobCode(World& world, const Request& request) {
 
 Response renewToken(World& world, const Request& request) {
     requireApiKey(world, request);
-    if (request.mime() != "application/x-www-form-urlencoded" || request.parameter("grant_type") != "refresh_token")
+    if (request.mime() != "application/x-www-form-urlencoded" ||
+        request.parameter("grant_type") != "refresh_token")
         throw Malformed("a form with grant_type=refresh_token is required");
     const Member* member = redeemRefreshToken(world, request.parameter("refresh_token"));
     if (!member)

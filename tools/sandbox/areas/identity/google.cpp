@@ -25,7 +25,8 @@ std::string challengeFor(const std::string& verifier) {
 
 Response askForAccount(World& world, const Request& request) {
     expect(world.settings()["google"]["clientId"] == request.parameter("client_id"), "unknown client_id");
-    expect(matches(request.parameter("redirect_uri"), R"(http://127\.0\.0\.1:\d+/\w*)"), "redirect_uri is no loopback");
+    expect(matches(request.parameter("redirect_uri"), R"(http://127\.0\.0\.1:\d+/\w*)"),
+           "redirect_uri is no loopback");
     expect(request.parameter("response_type") == "code", "response_type must be code");
     expect(request.parameter("scope") == "openid email profile", "unexpected scope");
     expect(request.parameter("code_challenge_method") == "S256", "code_challenge_method must be S256");
@@ -34,9 +35,11 @@ Response askForAccount(World& world, const Request& request) {
 
     const std::string id = randomId();
     world.section("googleRequests")[id] = request.parameters;
-    return page("Choose a Google account", "<form action='/sandbox/google/" + id + "'>"
-                "<input type=email name=email value='idol@starvale.test' size=30> "
-                "<button>Continue</button> <button name=deny value=1>Cancel</button></form>");
+    return page("Choose a Google account",
+                "<form action='/sandbox/google/" + id +
+                    "'>"
+                    "<input type=email name=email value='idol@starvale.test' size=30> "
+                    "<button>Continue</button> <button name=deny value=1>Cancel</button></form>");
 }
 
 Response chooseAccount(World& world, const Request& request) {

@@ -49,7 +49,8 @@ void sendLink(World& world, const Member& member, const std::string& kind, const
               const std::string& path) {
     const std::string secret = randomId();
     const std::string link = world.settings()["baseUrl"].get<std::string>() + path + secret;
-    world.section("outbox")[kind].push_back({{"uid", member.uid}, {"to", to}, {"secret", secret}, {"link", link}});
+    world.section("outbox")[kind].push_back(
+        {{"uid", member.uid}, {"to", to}, {"secret", secret}, {"link", link}});
     if (world.options.timeRuns)
         std::cout << "To " << to << " (" << kind << "): " << link << std::endl;
 }
@@ -65,7 +66,8 @@ Member& addressee(World& world, const std::string& kind, const std::string& secr
 Response page(const std::string& title, const std::string& content) {
     return Response::bytes("<!doctype html><meta charset=utf-8><title>Starvale sandbox</title>"
                            "<body style='font-family:sans-serif;margin:4em auto;max-width:32em'>"
-                           "<p>STARVALE SANDBOX</p><h2>" + escaped(title) + "</h2>" + content,
+                           "<p>STARVALE SANDBOX</p><h2>" +
+                               escaped(title) + "</h2>" + content,
                            "text/html; charset=utf-8");
 }
 
