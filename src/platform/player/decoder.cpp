@@ -1,0 +1,145 @@
+#include "platform/player/decoder.h"
+
+#include <QAudioDevice>
+#include <QAudioOutput>
+#include <QCoreApplication>
+#include <QMediaDevices>
+
+namespace sv {
+namespace {
+
+int decoders = 0;
+
+} // namespace
+
+// The application is the parent only so that a decoder which is still retiring ends with the process.
+Decoder::Decoder(const QString& path, bool audioOnly) : QObject(qApp), audioOnly_(audioOnly) {
+    ++decoders;
+    patience_.setSingleShot(true);
+    connect(&patience_, &QTimer::timeout, this, &Decoder::step);
+    connect(&sink_, &QVideoSink::videoFrameChanged, this, &Decoder::takePicture);
+    connect(&media_, &QMediaPlayer::mediaStatusChanged, this, &Decoder::takeStatus);
+    connect(&media_, &QMediaPlayer::errorOccurred, this, [this](auto, const QString& reason) { fail(reason); });
+    connect(&media_, &QMediaPlayer::positionChanged, this, [this](qint64 position) {
+        if (!seek_ && media_.playbackState() == QMediaPlayer::PlayingState)
+            emit advanced(position);
+    });
+
+    // Looking for a sound device that is not there can take seconds. Sound alone does not run without an output.
+    if (audioOnly || !QMediaDevices::audioOutputs().isEmpty())
+        media_.setAudioOutput(new QAudioOutput(&media_));
+    if (!audioOnly)
+        media_.setVideoSink(&sink_);
+    // Queued, so that the owner hears of a source that fails at once.
+    QMetaObject::invokeMethod(
+        this, [this, path] { media_.setSource(QUrl::fromLocalFile(path)); }, Qt::QueuedConnection);
+}
+
+Decoder::~Decoder() {
+    disconnect(&media_, nullptr, this, nullptr);
+    disconnect(&sink_, nullptr, this, nullptr);
+    --decoders;
+}
+
+int Decoder::count() {
+    return decoders;
+}
+
+void Decoder::want(const Wishes& wishes) {
+    wishes_ = wishes;
+    media_.setLoops(wishes.looping ? QMediaPlayer::Infinite : QMediaPlayer::Once);
+    if (QAudioOutput* output = media_.audioOutput())
+        output->setVolume(float(wishes.volume));
+    requestStep();
+}
+
+void Decoder::seek(qint64 milliseconds) {
+    seek_ = milliseconds;
+    requestStep();
+}
+
+void Decoder::retire() {
+    retiring_ = true;
+    want({.volume = 0});
+}
+
+void Decoder::takePicture(const QVideoFrame& picture) {
+    if (!picture.isValid() || failed_)
+        return;
+    // The decoding thread goes on only when this call has returned.
+    patience_.start(0);
+    emit pictureDecoded(picture);
+    if (!std::exchange(opened_, true))
+        emit opened();
+}
+
+void Decoder::takeStatus(QMediaPlayer::MediaStatus status) {
+    if (status == QMediaPlayer::LoadedMedia && !std::exchange(loaded_, true)) {
+        patience_.start(0);
+    } else if (status == QMediaPlayer::InvalidMedia) {
+        fail(media_.errorString());
+    } else if (status == QMediaPlayer::EndOfMedia && !seek_) {
+        // Not every back end loops by itself. Playing again from the end starts over.
+        if (!wishes_.looping) {
+            wishes_.playing = false;
+            emit ended();
+        }
+        patience_.start(0);
+    }
+    emit statusChanged();
+}
+
+void Decoder::fail(const QString& reason) {
+    if (!std::exchange(failed_, true))
+        emit failed(reason.isEmpty() ? "The file cannot be decoded." : reason);
+}
+
+void Decoder::requestStep() {
+    if (patience_.isActive())
+        return;
+    if (media_.playbackState() == QMediaPlayer::PlayingState)
+        awaitPicture();
+    else
+        patience_.start(0);
+}
+
+void Decoder::awaitPicture() {
+    patience_.start(audioOnly_ ? 0 : 400);
+}
+
+void Decoder::step() {
+    const bool running = media_.playbackState() == QMediaPlayer::PlayingState;
+    if (retiring_ && (!running || failed_)) {
+        deleteLater();
+        return;
+    }
+    if (!loaded_ || failed_)
+        return;
+
+    const bool stopped = media_.playbackState() == QMediaPlayer::StoppedState;
+    if (!opened_ && audioOnly_) {
+        opened_ = true;
+        emit opened();
+    } else if (!opened_ && !media_.hasVideo()) {
+        fail("The file is not a video.");
+        return;
+    } else if ((running && !wishes_.playing) || (stopped && (!opened_ || seek_))) {
+        // A stopped player shows nothing; a paused one shows the picture at which it stands.
+        media_.pause();
+    } else if (!opened_) {
+        return;
+    } else if (media_.playbackRate() != wishes_.rate) {
+        media_.setPlaybackRate(wishes_.rate);
+        wishes_.rate = media_.playbackRate();
+    } else if (seek_) {
+        media_.setPosition(*seek_);
+        seek_.reset();
+    } else if (wishes_.playing && !running) {
+        media_.play();
+    } else {
+        return;
+    }
+    awaitPicture();
+}
+
+} // namespace sv
