@@ -11,10 +11,12 @@
 #include "ui/pages/photo_source_model.h"
 #include "ui/saving/glam_save_now_model.h"
 #include "ui/saving/temporary_results_model.h"
+#include "ui/video/video_screens.h"
 
 namespace sv {
 
 void registerUiRoutes(RouteTable& routes) {
+    registerVideoRoutes(routes);
     routes.dialog<ConfirmRoute, ConfirmModel>("Ui.ConfirmDialog");
     routes.dialog<DatePickerRoute, DatePickerModel>("Ui.DatePickerDialog");
     routes.embedded<GlamSaveNowRoute, GlamSaveNowModel>("Ui.GlamSaveNowButton");

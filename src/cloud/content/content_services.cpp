@@ -1,6 +1,7 @@
 #include "cloud/content/content_services.h"
 
 #include "cloud/api/cloud_api.h"
+#include "cloud/clips/glam_video_pack.h"
 #include "cloud/content/asset_index.h"
 #include "cloud/content/portrait_frames.h"
 #include "cloud/content/published_content.h"
@@ -16,6 +17,7 @@ void addContentServices(Services& services) {
     services.make<IdolStageSourceLoader>(services.find<PublishedContent>(), services.get<CloudApi>().http(),
                                          services.find<Clock>(), folders);
     services.make<PortraitFrames>(folders);
+    services.make<GlamVideoPack>(services, ClipManifests::of(services.get<AssetIndex>()));
 }
 
 } // namespace sv

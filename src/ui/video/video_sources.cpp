@@ -32,16 +32,15 @@ bool isFilePath(const QString& text) {
     return root.match(text).hasMatch();
 }
 
-QString localFileOf(const QString& source) {
-    if (isFilePath(source))
-        return source;
-    return QUrl(source).toLocalFile();
+QString withoutFileScheme(const QString& source) {
+    const QUrl address(source);
+    return address.isLocalFile() ? address.toLocalFile() : source;
 }
 
 VideoSource resolveVideoSource(const Services& services, const QString& source) {
     if (const QUrl address(source); address.isValid() && (address.scheme() == "https" || address.scheme() == "http"))
         return VideoSource::network(source);
-    if (const QString file = localFileOf(source); !file.isEmpty())
+    if (const QString file = withoutFileScheme(source); isFilePath(file))
         return VideoSource::file(file);
     return clipSource(services, source);
 }

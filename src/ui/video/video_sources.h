@@ -9,8 +9,8 @@ struct Folders;
 
 /// Begins with a slash or a backslash, or with a drive letter, a colon and one of those.
 bool isFilePath(const QString& text);
-/// The file that a file URI or an absolute path names; empty for any other text.
-QString localFileOf(const QString& source);
+/// The path that a file URI names; any other source as it is.
+QString withoutFileScheme(const QString& source);
 
 /// An address, a file URI, an absolute path or a packaged clip. Of a clip, the published copy comes first, then
 /// the downloaded file, then the packaged asset.

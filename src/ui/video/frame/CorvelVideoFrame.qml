@@ -17,7 +17,7 @@ Item {
         height: width / root.model.aspectRatio
         color: "black"
 
-        VideoPoster { anchors.fill: parent; visible: !root.model.picture; source: root.model.poster }
+        VideoPoster { anchors.fill: parent; visible: !root.model.picture; reference: root.model.poster }
         VideoView { anchors.fill: parent; visible: !!player; player: root.model.picture }
         Spinner { anchors.centerIn: parent; visible: root.model.overlay === VideoFrameModel.Waiting }
 

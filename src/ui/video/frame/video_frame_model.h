@@ -2,6 +2,7 @@
 
 #include "ui/navigation/screen_model.h"
 #include "ui/video/frame/frame_lease.h"
+#include "ui/video/video_sources.h"
 
 namespace sv {
 
@@ -47,7 +48,7 @@ public:
 
     /// The player, while its picture belongs in the frame.
     VideoPlayer* picture() const;
-    QString poster() const { return options_.poster; }
+    QString poster() const { return withoutFileScheme(options_.poster); }
     double aspectRatio() const;
     Overlay overlay() const;
     bool isLent() const { return lease_ != nullptr; }

@@ -10,7 +10,7 @@ Item {
     property bool current
     readonly property bool failed: current && playlist.errorText !== ""
 
-    VideoPoster { anchors.fill: parent; visible: !root.failed && !video.visible; source: root.poster }
+    VideoPoster { anchors.fill: parent; visible: !root.failed && !video.visible; reference: root.poster }
 
     VideoView {
         id: video

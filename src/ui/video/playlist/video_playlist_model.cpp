@@ -193,7 +193,7 @@ void VideoPlaylistModel::skip(int milliseconds) {
 QVariantList VideoPlaylistModel::pages() const {
     QVariantList pages;
     for (const VideoItem& item : list_.items)
-        pages.append(QVariantMap{{"id", item.id}, {"poster", item.poster}});
+        pages.append(QVariantMap{{"id", item.id}, {"poster", withoutFileScheme(item.poster)}});
     return pages;
 }
 

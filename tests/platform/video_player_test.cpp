@@ -1,0 +1,141 @@
+#include "base/files.h"
+#include "base/services.h"
+#include "platform/player/video_slot.h"
+#include "support/basics/test_clips.h"
+#include "support/basics/test_machine.h"
+#include "support/basics/wait.h"
+
+#include <QElapsedTimer>
+
+namespace sv::test {
+namespace {
+
+class Player : public testing::Test {
+protected:
+    Player() {
+        services.add<Clock>(machine.clock);
+        services.make<Platform>(machine.platform);
+    }
+    void TearDown() override {
+        slot.release();
+        ASSERT_EVENTUALLY(VideoPlayer::openDecoders() == 0);
+    }
+
+    std::shared_ptr<VideoPlayer> make(const QString& path) {
+        return std::make_shared<VideoPlayer>(services, VideoSource::file(path));
+    }
+    QString color() const {
+        const QImage picture = slot.player()->picture().toImage();
+        return picture.isNull() ? QString() : colorName(picture.pixelColor(10, 10));
+    }
+
+    TestMachine machine;
+    Services services;
+    VideoSlot slot;
+    const QString clip = writeColorClip(machine.path("영상 #1.mp4"), {"red", "green", "blue"}, 0.6);
+};
+
+TEST_F(Player, OpensPausedOnItsFirstPictureAndPlaysToTheEndAndAgain) {
+    const auto player = make(clip);
+    ASSERT_TRUE(await(slot.open(player)));
+    EXPECT_EQ(color(), "red");
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_EQ(player->size(), QSize(320, 180));
+    EXPECT_NEAR(player->durationMs(), 1800, 60);
+
+    player->play();
+    ASSERT_EVENTUALLY(!player->isPlaying());
+    EXPECT_EQ(color(), "blue");
+    EXPECT_EQ(player->position(), player->duration());
+
+    player->play();
+    ASSERT_EVENTUALLY(color() == "red");
+    ASSERT_EVENTUALLY(!player->isPlaying());
+    player->seek(900ms);
+    ASSERT_EVENTUALLY(color() == "green");
+}
+
+TEST_F(Player, KeepsASeekAskedForWhileItOpens) {
+    for (int round = 0; round < 8; ++round) {
+        const auto player = make(clip);
+        auto opening = slot.open(player);
+        player->seek(1500ms);
+        ASSERT_TRUE(await(std::move(opening)));
+        ASSERT_EVENTUALLY(color() == "blue");
+        EXPECT_FALSE(player->isPlaying());
+    }
+}
+
+TEST_F(Player, EndsABurstOfCommandsAtTheLastOne) {
+    const auto player = make(clip);
+    ASSERT_TRUE(await(slot.open(player)));
+    player->play();
+    ASSERT_EVENTUALLY(player->position() > 0ms);
+    player->seek(1500ms);
+    player->pause();
+    player->seek(900ms);
+    ASSERT_EVENTUALLY(color() == "green");
+    EXPECT_FALSE(waitUntil([&] { return color() != "green"; }, 800ms));
+    EXPECT_EQ(player->position(), 900ms);
+}
+
+TEST_F(Player, LoopsMutedAtAnotherRate) {
+    const auto player = make(writeColorClip(machine.path("long.mp4"), {"red", "blue"}, 4));
+    player->setLooping(true);
+    player->setVolume(0);
+    player->setRate(4);
+    player->play();
+    ASSERT_TRUE(await(slot.open(player)));
+    QElapsedTimer real;
+    real.start();
+    for (const char* next : {"blue", "red", "blue"})
+        ASSERT_EVENTUALLY(color() == next);
+    EXPECT_LT(real.elapsed(), 10'000) << "At the plain rate this takes twelve seconds.";
+    EXPECT_TRUE(player->isPlaying());
+}
+
+TEST_F(Player, RefusesWhatIsNoWholeVideo) {
+    const QByteArray whole = readFile(clip);
+    writeFileAtomically(machine.path("empty.mp4"), "");
+    writeFileAtomically(machine.path("text.mp4"), QByteArray("not a video ").repeated(100));
+    writeFileAtomically(machine.path("head.mp4"), whole.left(200));
+    writeFileAtomically(machine.path("cut.mp4"), whole.chopped(whole.size() / 3));
+    QImage(8, 8, QImage::Format_RGB32).save(machine.path("picture.mp4"), "png");
+    writeSoundClip(machine.path("sound.mp4"), 1);
+
+    for (const QString name : {"absent", "empty", "text", "head", "cut", "picture", "sound"}) {
+        EXPECT_NE(failureOf(slot.open(make(machine.path(name + ".mp4")))), "") << name.toStdString();
+        EXPECT_TRUE(slot.player()->hasError());
+        EXPECT_EQ(slot.ready(), nullptr);
+    }
+}
+
+TEST_F(Player, GivesUpAtItsLimit) {
+    auto opening = slot.open(make(clip), 5s);
+    machine.clock->advance(5s);
+    EXPECT_EQ(failureOf(std::move(opening)), TimeoutError().message());
+}
+
+TEST_F(Player, ANewerOpenOvertakesAnOlderOne) {
+    const QString yellow = writeColorClip(machine.path("yellow.mp4"), {"yellow"});
+    auto older = slot.open(make(clip));
+    ASSERT_EVENTUALLY(VideoPlayer::openDecoders() == 1);
+    auto newer = slot.open(make(yellow));
+    EXPECT_FALSE(await(std::move(older)));
+    EXPECT_TRUE(await(std::move(newer)));
+    EXPECT_EQ(color(), "yellow");
+    ASSERT_EVENTUALLY(VideoPlayer::openDecoders() == 1);
+}
+
+TEST_F(Player, PlaysSoundAlone) {
+    const auto player = std::make_shared<VideoPlayer>(
+        services, VideoSource::file(writeSoundClip(machine.path("sound.m4a"), 1)), VideoPlayer::Tracks::SoundOnly);
+    ASSERT_TRUE(await(slot.open(player)));
+    player->play();
+    ASSERT_EVENTUALLY(!player->isPlaying());
+    EXPECT_FALSE(player->hasError());
+    EXPECT_NEAR(player->positionMs(), 1000, 60);
+}
+
+} // namespace
+} // namespace sv::test

@@ -1,0 +1,58 @@
+#include "support/basics/test_clips.h"
+
+#include "base/files.h"
+
+#include <QFileInfo>
+#include <QProcess>
+
+namespace sv::test {
+namespace {
+
+QString encode(const QString& path, const QStringList& arguments) {
+    createFolder(QFileInfo(path).path());
+    if (QProcess::execute("ffmpeg", QStringList{"-nostdin", "-v", "error", "-y"} + arguments + QStringList{path}))
+        throw std::runtime_error("ffmpeg could not write a test clip.");
+    return path;
+}
+
+} // namespace
+
+QString writeColorClip(const QString& path, const QStringList& colors, double seconds, QSize size) {
+    QString sources;
+    QString labels;
+    for (int index = 0; index < colors.size(); ++index) {
+        const QString color = colors[index] == "green" ? "lime" : colors[index];
+        const QString label = QString("[c%1]").arg(index);
+        sources += QString("color=%1:s=%2x%3:d=%4%5;").arg(color).arg(size.width()).arg(size.height()).arg(seconds).arg(label);
+        labels += label;
+    }
+    return encode(path, {"-f", "lavfi", "-i", sources + labels + QString("concat=%1[out0]").arg(colors.size()), "-f",
+                         "lavfi", "-i", QString("sine=d=%1").arg(seconds * double(colors.size())), "-c:v", "libx264",
+                         "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-movflags", "+faststart", "-f", "mp4"});
+}
+
+QString writeSoundClip(const QString& path, double seconds) {
+    return encode(path, {"-f", "lavfi", "-i", QString("sine=d=%1").arg(seconds), "-f", "mp4"});
+}
+
+QString colorName(QColor color) {
+    int index = 0;
+    for (const int channel : {color.red(), color.green(), color.blue()}) {
+        if (channel > 70 && channel < 185)
+            return "other";
+        index = index * 2 + (channel >= 185);
+    }
+    return QStringList{"black", "blue", "green", "cyan", "red", "magenta", "yellow", "white"}[index];
+}
+
+double pictureDistance(const QImage& first, const QImage& second) {
+    constexpr int side = 128;
+    const QImage a = first.scaled(side, side).convertToFormat(QImage::Format_RGB888);
+    const QImage b = second.scaled(side, side).convertToFormat(QImage::Format_RGB888);
+    double sum = 0;
+    for (qsizetype index = 0; index < a.sizeInBytes(); ++index)
+        sum += std::abs(a.constBits()[index] - b.constBits()[index]);
+    return sum / double(a.sizeInBytes());
+}
+
+} // namespace sv::test
