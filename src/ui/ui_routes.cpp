@@ -5,6 +5,7 @@
 #include "ui/guides/call/guide_call.h"
 #include "ui/language/language_model.h"
 #include "ui/links/corvel_link.h"
+#include "ui/lookbook/lookbook_screens.h"
 #include "ui/navigation/confirm_model.h"
 #include "ui/navigation/home_controller.h"
 #include "ui/navigation/route_table.h"
@@ -17,6 +18,7 @@ namespace sv {
 
 void registerUiRoutes(RouteTable& routes) {
     registerVideoRoutes(routes);
+    registerLookbookRoutes(routes);
     routes.dialog<ConfirmRoute, ConfirmModel>("Ui.ConfirmDialog");
     routes.dialog<DatePickerRoute, DatePickerModel>("Ui.DatePickerDialog");
     routes.embedded<GlamSaveNowRoute, GlamSaveNowModel>("Ui.GlamSaveNowButton");

@@ -78,8 +78,21 @@ void Theme::setName(const QString& name) {
         }
         choice.base = static_cast<int>(found - baseThemes().begin());
     }
+    choice.transparentPage = own_.transparentPage;
     own_ = choice;
     resolve();
+}
+
+void Theme::setTransparentPage(bool transparent) {
+    own_.transparentPage = transparent;
+    resolve();
+}
+
+ThemeColors Theme::colors() const {
+    ThemeColors colors = data().colors;
+    if (current_.transparentPage)
+        colors.background = Qt::transparent;
+    return colors;
 }
 
 QString Theme::fontFamily() {
@@ -115,6 +128,7 @@ void Theme::resolve() {
     if (own_.base == inherited) {
         next = source_ ? source_->current_ : Choice{};
         next.glam |= own_.glam;
+        next.transparentPage |= own_.transparentPage;
     }
     if (next == current_)
         return;

@@ -18,6 +18,8 @@ class Theme : public QObject {
     QML_ATTACHED(Theme)
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed)
     Q_PROPERTY(bool glam READ glam NOTIFY changed)
+    /// Makes the page background transparent from here down, for a page that stands on a picture.
+    Q_PROPERTY(bool transparentPage READ transparentPage WRITE setTransparentPage NOTIFY changed)
     Q_PROPERTY(sv::ThemeColors colors READ colors NOTIFY changed)
     Q_PROPERTY(sv::ThemeShapes shapes READ shapes NOTIFY changed)
     Q_PROPERTY(sv::TypeSizes sizes READ sizes NOTIFY changed)
@@ -35,7 +37,9 @@ public:
     void setName(const QString& name);
 
     bool glam() const { return current_.glam; }
-    ThemeColors colors() const { return data().colors; }
+    bool transparentPage() const { return current_.transparentPage; }
+    void setTransparentPage(bool transparent);
+    ThemeColors colors() const;
     ThemeShapes shapes() const { return data().shapes; }
     TypeSizes sizes() const { return data().sizes; }
     ButtonStyles buttons() const { return data().buttons; }
@@ -54,6 +58,7 @@ private:
     struct Choice {
         int base = 0;
         bool glam = false;
+        bool transparentPage = false;
         bool operator==(const Choice&) const = default;
     };
 

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace sv {
+
+class RouteTable;
+
+void registerIdolStageRoutes(RouteTable& routes);
+
+} // namespace sv

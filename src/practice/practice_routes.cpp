@@ -1,0 +1,11 @@
+#include "practice/practice_routes.h"
+
+#include "practice/video_page/video_page_model.h"
+
+namespace sv {
+
+void registerPracticeRoutes(RouteTable& routes) {
+    routes.page<VideoPageRoute, VideoPageModel>("Practice.VideoPage");
+}
+
+} // namespace sv
