@@ -1,6 +1,7 @@
 #include "app/account_session_root.h"
 
 #include "app/boot/boot_model.h"
+#include "cloud/clips/glam_video_pack.h"
 #include "core/auth/sign_in_state.h"
 
 namespace sv {
@@ -10,6 +11,7 @@ AccountSessionRoot::~AccountSessionRoot() {
 }
 
 void AccountSessionRoot::start() {
+    services_->get<GlamVideoPack>().init();
     connect(&services_->get<SignInState>(), &SignInState::changed, this,
             &AccountSessionRoot::showSignedInAccount);
     showSignedInAccount();

@@ -4,6 +4,8 @@
 #include "cloud/cloud_services.h"
 #include "core/auth/member_auth.h"
 #include "core/core_services.h"
+#include "idol_stage/idol_stage_routes.h"
+#include "practice/practice_routes.h"
 #include "ui/navigation/home_controller.h"
 #include "ui/navigation/pc_desktop_shell.h"
 #include "ui/ui_routes.h"
@@ -13,6 +15,8 @@ namespace {
 
 void registerRoutes(RouteTable& routes) {
     registerUiRoutes(routes);
+    registerPracticeRoutes(routes);
+    registerIdolStageRoutes(routes);
     routes.page<BootRoute, BootModel>("App.BootPage");
 }
 

@@ -43,7 +43,8 @@ TEST_F(ClipPack, OnlyAVerifiedDownloadIsKept) {
     const QString clip = "assets/clips/new.mp4";
     EXPECT_TRUE(pack->remoteUri(clip).toEncoded().endsWith("/o/videos%2Fv2%2Fclips%2Fnew.mp4?alt=media"));
     EXPECT_EQ(failureOf<HttpError>(pack->download(clip, {}, {})), "HTTP 404");
-    for (const auto& [body, reason] : {std::pair{"curren", "size"}, {"current!", "size"}, {"CURRENT", "sha256"}}) {
+    for (const auto& [body, reason] :
+         {std::pair{"curren", "size"}, {"current!", "size"}, {"CURRENT", "sha256"}}) {
         serve(body);
         EXPECT_EQ(failureOf<FormatError>(pack->download(clip, {}, {})), reason);
         EXPECT_THAT(filesIn(folder()), IsEmpty());
@@ -57,6 +58,7 @@ TEST_F(ClipPack, OnlyAVerifiedDownloadIsKept) {
 TEST_F(ClipPack, TheBuildMeasuresEveryClip) {
     const ClipManifests built = ClipManifests::of(services->get<AssetIndex>());
     EXPECT_EQ(built.current.size(), 53);
+    EXPECT_EQ(built.older.size(), 11);
     EXPECT_EQ(built.current["assets/lookbook_20261025/street_icon.mp4"].bytes, 6'296'092);
     EXPECT_EQ(built.older["assets/lookbook_20261025/street_icon.mp4"].bytes, 15'552'594);
 }

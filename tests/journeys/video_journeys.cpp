@@ -49,7 +49,9 @@ protected:
         press("corvel-video-" + entry);
     }
     QString color(const QString& key) const { return videoColor(*this, key); }
-    QString packFolder() const { return machine.platform.folders.applicationSupport + "/video_pack/v1/lookbook_20261025"; }
+    QString packFolder() const {
+        return machine.platform.folders.applicationSupport + "/video_pack/v1/lookbook_20261025";
+    }
     size_t storeRequests() { return sandbox.requests("GET", "/v0/*").size(); }
 };
 
@@ -65,7 +67,8 @@ TEST_F(Video, ALookbookFilmIsDownloadedOnceAndPlays) {
     ASSERT_EVENTUALLY(showsText(QString("(about %1 MB)").arg(double(want.bytes) / 1e6, 0, 'f', 1)));
     sandbox.inject("/v0/*", Fault::stall());
     press("glam-video-get");
-    ASSERT_EVENTUALLY(showsText("Downloading… ") && !showsText("Downloading… 0.0 /") && sandbox.waiting() == 1);
+    ASSERT_EVENTUALLY(showsText("Downloading… ") && !showsText("Downloading… 0.0 /") &&
+                      sandbox.waiting() == 1);
     sandbox.release();
     ASSERT_TRUE(item("corvel-video-stop"));
     EXPECT_EQ(sha256HexOfFile(packFolder() + "/street_lookbook.mp4"), want.sha256);
@@ -145,7 +148,10 @@ TEST_F(Video, APublishedClipPlaysOverHttps) {
 TEST_F(Video, AFrameRestsInlineAndPlaysInFullScreen) {
     start();
     becomeMember();
-    navigator().open(VideoPageRoute{.file = writeColorClip(machine.path("take.mp4"), QString("red green blue yellow ").repeated(20).split(' ', Qt::SkipEmptyParts), 0.5)});
+    navigator().open(VideoPageRoute{
+        .file = writeColorClip(machine.path("take.mp4"),
+                               QString("red green blue yellow ").repeated(20).split(' ', Qt::SkipEmptyParts),
+                               0.5)});
     ASSERT_EVENTUALLY(color(frame) == "red");
     EXPECT_TRUE(videoRests(*this, frame));
 

@@ -129,7 +129,8 @@ TEST_F(Player, ANewerOpenOvertakesAnOlderOne) {
 
 TEST_F(Player, PlaysSoundAlone) {
     const auto player = std::make_shared<VideoPlayer>(
-        services, VideoSource::file(writeSoundClip(machine.path("sound.m4a"), 1)), VideoPlayer::Tracks::SoundOnly);
+        services, VideoSource::file(writeSoundClip(machine.path("sound.m4a"), 1)),
+        VideoPlayer::Tracks::SoundOnly);
     ASSERT_TRUE(await(slot.open(player)));
     player->play();
     ASSERT_EVENTUALLY(!player->isPlaying());

@@ -18,7 +18,7 @@ struct ClipManifests {
     QMap<QString, ClipEntry> older;
     QMap<QString, ClipEntry> current;
 
-    /// The current manifest is what the build measured on the clips for the file store.
+    /// What the build measured on the clips for the file store.
     static ClipManifests of(const AssetIndex& index);
 };
 

@@ -33,8 +33,10 @@ QHash<QString, QString> clipsOnDisk(const QString& folder, const ClipManifests& 
 } // namespace
 
 GlamVideoPack::GlamVideoPack(const Services& services, ClipManifests manifests)
-    : manifests_(std::move(manifests)), http_(services.find<HttpClient>()),
-      content_(services.find<PublishedContent>()), store_(services.get<Settings>().fileStore),
+    : manifests_(std::move(manifests)),
+      http_(services.find<HttpClient>()),
+      content_(services.find<PublishedContent>()),
+      store_(services.get<Settings>().fileStore),
       folder_(services.get<Platform>().folders.applicationSupport + "/video_pack/v1") {}
 
 Task<> GlamVideoPack::init() {
@@ -83,8 +85,10 @@ ClipEntry GlamVideoPack::glamVideoWant(const QString& asset) const {
 }
 
 QUrl GlamVideoPack::remoteUri(const QString& asset) const {
-    const QString object = (manifests_.current.contains(asset) ? "videos/v2/" : "videos/v1/") + belowAssets(asset);
-    QUrl address = withPath(QUrl(store_.url), "/v0/b/" + pathSegment(store_.bucket) + "/o/" + pathSegment(object));
+    const QString object =
+        (manifests_.current.contains(asset) ? "videos/v2/" : "videos/v1/") + belowAssets(asset);
+    QUrl address =
+        withPath(QUrl(store_.url), "/v0/b/" + pathSegment(store_.bucket) + "/o/" + pathSegment(object));
     address.setQuery("alt=media");
     return address;
 }

@@ -14,6 +14,8 @@ AssetInfo readInfo(const Json& row) {
         .durationMs = integerAt(row, "durationMs"),
         .face = {},
         .pack = !valueAt(row, "pack").is_null() && valueAt(row, "pack") != false};
+    info.olderBytes = integerAt(objectAt(row, "older"), "bytes");
+    info.olderSha256 = textAt(objectAt(row, "older"), "sha256");
     const Json& face = objectAt(row, "face");
     if (const auto y = numberAt(face, "y"))
         info.face = QPointF(numberAt(face, "x").value_or(0.5), *y);

@@ -22,6 +22,9 @@ struct AssetInfo {
     std::optional<QPointF> face;
     /// A clip that is downloaded from the file store instead of shipping with the application.
     bool pack = false;
+    /// Of such a clip's earlier encoding, if it had one.
+    std::optional<qint64> olderBytes = {};
+    QString olderSha256 = {};
 };
 
 /// The sizes, digests and faces of all assets, as the build wrote them to "assets/data/asset-index.json".

@@ -16,10 +16,11 @@ void ShowcaseDeckModel::refresh() {
     clips_ = showcaseClips(service<PublishedContent>(), section_);
     QList<QVariantMap> rows;
     for (const auto& [video, seconds] : clips_) {
-        rows.append({{"key", video.id},
-                     {"poster", video.poster},
-                     {"caption", video.title + "\n" + tr("AI 스타일 참고 · %1초 · 미리보기 무음").arg(seconds)},
-                     {"label", video.title + ", " + tr("%1초 영상 재생").arg(seconds)}});
+        rows.append(
+            {{"key", video.id},
+             {"poster", video.poster},
+             {"caption", video.title + "\n" + tr("AI 스타일 참고 · %1초 · 미리보기 무음").arg(seconds)},
+             {"label", video.title + ", " + tr("%1초 영상 재생").arg(seconds)}});
     }
     cards_.setRows(rows);
 }

@@ -19,13 +19,15 @@ Decoder::Decoder(const QString& path, bool audioOnly) : QObject(qApp), audioOnly
     connect(&patience_, &QTimer::timeout, this, &Decoder::step);
     connect(&sink_, &QVideoSink::videoFrameChanged, this, &Decoder::takePicture);
     connect(&media_, &QMediaPlayer::mediaStatusChanged, this, &Decoder::takeStatus);
-    connect(&media_, &QMediaPlayer::errorOccurred, this, [this](auto, const QString& reason) { fail(reason); });
+    connect(&media_, &QMediaPlayer::errorOccurred, this,
+            [this](auto, const QString& reason) { fail(reason); });
     connect(&media_, &QMediaPlayer::positionChanged, this, [this](qint64 position) {
         if (!seek_ && media_.playbackState() == QMediaPlayer::PlayingState)
             emit advanced(position);
     });
 
-    // Looking for a sound device that is not there can take seconds. Sound alone does not run without an output.
+    // Looking for a sound device that is not there can take seconds. Sound alone does not run without an
+    // output.
     if (audioOnly || !QMediaDevices::audioOutputs().isEmpty())
         media_.setAudioOutput(new QAudioOutput(&media_));
     if (!audioOnly)

@@ -11,9 +11,9 @@ namespace sv {
 
 /// Decodes one local file for a `VideoPlayer`, and steers the system's player towards what is wanted of it.
 ///
-/// The decoding thread hands each picture to the UI thread and waits until it is taken. A command given during
-/// that wait freezes the window for 300 ms, and a seek given before loading has ended is lost. So commands are
-/// given one at a time, each just after a picture has arrived.
+/// The decoding thread hands each picture to the UI thread and waits until it is taken. A command given
+/// during that wait freezes the window for 300 ms, and a seek given before loading has ended is lost. So
+/// commands are given one at a time, each just after a picture has arrived.
 class Decoder : public QObject {
     Q_OBJECT
 

@@ -18,7 +18,9 @@ constexpr qint64 largestRemoteVideo = qint64(512) << 20;
 } // namespace
 
 VideoPlayer::VideoPlayer(const Services& services, VideoSource source, Tracks tracks)
-    : source_(std::move(source)), tracks_(tracks), clock_(services.find<Clock>()),
+    : source_(std::move(source)),
+      tracks_(tracks),
+      clock_(services.find<Clock>()),
       http_(services.find<HttpClient>()) {
     const Folders& folders = services.get<Platform>().folders;
     assetFile_ = folders.asset(source_.location);

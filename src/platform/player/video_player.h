@@ -20,9 +20,9 @@ class Services;
 
 /// The one player: a packaged clip, a file or an https address, shown by any number of `VideoView`s at once.
 ///
-/// Make it with `std::make_shared`, `initialize` it, and `dispose` of it when its screen stops; a `VideoSlot` does
-/// all three. It opens paused on its first picture. Commands never block or throw, and may be given at any time:
-/// those given while it opens take effect when it has.
+/// Make it with `std::make_shared`, `initialize` it, and `dispose` of it when its screen stops; a `VideoSlot`
+/// does all three. It opens paused on its first picture. Commands never block or throw, and may be given at
+/// any time: those given while it opens take effect when it has.
 class VideoPlayer : public TaskOwner {
     Q_OBJECT
     Q_PROPERTY(bool initialized READ isInitialized NOTIFY changed)

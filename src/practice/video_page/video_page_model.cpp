@@ -27,19 +27,22 @@ QString VideoPageModel::errorText() const {
     const auto& player = video_.player();
     if (!player || !player->hasError())
         return {};
-    return player->isInitialized() ? tr("재생 중 문제가 발생했습니다. 다시 열어주세요.")
-                                   : tr("영상을 열지 못했습니다. 파일이 존재하는지 확인하고 다시 시도해 주세요.");
+    return player->isInitialized()
+               ? tr("재생 중 문제가 발생했습니다. 다시 열어주세요.")
+               : tr("영상을 열지 못했습니다. 파일이 존재하는지 확인하고 다시 시도해 주세요.");
 }
 
 QString VideoPageModel::note() const {
-    return route_.finished ? tr("기기에 저장된 완성 영상입니다. 편집 기록은 MY에 보관됩니다.")
-                           : tr("기기에 저장된 원본 영상입니다. 자동 편집·AI 합성·음악 삽입은 적용되지 않았습니다.");
+    return route_.finished
+               ? tr("기기에 저장된 완성 영상입니다. 편집 기록은 MY에 보관됩니다.")
+               : tr("기기에 저장된 원본 영상입니다. 자동 편집·AI 합성·음악 삽입은 적용되지 않았습니다.");
 }
 
 Task<> VideoPageModel::load() {
     if (!isCurrent())
         co_return;
-    const auto player = route_.file.isEmpty() ? contentVideo(*this, route_.asset) : fileVideo(*this, route_.file);
+    const auto player =
+        route_.file.isEmpty() ? contentVideo(*this, route_.asset) : fileVideo(*this, route_.file);
     connect(player.get(), &VideoPlayer::changed, this, &ScreenModel::changed);
     frame_->setPlayer(player);
     auto opening = video_.open(player);

@@ -23,7 +23,8 @@ ArchiveMedia clip(const QString& id, const QString& title, const QString& stem, 
 }
 
 QList<ArchiveMedia> lookbook() {
-    return {clip("template-street_lookbook", "STREET LOOKBOOK", "lookbook_20261025/street_lookbook", 15.083333, "metal"),
+    return {clip("template-street_lookbook", "STREET LOOKBOOK", "lookbook_20261025/street_lookbook",
+                 15.083333, "metal"),
             clip("template-metal-icon", "STREET ICON", "lookbook_20261025/street_icon", 12.25, "metal"),
             film("corvel-pink-tweed"),
             film("corvel-trio-varsity", usualSeconds, "fresh-pop"),
@@ -57,13 +58,26 @@ QList<ArchiveMedia> stage() {
 }
 
 QList<ArchiveMedia> daily() {
-    return {film("skate-park-night", 6.458), film("street-skate"), film("backstage-selfie"),
-            film("white-suit-palace"), film("white-suit-underground"), film("white-suit-lounge"),
-            film("fan-event-ruffle", 10.125), film("bus-stop-braids"), film("photo-booth"),
-            film("arcade-game-zone"), film("greenhouse-cafe"), film("record-shop"),
-            film("gallery-black-braids"), film("gallery-bomber"), film("dance-room-pink"),
-            film("subway-platform", 10.125), film("group-lounge-wide", 5.015), film("lounge-can-wide"),
-            film("lounge-headphone-boots"), film("lounge-headphone-poster")};
+    return {film("skate-park-night", 6.458),
+            film("street-skate"),
+            film("backstage-selfie"),
+            film("white-suit-palace"),
+            film("white-suit-underground"),
+            film("white-suit-lounge"),
+            film("fan-event-ruffle", 10.125),
+            film("bus-stop-braids"),
+            film("photo-booth"),
+            film("arcade-game-zone"),
+            film("greenhouse-cafe"),
+            film("record-shop"),
+            film("gallery-black-braids"),
+            film("gallery-bomber"),
+            film("dance-room-pink"),
+            film("subway-platform", 10.125),
+            film("group-lounge-wide", 5.015),
+            film("lounge-can-wide"),
+            film("lounge-headphone-boots"),
+            film("lounge-headphone-poster")};
 }
 
 QList<ArchiveMedia> training() {
@@ -75,7 +89,8 @@ QList<ArchiveMedia> training() {
 
 QList<ArchiveMedia> makeup() {
     return {clip("film-makeup-compact", "COMPACT", "makeup_motion/compact", 6.0),
-            clip("film-makeup-lipstick", "LIPSTICK", "makeup_motion/lipstick", 6.0), film("makeup-backstage")};
+            clip("film-makeup-lipstick", "LIPSTICK", "makeup_motion/lipstick", 6.0),
+            film("makeup-backstage")};
 }
 
 } // namespace
@@ -102,8 +117,9 @@ const QList<ArchiveMedia>& filmsBeside(const QString& id) {
 }
 
 QString placementOfFilm(const QString& id) {
-    static const QHash<QString, QString> placements{
-        {"template-cover-star", "HOME"}, {"template-my-arrival", "EXPLORE"}, {"template-metal-icon", "STUDIO"}};
+    static const QHash<QString, QString> placements{{"template-cover-star", "HOME"},
+                                                    {"template-my-arrival", "EXPLORE"},
+                                                    {"template-metal-icon", "STUDIO"}};
     return placements.value(id);
 }
 

@@ -23,7 +23,8 @@ void LookbookDetailModel::start() {
     if (!available_ || !isMember())
         return;
 
-    VideoPlaylistRoute list{.items = {}, .initialIndex = int(first - playable.begin()), .onGallery = route_.onGallery};
+    VideoPlaylistRoute list{
+        .items = {}, .initialIndex = int(first - playable.begin()), .onGallery = route_.onGallery};
     for (const ArchiveMedia& film : playable)
         list.items.append({film.id, film.title, film.video, film.poster});
     if (route_.onCreate)

@@ -6,7 +6,8 @@
 namespace sv {
 
 MediaLookbookModel::MediaLookbookModel(ScreenContext context, MediaLookbookRoute route)
-    : ScreenModel(std::move(context)), placement_(lookbookPlacement(route.section)),
+    : ScreenModel(std::move(context)),
+      placement_(lookbookPlacement(route.section)),
       onCreate_(std::move(route.onCreate)) {}
 
 void MediaLookbookModel::start() {

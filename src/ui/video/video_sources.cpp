@@ -38,7 +38,8 @@ QString withoutFileScheme(const QString& source) {
 }
 
 VideoSource resolveVideoSource(const Services& services, const QString& source) {
-    if (const QUrl address(source); address.isValid() && (address.scheme() == "https" || address.scheme() == "http"))
+    if (const QUrl address(source);
+        address.isValid() && (address.scheme() == "https" || address.scheme() == "http"))
         return VideoSource::network(source);
     if (const QString file = withoutFileScheme(source); isFilePath(file))
         return VideoSource::file(file);

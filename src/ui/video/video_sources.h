@@ -12,8 +12,8 @@ bool isFilePath(const QString& text);
 /// The path that a file URI names; any other source as it is.
 QString withoutFileScheme(const QString& source);
 
-/// An address, a file URI, an absolute path or a packaged clip. Of a clip, the published copy comes first, then
-/// the downloaded file, then the packaged asset.
+/// An address, a file URI, an absolute path or a packaged clip. Of a clip, the published copy comes first,
+/// then the downloaded file, then the packaged asset.
 VideoSource resolveVideoSource(const Services& services, const QString& source);
 /// A new, uninitialised player for `resolveVideoSource`.
 std::shared_ptr<VideoPlayer> corvelVideoController(const ScreenModel& screen, const QString& source);

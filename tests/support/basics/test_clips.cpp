@@ -10,7 +10,8 @@ namespace {
 
 QString encode(const QString& path, const QStringList& arguments) {
     createFolder(QFileInfo(path).path());
-    if (QProcess::execute("ffmpeg", QStringList{"-nostdin", "-v", "error", "-y"} + arguments + QStringList{path}))
+    if (QProcess::execute("ffmpeg",
+                          QStringList{"-nostdin", "-v", "error", "-y"} + arguments + QStringList{path}))
         throw std::runtime_error("ffmpeg could not write a test clip.");
     return path;
 }
@@ -23,12 +24,18 @@ QString writeColorClip(const QString& path, const QStringList& colors, double se
     for (int index = 0; index < colors.size(); ++index) {
         const QString color = colors[index] == "green" ? "lime" : colors[index];
         const QString label = QString("[c%1]").arg(index);
-        sources += QString("color=%1:s=%2x%3:d=%4%5;").arg(color).arg(size.width()).arg(size.height()).arg(seconds).arg(label);
+        sources += QString("color=%1:s=%2x%3:d=%4%5;")
+                       .arg(color)
+                       .arg(size.width())
+                       .arg(size.height())
+                       .arg(seconds)
+                       .arg(label);
         labels += label;
     }
-    return encode(path, {"-f", "lavfi", "-i", sources + labels + QString("concat=%1[out0]").arg(colors.size()), "-f",
-                         "lavfi", "-i", QString("sine=d=%1").arg(seconds * double(colors.size())), "-c:v", "libx264",
-                         "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-movflags", "+faststart", "-f", "mp4"});
+    return encode(
+        path, {"-f", "lavfi", "-i", sources + labels + QString("concat=%1[out0]").arg(colors.size()), "-f",
+               "lavfi", "-i", QString("sine=d=%1").arg(seconds * double(colors.size())), "-c:v", "libx264",
+               "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-movflags", "+faststart", "-f", "mp4"});
 }
 
 QString writeSoundClip(const QString& path, double seconds) {

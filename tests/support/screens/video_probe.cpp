@@ -14,12 +14,14 @@ QString videoColor(const WindowDriver& driver, const QString& key, QPointF point
     const QQuickItem* item = driver.find(key);
     if (!item)
         return {};
-    return colorName(window.pixelColor(item->mapToScene({point.x() * item->width(), point.y() * item->height()}).toPoint()));
+    return colorName(window.pixelColor(
+        item->mapToScene({point.x() * item->width(), point.y() * item->height()}).toPoint()));
 }
 
 QImage videoPicture(const WindowDriver& driver, const QString& key) {
     const QQuickItem* item = driver.item(key);
-    const QRectF middle(item->width() * 0.2, item->height() * 0.2, item->width() * 0.6, item->height() * 0.55);
+    const QRectF middle(item->width() * 0.2, item->height() * 0.2, item->width() * 0.6,
+                        item->height() * 0.55);
     return driver.screenshot().copy(item->mapRectToScene(middle).toRect());
 }
 

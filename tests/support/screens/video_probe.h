@@ -3,7 +3,8 @@
 #include "support/basics/test_clips.h"
 #include "support/screens/window_driver.h"
 
-/// What a video shows, read from the window's pixels. `key` names the item that it fills or stands centred in.
+/// What a video shows, read from the window's pixels. `key` names the item that it fills or stands centred
+/// in.
 namespace sv::test {
 
 /// The `colorName` at `point`, in fractions of the item; by default clear of a play sign in the middle.

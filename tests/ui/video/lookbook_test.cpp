@@ -20,7 +20,9 @@ protected:
     }
 
     void hide(const std::string& entry) {
-        sandbox.with([&](sandbox::World& world) { publishContent(world, {{"items", {{entry, {{"hidden", true}}}}}}); });
+        sandbox.with([&](sandbox::World& world) {
+            publishContent(world, {{"items", {{entry, {{"hidden", true}}}}}});
+        });
         await(services->get<PublishedContent>().reload());
     }
     /// The title and place of the player that opens; empty when the film is not available.

@@ -28,8 +28,8 @@ protected:
     /// A frame on the first page, whose retry opens `source` again.
     VideoFrameModel& frameOn(const QString& source) {
         host = navigator().top();
-        frame = VideoFrameModel::embedIn(
-            *host, {.onRetry = [this, source] { return load(source); }, .allowed = [this] { return allowed; }});
+        frame = VideoFrameModel::embedIn(*host, {.onRetry = [this, source] { return load(source); },
+                                                 .allowed = [this] { return allowed; }});
         await(load(source));
         return *frame;
     }
@@ -66,7 +66,8 @@ TEST_F(VideoScreens, ASourceIsAnAddressAFileOrAnAsset) {
 }
 
 TEST(VideoTexts, TimesAndSizes) {
-    EXPECT_EQ(videoTimeText(-5s) + " " + videoTimeText(65'900ms) + " " + videoTimeText(7530s), "0:00 1:05 125:30");
+    EXPECT_EQ(videoTimeText(-5s) + " " + videoTimeText(65'900ms) + " " + videoTimeText(7530s),
+              "0:00 1:05 125:30");
     EXPECT_EQ(megabytes(0) + " " + megabytes(6'296'092) + " " + megabytes(15'552'594), "0.0 6.3 16");
 }
 

@@ -33,9 +33,11 @@ const Sample local("pc-video", [](test::RunningApp& app) {
     app.item("pc-video-seek");
 });
 
-const Sample lookbook("media-lookbook", [](test::RunningApp& app) { app.navigator().open(MediaLookbookRoute{"SHOOT"}); });
+const Sample lookbook("media-lookbook",
+                      [](test::RunningApp& app) { app.navigator().open(MediaLookbookRoute{"SHOOT"}); });
 
-const Sample deck("showcase-deck", [](test::RunningApp& app) { app.navigator().open(ShowcaseDeckRoute{"SHOOT"}); });
+const Sample deck("showcase-deck",
+                  [](test::RunningApp& app) { app.navigator().open(ShowcaseDeckRoute{"SHOOT"}); });
 
 } // namespace
 } // namespace sv::shot

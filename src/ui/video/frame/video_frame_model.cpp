@@ -63,7 +63,8 @@ double VideoFrameModel::aspectRatio() const {
 
 VideoFrameModel::Overlay VideoFrameModel::overlay() const {
     if (player_ && player_->hasError())
-        return service<GlamVideoPack>().needsDownload(player_->dataSource()) ? Overlay::Download : Overlay::Error;
+        return service<GlamVideoPack>().needsDownload(player_->dataSource()) ? Overlay::Download
+                                                                             : Overlay::Error;
     return player_ && player_->isInitialized() ? Overlay::Play : Overlay::Waiting;
 }
 
@@ -116,7 +117,8 @@ Task<> VideoFrameModel::lend() {
         inlineChanged();
     });
 
-    BorrowedVideoRoute route{.player = player_, .lease = lease_, .title = options_.title, .poster = options_.poster};
+    BorrowedVideoRoute route{
+        .player = player_, .lease = lease_, .title = options_.title, .poster = options_.poster};
     // This task holds the frame for as long as the page is open.
     route.allowed = [this] { return isAllowed(); };
     if (options_.onGallery)

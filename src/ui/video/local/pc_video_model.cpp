@@ -9,7 +9,8 @@ QString PcVideoModel::messageText() const {
     if (notFound_)
         return koEn("영상 파일을 찾지 못했어요: ", "Video file not found: ") + route_.film;
     if (video_.player() && video_.player()->hasError())
-        return koEn("영상을 열 수 없어요: ", "Could not open the video: ") + video_.player()->errorDescription();
+        return koEn("영상을 열 수 없어요: ", "Could not open the video: ") +
+               video_.player()->errorDescription();
     return {};
 }
 
@@ -17,7 +18,8 @@ Task<> PcVideoModel::play() {
     co_await nextTurn();
     if (!isCurrent())
         co_return;
-    const QString path = route_.path.isEmpty() ? pcLocalVideoPath(platform().folders, route_.film) : route_.path;
+    const QString path =
+        route_.path.isEmpty() ? pcLocalVideoPath(platform().folders, route_.film) : route_.path;
     if (path.isEmpty()) {
         notFound_ = true;
         emit changed();

@@ -32,7 +32,8 @@ void VideoPlaylistModel::start() {
     });
     // Not at once: the lease may end while the navigator is closing the frame's page.
     if (borrowed_ && borrowed_->lease)
-        connect(borrowed_->lease.get(), &FrameLease::revoked, this, [this] { leave(); }, Qt::QueuedConnection);
+        connect(
+            borrowed_->lease.get(), &FrameLease::revoked, this, [this] { leave(); }, Qt::QueuedConnection);
     select(std::max(0, std::min(list_.initialIndex, int(list_.items.size()) - 1)));
 }
 
@@ -96,7 +97,9 @@ Task<> VideoPlaylistModel::load(int generation) {
     const bool present = borrowed_ || co_await ensureClips(*this, {source});
     if (outdated())
         co_return;
-    const auto player = !present ? nullptr : borrowed_ ? borrowed_->player : corvelVideoController(*this, source);
+    const auto player = !present    ? nullptr
+                        : borrowed_ ? borrowed_->player
+                                    : corvelVideoController(*this, source);
     if (!player)
         co_return finishLoading(true);
 
@@ -212,7 +215,9 @@ QString VideoPlaylistModel::errorText() const {
 }
 
 int VideoPlaylistModel::shownMs() const {
-    return player() ? int(std::clamp(dragValue_.value_or(player_->position()), 0ms, player_->duration()).count()) : 0;
+    return player()
+               ? int(std::clamp(dragValue_.value_or(player_->position()), 0ms, player_->duration()).count())
+               : 0;
 }
 
 QString VideoPlaylistModel::timeText() const {

@@ -10,7 +10,8 @@ namespace sv {
 /// Minutes and seconds, as "1:05".
 QString videoTimeText(Duration time);
 
-/// The full-screen player: a list of clips with one player of its own at a time, or one clip on a frame's player.
+/// The full-screen player: a list of clips with one player of its own at a time, or one clip on a frame's
+/// player.
 class VideoPlaylistModel : public ScreenModel {
     Q_OBJECT
     QML_ELEMENT
