@@ -2,7 +2,6 @@
 #include "base/files.h"
 #include "cloud/clips/glam_video_pack.h"
 #include "cloud/content/published_content.h"
-#include "core/auth/sign_in_state.h"
 #include "platform/player/video_player.h"
 #include "routes/lookbook_routes.h"
 #include "routes/video_routes.h"
@@ -26,14 +25,6 @@ const QString frame = "corvel-video-frame";
 class Video : public Journey {
 protected:
     void SetUp() override { resize({960, 600}); }
-
-    void become(std::optional<Member> member) {
-        const QString id = member ? member->id : QString();
-        service<SignInState>().publish(std::move(member));
-        ASSERT_EVENTUALLY(session().memberId() == id);
-        awaitShell();
-    }
-    void becomeMember() { become(Member{.id = QString::fromStdString(sandbox.seededMember().uid)}); }
 
     void tapFirstFilm() {
         navigator().open(LookbookFilmStripRoute{});
@@ -61,7 +52,7 @@ TEST_F(Video, ALookbookFilmIsDownloadedOnceAndPlays) {
     ASSERT_TRUE(item("glam-member-only"));
     EXPECT_FALSE(shows("glam-video-download"));
 
-    becomeMember();
+    signIn();
     const ClipEntry want = service<GlamVideoPack>().glamVideoWant(glamLookbookFilms().first().video);
     tapFirstFilm();
     ASSERT_EVENTUALLY(showsText(QString("(about %1 MB)").arg(double(want.bytes) / 1e6, 0, 'f', 1)));
@@ -91,7 +82,6 @@ TEST_F(Video, ALookbookFilmIsDownloadedOnceAndPlays) {
     ASSERT_EVENTUALLY(shows("lookbook-films") && VideoPlayer::openDecoders() == 0);
 
     restart();
-    becomeMember();
     tapFirstFilm();
     ASSERT_TRUE(item("corvel-video-stop"));
     EXPECT_TRUE(videoMoves(*this, fullScreen));
@@ -100,7 +90,7 @@ TEST_F(Video, ALookbookFilmIsDownloadedOnceAndPlays) {
 
 TEST_F(Video, ACancelledOrWrongDownloadLeavesNoFile) {
     start();
-    becomeMember();
+    signIn();
     tapFirstFilm();
     sandbox.inject("/v0/*", Fault::stall());
     press("glam-video-get");
@@ -147,7 +137,7 @@ TEST_F(Video, APublishedClipPlaysOverHttps) {
 
 TEST_F(Video, AFrameRestsInlineAndPlaysInFullScreen) {
     start();
-    becomeMember();
+    signIn();
     navigator().open(VideoPageRoute{
         .file = writeColorClip(machine.path("take.mp4"),
                                QString("red green blue yellow ").repeated(20).split(' ', Qt::SkipEmptyParts),
@@ -168,7 +158,7 @@ TEST_F(Video, AFrameRestsInlineAndPlaysInFullScreen) {
 
     press("corvel-video-open");
     EXPECT_TRUE(videoMoves(*this, fullScreen));
-    become(std::nullopt);
+    signOut();
     EXPECT_FALSE(shows(fullScreen));
     ASSERT_EVENTUALLY(VideoPlayer::openDecoders() == 0);
 }
