@@ -25,6 +25,7 @@ FORBIDDEN = [
     (".qml", re.compile(r"^\s*(?:[\w.]+:\s*)?(?:Text|Label)\s*\{", re.M), ("AppText.qml", "Icon.qml"), "use AppText, the one label"),
     (".qml", re.compile(r"\bqsTr\("), (), "use Lang.tr"),
     ((".cpp", ".h"), re.compile(r'#include "\.\./'), (), "include from the module's root"),
+    (".cpp", re.compile(r"co_return (?:\*?\w+_(?:\.\w+)*|\w+->\w+);"), (), "QCoro would move from it: return a copy"),
 ]
 
 

@@ -15,7 +15,7 @@ class Theme : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Theme is an attached property")
-    QML_ATTACHED(Theme)
+    QML_ATTACHED(sv::Theme)
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed)
     Q_PROPERTY(bool glam READ glam NOTIFY changed)
     /// Makes the page background transparent from here down, for a page that stands on a picture.
