@@ -1,4 +1,5 @@
 #include "routes/common_routes.h"
+#include "ui/guides/call/guide_call.h"
 #include "support/journey/journey.h"
 
 #include <QTest>
@@ -26,6 +27,15 @@ TEST_F(ControlsJourney, TheDatePickerAnswersWithADayOrWithNothing) {
     press("date-day-7");
     pressKey(Qt::Key_Escape);
     EXPECT_EQ(await(std::move(cancelled)), std::nullopt);
+}
+
+TEST_F(ControlsJourney, ASheetsHandleClosesTheSheetAndNotThePageUnderIt) {
+    start();
+    navigator().open(LanguagePacksRoute{});
+    navigator().open(GuideCallRoute{});
+    press("sheet-handle");
+    ASSERT_EVENTUALLY(!shows("sheet-handle"));
+    EXPECT_TRUE(shows("language-pack-es"));
 }
 
 TEST_F(ControlsJourney, ThePageUnderADialogDoesNotAnswerThePointer) {

@@ -1,3 +1,4 @@
+#include "base/async/background.h"
 #include "core/language/app_language.h"
 #include "core/store/corvel_store.h"
 #include "ui/qml_engine.h"
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
                           {"language", "ko, en or hi.", "code", "ko"},
                           {"screenshot", "Saves a picture of the window and quits.", "file"}});
     arguments.process(application);
+    if (!QStringList{"ko", "en", "hi"}.contains(arguments.value("language")))
+        arguments.showHelp(1);
 
     const QDir folder(GALLERY_FOLDER);
     QStringList sections = QDir(folder.filePath("sections")).entryList({"*Section.qml"});
@@ -53,9 +56,15 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    if (arguments.isSet("screenshot"))
-        QTimer::singleShot(600, window.get(), [&] {
+    QTimer shutter;
+    QObject::connect(&shutter, &QTimer::timeout, window.get(), [&] {
+        if (language.code() == options.value("language"))
             QGuiApplication::exit(window->grabWindow().save(arguments.value("screenshot")) ? 0 : 1);
-        });
-    return QGuiApplication::exec();
+    });
+    if (arguments.isSet("screenshot"))
+        shutter.start(600);
+
+    const int result = QGuiApplication::exec();
+    sv::finishBackgroundWork();
+    return result;
 }

@@ -47,6 +47,16 @@ Item {
                 height: Math.min(implicitHeight, root.height - 48)
                 screen: root.screen
             }
+
+            // So is pulling a sheet down by its handle.
+            Connections {
+                target: host.view as SheetFrame
+
+                function onDismissRequested() {
+                    if (root.screen.onTop)
+                        root.screen.back();
+                }
+            }
         }
     }
 }

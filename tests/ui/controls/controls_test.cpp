@@ -204,9 +204,31 @@ TEST_F(Controls, ADialogKeepsItsActionsInsideWhenRoomIsShort) {
             text: "A long line. ".repeat(80)
             actions: [CorvelButton { id: first; text: "Not now, thanks" }, CorvelButton { id: second; text: "Continue anyway" }]
         })");
+    eval("first.forceActiveFocus()");
+    driver.screenshot();
+    press(Qt::Key_PageDown);
+    EXPECT_LT(driver.findText("A long line")->mapToScene({}).y(), 0) << "the text scrolls by keyboard";
     EXPECT_GT(centreOf("second").y(), centreOf("first").y());
     EXPECT_TRUE(item("dialog")->boundingRect().contains(
         item("second")->mapRectToScene(item("second")->boundingRect())));
+}
+
+TEST_F(Controls, APageScrollsByWheelOverAnyControl) {
+    show(R"(
+        ScrollColumn {
+            id: page
+            anchors.fill: parent
+            CorvelTextArea { id: area }
+            CorvelCard { id: card; Layout.fillWidth: true; Layout.preferredHeight: 3000 }
+        })");
+    for (const QPoint at : {centreOf("area"), QPoint(300, 400)}) {
+        eval("page.contentY = 0");
+        QWheelEvent notch(at, window->mapToGlobal(at), {}, {0, -120}, {}, {}, Qt::NoScrollPhase, false);
+        notch.setTimestamp(QDateTime::currentMSecsSinceEpoch());
+        QCoreApplication::sendEvent(window, &notch);
+        ASSERT_TRUE(becomes("page.contentY > 0 && !page.moving"));
+        EXPECT_GE(eval("page.contentY").toReal(), 60);
+    }
 }
 
 TEST_F(Controls, ASheetIsDismissedByALongPullOnly) {

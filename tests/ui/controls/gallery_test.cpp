@@ -40,6 +40,7 @@ TEST_F(Gallery, EverySectionIsReadableAndNamedInThreeScripts) {
         for (const auto& [language, theme] : {std::pair{"ko", "corvel"}, {"en", "beauty"}, {"hi", "glam"}}) {
             SCOPED_TRACE(section.fileName().toStdString() + " in " + language);
             await(services->get<AppLanguage>().choose(language));
+            ASSERT_EQ(eval("Lang.code"), language);
             eval(QString("root.Theme.name = '%1'").arg(theme));
             driver.screenshot(); // Runs the pending layouts.
             for (QQuickItem* shown : driver.shownItems()) {

@@ -14,7 +14,6 @@ SheetFrame {
     radius: 18
     padding: 16
     spacing: 8
-    onDismissRequested: model.dismiss()
     Accessible.name: heading.text
 
     RowLayout {
