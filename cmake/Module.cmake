@@ -9,6 +9,7 @@ function(starvale_module name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
     add_library(${target} STATIC ${sources})
     set_target_properties(${target} PROPERTIES AUTOMOC ON POSITION_INDEPENDENT_CODE ON)
+    _starvale_rerun_moc_for_new_files(${target} "${sources}")
 
     set(visible_qml ${arg_QML})
     foreach(used IN LISTS arg_USES)
@@ -27,6 +28,15 @@ function(starvale_module name)
     starvale_use_precompiled_header(${target})
     if(arg_QML)
         _starvale_qml_module(${target} ${arg_QML} "${sources}" "${visible_qml}")
+    endif()
+endfunction()
+
+# AUTOMOC watches only the files that it has seen, and would miss a class whose header the glob has just found.
+function(_starvale_rerun_moc_for_new_files target sources)
+    string(SHA1 digest "${sources}")
+    if(NOT digest STREQUAL "${${target}_SOURCES_DIGEST}")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+        set(${target}_SOURCES_DIGEST ${digest} CACHE INTERNAL "")
     endif()
 endfunction()
 

@@ -1,6 +1,6 @@
 #include "routes/common_routes.h"
-#include "ui/guides/call/guide_call.h"
 #include "support/journey/journey.h"
+#include "ui/guides/call/guide_call.h"
 
 #include <QTest>
 
@@ -11,8 +11,10 @@ using ControlsJourney = Journey;
 
 TEST_F(ControlsJourney, TheDatePickerAnswersWithADayOrWithNothing) {
     start();
-    const DatePickerRoute birth{
-        .helpText = "Date of birth", .first = {1906, 1, 1}, .last = {2026, 12, 26}, .initial = {2008, 12, 26}};
+    const DatePickerRoute birth{.helpText = "Date of birth",
+                                .first = {1906, 1, 1},
+                                .last = {2026, 12, 26},
+                                .initial = {2008, 12, 26}};
 
     auto picked = navigator().open(birth);
     press("date-years");
