@@ -14,7 +14,8 @@ namespace sv::test {
 namespace {
 
 Json medium(const char* kind, char digit) {
-    return {{"kind", kind}, {"url", "/v1/content/media/00000000-0000-4000-8000-00000000000" + std::string(1, digit)}};
+    return {{"kind", kind},
+            {"url", "/v1/content/media/00000000-0000-4000-8000-00000000000" + std::string(1, digit)}};
 }
 
 class CatalogsTest : public SandboxTest {
@@ -54,7 +55,8 @@ TEST_F(CatalogsTest, TheStageCatalogFollowsOrderHiddenFlagsAndEqualPictures) {
 TEST_F(CatalogsTest, AReplacedFilmLosesTheOldPosterAndTextsAreTakenStrictly) {
     publish({{"template.cover-star", {{"video", medium("video", '2')}, {"templateStyle", "unknown"}}},
              {"template.my-arrival", {{"hidden", true}}},
-             {"film.intro", {{"title", "  "}, {"copy", ""}, {"button", " Go "}, {"video", medium("image", '3')}}}});
+             {"film.intro",
+              {{"title", "  "}, {"copy", ""}, {"button", " Go "}, {"video", medium("image", '3')}}}});
     const auto film = archiveMediaById(content, "lookbook.template-cover-star");
     ASSERT_TRUE(film);
     EXPECT_EQ(film->poster, "");
@@ -105,7 +107,8 @@ TEST(EntryPool, ShowsEveryImageOnceACycleAndNoneTwiceInARow) {
 }
 
 TEST(MediaExploration, AlternatesLooksAndOnlyAppendsNewPictures) {
-    const AssetIndex assets(Json{{"assets/a.png", {{"sha256", "same"}}}, {"assets/b.png", {{"sha256", "same"}}}});
+    const AssetIndex assets(
+        Json{{"assets/a.png", {{"sha256", "same"}}}, {"assets/b.png", {{"sha256", "same"}}}});
     const QStringList posters = idolArchiveAssets().mid(0, 10) + idolArchiveAssets().mid(11, 10);
     MediaExploration<QString> exploration(assets, posters, std::identity(), std::identity());
     const QStringList order = exploration.order();
@@ -132,8 +135,9 @@ TEST(CameraCutSelection, ReadsOlderRecordsAndPlansSixCuts) {
     }
     const Json cuts = sixCutFilmPlan({4, "detail"})["cuts"];
     EXPECT_EQ(cuts[0]["cameraCut"], "detail");
-    EXPECT_EQ(cuts[5].dump(), R"({"id":"cut-6","camera":4,"cameraCut":"overhead","requestedSeconds":6,"useSeconds":5,)"
-                              R"("timelineStart":25,"trimStart":0.5})");
+    EXPECT_EQ(cuts[5].dump(),
+              R"({"id":"cut-6","camera":4,"cameraCut":"overhead","requestedSeconds":6,"useSeconds":5,)"
+              R"("timelineStart":25,"trimStart":0.5})");
 }
 
 } // namespace

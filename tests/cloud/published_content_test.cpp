@@ -21,7 +21,8 @@ protected:
         await(content.reload());
     }
     Json addMedia(const std::string& mime, const std::string& bytes) {
-        return sandbox.with([&](sandbox::World& world) { return sandbox::addContentMedia(world, mime, bytes); });
+        return sandbox.with(
+            [&](sandbox::World& world) { return sandbox::addContentMedia(world, mime, bytes); });
     }
     QString addressOf(const Json& record) { return sandbox.url(textAt(record, "url")).toString(); }
     QString refusalOf(const QString& reference) { return failureOf(loader.load(reference)); }
@@ -42,7 +43,8 @@ TEST_F(PublishedContentTest, OnlyAValidNewerManifestChangesAnything) {
     };
     const auto serve = [&](int status, const std::string& body) {
         sandbox.route(
-            "GET", "/v1/content", [=](auto&, auto&) { return sandbox::Response{status, "application/json", body}; },
+            "GET", "/v1/content",
+            [=](auto&, auto&) { return sandbox::Response{status, "application/json", body}; },
             sandbox::Access::open);
         await(content.reload());
     };
@@ -50,7 +52,8 @@ TEST_F(PublishedContentTest, OnlyAValidNewerManifestChangesAnything) {
     for (const std::string& body :
          {padded(512'001), std::string(200'000, '['), std::string(R"({"revision":1,"items":{}})"),
           std::string(R"({"revision":9.0,"items":{}})"), std::string(R"({"revision":"9","items":{}})"),
-          std::string(R"({"revision":9,"items":[]})"), std::string("{\"revision\":9,\"items\":{\"\xff\":{}}}")})
+          std::string(R"({"revision":9,"items":[]})"),
+          std::string("{\"revision\":9,\"items\":{\"\xff\":{}}}")})
         serve(200, body);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(content.text("film.hero", "title", {}), "Kept");
@@ -96,7 +99,8 @@ TEST_F(PublishedContentTest, PlansAPictureFromItsFaceAndWhatIsPublished) {
     publish({{"items", {{"idol.archive-01", {{"image", record}}}}}});
     EXPECT_EQ(plan({archive, true, {0, -0.62}}).alignment.y, -1);
     EXPECT_EQ(plan({addressOf(record)}).candidates, QStringList({addressOf(record), archive}));
-    EXPECT_EQ(plan({.reference = archive, .allowOriginalFallback = false}).candidates, QStringList{addressOf(record)});
+    EXPECT_EQ(plan({.reference = archive, .allowOriginalFallback = false}).candidates,
+              QStringList{addressOf(record)});
 
     publish({{"items", {{"idol.archive-01", {{"crop", {{"x", 150}, {"y", -20}}}}}}}});
     EXPECT_TRUE(plan({archive, false}).cover);
@@ -130,12 +134,16 @@ TEST_F(PublishedContentTest, TheStageLoaderRefusesForeignAddressesAndWrongBytes)
     for (const QString& reference :
          {good + "?a", good + "#a", good + "\n", good.toUpper(), QString(good).replace("https", "http"),
           QString(good).replace("127.0.0.1", "localhost"), QString("assets/images/idol-archive-80.png")})
-        EXPECT_EQ(refusalOf(reference), "선택한 갤러리 이미지 주소를 확인해 주세요.") << reference.toStdString();
+        EXPECT_EQ(refusalOf(reference), "선택한 갤러리 이미지 주소를 확인해 주세요.")
+            << reference.toStdString();
 
-    for (const auto& [mime, bytes] : {std::pair{"image/jpeg", png}, {"text/html", png}, {"image/png", "no picture"}})
+    for (const auto& [mime, bytes] :
+         {std::pair{"image/jpeg", png}, {"text/html", png}, {"image/png", "no picture"}})
         EXPECT_EQ(refusalOf(addressOf(addMedia(mime, bytes))), "선택한 이미지 형식을 확인해 주세요.") << mime;
-    const std::string oversized = png + std::string(IdolStageSourceLoader::largestImage + 1 - png.size(), '\0');
-    EXPECT_EQ(refusalOf(addressOf(addMedia("image/png", oversized))), "선택한 이미지는 12MB 이하여야 합니다.");
+    const std::string oversized =
+        png + std::string(IdolStageSourceLoader::largestImage + 1 - png.size(), '\0');
+    EXPECT_EQ(refusalOf(addressOf(addMedia("image/png", oversized))),
+              "선택한 이미지는 12MB 이하여야 합니다.");
 }
 
 } // namespace

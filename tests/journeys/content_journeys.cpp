@@ -34,9 +34,11 @@ protected:
     /// Lays a green sheet of pictures over the running application. They may bind to `input`.
     void showPictures(const QByteArray& children, const QVariant& input = {}) {
         QQmlComponent component(qmlEngine(window().contentItem()->childItems().first()));
-        component.setData("import QtQuick\nimport Starvale.Ui\nRectangle { property var input; z: 1000; color: 'lime'\n"
-                          "anchors.fill: parent; Flow { anchors.fill: parent; spacing: 4\n" + children + "}}",
-                          QUrl("qrc:/pictures"));
+        component.setData(
+            "import QtQuick\nimport Starvale.Ui\nRectangle { property var input; z: 1000; color: 'lime'\n"
+            "anchors.fill: parent; Flow { anchors.fill: parent; spacing: 4\n" +
+                children + "}}",
+            QUrl("qrc:/pictures"));
         sheet_.reset(component.createWithInitialProperties(
             {{"parent", QVariant::fromValue(window().contentItem())}, {"input", input}}));
         ASSERT_TRUE(sheet_) << component.errorString().toStdString();
@@ -48,8 +50,9 @@ protected:
     }
 
     Json addMedia(const QByteArray& bytes) {
-        return sandbox.with(
-            [&](sandbox::World& world) { return sandbox::addContentMedia(world, "image/png", bytes.toStdString()); });
+        return sandbox.with([&](sandbox::World& world) {
+            return sandbox::addContentMedia(world, "image/png", bytes.toStdString());
+        });
     }
     void publishAndReturn(const Json& changes) {
         const auto& content = service<PublishedContent>();
@@ -72,19 +75,27 @@ TEST_F(Content, WhatIsPublishedAppliesOnReturnAndWhatDoesNotLoadFallsBack) {
     ASSERT_EVENTUALLY(picture("replaced").isReady() && picture("hidden").isReady());
 
     const Json missing{{"kind", "image"}, {"url", "/v1/content/media/00000000-0000-4000-8000-000000000000"}};
-    publishAndReturn({{"items",
-                       {{"idol.archive-01", {{"image", addMedia(png(twoTone()))}}},
-                        {"idol.archive-02", {{"image", addMedia(png(twoTone()))}, {"crop", {{"x", 50}, {"y", 100}}}}},
-                        {"idol.archive-03", {{"hidden", true}}},
-                        {"idol.archive-04", {{"image", missing}}},
-                        {"idol.archive-05", {{"image", addMedia("no picture")}}}}}});
-    ASSERT_EVENTUALLY(picture("replaced").isReady() && picture("cropped").isReady() && picture("missing").isReady() &&
-                      picture("garbled").isReady());
+    publishAndReturn(
+        {{"items",
+          {{"idol.archive-01", {{"image", addMedia(png(twoTone()))}}},
+           {"idol.archive-02", {{"image", addMedia(png(twoTone()))}, {"crop", {{"x", 50}, {"y", 100}}}}},
+           {"idol.archive-03", {{"hidden", true}}},
+           {"idol.archive-04", {{"image", missing}}},
+           {"idol.archive-05", {{"image", addMedia("no picture")}}}}}});
+    ASSERT_EVENTUALLY(picture("replaced").isReady() && picture("cropped").isReady() &&
+                      picture("missing").isReady() && picture("garbled").isReady());
     EXPECT_EQ(colorOf("replaced"), Qt::red);
     EXPECT_EQ(colorOf("cropped"), Qt::blue);
     EXPECT_EQ(colorOf("hidden"), Qt::green);
     EXPECT_EQ(picture("missing").shown(), "assets/images/idol-archive-04.png");
     EXPECT_EQ(picture("garbled").shown(), "assets/images/idol-archive-05.png");
+
+    sandbox.with([](sandbox::World& world) {
+        sandbox::publishContent(world, {{"items", {{"idol.archive-01", {{"hidden", true}}}}},
+                                        {"padding", std::string(512'000, ' ')}});
+    });
+    await(service<PublishedContent>().reload());
+    EXPECT_EQ(colorOf("replaced"), Qt::red) << "an oversized manifest was applied";
 }
 
 TEST_F(Content, TheStageCatalogLoadsWholeAndAnUploadInItIsFetchedOnce) {
@@ -131,7 +142,8 @@ TEST_F(Content, OwnPicturesAreDecodedByContentAlignedAndRounded) {
                  QVariantMap{{"file", file}, {"bytes", png(twoTone())}});
     item("holder")->setProperty("image", twoTone());
     ASSERT_EVENTUALLY(picture("file").isReady() && picture("bytes").isReady() && picture("image").isReady() &&
-                      picture("absent").isFailed() && picture("slot").isFailed() && picture("animated").isReady());
+                      picture("absent").isFailed() && picture("slot").isFailed() &&
+                      picture("animated").isReady());
     EXPECT_EQ(colorOf("file"), Qt::blue);
     EXPECT_EQ(colorOf("file", {3, 3}), Qt::green);
     EXPECT_EQ(colorOf("bytes", {50, 350}), Qt::blue);
@@ -150,9 +162,12 @@ TEST_F(Content, APortraitIsCroppedOnlyByTheFrameOfItsExactBytes) {
     const QString folder = machine.platform.folders.temporary;
     createFolder(folder + "/assets/config");
     createFolder(folder + "/assets/data");
-    copyFileAtomically(machine.platform.folders.asset("assets/data/catalog.json"), folder + "/assets/data/catalog.json");
+    copyFileAtomically(machine.platform.folders.asset("assets/data/catalog.json"),
+                       folder + "/assets/data/catalog.json");
     writeFileAtomically(folder + "/assets/config/portrait-frames.json",
-                        encodeJson({{"frames", {{sha256Hex(reviewed).toStdString(), frame}, {sha256Hex(resized).toStdString(), frame}}}}));
+                        encodeJson({{"frames",
+                                     {{sha256Hex(reviewed).toStdString(), frame},
+                                      {sha256Hex(resized).toStdString(), frame}}}}));
     writeFileAtomically(folder + "/reviewed.png", reviewed);
     writeFileAtomically(folder + "/resized.png", resized);
     machine.platform.folders.data = folder;
