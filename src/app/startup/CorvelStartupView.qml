@@ -14,6 +14,13 @@ Rectangle {
     objectName: "corvel-startup-screen"
     color: Theme.colors.background
 
+    ContentImage {
+        objectName: "corvel-startup-image"
+        anchors.fill: parent
+        reference: "assets/images/corvel-startup-r63.png"
+        Accessible.ignored: true
+    }
+
     Rectangle {
         anchors.fill: parent
 
