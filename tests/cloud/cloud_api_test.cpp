@@ -54,7 +54,20 @@ struct CloudApiTest : SandboxTest {
     /// Lets test time pass once the sandbox holds the answer back.
     void outwait(Duration time) {
         ASSERT_EVENTUALLY(sandbox.waiting() > 0);
+        await(nextTurn()); // The client learns that it is connected.
         clock().advance(time);
+    }
+
+    /// The first half of a stalled body may still be on its way, and each piece of it starts the wait anew.
+    template <typename T>
+    Task<T> outwaitStall(Task<T> task) {
+        const auto hasEnded = [&] {
+            if (sandbox.waiting() > 0)
+                clock().advance(5s);
+            return task.isReady();
+        };
+        EXPECT_TRUE(waitUntil(hasEnded));
+        return task;
     }
 
     const QString folder = machine.path("films");
@@ -122,15 +135,12 @@ TEST_F(CloudApiTest, AStallEndsInATimeoutButASlowPostSucceeds) {
     sandbox.release();
 
     sandbox.inject("*", Fault::stall().always());
-    auto stalled = startFilm();
-    outwait(2min);
-    EXPECT_EQ(cloudFailureOf(std::move(stalled)).message(), timedOut);
+    EXPECT_EQ(cloudFailureOf(outwaitStall(startFilm())).message(), timedOut);
     sandbox.release();
 
     auto download = cloud().download(job, file);
     ASSERT_EVENTUALLY(QFile::exists(file + ".part"));
-    outwait(2min);
-    EXPECT_THROW(await(std::move(download)), TimeoutError);
+    EXPECT_THROW(await(outwaitStall(std::move(download))), TimeoutError);
     EXPECT_EQ(filesIn(folder), QStringList());
 }
 
