@@ -1,7 +1,6 @@
 #include "base/files.h"
 #include "cloud/api/cloud_api.h"
 #include "cloud/vault/temporary_result_vault.h"
-#include "core/auth/sign_in_state.h"
 #include "routes/saving_routes.h"
 #include "sandbox/area.h"
 #include "support/journey/journey.h"
@@ -12,24 +11,12 @@ namespace {
 constexpr auto jobPath = "/v1/camera-films/vault-journey";
 constexpr auto assetPaths = "/v1/beauty/assets/*";
 
-Task<QString> tokenOf(sandbox::Sandbox* sandbox, QString uid) {
-    co_return QString::fromStdString(sandbox->tokenFor(uid.toStdString()));
-}
-
 struct VaultJourney : Journey {
     VaultJourney() {
         sandbox.route("GET", jobPath, [this](sandbox::World&, const sandbox::Request&) {
             return sandbox::Response::json({{"state", "completed"}, {"assetId", id}});
         });
-        start();
-        enter(member);
-    }
-
-    void enter(const sandbox::Credentials& who) {
-        const QString uid = QString::fromStdString(who.uid);
-        service<CloudApi>().tokenProvider = std::bind_front(tokenOf, &sandbox, uid);
-        service<SignInState>().publish(Member{.id = uid, .emailVerified = true});
-        ASSERT_EVENTUALLY(session().memberId() == uid && session().services().find<TemporaryResultVault>());
+        signIn();
     }
 
     Task<Json> askForTheFinishedJob() { return service<CloudApi>().call("GET", jobPath); }
@@ -78,7 +65,6 @@ TEST_F(VaultJourney, ADownloadCutOffByAKillIsFetchedAtTheNextStart) {
     rename(atTheKill, folder);
 
     start();
-    enter(member);
     const QString kept = service<TemporaryResultVault>().file(id);
     ASSERT_EVENTUALLY(QFile::exists(kept));
     EXPECT_EQ(readFile(kept), film);
@@ -103,12 +89,12 @@ TEST_F(VaultJourney, AnAnswerAfterAnAccountChangeIsFiledForNobody) {
     auto answer = askForTheFinishedJob();
     ASSERT_EVENTUALLY(sandbox.waiting() > 0);
     const auto other = sandbox.addMember("other@starvale.test");
-    enter(other);
+    signIn(other);
     sandbox.release();
     await(std::move(answer));
 
     for (const auto& who : {other, member}) {
-        enter(who);
+        signIn(who);
         navigator().open(TemporaryResultsRoute{});
         ASSERT_EVENTUALLY(showsText("No results are being kept."));
     }
