@@ -1,6 +1,7 @@
 #include "base/digest.h"
 #include "cloud/content/asset_index.h"
 #include "cloud/content/image_plan.h"
+#include "cloud/content/published_asset_bytes.h"
 #include "cloud/content/published_assets.h"
 #include "cloud/content/published_content.h"
 #include "cloud/content/stage_source_loader.h"
@@ -144,6 +145,20 @@ TEST_F(PublishedContentTest, TheStageLoaderRefusesForeignAddressesAndWrongBytes)
         png + std::string(IdolStageSourceLoader::largestImage + 1 - png.size(), '\0');
     EXPECT_EQ(refusalOf(addressOf(addMedia("image/png", oversized))),
               "선택한 이미지는 12MB 이하여야 합니다.");
+}
+
+TEST_F(PublishedContentTest, AssetBytesComeFromThePublishedCopyThePackOrThePackage) {
+    const auto& assets = services->get<AssetIndex>();
+    const QString packClip = "assets/clips/Starvale-Guide-to-Set-V3.mp4";
+    EXPECT_EQ(sha256Hex(await(publishedAssetBytes(*services, archive, 1))), assets.find(archive)->sha256);
+    EXPECT_EQ(sha256Hex(await(publishedAssetBytes(*services, packClip))), assets.find(packClip)->sha256);
+
+    publish({{"items", {{"idol.archive-01", {{"image", addMedia("image/png", png)}}}}}});
+    const auto size = qint64(png.size());
+    EXPECT_EQ(await(publishedAssetBytes(*services, archive, size)).toStdString(), png);
+    EXPECT_EQ(failureOf(publishedAssetBytes(*services, archive, size - 1)), "자료가 너무 큽니다.");
+    sandbox.inject("/v1/content/media/*", Fault::status(503));
+    EXPECT_EQ(failureOf(publishedAssetBytes(*services, archive)), "자료를 불러오지 못했습니다 (503).");
 }
 
 } // namespace

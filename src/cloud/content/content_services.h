@@ -4,8 +4,8 @@
 
 namespace sv {
 
-/// Adds `AssetIndex`, `PublishedContent`, `IdolStageSourceLoader` and `PortraitFrames` to the process-wide
-/// services, after `CloudApi`.
+/// Adds `AssetIndex`, `PublishedContent` and what stands on them to the process-wide services, after
+/// `CloudApi`.
 void addContentServices(Services& services);
 
 } // namespace sv

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "base/async/task.h"
+#include "base/services.h"
+
+#include <QByteArray>
+
+namespace sv {
+
+/// The bytes of an asset: its published copy, its clip of the pack, or the packaged file.
+/// `limit` applies to downloads only. The message of a failure is for the member.
+Task<QByteArray> publishedAssetBytes(const Services& services, const QString& path,
+                                     qint64 limit = 64 * 1024 * 1024);
+
+} // namespace sv
