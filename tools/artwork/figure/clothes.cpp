@@ -22,11 +22,13 @@ void drawWeave(const Canvas& cloth, const QRectF& area, const QColor& colour, co
         for (double x = area.left(); x < area.right(); x += 10)
             cloth.fill(box(x, area.top(), 2.5, area.height()), faded(shaded(colour, 0.7), 0.16));
     } else if (fabric == "sequins") {
-        const int count = std::min(1100, static_cast<int>(area.width() * area.height() / 110));
+        const int count = std::min(1600, static_cast<int>(area.width() * area.height() / 50));
         for (int i = 0; i < count; ++i) {
             const QPointF spot = anywhere();
             const double glint = std::pow(random.unit(), 3);
-            cloth.fill(disc(spot, 1.3 + glint * 1.4), faded(lit(colour, 0.85), 0.16 + glint * 0.8));
+            cloth.fill(disc(spot, 1 + glint * 0.8), i % 3 == 1
+                                                        ? faded(shaded(colour, 0.8), 0.3)
+                                                        : faded(lit(colour, 0.85), 0.18 + glint * 0.8));
             if (i % 90 == 0)
                 cloth.sparkle(spot, 13, white);
         }
@@ -69,8 +71,9 @@ void drawCollar(const Canvas& side, const Look& look) {
         flap("M30,104 L54,116 C66,150 58,186 42,214 C42,170 38,140 30,104 Z",
              kind == "track" ? colour : shaded(colour, 0.3));
         side.line(path("M42,116 C52,146 52,170 45,196"), white, 3);
-        side.solid(box(44, 412, 66, 26, 6), shaded(colour, 0.25), 5);
-        side.line({47, 425}, {107, 425}, white, 3.5);
+        const double hem = look.man ? 510 : 425, width = look.man ? 79 : 66;
+        side.solid(box(44, hem - 13, width, 26, 6), shaded(colour, 0.25), 5);
+        side.line({47, hem}, {41 + width, hem}, white, 3.5);
     }
 }
 
@@ -116,7 +119,8 @@ void drawTop(const Canvas& torso, const Look& look) {
         const Canvas half = torso.flipped(side);
         if (!look.man) {
             cloth.soft({side * 52, 326}, 52, 20, faded(shaded(colour, 0.8), 0.3));
-            cloth.soft({side * 50 - 8, 272}, 36, 26, faded(lit(colour, 0.8), 0.26));
+            cloth.soft({side * 50 - 8, 272}, 36, 26, faded(lit(colour, 0.8), 0.34));
+            cloth.soft({side * 92, 380}, 44, 110, faded(shaded(colour, 0.8), 0.45));
         }
         if (look.top == "corset") {
             half.line(path("M0,250 C22,222 76,214 104,248"), lit(colour, 0.55), 5);
@@ -147,7 +151,7 @@ void drawSkirt(const Canvas& torso, const Look& look, const Pose& pose) {
     if (look.bottom == "pleats" || look.bottom == "gown") {
         const bool gown = look.bottom == "gown";
         const double waist = look.top == "wrap" ? 330 : 425;
-        const double hem = gown ? pose.sole() - 20 : pose.seated ? 668 : 730, flare = gown ? 330 : 178;
+        const double hem = gown ? pose.sole() - 20 : pose.seated ? 628 : 730, flare = gown ? 330 : 178;
         const int folds = gown ? 11 : 14;
         const auto fold = [&](double across) {
             const double swing = pose.wind * (gown ? 0.9 : 0.25);
@@ -190,8 +194,10 @@ void drawJacket(const Canvas& torso, const Look& look) {
                                     "200,1090 L50,1110 L10,420 C34,300 40,200 32,116 Z"
         : look.jacket == "blazer" ? "M32,116 L106,149 Q126,154 123,196 L113,270 L90,410 C104,470 128,530 "
                                     "134,590 L44,604 L8,420 C34,300 40,200 32,116 Z"
-                                  : "M32,116 L104,149 Q124,158 122,196 L118,270 C120,330 118,390 108,432 "
-                                    "L44,436 C42,320 42,200 32,116 Z";
+        : look.man ? "M32,116 L104,149 Q124,158 122,196 L116,270 C112,350 118,450 122,516 L44,520 C42,320 "
+                     "42,200 32,116 Z"
+                   : "M32,116 L104,149 Q124,158 122,196 L118,270 C120,330 118,390 108,432 "
+                     "L44,436 C42,320 42,200 32,116 Z";
     for (const double side : {-1, 1}) {
         const Canvas half = torso.flipped(side);
         half.fill(path(cut).translated(-6, 4), faded(ink, 0.18));

@@ -76,9 +76,9 @@ void drawBrow(const Canvas& side, const Look& look) {
     const QColor colour = mix(shaded(look.hairColour, 0.6), QColor(0x4a2c2a), 0.55);
     const auto brush = blend({12, 0}, {40, 0}, {faded(colour, look.man ? 0.6 : 0.2), faded(colour, 0.9)});
     if (look.man)
-        side.fill(stroke({{14, -12}, {30, -16}, {47, -19}, {60, -15}}, {5, 6.4, 5.4, 0.6}), brush);
+        side.fill(stroke({{14, -14}, {30, -17}, {47, -18.5}, {60, -14}}, {5, 6.4, 5.4, 0.6}), brush);
     else
-        side.fill(stroke({{15, -18}, {30, -22}, {46, -23.5}, {60, -17.5}}, {3.8, 4.2, 3.2, 0.2}), brush);
+        side.fill(stroke({{15, -20.5}, {30, -23}, {46, -23}, {60, -16.5}}, {3.8, 4.2, 3.2, 0.2}), brush);
 }
 
 void drawNose(const Canvas& nose, const Look& look, double turn) {
@@ -97,22 +97,28 @@ void drawNose(const Canvas& nose, const Look& look, double turn) {
 void drawMouth(const Canvas& face, const Look& look) {
     const bool smiling = look.mood != "calm" && look.mood != "sing";
     const double gap = look.mood == "laugh" ? 8 : look.mood == "sing" ? 8.5 : look.mood == "wink" ? 4.5 : 0;
-    const double half = look.mood == "sing" ? 13 : look.mood == "laugh" ? 19.5 : smiling ? 17.5 : 15.5;
+    const double half = look.mood == "sing" ? 13 : look.mood == "laugh" ? 19.5 : smiling ? 18.5 : 16;
     const double corner = smiling ? -3.4 : -0.3;
     const double full = look.man ? 0.78 : 1;
     const QColor colour = mix(mix(look.skin, QColor(0xd87878), 0.55), look.lips, look.makeup * 0.95);
     const Canvas mouth = face.at({0, (look.man ? 66 : 64) - gap * 0.25});
 
     const auto edge = [&](double shoulder, double middle) {
-        return curveThrough(
-            {{-half, corner}, {-half * 0.34, shoulder}, {0, middle}, {half * 0.34, shoulder}, {half, corner}},
-            25);
+        const double flank = std::lerp(corner, shoulder, shoulder > 2 ? 0.68 : 0.52);
+        return curveThrough({{-half, corner},
+                             {-half * 0.66, flank},
+                             {-half * 0.28, shoulder},
+                             {0, middle},
+                             {half * 0.28, shoulder},
+                             {half * 0.66, flank},
+                             {half, corner}},
+                            31);
     };
     const auto band = [](Points upper, const Points& lower) {
         upper.insert(upper.end(), lower.rbegin(), lower.rend());
         return polygon(upper);
     };
-    const Points above = edge(-0.5, 0.5), below = edge(gap * 0.9 - 0.5, gap + 0.5);
+    const Points above = edge(-0.5, 0.5), below = edge(gap * 1.05 - 0.5, gap + 0.5);
     mouth.soft({0, gap + 12.5}, 11, 4, faded(skinShadow(look), 0.6));
     mouth.soft({0, gap / 2 + 1.5}, half + 3, 10 + gap / 2, faded(colour, 0.35));
     if (gap > 0) {
@@ -121,7 +127,7 @@ void drawMouth(const Canvas& face, const Look& look) {
         inside.soft({0, gap + 1}, 11, 5, QColor(0xf0788a));
         inside.fill(oval({0, -2}, half * 0.92, look.mood == "sing" ? 4.6 : 6.2), QColor(0xfffafa));
     }
-    mouth.fill(band(below, edge(gap + 7.4 * full - gap * 0.2, gap + 8.6 * full - gap * 0.2)),
+    mouth.fill(band(below, edge(gap + 8.1 * full - gap * 0.2, gap + 8.6 * full - gap * 0.2)),
                downwards(gap, gap + 9, {shaded(colour, 0.12), colour, mix(colour, look.skin, 0.4)}));
     mouth.fill(band(edge(-5.4 * full + gap * 0.15, -4 * full + gap * 0.15), above),
                downwards(-6, 1, {mix(colour, look.skin, 0.3), shaded(colour, 0.22)}));
@@ -144,13 +150,13 @@ void drawFace(const Canvas& head, const Look& look, double turn) {
     const Canvas skull = turned(head, turn, 11);
     skull.fill(outline, look.skin);
     const Canvas skin = skull.clipped(outline);
-    skin.soft({82, 25}, 36, 100, faded(shadow, 0.75));
+    skin.soft({82, 25}, 36, 100, faded(shadow, 0.9));
     skin.soft({-84, 25}, 26, 100, faded(shadow, 0.5));
     skin.soft({0, -80}, 120, 66, faded(shadow, 0.95));
     skin.soft({0, 84}, 11, 7, faded(white, 0.3));
     for (const double side : {-1, 1}) {
         skin.soft({side * 43, 35}, 29, 19,
-                  faded(mix(look.lips, QColor(0xff8a94), 0.6), 0.1 + 0.34 * look.makeup));
+                  faded(mix(look.lips, QColor(0xff8a94), 0.6), 0.08 + 0.26 * look.makeup));
         skin.soft({side * 38, 27}, 11, 5.5, faded(white, 0.15 + 0.25 * look.makeup));
     }
     skull.line(outline, faded(shaded(shadow, 0.5), 0.65), 1.1);

@@ -8,13 +8,16 @@ double ramp(double value, double from, double to) {
     return t * t * (3 - 2 * t);
 }
 
-/// Bends the upright torso into its stance: the hips swing out and tip against the shoulders.
+/// Bends the upright torso into its stance: the hips swing out and tip against the shoulders, and the
+/// chest turns against the head.
 Canvas::Warp stanceWarp(const Look& look, const Pose& pose) {
-    return [man = look.man, sway = pose.sway](QPointF point) {
+    return [man = look.man, sway = pose.sway, twist = -pose.headTurn * pose.side](QPointF point) {
         const double y = point.y();
         const double build = man ? 1.24 + 0.06 * ramp(y, 280, 410) - 0.28 * ramp(y, 430, 560) : 1;
-        const double tip = sway * (0.0028 - 0.0062 * ramp(y, 200, 520)) * ramp(y, 90, 160);
-        return QPointF(point.x() * build + sway * ramp(y, 220, 540), y + point.x() * tip);
+        const double tip = sway * (0.0042 - 0.0078 * ramp(y, 200, 520)) * ramp(y, 90, 160);
+        const double across = std::min(1.0, std::abs(point.x()) / 112);
+        const double turn = twist * 20 * (1 - across * across) * ramp(y, 110, 240) * (1 - ramp(y, 420, 640));
+        return QPointF(point.x() * build + turn + sway * ramp(y, 220, 540), y + point.x() * tip);
     };
 }
 
@@ -27,7 +30,7 @@ void drawTorso(const Canvas& torso, const Look& look) {
     const Canvas skin = torso.clipped(shape);
     skin.soft({4, 88}, 52, 44, shadow);
     skin.soft({4, 92}, 40, 24, faded(shaded(shadow, 0.25), 0.7));
-    skin.soft({0, 162}, 7, 8, faded(shadow, 0.6));
+    skin.soft({0, 160}, 10, 14, faded(shadow, 0.25));
     for (const double side : {-1, 1}) {
         skin.flipped(side).fill(stroke({{11, 166}, {36, 161}, {78, 163}}, {0.5, 2.6, 0}),
                                 faded(shadow, 0.75));
@@ -89,8 +92,9 @@ void drawFigure(const Canvas& canvas, const Look& look, const Pose& pose) {
     for (const double side : {-1, 1}) {
         const Arm arm = armOn(side);
         const Canvas half = body.flipped(side);
-        // Forearms come in front of the body and of the hair that lies on the shoulders.
-        drawArm(half.clipped(forearmOutline(look, arm)), look, joint(side, shoulder), arm);
+        // A forearm bent inwards comes in front of the body and of the hair that lies on the shoulders.
+        if (arm.wrist.x() < arm.elbow.x())
+            drawArm(half.clipped(forearmOutline(look, arm)), look, joint(side, shoulder), arm);
         if (side > 0)
             drawProp(half, look, arm.wrist + onCircle(90 + arm.handDegrees, 62) + QPointF(-4, 0));
         drawHand(half, look, arm);

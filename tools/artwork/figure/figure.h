@@ -36,7 +36,7 @@ inline bool hasSleeves(const Look& look) {
 }
 
 inline QColor skinShadow(const Look& look) {
-    return mix(look.skin, QColor(0xc2665e), 0.42);
+    return mix(look.skin, QColor(0xc4625a), 0.47);
 }
 
 } // namespace sv::artwork

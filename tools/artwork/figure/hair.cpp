@@ -29,8 +29,10 @@ public:
                 const double fall = std::clamp((point.y() - 10) / 300, 0.0, 1.4);
                 const double along = static_cast<double>(i) / samples;
                 const double x =
-                    point.x() + wave * std::min(1.0, fall * 3) * std::sin(point.y() / 27 + phase);
-                spine.emplace_back(side * (x + drift * along * along) + wind * fall * fall, point.y());
+                    point.x() + wave * std::min(1.0, fall * 3) * std::sin(point.y() / 33 + phase);
+                spine.emplace_back(side * (x + drift * along * along) +
+                                       wind * fall * fall * (wind * side > 0 ? 1 : 0.3),
+                                   point.y());
             }
             return spine;
         };
@@ -49,6 +51,22 @@ public:
             canvas.fill(stroke(strand(random.between(-0.06, 1.1), random.between(0.7, 1), width * 1.5),
                                {0, 1, 0.9, 0}),
                         tone);
+        }
+    }
+
+    /// Single strands that the wind lifts away from loose hair.
+    void wisps(const Canvas& canvas) {
+        for (int i = 0; i < 12; ++i) {
+            const double side = (i % 4 == 0) == (wind < 0) ? 1 : -1;
+            const double reach = random.between(10, 40 + (i % 4 == 0 ? 0 : std::abs(wind) * 0.7));
+            const double drop = random.between(150, 310);
+            canvas.flipped(side).fill(stroke({{78, -56},
+                                              {98 + reach * 0.12, drop * 0.16},
+                                              {112 + reach * 0.45, drop * 0.5},
+                                              {136 + reach, drop * 0.78},
+                                              {138 + reach * 1.25, drop}},
+                                             {0, 2.6, random.between(3, 10), 4, 0}),
+                                      mix(colour, sheen, 0.2));
         }
     }
 
@@ -121,7 +139,7 @@ void drawFringe(Hairdresser& hair, const Canvas& head, const Look& look, double 
             hair.sheet(head, side, {{x, -84}, {x + 14, -76}, {x + 24, -44}, {x + 18, -6}},
                        {{x, -116}, {48, -108}, {74, -60}, {72, 4}}, 16, 14, 0.72);
         else
-            hair.sheet(head, side, {{x, -88}, {x + 14, -70}, {x * 0.4 + 40, -30}, {66, 16}},
+            hair.sheet(head, side, {{x, -84}, {x + 22, -73}, {x * 0.4 + 44, -32}, {68, 18}},
                        {{x, -108}, {40, -96}, {68, -46}, {78, 30}}, 10, 11, 0.7);
     }
 }
@@ -132,11 +150,13 @@ void drawBackHair(const Canvas& head, const Look& look, const Pose& pose) {
     Hairdresser hair(look, pose, 0.3);
     if (look.hair == "bun")
         hair.bun(head.at({4, -138}));
+    if (hangsLoose(look))
+        hair.wisps(head);
     head.fill(oval({0, -42}, 82, 80), shaded(look.hairColour, 0.6));
     for (const double side : {-1, 1}) {
         if (hangsLoose(look))
             hair.sheet(head, side, {{0, -110}, {-4, 0}, {-4, 130}, {-4, 260}, {0, 400}},
-                       {{30, -116}, {92, -30}, {112, 110}, {146, 250}, {140, 400}}, 26, 26);
+                       {{30, -116}, {96, -30}, {122, 100}, {150, 240}, {150, 390}}, 30, 24, 0.7);
         else if (look.hair == "bob")
             hair.sheet(head, side, {{0, -110}, {-4, -30}, {-4, 50}, {0, 112}},
                        {{30, -116}, {90, -50}, {104, 50}, {82, 118}}, 20, 22, 0.9);
@@ -165,14 +185,14 @@ void drawFrontHair(const Canvas& head, const Look& look, const Pose& pose) {
         if (hangsLoose(look)) {
             const double length = side == pose.side ? 190 : 330;
             hair.sheet(front, side,
-                       {{x, -88}, {x * 0.5 + 38, -66}, {66, -8}, {69, 60}, {64, length * 0.6}, {70, length}},
+                       {{x, -88}, {x * 0.5 + 42, -68}, {66, -8}, {69, 60}, {64, length * 0.6}, {70, length}},
                        {{x, -124}, {60, -102}, {90, -30}, {96, 50}, {110, length * 0.58}, {112, length}}, 30,
                        15);
         } else if (look.hair == "bob") {
-            hair.sheet(front, side, {{x, -88}, {x * 0.5 + 38, -66}, {66, -10}, {67, 52}, {46, 104}},
+            hair.sheet(front, side, {{x, -88}, {x * 0.5 + 42, -68}, {66, -10}, {67, 52}, {46, 104}},
                        {{x, -124}, {58, -103}, {91, -36}, {100, 46}, {80, 112}}, 28, 15);
         } else {
-            const double volume = look.hair == "short" ? 5 : 0;
+            const double volume = look.hair == "short" ? 9 : 0;
             hair.sheet(front, side, {{x, -88}, {x * 0.5 + 32, -74}, {58, -42}, {70, 14}},
                        {{x, -122 - volume}, {48, -109 - volume}, {82 + volume, -62}, {80 + volume, 0}}, 22,
                        14);

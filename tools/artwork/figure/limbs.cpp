@@ -71,7 +71,7 @@ void drawArm(const Canvas& side, const Look& look, QPointF shoulder, const Arm& 
         // The arm fades in below the shoulder, where the torso already shows skin.
         const Shape limb = jointed(shoulder, arm.elbow, arm.wrist, {58 * build, 54 * build, 43 * build},
                                    {43 * build, 45 * build, 34 * build, 27 * build});
-        side.solid(limb, look.skin, skinShadow(look), 13);
+        side.solid(limb, look.skin, skinShadow(look), 15);
         side.soft(shoulder + QPointF(-24, -4), 30, 44, look.skin);
         side.soft(shoulder + QPointF(-20, -18), 22, 16, look.skin);
         side.soft(shoulder + QPointF(4, -8), 14, 12, faded(white, 0.45));

@@ -3,7 +3,7 @@
 namespace sv::artwork {
 namespace {
 
-const Arm hanging{{148, 425}, {172, 635}, -4, Gesture::relaxed};
+const Arm hanging{{140, 422}, {186, 628}, -14, Gesture::relaxed};
 const Arm onHip{{248, 378}, {128, 478}, 52, Gesture::relaxed};
 const Arm peace{{198, 385}, {146, 168}, 176, Gesture::peace};
 const Arm holding{{168, 415}, {104, 215}, 160, Gesture::grip};
@@ -12,15 +12,15 @@ const Arm raised{{232, -5}, {318, -205}, 200, Gesture::open};
 const Arm flung{{288, 352}, {478, 430}, -78, Gesture::open};
 const Arm onHeart{{172, 420}, {66, 322}, 138, Gesture::relaxed};
 const Arm atCheek{{158, 410}, {92, 186}, 176, Gesture::relaxed};
-const Arm inLap{{152, 420}, {84, 590}, 40, Gesture::relaxed};
+const Arm inLap{{152, 420}, {92, 540}, 52, Gesture::relaxed};
 
 const Leg bearing{{50, 962}, {22, 1325}};
 const Leg easy{{58, 962}, {128, 1322}};
 const Leg crossing{{26, 966}, {-34, 1325}};
 const Leg planted{{118, 955}, {176, 1322}};
 const Leg kicked{{62, 950}, {250, 1170}};
-const Leg sitting{{60, 690}, {4, 1025}};
-const Leg sittingAside{{22, 696}, {74, 1025}};
+const Leg sitting{{96, 648}, {10, 1025}};
+const Leg sittingAside{{-6, 654}, {72, 1025}};
 
 Pose stance(const Arm& lead, const Arm& other, const Leg& leadLeg, const Leg& otherLeg, double sway) {
     return {.leadArm = lead, .otherArm = other, .leadLeg = leadLeg, .otherLeg = otherLeg, .sway = sway};
@@ -47,7 +47,7 @@ Pose poseOf(const Entry& entry) {
         {"talk", stance(onHeart, inLap, sitting, sittingAside, 4)},
     };
     const bool man = entry.number("man", 0) > 0;
-    QString name = man ? entry.choice("pose", {"stand", "stand", "heart", "hip"})
+    QString name = man ? entry.choice("pose", {"stand", "heart", "heart", "hip", "muse"})
                        : entry.choice("pose", {"hip", "hip", "walk", "peace", "heart", "muse", "stand"});
     const bool seated = name == "sit" || name == "talk";
     if (entry.text("prop", "none") != "none" && name != "sing")
@@ -58,9 +58,12 @@ Pose poseOf(const Entry& entry) {
     pose.seated = seated;
     pose.side = entry.number("side", random.pick({-1, 1}));
     pose.headTurn = entry.number("turn", random.around(0.75));
-    pose.headTilt = entry.number("tilt", random.pick({-1, 1}) * random.between(2, man ? 5 : 9));
-    pose.wind = random.around(name == "dance" || name == "spin" || name == "jump" ? 90 : 40);
-    if (man && !seated) {
+    pose.headTilt = entry.number("tilt", random.pick({-1, 1}) * random.between(3, man ? 6 : 11));
+    const bool moving = name == "dance" || name == "spin" || name == "jump";
+    pose.wind = random.pick({-1, 1}) * (seated ? 10 : moving ? 100 : 55);
+    if (man && seated) {
+        pose.leadLeg = pose.otherLeg = {{132, 655}, {96, 1025}};
+    } else if (man) {
         pose.sway *= 0.35;
         pose.leadLeg = {{78, 962}, {92, 1325}};
         pose.otherLeg = {{84, 962}, {122, 1325}};

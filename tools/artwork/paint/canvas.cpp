@@ -86,9 +86,9 @@ void Canvas::solid(const Shape& shape, const QColor& colour, const QColor& shado
     const Canvas inside = clipped(shape).warped({});
     const Shape form = bent(shape);
     const QPointF towardsLight(placement.determinant() < 0 ? depth : -depth, -depth * 0.25);
-    for (const double reach : {0.2, 0.45, 0.6, 0.7, 0.8, 0.95, 1.2})
-        inside.fill(form.translated(towardsLight * reach), faded(colour, 0.3));
-    for (const double reach : {1.7, 2.0, 2.3, 2.6})
+    for (const double reach : {0.3, 0.55, 0.75, 0.9, 1.0, 1.1, 1.25, 1.5})
+        inside.fill(form.translated(towardsLight * reach), faded(colour, 0.28));
+    for (const double reach : {2.0, 2.4, 2.8})
         inside.fill(form.translated(towardsLight * reach), faded(lit(colour, 0.3), 0.08));
     line(shape, faded(shaded(shadow, 0.6), 0.75), std::min(1.7, depth * 0.25));
 }

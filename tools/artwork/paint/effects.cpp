@@ -72,7 +72,7 @@ void addRimLight(QImage& cutOut, const QColor& left, const QColor& right, double
         const QRgb* const above = maskPixels + qsizetype(std::max(0, y - reach / 2)) * (lastColumn + 1);
         for (const int lamp : {0, 1}) {
             const int open = 255 - qAlpha(above[std::clamp(x + (lamp == 0 ? -reach : reach), 0, lastColumn)]);
-            const int light = open * open / 290;
+            const int light = std::min(235, open * open / 210);
             const auto screen = [&](int own, int added) {
                 return own + (alpha - own) * added * light / 65025;
             };

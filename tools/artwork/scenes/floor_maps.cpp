@@ -107,7 +107,7 @@ Picture paintBlueprint(const Entry& entry) {
         canvas.line(centre + onCircle(degrees, height * 0.46),
                     centre + onCircle(degrees, height * (degrees % 30 == 0 ? 0.43 : 0.45)), pencil, 1.4);
     canvas.line(star(centre, height * 0.07, 5, 0.45), gold, 2.4);
-    for (const double degrees : {160, 90, 20, 305, 235})
+    for (const double degrees : {170, 130, 90, 50, 10})
         drawCamera(canvas, centre + onCircle(degrees, height * 0.34), centre, height / 940);
     return {image, {}};
 }

@@ -9,8 +9,8 @@ namespace {
 void drawMote(const Canvas& mote, const QString& air, int index, const QColor& colour, double size,
               double spin) {
     if (index % 4 == 0 || air == "bokeh") {
-        const double radius = 8 + size * size * 38;
-        mote.glowing().fill(disc({}, radius), faded(colour, colour.alphaF() * (0.34 - size * 0.22)));
+        const double radius = 4 + size * size * 9;
+        mote.glowing().soft({}, radius, radius, faded(lit(colour, 0.4), colour.alphaF() * 0.8));
     } else if (air == "sparkle") {
         mote.sparkle({}, (4 + size * size * 18) * (0.75 + 0.25 * std::sin(spin / 20)), colour);
     } else if (air == "confetti") {
@@ -58,6 +58,22 @@ void drawAir(const Canvas& canvas, const Entry& entry, const Shot& shot, double 
             random.pick({shot.palette.glow, shot.palette.accent, lit(shot.palette.glow, 0.6)});
         drawMote(canvas.at(spot, 0, std::sqrt(width * height) / 950), shot.air, i, faded(colour, clearance),
                  size, phase + seconds * 120);
+    }
+}
+
+void drawBokeh(const Canvas& canvas, const Entry& entry, const Palette& palette) {
+    if (entry.text("air") == "none")
+        return;
+    Random random = entry.random("bokeh");
+    const double width = entry.size.width(), height = entry.size.height();
+    for (int i = 0; i < 46; ++i) {
+        const QPointF spot{random.unit() * width, random.unit() * height * 0.85};
+        const double size = std::pow(random.unit(), 2.5),
+                     radius = std::sqrt(width * height) * (0.008 + size * 0.045);
+        const QColor colour = faded(random.pick({palette.glow, palette.accent}), 0.5 - size * 0.3);
+        QRadialGradient lens(spot, radius);
+        lens.setStops({{0, faded(colour, colour.alphaF() * 0.6)}, {0.86, colour}, {1, faded(colour, 0)}});
+        canvas.glowing().fill(disc(spot, radius), lens);
     }
 }
 

@@ -37,6 +37,7 @@ Palette paletteOf(const Entry& entry) {
 /// The lead comes first. The others share the lead's wardrobe and have faces and hair of their own.
 std::vector<Member> castOf(const Entry& entry) {
     const int count = static_cast<int>(entry.number("cast", 1));
+    const bool wide = entry.size.width() > entry.size.height();
     std::vector<Member> cast;
     for (int i = 0; i < count; ++i) {
         Entry member = entry;
@@ -52,26 +53,26 @@ std::vector<Member> castOf(const Entry& entry) {
                                        {"wear", entry.text("partner")},
                                        {"lower", entry.text("partner")},
                                        {"dye", "black"},
+                                       {"pose", poseOf(entry).seated ? "sit" : "stand"},
                                        {"under", "white"}});
         }
         const double side = i % 2 == 0 ? -1 : 1, rank = (i + 1) / 2;
         if (count == 2)
-            cast.push_back({member.with({{"turn", i == 0 ? "0.8" : "-0.8"}}), side * 31, 0});
+            cast.push_back({member.with({{"turn", i == 0 ? "0.8" : "-0.8"}}), side * (wide ? 31 : 18), 0});
         else
-            cast.push_back(
-                {member, side * rank * (entry.size.width() > entry.size.height() ? 58 : 42), rank * 34});
+            cast.push_back({member, side * rank * (wide ? 58 : 32), rank * (wide ? 34 : 62)});
     }
     return cast;
 }
 
 Camera cameraOf(const Entry& entry) {
     static const QMap<QString, Framing> framings = {
-        {"eyes", {27, 0.45}},         {"face", {40, 0.44}},           {"bust", {58, 0.38}},
-        {"half", {84, 0.31}},         {"cover", {96, 0.37}},          {"knee", {128, 0.24}},
-        {"full", {204, 0.15}},        {"group", {250, 0.27}},         {"wide", {400, 0.44}},
-        {"cam1", {62, 0.38, 22}},     {"cam2", {236, 0.24}},          {"cam3", {98, 0.3, -24}},
-        {"cam4", {350, 0.38, 8, 19}}, {"cam5", {250, 0.22, -8, -13}}, {"above", {190, 0.3, 14, 18}},
-        {"plan", {600, 0.39, 0, 24}},
+        {"eyes", {27, 0.45}},          {"face", {40, 0.44}},         {"bust", {58, 0.38}},
+        {"glamour", {66, 0.36}},       {"half", {84, 0.31}},         {"cover", {96, 0.37}},
+        {"knee", {128, 0.24}},         {"full", {204, 0.15}},        {"group", {250, 0.27}},
+        {"wide", {400, 0.44}},         {"cam1", {62, 0.38, 22}},     {"cam2", {236, 0.24}},
+        {"cam3", {98, 0.3, -24}},      {"cam4", {350, 0.38, 8, 19}}, {"cam5", {250, 0.22, -8, -13}},
+        {"above", {190, 0.3, 14, 18}}, {"plan", {600, 0.39, 0, 24}},
     };
     const Framing framing = named(framings, entry.text("frame", "half"), "frame");
     const std::vector<Member> cast = castOf(entry);
@@ -152,18 +153,23 @@ Picture paintCast(const Entry& entry) {
             continue;
 
         QImage figure = blankImage(entry.size);
-        drawFigure(Canvas(figure).at(eyes, 0, scale), lookOf(member.entry, palette), pose);
+        // With the feet out of the picture, a lone figure may lean into the pose.
+        const bool leans = cast.size() == 1 && !pose.seated && feet.y() > entry.size.height() * 1.15;
+        drawFigure(Canvas(figure).at(eyes, leans ? -pose.headTilt * 0.4 : 0, scale),
+                   lookOf(member.entry, palette), pose);
         // The room's light: colour from one side, and shade that deepens away from the face.
-        const QColor dusk = mix(palette.deep, palette.middle, 0.5);
+        const QColor dusk = mix(palette.middle, QColor(0x8a2440), 0.6);
         const double strength = palette.isDark() ? 1 : 0.45;
         tint(figure, blend(eyes - QPointF(190 * scale, 0), eyes + QPointF(230 * scale, 40 * scale),
                            {faded(palette.glow, 0.2 * strength), faded(palette.glow, 0.02),
-                            faded(dusk, 0.05 * strength), faded(dusk, 0.28 * strength)}));
+                            faded(dusk, 0.05 * strength), faded(dusk, 0.22 * strength)}));
         tint(figure, downwards(eyes.y() + 140 * scale, feet.y(),
                                {faded(dusk, 0), faded(dusk, 0.08 * strength), faded(dusk, 0.16 * strength)}));
-        addRimLight(figure, lit(palette.glow, 0.25), lit(palette.accent, 0.2), std::max(1.4, 6.5 * scale));
+        addRimLight(figure, lit(palette.glow, 0.25), lit(palette.accent, 0.2), std::max(1.4, 7.5 * scale));
 
         const Canvas canvas(picture.image);
+        if (pose.seated)
+            canvas.soft(eyes + QPointF(0, 590 * scale), 280 * scale, 190 * scale, faded(ink, 0.7));
         drawFooting(canvas, figure, feet, height, designOf(entry).polished);
         canvas.image(figure.rect(), figure);
         if (i == static_cast<std::size_t>(entry.number("focus", 0)))
@@ -185,6 +191,7 @@ Shot paintShot(const Entry& entry) {
                 {cast.face->centre.x() * entry.size.width(), cast.face->centre.y() * entry.size.height()},
                 reach, reach * 1.2, faded(palette.glow, 0.4));
         }
+        drawBokeh(canvas, entry, palette);
         drawMasthead(canvas, entry, palette);
     }
     return {backdrop, cast.image, cast.face, palette, entry.text("air", designOf(entry).air)};

@@ -39,6 +39,8 @@ Picture paintScene(const Entry& entry);
 
 /// What drifts between the camera and the cast, as it stands after `seconds`.
 void drawAir(const Canvas& canvas, const Entry& entry, const Shot& shot, double seconds);
+/// Out-of-focus lamps behind the cast.
+void drawBokeh(const Canvas& canvas, const Entry& entry, const Palette& palette);
 void drawMasthead(const Canvas& canvas, const Entry& entry, const Palette& palette);
 void drawCoverLines(const Canvas& canvas, const Entry& entry, const Palette& palette);
 
