@@ -1,5 +1,6 @@
 #include "app/composition.h"
 
+#include "account/account_module.h"
 #include "app/boot/boot_model.h"
 #include "cloud/cloud_services.h"
 #include "core/auth/member_auth.h"
@@ -17,6 +18,7 @@ void registerRoutes(RouteTable& routes) {
     registerUiRoutes(routes);
     registerPracticeRoutes(routes);
     registerIdolStageRoutes(routes);
+    registerAccountRoutes(routes);
     routes.page<BootRoute, BootModel>("App.BootPage");
 }
 

@@ -1,0 +1,37 @@
+import QtQuick
+import QtQuick.Layouts
+import Starvale.Account
+import Starvale.Ui
+
+// What stands above a list of makeup records: progress, and why the list is empty or out of date.
+ColumnLayout {
+    id: status
+
+    required property MakeupScreen model
+    property bool loading
+    // Empty while there is nothing to say about an empty list.
+    property string emptyText
+
+    spacing: 12
+
+    ProgressLine { visible: status.loading }
+
+    AppText {
+        Layout.fillWidth: true
+        visible: text !== ""
+        text: !status.model.sameUser ? Lang.tr("로그인 후 확인할 수 있어요.") : status.model.failed ? "" : status.emptyText
+        color: Glam.muted
+        horizontalAlignment: Text.AlignHCenter
+        padding: 32
+        font.pixelSize: 16
+    }
+
+    WideButton {
+        objectName: "makeup-retry"
+        visible: status.model.sameUser && status.model.failed
+        enabled: !status.model.busy
+        iconName: "refresh"
+        text: Lang.tr("다시 확인하기")
+        onClicked: status.model.load()
+    }
+}

@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Layouts
+import Starvale.Account
+import Starvale.Ui
+
+// The frame of the login and enrollment pages: its children in one lit card, between posters where there is room.
+Item {
+    id: stage
+
+    default property alias content: column.data
+    property alias title: bar.title
+
+    // Scrolls to something that has just appeared, once it has its size.
+    function reveal(item: Item) {
+        revealing.item = item
+        revealing.restart()
+    }
+
+    Theme.name: "glam:beauty"
+
+    GlamBackdrop {
+        anchors.fill: parent
+        anchors.topMargin: bar.height
+
+        PosterFan {
+            anchors { left: parent.left; right: parent.horizontalCenter; rightMargin: card.width / 2 }
+            height: parent.height
+            front: "assets/images/glam-film-stage-red-mic.jpg"
+            back: "assets/images/glam-film-silver-magazine.jpg"
+        }
+
+        PosterFan {
+            anchors { right: parent.right; left: parent.horizontalCenter; leftMargin: card.width / 2 }
+            height: parent.height
+            mirrored: true
+            front: "assets/images/glam-film-corvel-pink-tweed.jpg"
+            back: "assets/images/glam-film-spotlight-runway.jpg"
+        }
+
+        ScrollColumn {
+            id: scroll
+            anchors.fill: parent
+            maximumWidth: 520
+            topPadding: Math.max(24, Math.floor((height - card.implicitHeight) / 2))
+
+            GlamRimCard {
+                id: card
+                glow: true
+                radius: 28
+                horizontalPadding: 32
+                verticalPadding: 26
+
+                ColumnLayout { id: column; width: parent.width; spacing: 8 }
+            }
+        }
+    }
+
+    CorvelAppBar { id: bar; color: Glam.plum; ruleColor: Glam.rule; actions: LanguageAction {} }
+
+    Timer {
+        id: revealing
+
+        property Item item
+
+        interval: 60
+        onTriggered: if (item) scroll.reveal(item)
+    }
+}
