@@ -14,4 +14,9 @@ FocusScope {
         focus: true
         navigator: root.navigator
     }
+
+    GlamGuideCallLayer {
+        anchors.fill: parent
+        navigator: root.navigator
+    }
 }

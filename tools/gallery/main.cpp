@@ -1,4 +1,6 @@
 #include "base/async/background.h"
+#include "cloud/cloud_services.h"
+#include "core/core_services.h"
 #include "core/language/app_language.h"
 #include "core/store/corvel_store.h"
 #include "ui/qml_engine.h"
@@ -30,10 +32,14 @@ int main(int argc, char** argv) {
     QStringList sections = QDir(folder.filePath("sections")).entryList({"*Section.qml"});
     sections.replaceInStrings("Section.qml", "");
 
-    // The language service keeps its choice in a store.
+    // The language service keeps its choice in a store, and the guides leave markers.
     const QTemporaryDir storeFolder;
     const auto services = std::make_shared<sv::Services>();
-    auto& language = services->make<sv::AppLanguage>("ko");
+    sv::Platform platform = sv::makeSystemPlatform(QCoreApplication::applicationDirPath() + "/data");
+    platform.folders.applicationSupport = storeFolder.filePath("support");
+    sv::addCoreServices(*services, {}, platform, sv::makeSystemClock());
+    sv::addCloudServices(*services);
+    auto& language = services->get<sv::AppLanguage>();
     language.restore(
         std::make_shared<sv::CorvelStore>(storeFolder.path(), sv::makeSystemClock(), [] { return true; }));
 

@@ -10,6 +10,8 @@ namespace sv::test {
 Task<QStringList> ScriptedDialogs::chooseFiles(QStringList, bool) {
     const QStringList chosen = filesToChoose.isEmpty() ? QStringList() : filesToChoose.takeFirst();
     co_await nextTurn();
+    if (broken)
+        throw FileError("The dialog cannot be shown.");
     co_return chosen;
 }
 

@@ -11,6 +11,8 @@ namespace sv::test {
 /// Answers each dialog with what the test has queued; with nothing queued the member cancels.
 struct ScriptedDialogs final : FileDialogs {
     QList<QStringList> filesToChoose;
+    /// Choosing files fails.
+    bool broken = false;
     QStringList savePaths;
     /// When set and no save path is queued, the member accepts the suggested name in this folder.
     QString saveFolder;

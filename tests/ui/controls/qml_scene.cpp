@@ -1,5 +1,6 @@
 #include "qml_scene.h"
 
+#include "cloud/cloud_services.h"
 #include "ui/theme/motion.h"
 
 #include <QGuiApplication>
@@ -11,6 +12,7 @@
 namespace sv::test {
 
 QmlScene::QmlScene() {
+    addCloudServices(*services);
     openAccount();
 }
 

@@ -1,0 +1,105 @@
+#include "core/auth/sign_in_state.h"
+#include "routes/common_routes.h"
+#include "routes/film_routes.h"
+#include "support/journey/journey.h"
+
+#include <QTest>
+
+namespace sv::test {
+namespace {
+
+using testing::ElementsAre;
+
+class Guides : public Journey {
+protected:
+    static QStringList markersIn(const QString& folder) { return filesIn(folder + "/basic-guides-v1"); }
+
+    void dragTabTo(int y) {
+        const QPoint from = reach(item("glam-guide-call"));
+        QTest::mousePress(&window(), Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(&window(), {from.x(), from.y() + (y - from.y()) * step / 10}, 10);
+        QTest::mouseRelease(&window(), Qt::LeftButton, {}, {from.x(), y});
+    }
+
+    QStringList saidBy(const QString& character) const {
+        return item("glam-guide-call-" + character)->property("lines").toStringList();
+    }
+};
+
+TEST_F(Guides, APageGuideOpensOnceForEachAccount) {
+    start();
+    navigator().open(SettingsRoute{});
+    item("guide-copy-app-settings");
+    EXPECT_THAT(markersIn(store().folder()), testing::Contains("app-settings.seen"));
+
+    restart();
+    navigator().open(SettingsRoute{});
+    settle();
+    EXPECT_FALSE(shows("guide-copy-app-settings"));
+    press("guide-toggle-app-settings");
+    EXPECT_TRUE(showsText("Use the language control below") && showsText("Vuv · Hide guide"));
+
+    service<SignInState>().publish(Member{.id = "mina"});
+    awaitShell();
+    navigator().open(SettingsRoute{});
+    item("guide-copy-app-settings");
+    EXPECT_THAT(markersIn(accountFolder(machine.platform.folders.documents, "mina")),
+                testing::Contains("app-settings.seen"));
+}
+
+TEST_F(Guides, TheTabCanBeDraggedAndRepeatsTheTopPagesGuides) {
+    start();
+    navigator().open(SettingsRoute{});
+    item("guide-copy-app-settings");
+    EXPECT_EQ(item("glam-guide-call")->y(), 454);
+    for (const auto& [pointer, top] : {std::pair{735, 700}, {2, 60}, {1078, 950}}) {
+        dragTabTo(pointer);
+        EXPECT_NEAR(item("glam-guide-call")->y(), top, 1);
+    }
+    EXPECT_FALSE(shows("glam-guide-call-sheet"));
+
+    navigator().open(PhotoSourceRoute{});
+    item("guide-copy-film-source-photo");
+    press("glam-guide-call");
+    EXPECT_THAT(saidBy("vevu"), ElementsAre(testing::Truly([](auto& line) { return line.startsWith("Tap Choose photo"); })));
+    EXPECT_TRUE(saidBy("vuv").first().startsWith("Photos, videos and results"));
+    EXPECT_TRUE(shows("glam-function-map") && showsText("Short drama theater"));
+    EXPECT_FALSE(shows("glam-guide-call"));
+    press("glam-guide-call-close");
+
+    navigator().back();
+    EXPECT_TRUE(shows("guide-copy-app-settings"));
+    press("glam-guide-call");
+    EXPECT_TRUE(saidBy("vevu").first().startsWith("No how-to is written"));
+    EXPECT_TRUE(saidBy("vuv").first().startsWith("Use the language control below"));
+    pressKey(Qt::Key_Escape);
+    item("glam-guide-call");
+}
+
+TEST_F(Guides, ThePhotoSourcePageKeepsItsPhotoAndTakesItToTheStudio) {
+    start();
+    navigator().open(PhotoSourceRoute{});
+    EXPECT_FALSE(item("photo-source-continue")->isEnabled());
+    const QString photo = machine.platform.folders.asset("assets/images/idol-archive-03.png");
+    machine.dialogs->filesToChoose = {{photo}};
+    press("photo-source-pick");
+    item("guide-copy-film-source-next");
+    press("photo-source-pick"); // Cancelled.
+
+    machine.dialogs->broken = true;
+    press("photo-source-pick");
+    item("guide-message-photo-source");
+    EXPECT_TRUE(showsText("The photo could not be loaded.") && showsText("PHOTO SELECTED"));
+    ASSERT_EVENTUALLY(markersIn(machine.platform.folders.applicationSupport).contains("photo-source.seen"));
+    EXPECT_FALSE(markersIn(store().folder()).contains("photo-source.seen"));
+
+    press("photo-source-continue");
+    const auto studio = std::any_cast<CloudStudioRoute>(requested.last().second);
+    EXPECT_EQ(studio.source, photo);
+    EXPECT_EQ(studio.task, "video");
+    EXPECT_EQ(encodeJson(studio.plan), R"({"field":"dance"})");
+}
+
+} // namespace
+} // namespace sv::test
