@@ -31,6 +31,7 @@ RowLayout {
             implicitHeight: 58
             padding: 3
             Layout.fillWidth: true
+            Accessible.name: text
             Keys.onPressed: event => ButtonKeys.clickOnEnter(tile, event)
 
             background: Rectangle {

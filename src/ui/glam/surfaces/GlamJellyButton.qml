@@ -20,6 +20,7 @@ T.Button {
     font.pixelSize: 16
     font.weight: Font.ExtraBold
 
+    Accessible.name: text
     Layout.fillWidth: true
     Keys.onPressed: event => ButtonKeys.clickOnEnter(control, event)
 

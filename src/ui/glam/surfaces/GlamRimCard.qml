@@ -67,6 +67,7 @@ Item {
             objectName: card.tapKey
             text: card.text
             onClicked: card.clicked()
+            Accessible.name: text
             Keys.onPressed: event => ButtonKeys.clickOnEnter(button, event)
 
             background: Rectangle {

@@ -20,6 +20,7 @@ GuideCallState {
         focusPolicy: Qt.TabFocus
         text: Lang.koEn("안내 부르기", "Call a guide")
         onClicked: root.call()
+        Accessible.name: text
         Keys.onPressed: event => ButtonKeys.clickOnEnter(tab, event)
 
         // Its right corners are square: the round end of a longer pill is all that shows.
