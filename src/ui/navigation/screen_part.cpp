@@ -8,6 +8,7 @@ namespace sv {
 
 void ScreenPart::componentComplete() {
     QQuickItem::componentComplete();
+    services_ = &servicesOf(*qmlEngine(this));
     connect(&services().get<AppLanguage>(), &AppLanguage::changed, this, &ScreenPart::changed);
     screen_ = ScreenHost::screenOf(*this);
     if (!screen_)
@@ -19,10 +20,6 @@ void ScreenPart::componentComplete() {
         emit placeChanged();
     });
     emit placeChanged();
-}
-
-Services& ScreenPart::services() const {
-    return servicesOf(*qmlEngine(this));
 }
 
 } // namespace sv

@@ -33,9 +33,11 @@ protected:
 
     /// Null outside every screen, and until the component is complete.
     ScreenModel* screen() const { return screen_; }
-    Services& services() const;
+    /// Not usable until the component is complete.
+    Services& services() const { return *services_; }
 
 private:
+    Services* services_ = nullptr; // An item that awaits its deletion no longer knows its engine.
     QPointer<ScreenModel> screen_;
     bool pushed_ = false;
 };

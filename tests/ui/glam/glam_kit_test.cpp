@@ -66,11 +66,11 @@ TEST_F(GlamKit, OnlyWhatCanBePressedLightsUpAndItComesToRest) {
 }
 
 TEST_F(GlamKit, PagesCentreOneColumnOrSplitInTwo) {
-    show(R"(GlamPage { id: single; height: 500; Item { id: only; Layout.fillWidth: true } }
+    show(R"(GlamPage { id: single; height: 500; Item { id: only; implicitHeight: 9; Layout.fillWidth: true } }
             GlamPage {
                 id: split; width: single.width; height: 500
-                Item { id: main; Layout.fillWidth: true }
-                side: Item { id: narrow; Layout.fillWidth: true }
+                Item { id: main; implicitHeight: 9; Layout.fillWidth: true }
+                side: Item { id: narrow; implicitHeight: 9; Layout.fillWidth: true }
             })");
     const auto span = [&](const QString& id) {
         return eval(id + ".mapToItem(root, 0, 0).x + '+' + " + id + ".width").toString();

@@ -53,5 +53,6 @@ RowLayout {
         }
 
         CorvelCompactCard { title: Sample.word; headline: Sample.title; body: Sample.sentence; status: "01 / 03" }
+        OfficialSiteLinks {}
     }
 }

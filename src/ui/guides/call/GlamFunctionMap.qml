@@ -17,12 +17,12 @@ ColumnLayout {
 
             required property var modelData
 
-            ColumnLayout {
+            Column {
                 width: parent.width
-                spacing: 1
+                spacing: 2
 
                 AppText {
-                    Layout.bottomMargin: 2
+                    bottomPadding: 2
                     text: card.modelData.title
                     color: Glam.gold
                     font.pixelSize: 13
@@ -33,22 +33,26 @@ ColumnLayout {
                 Repeater {
                     model: card.modelData.rows
 
-                    RowLayout {
-                        id: row
+                    AppText {
+                        id: feature
 
                         required property var modelData
 
-                        spacing: 8
+                        width: parent.width
+                        rightPadding: place.width + 8
+                        text: modelData.name
+                        color: "white"
+                        font.pixelSize: 13
+                        font.bold: true
 
                         AppText {
-                            Layout.fillWidth: true
-                            text: row.modelData.name
-                            color: "white"
-                            font.pixelSize: 13
-                            font.bold: true
+                            id: place
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: feature.modelData.place
+                            color: Glam.lilac
+                            font.pixelSize: 11
                         }
-
-                        AppText { text: row.modelData.place; color: Glam.lilac; font.pixelSize: 11 }
                     }
                 }
             }

@@ -8,7 +8,6 @@ SheetFrame {
     required property GuideCallModel model
 
     objectName: "glam-guide-call-sheet"
-    implicitWidth: 720
     maximumHeight: 0.82 * Window.height
     color: "#1A0B2E"
     radius: 18
