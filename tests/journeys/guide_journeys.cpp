@@ -1,14 +1,13 @@
-#include "core/auth/sign_in_state.h"
+#include "routes/account_routes.h"
 #include "routes/common_routes.h"
 #include "routes/film_routes.h"
+#include "routes/lookbook_routes.h"
 #include "support/journey/journey.h"
 
 #include <QTest>
 
 namespace sv::test {
 namespace {
-
-using testing::ElementsAre;
 
 class Guides : public Journey {
 protected:
@@ -40,11 +39,10 @@ TEST_F(Guides, APageGuideOpensOnceForEachAccount) {
     press("guide-toggle-app-settings");
     EXPECT_TRUE(showsText("Use the language control below") && showsText("Vuv · Hide guide"));
 
-    service<SignInState>().publish(Member{.id = "mina"});
-    awaitShell();
+    signIn();
     navigator().open(SettingsRoute{});
     item("guide-copy-app-settings");
-    EXPECT_THAT(markersIn(accountFolder(machine.platform.folders.documents, "mina")),
+    EXPECT_THAT(markersIn(accountFolder(machine.platform.folders.documents, session().memberId())),
                 testing::Contains("app-settings.seen"));
 }
 
@@ -62,7 +60,7 @@ TEST_F(Guides, TheTabCanBeDraggedAndRepeatsTheTopPagesGuides) {
     navigator().open(PhotoSourceRoute{});
     item("guide-copy-film-source-photo");
     press("glam-guide-call");
-    EXPECT_THAT(saidBy("vevu"), ElementsAre(testing::Truly([](auto& line) { return line.startsWith("Tap Choose photo"); })));
+    EXPECT_TRUE(saidBy("vevu").first().startsWith("Tap Choose photo"));
     EXPECT_TRUE(saidBy("vuv").first().startsWith("Photos, videos and results"));
     EXPECT_TRUE(shows("glam-function-map") && showsText("Short drama theater"));
     EXPECT_FALSE(shows("glam-guide-call"));
@@ -99,6 +97,16 @@ TEST_F(Guides, ThePhotoSourcePageKeepsItsPhotoAndTakesItToTheStudio) {
     EXPECT_EQ(studio.source, photo);
     EXPECT_EQ(studio.task, "video");
     EXPECT_EQ(encodeJson(studio.plan), R"({"field":"dance"})");
+}
+
+TEST_F(Guides, AGuestMeetsMembersOnlyWhoseButtonOpensTheLoginPage) {
+    start();
+    const auto& films = builtInArchiveMedia();
+    navigator().open(LookbookDetailRoute{.film = films.first(), .films = films});
+    ASSERT_EVENTUALLY(showsText("MEMBERS ONLY") && showsText("Members-only originals"));
+    press("glam-member-login");
+    const auto login = std::any_cast<LoginRoute>(requested.last().second);
+    EXPECT_TRUE(login.requireEnrollment && !login.skipContinuation);
 }
 
 } // namespace

@@ -31,8 +31,9 @@ QRectF PictureItem::pictureRect() const {
     return part.isEmpty() ? QRectF() : fittedRect(part, size(), fit_, alignment_);
 }
 
-Services& PictureItem::services() const {
-    return servicesOf(*qmlEngine(this));
+void PictureItem::classBegin() {
+    QQuickItem::classBegin();
+    services_ = &servicesOf(*qmlEngine(this));
 }
 
 void PictureItem::show(QList<PictureSource> sources) {

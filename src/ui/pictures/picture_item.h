@@ -51,13 +51,14 @@ signals:
 protected:
     enum class Status { Empty, Loading, Ready, Failed };
 
-    Services& services() const;
+    Services& services() const { return *services_; }
     /// Does nothing when these are the sources already.
     void show(QList<PictureSource> sources);
     void showNothing(Status status, const QString& error = {});
     /// `crop` is the part to show, in fractions of the picture.
     void arrange(PictureFit::Value fit, Alignment alignment, const QRectF& crop = {0, 0, 1, 1});
 
+    void classBegin() override;
     void updatePolish() override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
@@ -74,6 +75,7 @@ private:
     void setStatus(Status status, const QString& error = {});
     void animate();
 
+    Services* services_ = nullptr; // An item that awaits its deletion no longer knows its engine.
     double radius_ = 0;
     double bottomRadius_ = -1;
     bool circular_ = false;

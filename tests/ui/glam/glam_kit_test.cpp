@@ -115,7 +115,8 @@ TEST_F(GlamKit, TheGateMakesItsContentForMembersOnly) {
 
 TEST(LegalLinks, OnlyAPlainHttpsAddressIsOffered) {
     EXPECT_TRUE(CorvelLegalLinks::hasTerms({.termsUrl = "https://starvale.example/terms"}));
-    for (const char* address : {"", "http://starvale.example", "https://me@starvale.example", "https:///terms"})
+    for (const char* address :
+         {"", "http://starvale.example", "https://me@starvale.example", "https:///terms"})
         EXPECT_FALSE(CorvelLegalLinks::hasTerms({.termsUrl = address})) << address;
 }
 

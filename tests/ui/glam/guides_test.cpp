@@ -41,7 +41,8 @@ TEST_F(Guides, AMessageKeepsInternalTokensOutAndFallsBackToEnglish) {
 }
 
 TEST_F(Guides, ACharacterGuideIsMetOnceForAllAccountsAndOnlyWhenVisible) {
-    const QString scene = R"(BasicCharacterGuide { id: guide; screenId: "help-topics"; message: "말"; visible: false }
+    const QString scene =
+        R"(BasicCharacterGuide { id: guide; screenId: "help-topics"; message: "말"; visible: false }
                              CorvelPageGuide { id: page; y: 100; pageKey: "page"; koreanText: "글" })";
     const QString markers = machine.platform.folders.applicationSupport + "/basic-guides-v1";
     show(scene);
@@ -61,7 +62,8 @@ TEST_F(Guides, ACharacterGuideIsMetOnceForAllAccountsAndOnlyWhenVisible) {
 }
 
 TEST_F(Guides, OnlyANewMessageReopensAnAnnouncingGuide) {
-    show(R"(BasicCharacterGuide { id: guide; width: 400; screenId: "status"; message: "하나"; announceNew: true })");
+    show(
+        R"(BasicCharacterGuide { id: guide; width: 400; screenId: "status"; message: "하나"; announceNew: true })");
     driver.press("guide-close-status");
     eval("guide.message = ['둘', '셋']");
     ASSERT_TRUE(becomes("guide.open && guide.text === '둘\\n셋'"));
@@ -89,7 +91,8 @@ TEST_F(Guides, TheMembersChoiceBeatsALateHistory) {
 }
 
 TEST_F(Guides, TheBoardListsShownTextsOnceUnderTheirFixedSpeaker) {
-    show(R"(CorvelPageGuide { pageKey: "lookbook"; speaker: CorvelGuideSpeaker.Partner; koreanText: "같은 글" }
+    show(
+        R"(CorvelPageGuide { pageKey: "lookbook"; speaker: CorvelGuideSpeaker.Partner; koreanText: "같은 글" }
             VevuStepGuide { koreanText: " 같은 글 " }
             VevuStepGuide { koreanText: "숨은 글"; visible: false }
             BasicCharacterGuide { id: file; screenId: "photo-source"; message: "파일" })");

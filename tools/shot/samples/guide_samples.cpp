@@ -1,5 +1,6 @@
 #include "routes/common_routes.h"
 #include "routes/film_routes.h"
+#include "routes/lookbook_routes.h"
 #include "shot/sample.h"
 
 namespace sv::shot {
@@ -14,9 +15,15 @@ const Sample guideCall("guide-call", [](test::RunningApp& app) {
 
 const Sample photoPicked("photo-source-picked", [](test::RunningApp& app) {
     app.navigator().open(PhotoSourceRoute{});
-    app.machine.dialogs->filesToChoose = {{app.machine.platform.folders.asset("assets/images/idol-archive-03.png")}};
+    app.machine.dialogs->filesToChoose = {
+        {app.machine.platform.folders.asset("assets/images/idol-archive-03.png")}};
     app.press("photo-source-pick");
     app.item("photo-source-preview");
+});
+
+const Sample membersOnly("members-only", [](test::RunningApp& app) {
+    app.navigator().open(
+        LookbookDetailRoute{.film = builtInArchiveMedia().first(), .films = builtInArchiveMedia()});
 });
 
 } // namespace

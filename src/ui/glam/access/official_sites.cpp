@@ -32,7 +32,8 @@ constexpr OfficialSite officialSites[] = {
 QVariantList OfficialSites::sites() const {
     QVariantList list;
     for (const OfficialSite& site : officialSites) {
-        const QString logo = site.logo ? site.logo : QString("assets/images/official-sites/%1.png").arg(site.slug);
+        const QString logo =
+            site.logo ? site.logo : QString("assets/images/official-sites/%1.png").arg(site.slug);
         list << QVariantMap{{"name", site.name}, {"slug", site.slug}, {"logo", logo}};
     }
     return list;
