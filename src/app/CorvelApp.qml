@@ -1,4 +1,5 @@
 import QtQuick
+import Starvale.Desktop
 import Starvale.Ui
 
 // One account's application frame: its pages, and the overlays that every page gets.
@@ -17,6 +18,10 @@ FocusScope {
 
     GlamGuideCallLayer {
         anchors.fill: parent
+        navigator: root.navigator
+    }
+
+    PcSubpageHomeOverlay {
         navigator: root.navigator
     }
 }

@@ -2,9 +2,11 @@
 
 #include "account/account_module.h"
 #include "app/boot/boot_model.h"
+#include "app/shell/style_choice_model.h"
 #include "cloud/cloud_services.h"
 #include "core/auth/member_auth.h"
 #include "core/core_services.h"
+#include "desktop/desktop_module.h"
 #include "idol_stage/idol_stage_routes.h"
 #include "practice/practice_routes.h"
 #include "ui/navigation/home_controller.h"
@@ -19,6 +21,8 @@ void registerRoutes(RouteTable& routes) {
     registerPracticeRoutes(routes);
     registerIdolStageRoutes(routes);
     registerAccountRoutes(routes);
+    registerDesktopRoutes(routes);
+    routes.sheet<StyleChoiceRoute, StyleChoiceModel>("App.StyleChoiceSheet");
     routes.page<BootRoute, BootModel>("App.BootPage");
 }
 
@@ -31,6 +35,7 @@ std::shared_ptr<Services> makeProcessServices(Settings settings, Platform platfo
     addCloudServices(*services);
     services->make<CorvelHomeController>();
     services->make<PcDesktopShell>();
+    addDesktopServices(*services);
     registerRoutes(services->make<RouteTable>());
     return services;
 }

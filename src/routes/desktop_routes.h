@@ -87,6 +87,11 @@ struct PcLibraryViewRoute {
     bool video = false;
 };
 
+/// The page that invites a guest to sign in, in place of one that is for members.
+struct PcMembersOnlyRoute {
+    static constexpr auto name = "pc-members-only";
+};
+
 // The dialogs of in-place editing.
 
 struct PcTextEditorRoute {

@@ -1,5 +1,6 @@
 #include "app/shell/corvel_shell_model.h"
 
+#include "app/shell/shell_actions.h"
 #include "cloud/content/published_content.h"
 #include "cloud/vault/temporary_result_session.h"
 #include "core/auth/sign_in_state.h"
@@ -9,6 +10,7 @@
 #include "routes/desktop_routes.h"
 #include "ui/navigation/home_controller.h"
 #include "ui/navigation/pc_desktop_shell.h"
+#include "ui/video/while_shown.h"
 
 namespace sv {
 
@@ -16,8 +18,11 @@ void CorvelShellModel::start() {
     follow(*platform().foreground, &Foreground::resumed, [this] { resume(); });
     resume();
     openResultSession();
+    actions_ = embedModel<ShellActions>({});
     attachHomeHooks();
-    desktop_ = embed(DesktopShellRoute{});
+    desktop_ = embed(DesktopShellRoute{
+        .onRoute = whileShown(*this, [this](const QString& name) { actions_->pcRoute(name); }),
+        .onChoose = whileShown(*this, [this](const QString& field) { actions_->choose(field); })});
     if (!store().recoveryNotice().isEmpty())
         message(store().recoveryNotice());
 }
@@ -45,6 +50,8 @@ void CorvelShellModel::attachHomeHooks() {
     service<CorvelHomeController>().attach(
         *this, {.home = [this] { service<PcDesktopShell>().goHome(); },
                 .my = [this] { service<PcDesktopShell>().openView(PcDesktopShell::myWorksView); },
+                .surveyLounge = [this] { actions_->openSurveyLounge(); },
+                .photoEntry = [this] { actions_->openPhotoEntry(); },
                 .makeup = [this] { open(BeautyStudioRoute{}); }});
 }
 

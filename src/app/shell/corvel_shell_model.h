@@ -4,6 +4,7 @@
 
 namespace sv {
 
+class ShellActions;
 class TemporaryResultSession;
 
 /// The main shell: lives exactly as long as one shown account, keeps that account's services current, and
@@ -27,6 +28,7 @@ private:
     /// At the start and on each return to the foreground.
     void resume();
 
+    ShellActions* actions_ = nullptr;
     ScreenModel* desktop_ = nullptr;
     std::shared_ptr<TemporaryResultSession> results_;
 };

@@ -14,7 +14,8 @@ Rectangle {
 
     RowLayout {
         anchors.fill: parent
-        anchors.leftMargin: 12
+        // Home and Back float over the left end of a pushed page.
+        anchors.leftMargin: root.playlist.canPop ? 214 : 12
         anchors.rightMargin: 28
         spacing: 10
 

@@ -1,0 +1,25 @@
+import QtQuick
+import Starvale.Desktop
+import Starvale.Ui
+
+// A button of the desktop pages: outlined in gold, or filled with `fill`.
+CorvelButton {
+    id: control
+
+    property color fill: "transparent"
+    readonly property bool filled: fill.a > 0
+    readonly property bool light: filled && fill.hslLightness > 0.55
+
+    variant: ButtonVariant.Outlined
+    reserveSpace: false
+    radius: 12
+    minimumWidth: 0
+    minimumHeight: 44
+    horizontalPadding: 18
+    verticalPadding: 0
+    color: filled ? Qt.lighter(fill, hovered ? 1.12 : 1) : Qt.alpha(Glam.gold, hovered ? 0.14 : 0.04)
+    textColor: light ? PcColors.ink : filled ? "white" : Glam.lightGold
+    borderColor: visualFocus ? Theme.colors.focusRing : light ? "transparent" : Glam.border
+    font.pixelSize: 14
+    font.weight: Font.ExtraBold
+}

@@ -1,0 +1,20 @@
+import QtQuick
+import Starvale.Desktop
+import Starvale.Ui
+
+// A one-line headline in gold.
+GradientText {
+    property real size: 40
+
+    colors: ["#FFFBE8", "#FFE08A", "#D9A03C"]
+    stops: [0, 0.45, 1]
+    wrapMode: Text.NoWrap
+    maximumLineCount: 1
+    elide: Text.ElideRight
+    font.pixelSize: Math.round(size)
+    font.weight: Font.Black
+    font.letterSpacing: -1
+    // The font's own line is about 1.45 em; a headline takes 1.12.
+    topPadding: -Math.round(size * 0.2)
+    bottomPadding: -Math.round(size * 0.08)
+}

@@ -1,0 +1,168 @@
+import QtQuick
+import Starvale.Desktop
+import Starvale.Ui
+
+// The rotating stage picture with the slogan. It slides to `index`, and asks for another page on a swipe or a dot.
+Rectangle {
+    id: hero
+
+    property var pages: []
+    property int index: 0
+
+    signal pageChosen(int page)
+    signal opened
+
+    // The member's own turn is quicker than the rotation.
+    function choose(page: int) {
+        hero.pageChosen(page);
+        slideTo(300, Easing.OutCubic);
+    }
+
+    function slideTo(duration: int, curve: int) {
+        slide.stop();
+        slide.duration = Motion.reduced || !visible ? 0 : duration;
+        slide.easing.type = curve;
+        slide.to = -index * width;
+        slide.start();
+    }
+
+    color: "black"
+    onIndexChanged: if (!swipe.drag.active) slideTo(500, Easing.InOutCubic)
+    Component.onCompleted: {
+        slide.stop();
+        strip.x = -index * width;
+    }
+
+    NumberAnimation {
+        id: slide
+        target: strip
+        property: "x"
+    }
+
+    MouseArea {
+        id: swipe
+
+        property real pressedAt
+
+        objectName: "home-hero"
+        anchors.fill: parent
+        cursorShape: Qt.PointingHandCursor
+        drag.target: strip
+        drag.axis: Drag.XAxis
+        drag.minimumX: hero.width - strip.width
+        drag.maximumX: 0
+        onPressed: pressedAt = mouseX
+        onClicked: hero.opened()
+        onReleased: if (drag.active) hero.choose(hero.index + (Math.abs(mouseX - pressedAt) < 80 ? 0 : Math.sign(pressedAt - mouseX)))
+        onCanceled: hero.choose(hero.index)
+    }
+
+    Row {
+        id: strip
+
+        // The other pages wait for the first, so that they do not hold it up.
+        property bool warm: false
+
+        Repeater {
+            model: hero.pages.length
+
+            PcImage {
+                required property int index
+
+                objectName: "home-hero-" + index
+                width: hero.width
+                height: hero.height
+                reference: strip.warm || index === hero.index ? hero.pages[index].image : ""
+                editKey: index === hero.index ? hero.pages[index].editKey : ""
+                onReadyChanged: if (ready) Qt.callLater(() => strip.warm = true)
+            }
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.topMargin: 0.55 * hero.height
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.alpha(Glam.plum, 0) }
+            GradientStop { position: 0.5; color: Qt.alpha(Glam.plum, 0.58) }
+            GradientStop { position: 1; color: Glam.plum }
+        }
+    }
+
+    Column {
+        x: 44
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 62
+        width: hero.width - 88
+        spacing: 4
+
+        PcLine {
+            width: Math.min(implicitWidth, parent.width)
+            text: Pc.tr("여기서 대박 날 수도.", "You could hit it big here.")
+            style: Text.Raised
+            styleColor: "#80000000"
+            font.pixelSize: 24
+            font.weight: Font.ExtraBold
+        }
+
+        PcGoldTitle {
+            width: Math.min(implicitWidth, parent.width)
+            text: Pc.tr("당신이 주인공이 될 수도.", "You could be the star.")
+            size: 52
+        }
+    }
+
+    Row {
+        x: 44 - 3
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 30 - 10
+
+        Repeater {
+            model: hero.pages.length
+
+            PcTap {
+                id: dot
+
+                required property int index
+                readonly property bool current: index === hero.index
+
+                objectName: "home-hero-dot-" + index
+                text: `${index + 1} / ${hero.pages.length}`
+                width: (current ? 24 : 8) + 6
+                height: 28
+                radius: 8
+                hoverEffect: false
+                onClicked: hero.choose(index)
+
+                Behavior on width {
+                    enabled: !Motion.reduced && hero.visible
+                    NumberAnimation { duration: 220 }
+                }
+
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: dot.width - 6
+                    height: 8
+                    radius: 4
+                    color: dot.current ? Glam.gold : Qt.alpha("white", dot.hovered ? 0.85 : 0.45)
+                }
+            }
+        }
+    }
+
+    PcButton {
+        objectName: "home-hero-idol"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.rightMargin: 28
+        anchors.bottomMargin: 22
+        text: "Glimra  →"
+        minimumHeight: 42
+        horizontalPadding: 24
+        radius: 21
+        color: Qt.alpha(Glam.plum, 0.7)
+        borderColor: visualFocus ? Theme.colors.focusRing : Glam.gold
+        font.pixelSize: 16
+        onClicked: hero.opened()
+    }
+}

@@ -1,0 +1,34 @@
+import QtQuick
+import Starvale.Desktop
+import Starvale.Ui
+
+PcFit {
+    id: view
+
+    required property PcHomeModel model
+
+    objectName: "pc-home-view"
+
+    PcLandingFrame16x9 {
+        anchors.fill: parent
+        guideName: Pc.tr("루미", "Vevu")
+        guideText: view.model.guideText
+        stepsTitle: Pc.tr("무대까지 4단계", "Four steps to the stage")
+        stepsNote: Pc.tr("1부터 차례로", "Start at 1")
+        steps: view.model.steps
+        gates: view.model.gates
+        weekTitle: "THIS WEEK · STRAWBERRY Y2K"
+        weekAll: view.model.weekAll
+        weekTags: view.model.weekTags
+        weekCards: view.model.weekCards
+        onTapped: slot => view.model.tap(slot)
+
+        stage: PcHomeHero {
+            anchors.fill: parent
+            pages: view.model.heroes
+            index: view.model.heroIndex
+            onPageChosen: page => view.model.heroIndex = page
+            onOpened: view.model.go(PcView.Idol)
+        }
+    }
+}

@@ -1,0 +1,150 @@
+import QtQuick
+import QtQuick.Layouts
+import Starvale.Desktop
+import Starvale.Ui
+
+PcWrap {
+    id: view
+
+    required property PcPhotoToFilmModel model
+    readonly property var templates: model.templates
+    readonly property var chosen: templates[model.filmTemplate]
+
+    function begin() {
+        view.model.route("photo_film");
+    }
+
+    objectName: "pc-photo-to-film-view"
+
+    component Step: PcLine {
+        Layout.fillWidth: true
+        color: Glam.gold
+        font.pixelSize: 15
+        font.weight: Font.Black
+    }
+
+    PcViewHead {
+        title: "PHOTO TO FILM · " + Pc.tr("내 사진으로 영상 만들기", "CREATE FILM FROM PHOTO")
+
+        PcButton {
+            objectName: "film-upload"
+            text: Pc.tr("✦ 내 사진 올리고 영상 만들기", "✦ Upload Photo & Create Film")
+            iconName: "auto_awesome"
+            fill: PcColors.lime
+            onClicked: view.begin()
+        }
+    }
+
+    RowLayout {
+        spacing: 22
+
+        PcSlot16x9 {
+            Layout.alignment: Qt.AlignTop
+            Layout.preferredWidth: Math.round((view.columnWidth - 22) * 12 / 20)
+            mediaKey: "pc.film.preview." + view.model.filmTemplate
+            title: view.chosen.title
+            subtitle: view.chosen.description
+            image: view.chosen.image
+            video: view.chosen.video
+            badge: view.model.cameras[view.model.filmCam - 1] + " · " + title
+            play: true
+            onClicked: view.begin()
+        }
+
+        Rectangle {
+            Layout.alignment: Qt.AlignTop
+            Layout.fillWidth: true
+            implicitHeight: panel.implicitHeight + 40
+            radius: 14
+            color: PcColors.card
+            border.color: Glam.rule
+
+            ColumnLayout {
+                id: panel
+                x: 20
+                y: 20
+                width: parent.width - 40
+                spacing: 12
+
+                Step { text: Pc.tr("1. 카메라 앵글 선택", "1. SELECT CAMERA ANGLE") }
+
+                Flow {
+                    Layout.fillWidth: true
+                    spacing: 8
+
+                    Repeater {
+                        model: view.model.cameras
+
+                        CorvelChip {
+                            required property int index
+                            required property string modelData
+
+                            objectName: "film-cam-" + (index + 1)
+                            text: modelData
+                            reserveSpace: false
+                            selected: view.model.filmCam === index + 1
+                            onClicked: view.model.chooseCam(index + 1)
+                        }
+                    }
+                }
+
+                Step {
+                    Layout.topMargin: 10
+                    text: Pc.tr("2. 샘플 스타일 선택", "2. SELECT TEMPLATE STYLE")
+                }
+
+                PcGrid {
+                    id: styles
+                    columns: 3
+                    spacing: 10
+
+                    Repeater {
+                        model: 3
+
+                        PcTap {
+                            id: tile
+
+                            required property int index
+
+                            objectName: "film-template-" + index
+                            text: view.templates[index].title
+                            checked: view.model.filmTemplate === index
+                            width: styles.cellWidth
+                            height: width + 32
+                            radius: 10
+                            color: PcColors.well
+                            borderColor: checked ? Glam.pink : "#33FFFFFF"
+                            borderWidth: checked ? 2 : 1
+                            onClicked: view.model.chooseTemplate(index)
+
+                            ContentImage {
+                                width: tile.width
+                                height: width
+                                reference: view.templates[tile.index].image
+                                alignY: -0.62
+                                radius: 10
+                                bottomRadius: 0
+                            }
+
+                            PcLine {
+                                y: tile.width + 8
+                                width: tile.width
+                                text: tile.text
+                                horizontalAlignment: Text.AlignHCenter
+                                font.pixelSize: 11
+                                font.weight: Font.ExtraBold
+                            }
+                        }
+                    }
+                }
+
+                GlamJellyButton {
+                    objectName: "film-create"
+                    Layout.topMargin: 12
+                    label: Pc.tr("✦ 내 사진으로 영상 만들기", "✦ Create Film With My Photo")
+                    onClicked: view.begin()
+                }
+            }
+        }
+    }
+}
