@@ -1,38 +1,30 @@
 import QtQuick
-import QtQuick.Layouts
 import Starvale.Ui
 
 // A plum card on which a character, under a gold title, says some lines.
 GuidePanel {
     id: card
 
-    property alias character: portrait.character
-    property alias portraitSize: portrait.size
-    property alias title: titleText.text
+    property alias character: face.character
+    property alias portraitSize: face.size
+    property alias title: row.title
     property var lines: []
 
-    RowLayout {
-        width: parent.width
-        spacing: 10
+    SpeechRow {
+        id: row
+        titleColor: Glam.gold
+        portrait: GuidePortrait { id: face; circular: true }
 
-        GuidePortrait { id: portrait; Layout.alignment: Qt.AlignTop; circular: true }
+        Repeater {
+            model: card.lines
 
-        ColumnLayout {
-            spacing: 3
+            AppText {
+                required property string modelData
 
-            AppText { id: titleText; Layout.fillWidth: true; color: Glam.gold; font.pixelSize: 12; font.weight: Font.Black }
-
-            Repeater {
-                model: card.lines
-
-                AppText {
-                    required property string modelData
-
-                    Layout.fillWidth: true
-                    text: modelData
-                    color: "white"
-                    font.pixelSize: 13
-                }
+                width: parent.width
+                text: modelData
+                color: "white"
+                font.pixelSize: 13
             }
         }
     }

@@ -10,24 +10,33 @@ GuideVoice::~GuideVoice() {
         board_->remove(*this);
 }
 
+void GuideVoice::classBegin() {
+    ScreenPart::classBegin();
+    // Items begin in the order of the page but complete in reverse, and the board is to read from the top.
+    refreshSoon();
+}
+
 void GuideVoice::componentComplete() {
     ScreenPart::componentComplete();
     addGuideServices(services());
     board_ = services().find<GuideBoard>();
 
-    // One change of a model may set an id, a message and the visibility in turn. Only their sum counts.
-    const auto refreshSoon = [this] {
-        if (!std::exchange(refreshDue_, true))
-            QMetaObject::invokeMethod(this, &GuideVoice::refresh, Qt::QueuedConnection);
-    };
     connect(this, &GuideVoice::configured, this, &GuideVoice::changed);
-    connect(this, &GuideVoice::changed, this, refreshSoon);
-    connect(this, &GuideVoice::visibleChanged, this, refreshSoon);
+    connect(this, &GuideVoice::changed, this, &GuideVoice::refreshSoon);
+    connect(this, &GuideVoice::visibleChanged, this, &GuideVoice::refreshSoon);
     emit changed();
+}
+
+// One change of a model may set an id, a message and the visibility in turn. Only their sum counts.
+void GuideVoice::refreshSoon() {
+    if (!std::exchange(refreshDue_, true))
+        QMetaObject::invokeMethod(this, &GuideVoice::refresh, Qt::QueuedConnection);
 }
 
 void GuideVoice::refresh() {
     refreshDue_ = false;
+    if (!board_)
+        return;
     if (isVisible()) {
         board_->put(*this);
         review();

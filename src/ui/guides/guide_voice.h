@@ -36,6 +36,7 @@ signals:
     void openChanged();
 
 protected:
+    void classBegin() override;
     void componentComplete() override;
 
     /// Runs while the guide shows, after it has appeared and after a change of its settings or the language.
@@ -50,6 +51,7 @@ protected:
 
 private:
     static Task<> awaitClaim(QPointer<GuideVoice> guide, int generation, Task<bool> claim);
+    void refreshSoon();
     void refresh();
 
     std::shared_ptr<GuideBoard> board_;

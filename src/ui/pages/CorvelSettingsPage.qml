@@ -18,6 +18,7 @@ CorvelPage {
     Panel {
         Layout.fillWidth: true
         padding: 4
+        radius: 14
 
         LanguageSettingsTile { anchors.fill: parent }
     }

@@ -30,12 +30,13 @@ CorvelPage {
 
     Panel {
         Layout.fillWidth: true
-        padding: 28
+        padding: 24
+        radius: 14
         border.color: Brand.gold
 
         ColumnLayout {
             width: parent.width
-            spacing: 14
+            spacing: 10
 
             Item {
                 Layout.fillWidth: true

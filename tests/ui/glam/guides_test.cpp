@@ -94,11 +94,12 @@ TEST_F(Guides, TheBoardListsShownTextsOnceUnderTheirFixedSpeaker) {
     show(
         R"(CorvelPageGuide { pageKey: "lookbook"; speaker: CorvelGuideSpeaker.Partner; koreanText: "같은 글" }
             VevuStepGuide { koreanText: " 같은 글 " }
+            VevuStepGuide { koreanText: "다음 글" }
             VevuStepGuide { koreanText: "숨은 글"; visible: false }
             BasicCharacterGuide { id: file; screenId: "photo-source"; message: "파일" })");
     const auto& board = services->get<GuideBoard>();
     ASSERT_EVENTUALLY(board.lines(GuideCharacter::Vuv) == QStringList{"파일"});
-    EXPECT_THAT(board.lines(GuideCharacter::Vevu), ElementsAre("같은 글"));
+    EXPECT_THAT(board.lines(GuideCharacter::Vevu), ElementsAre("같은 글", "다음 글"));
     delete item("file");
     EXPECT_THAT(board.lines(GuideCharacter::Vuv), testing::IsEmpty());
 }

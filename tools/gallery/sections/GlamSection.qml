@@ -39,8 +39,7 @@ GlamPage {
                 text: Sample.word
 
                 GlamImageFill { asset: GlamArt.archive(card.index + 1); fade: card.modelData }
-                GlamBadge { x: 12; y: 12; text: "LOOK " + (card.index + 1); hot: card.index === 0 }
-                GlamGoldText { x: 14; y: parent.height - height - 10; text: Sample.word; size: 18 }
+                GlamBadge { x: 12; y: parent.height - height - 12; text: "LOOK " + (card.index + 1); hot: card.index > 0 }
             }
         }
     }

@@ -19,6 +19,7 @@ GlamRimCard {
             from: Qt.point(0, -1.2)
             reach: 1.1
         },
-        GlamDust { id: dust; anchors.fill: parent; anchors.margins: 5 }
+        // Dimmed, or a speck behind the text would read as a stroke of it.
+        GlamDust { id: dust; anchors.fill: parent; anchors.margins: 5; opacity: 0.55 }
     ]
 }

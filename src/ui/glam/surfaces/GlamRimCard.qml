@@ -24,12 +24,14 @@ Item {
     // Rounds off content that cannot round itself, such as a video, at the cost of a layer.
     property bool clipContent: false
     readonly property real rimWidth: strong ? 2 : 1.5
-    readonly property real contentRadius: Math.max(0, radius - 1.5)
+    // The same for both rims, so that content stands on whole pixels and does not move with `strong`.
+    readonly property real contentInset: 2
+    readonly property real contentRadius: Math.max(0, radius - contentInset)
 
     signal clicked
 
-    implicitWidth: Math.ceil(holder.implicitWidth + 2 * (horizontalPadding + rimWidth))
-    implicitHeight: Math.ceil(holder.implicitHeight + 2 * (verticalPadding + rimWidth))
+    implicitWidth: holder.implicitWidth + 2 * (horizontalPadding + contentInset)
+    implicitHeight: holder.implicitHeight + 2 * (verticalPadding + contentInset)
     scale: hover.item?.liftScale ?? 1
     Layout.fillWidth: true
 
@@ -80,7 +82,8 @@ Item {
     }
 
     RoundedClip {
-        anchors.fill: surface
+        anchors.fill: parent
+        anchors.margins: card.contentInset
         radius: card.clipContent ? card.contentRadius : 0
 
         ContentHolder {

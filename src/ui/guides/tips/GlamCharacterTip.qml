@@ -25,25 +25,13 @@ CharacterTipState {
         hoverEffect: false
         onClicked: tip.next()
 
-        RowLayout {
-            width: parent.width
-            spacing: 10
+        SpeechRow {
+            title: tip.name
+            titleFont.pixelSize: 11
+            titleFont.letterSpacing: 1
+            portrait: GuidePortrait { character: tip.speaking; radius: 12 }
 
-            GuidePortrait { Layout.alignment: Qt.AlignTop; character: tip.speaking; radius: 12 }
-
-            ColumnLayout {
-                spacing: 2
-
-                AppText {
-                    text: tip.name
-                    color: Glam.lightGold
-                    font.pixelSize: 11
-                    font.weight: Font.Black
-                    font.letterSpacing: 1
-                }
-
-                FadingText { Layout.fillWidth: true; text: tip.text; font.pixelSize: 13 }
-            }
+            FadingText { width: parent.width; text: tip.text; font.pixelSize: 13 }
         }
     }
 }

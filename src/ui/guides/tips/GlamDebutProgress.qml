@@ -20,49 +20,32 @@ DebutProgressState {
         color: Glam.panel
         border.color: Glam.border
 
-        ColumnLayout {
+        Column {
             width: parent.width
             spacing: 10
 
-            RowLayout {
-                spacing: 10
+            SpeechRow {
+                title: progress.stepLine
 
-                Item {
-                    implicitWidth: 44
-                    implicitHeight: 44
+                portrait: Repeater {
+                    model: [GuideCharacter.Vevu, GuideCharacter.Vuv]
 
-                    Repeater {
-                        model: [GuideCharacter.Vevu, GuideCharacter.Vuv]
+                    GuidePortrait {
+                        required property int modelData
 
-                        GuidePortrait {
-                            required property int modelData
+                        character: modelData
+                        size: 44
+                        radius: 12
+                        opacity: character === progress.speaking ? 1 : 0
 
-                            character: modelData
-                            size: 44
-                            radius: 12
-                            opacity: character === progress.speaking ? 1 : 0
-
-                            Behavior on opacity { NumberAnimation { duration: 300 } }
-                        }
+                        Behavior on opacity { NumberAnimation { duration: 300 } }
                     }
                 }
 
-                ColumnLayout {
-                    spacing: 3
-
-                    AppText {
-                        Layout.fillWidth: true
-                        text: progress.stepLine
-                        color: Glam.lightGold
-                        font.pixelSize: 12
-                        font.weight: Font.ExtraBold
-                    }
-
-                    FadingText { Layout.fillWidth: true; text: progress.speakerLine; duration: 300; font.bold: true }
-                }
+                FadingText { width: parent.width; text: progress.speakerLine; duration: 300; font.bold: true }
             }
 
-            ProgressLine { color: "#33FFFFFF"; barColor: Glam.pink }
+            ProgressLine { width: parent.width; color: "#33FFFFFF"; barColor: Glam.pink }
         }
     }
 }
