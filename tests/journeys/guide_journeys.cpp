@@ -4,6 +4,7 @@
 #include "routes/lookbook_routes.h"
 #include "support/journey/journey.h"
 
+#include <QQmlComponent>
 #include <QTest>
 
 namespace sv::test {
@@ -107,6 +108,21 @@ TEST_F(Guides, AGuestMeetsMembersOnlyWhoseButtonOpensTheLoginPage) {
     press("glam-member-login");
     const auto login = std::any_cast<LoginRoute>(requested.last().second);
     EXPECT_TRUE(login.requireEnrollment && !login.skipContinuation);
+}
+
+TEST_F(Guides, ASiteLogoOpensItsConfiguredOrUsualAddress) {
+    settings.sites["wan"] = "https://wan.example/home";
+    start();
+    navigator().open(SettingsRoute{});
+    QQuickItem* title = item("page-title");
+    QQmlComponent links(qmlEngine(title));
+    links.setData("import Starvale.Ui\nOfficialSiteLinks {}", QUrl("qrc:/links.qml"));
+    const std::unique_ptr<QObject> row(
+        links.createWithInitialProperties({{"parent", QVariant::fromValue(title)}}, qmlContext(title)));
+    press("official-site-wan");
+    press("official-site-minimax");
+    EXPECT_THAT(machine.browser->opened,
+                testing::ElementsAre(QUrl("https://wan.example/home"), QUrl("https://www.minimax.io")));
 }
 
 } // namespace

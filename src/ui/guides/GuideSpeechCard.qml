@@ -21,7 +21,7 @@ GuidePanel {
             AppText {
                 required property string modelData
 
-                width: parent.width
+                width: parent?.width ?? 0
                 text: modelData
                 color: "white"
                 font.pixelSize: 13

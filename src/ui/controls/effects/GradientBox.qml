@@ -6,6 +6,8 @@ ShaderEffect {
     property var colors: ["black", "white"]
     property var stops: []
     property real radius: 0
+    // Left clear on every side. Unlike a margin, it can be a fraction of a pixel.
+    property real inset: 0
     property point from: Qt.point(-1, -1)
     property point to: Qt.point(1, 1)
     // Above 0 the gradient is radial around `from` and ends at this fraction of the shorter side.

@@ -11,6 +11,7 @@ layout(std140, binding = 0) uniform Uniforms {
     vec2 to;
     float reach;
     float corner;
+    float inset;
     vec4 color0;
     vec4 color1;
     vec4 color2;
@@ -31,7 +32,7 @@ void main() {
     vec4 color = mix(mix(mix(mix(color0, color1, t.x), color2, t.y), color3, t.z), color4, t.w);
     color = mix(color, color5, clamp((at - lastStops.x) / max(lastStops.y - lastStops.x, 0.0001), 0.0, 1.0));
 
-    vec2 q = abs(p) - box * 0.5 + corner;
+    vec2 q = abs(p) - box * 0.5 + corner + inset;
     float inside = corner > 0.0 ? clamp(corner + 0.5 - length(max(q, 0.0)), 0.0, 1.0) : 1.0;
     fragColor = color * inside * qt_Opacity;
 }

@@ -53,11 +53,12 @@ Item {
     }
 
     GradientBox {
-        id: surface
         anchors.fill: parent
-        anchors.margins: card.rimWidth
-        radius: card.contentRadius
+        inset: card.rimWidth
+        radius: card.radius - inset
         colors: ["#3F195F", "#1C0A2E"]
+
+        Item { id: surface; anchors.fill: parent; anchors.margins: card.contentInset }
     }
 
     Loader {

@@ -38,7 +38,7 @@ ColumnLayout {
 
                         required property var modelData
 
-                        width: parent.width
+                        width: parent?.width ?? 0
                         rightPadding: place.width + 8
                         text: modelData.name
                         color: "white"
