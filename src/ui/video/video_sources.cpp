@@ -43,7 +43,7 @@ VideoSource resolveVideoSource(const Services& services, const QString& source) 
         return VideoSource::network(source);
     if (const QString file = withoutFileScheme(source); isFilePath(file))
         return VideoSource::file(file);
-    return clipSource(services, source);
+    return isAssetPath(source) ? clipSource(services, source) : VideoSource::asset(source);
 }
 
 std::shared_ptr<VideoPlayer> corvelVideoController(const ScreenModel& screen, const QString& source) {

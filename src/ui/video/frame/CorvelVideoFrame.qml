@@ -32,6 +32,8 @@ Item {
             minimumWidth: 60
             minimumHeight: 60
             radius: 30
+            color: "#B3120A18"
+            borderColor: "#CCFFFFFF"
             tooltip: "전체 화면 재생"
             onClicked: root.model.openFullScreen()
         }
