@@ -135,6 +135,29 @@ TEST_F(Video, APublishedClipPlaysOverHttps) {
     ASSERT_EVENTUALLY(QDir(machine.platform.folders.temporary).entryList({"starvale-video-*"}).isEmpty());
 }
 
+TEST_F(Video, ThePlaylistTurnsByDraggingAndByKeys) {
+    start();
+    VideoPlaylistRoute list{.items = {}, .initialIndex = 1};
+    for (const QString name : {"red", "green", "blue"})
+        list.items.append({name, name, writeColorClip(machine.path(name + ".mp4"), {name})});
+    navigator().open(list);
+    ASSERT_EVENTUALLY(color(fullScreen) == "green");
+
+    QTest::mousePress(&window(), Qt::LeftButton, {}, {480, 460});
+    for (int y = 440; y > 80; y -= 20)
+        QTest::mouseMove(&window(), {480, y}, 10);
+    QTest::mouseRelease(&window(), Qt::LeftButton, {}, {480, 80});
+    ASSERT_EVENTUALLY(color(fullScreen) == "blue" && showsText("3/3"));
+    ASSERT_EVENTUALLY(!item("corvel-video-pages")->property("moving").toBool());
+
+    pressKey(Qt::Key_Up);
+    ASSERT_EVENTUALLY(color(fullScreen) == "green" && showsText("2/3"));
+    resize({1000, 900});
+    ASSERT_EVENTUALLY(color(fullScreen) == "green" && showsText("2/3"));
+    press("corvel-video-surface-green");
+    ASSERT_EVENTUALLY(!shows("corvel-video-navigation"));
+}
+
 TEST_F(Video, AFrameRestsInlineAndPlaysInFullScreen) {
     start();
     signIn();
