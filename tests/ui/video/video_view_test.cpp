@@ -32,5 +32,12 @@ TEST_F(VideoViews, ShareOneDecoder) {
     ASSERT_EVENTUALLY(videoColor(driver, "cover") == "white" && VideoPlayer::openDecoders() == 0);
 }
 
+TEST_F(VideoViews, APageLetsTheInfographicBehindItShow) {
+    show(R"(GlamInfographicBackdrop { anchors.fill: parent; image: "assets/images/concept-exploded.jpg"
+                CorvelScaffold { id: inside; anchors.fill: parent } }
+            CorvelScaffold { id: outside; visible: false })");
+    EXPECT_TRUE(becomes("inside.color.a === 0 && outside.color.a === 1"));
+}
+
 } // namespace
 } // namespace sv::test

@@ -34,8 +34,11 @@ Rectangle {
         model: root.model.pages
         onWantedChanged: currentIndex = wanted
         onCurrentIndexChanged: if (moving) root.model.turnTo(currentIndex)
-        onHeightChanged: Qt.callLater(settle)
+        onHeightChanged: resettle.restart()
         Component.onCompleted: settle()
+
+        // Once the pages have taken their new size.
+        Timer { id: resettle; interval: 0; onTriggered: pages.settle() }
 
         delegate: PlaylistSurface {
             required property var modelData

@@ -12,8 +12,8 @@ void VideoFeed::setPlayer(VideoPlayer* player) {
     emit changed();
 }
 
-void VideoFeed::setSink(QVideoSink* sink) {
-    sink_ = sink;
+void VideoFeed::setSink(QObject* sink) {
+    sink_ = qobject_cast<QVideoSink*>(sink);
     deliver();
     emit changed();
 }

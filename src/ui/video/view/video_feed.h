@@ -19,7 +19,7 @@ class VideoFeed : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(sv::VideoPlayer* player READ player WRITE setPlayer NOTIFY changed)
-    Q_PROPERTY(QVideoSink* sink READ sink WRITE setSink NOTIFY changed)
+    Q_PROPERTY(QObject* sink READ sink WRITE setSink NOTIFY changed)
 
 public:
     using QObject::QObject;
@@ -27,7 +27,7 @@ public:
     VideoPlayer* player() const { return player_; }
     void setPlayer(VideoPlayer* player);
     QVideoSink* sink() const { return sink_; }
-    void setSink(QVideoSink* sink);
+    void setSink(QObject* sink);
 
 signals:
     void changed();
