@@ -3,6 +3,7 @@
 #include "account/account_module.h"
 #include "app/boot/boot_model.h"
 #include "app/shell/style_choice_model.h"
+#include "beauty/beauty_module.h"
 #include "cloud/cloud_services.h"
 #include "core/auth/member_auth.h"
 #include "core/core_services.h"
@@ -23,6 +24,7 @@ void registerRoutes(RouteTable& routes) {
     registerAccountRoutes(routes);
     registerDesktopRoutes(routes);
     routes.sheet<StyleChoiceRoute, StyleChoiceModel>("App.StyleChoiceSheet");
+    registerBeautyRoutes(routes);
     routes.page<BootRoute, BootModel>("App.BootPage");
 }
 

@@ -1,0 +1,19 @@
+#include "beauty/views/scratch_folder.h"
+
+#include "base/async/background.h"
+#include "base/errors.h"
+#include "base/files.h"
+
+namespace sv {
+
+Task<ScratchFolder> makeScratchFolder(QString parent, QString prefix) {
+    return inBackground([=] {
+        createFolder(parent);
+        auto folder = std::make_shared<const QTemporaryDir>(parent + "/" + prefix + "XXXXXX");
+        if (!folder->isValid())
+            throw FileError(folder->errorString());
+        return folder;
+    });
+}
+
+} // namespace sv
