@@ -2,6 +2,7 @@
 
 #include "account/account_module.h"
 #include "app/boot/boot_model.h"
+#include "app/my/my_routes.h"
 #include "app/shell/style_choice_model.h"
 #include "beauty/beauty_module.h"
 #include "cloud/cloud_services.h"
@@ -23,6 +24,7 @@ void registerRoutes(RouteTable& routes) {
     registerIdolStageRoutes(routes);
     registerAccountRoutes(routes);
     registerDesktopRoutes(routes);
+    registerMyRoutes(routes);
     routes.sheet<StyleChoiceRoute, StyleChoiceModel>("App.StyleChoiceSheet");
     registerBeautyRoutes(routes);
     routes.page<BootRoute, BootModel>("App.BootPage");

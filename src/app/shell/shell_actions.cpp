@@ -19,6 +19,16 @@ namespace {
 
 constexpr auto preferencesKey = "stylePreferencesV1";
 
+/// Whether the stored wish, and the request id of a pending taste image, are texts where they are given.
+bool isConceptInputSound(const Json& state, const QString& memberId) {
+    const Json& preferences = objectAt(state, preferencesKey);
+    const QString key = "tasteEntry:" + memberId + ':' + textAt(preferences, "entryRequestSeed", "legacy");
+    const Json& pending = objectAt(state, key.toStdString());
+    const Json& wish = valueAt(valueAt(pending, "wish").is_null() ? preferences : pending, "wish");
+    const Json& requestId = valueAt(pending, "requestId");
+    return (wish.is_null() || wish.is_string()) && (requestId.is_null() || requestId.is_string());
+}
+
 } // namespace
 
 CloudStudioRoute studioWorkspace(const QString& task) {
@@ -161,9 +171,11 @@ Task<> ShellActions::finishPhotoEntry() {
         open(TasteSurveyHubRoute{});
 }
 
-Task<> ShellActions::enterSurveyLounge() {
-    open(TasteSurveyHubRoute{});
-    co_return;
+void ShellActions::openSurveyLounge() {
+    if (isConceptInputSound(*store().data(), memberId()))
+        open(TasteSurveyHubRoute{});
+    else
+        message("이미지를 불러오지 못했어요. 다시 확인해 주세요.");
 }
 
 } // namespace sv

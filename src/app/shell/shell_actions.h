@@ -5,8 +5,8 @@
 
 namespace sv {
 
-/// The ways from the main shell into the features: one for each shown account, closed with its shell.
-/// It has no view. Pages that it opens may keep its callbacks, which do nothing once it has closed.
+/// The ways from the shell into the features. It has no view: the screen that needs them embeds it.
+/// Pages that it opens may keep its callbacks, which do nothing once it has closed.
 class ShellActions : public ScreenModel {
 public:
     using ScreenModel::ScreenModel;
@@ -18,7 +18,7 @@ public:
     void editStylePreferences();
     void openStyleMode(const QString& mode) { launch(runStyleMode(mode)); }
     void openPhotoEntry();
-    void openSurveyLounge() { launch(enterSurveyLounge()); }
+    void openSurveyLounge();
 
 private:
     void openScene(const QString& number);
@@ -28,7 +28,6 @@ private:
     Task<bool> passesCapabilities();
     Task<> openQuickStudio(QList<Json> images, QString photo);
     Task<> finishPhotoEntry();
-    Task<> enterSurveyLounge();
 };
 
 /// The film studio on its list of jobs or, with the task "analyze", of analyses.

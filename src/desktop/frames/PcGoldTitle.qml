@@ -14,7 +14,6 @@ GradientText {
     font.pixelSize: Math.round(size)
     font.weight: Font.Black
     font.letterSpacing: -1
-    // The font's own line is about 1.45 em; a headline takes 1.12.
-    topPadding: -Math.round(size * 0.2)
-    bottomPadding: -Math.round(size * 0.08)
+    // The font's own line is about 1.45 em; a headline is set tighter.
+    topPadding: -Math.round(size * 0.25)
 }

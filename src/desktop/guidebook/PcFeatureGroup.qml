@@ -8,7 +8,7 @@ Column {
 
     required property var group
 
-    spacing: 9
+    spacing: 15
 
     PcLine {
         text: root.group.title

@@ -9,7 +9,7 @@ PcGuideBox {
     required property var guide
 
     border.color: Glam.border
-    spacing: 14
+    spacing: 18
 
     Row {
         spacing: 14
@@ -45,10 +45,10 @@ PcGuideBox {
             leftPadding: 18
             text: modelData
             color: Glam.lilac
-            font.pixelSize: 16
+            font.pixelSize: 17
 
             Rectangle {
-                y: 9
+                y: 10
                 width: 6
                 height: 6
                 radius: 3

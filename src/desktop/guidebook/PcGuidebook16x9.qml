@@ -146,7 +146,7 @@ ScaledCanvas {
         PcGuideBox {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            spacing: 18
+            spacing: 26
 
             Repeater {
                 model: page.book.featureMap

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Starvale.Desktop
 import Starvale.Ui
 
@@ -17,7 +16,7 @@ PcWrap {
     objectName: "pc-photo-to-film-view"
 
     component Step: PcLine {
-        Layout.fillWidth: true
+        width: parent.width
         color: Glam.gold
         font.pixelSize: 15
         font.weight: Font.Black
@@ -35,12 +34,12 @@ PcWrap {
         }
     }
 
-    RowLayout {
+    Row {
         spacing: 22
 
         PcSlot16x9 {
-            Layout.alignment: Qt.AlignTop
-            Layout.preferredWidth: Math.round((view.columnWidth - 22) * 12 / 20)
+            id: preview
+            width: Math.round((view.columnWidth - 22) * 12 / 20)
             mediaKey: "pc.film.preview." + view.model.filmTemplate
             title: view.chosen.title
             subtitle: view.chosen.description
@@ -52,24 +51,23 @@ PcWrap {
         }
 
         Rectangle {
-            Layout.alignment: Qt.AlignTop
-            Layout.fillWidth: true
-            implicitHeight: panel.implicitHeight + 40
+            width: view.columnWidth - 22 - preview.width
+            height: Math.max(preview.height, panel.height + 40 + 22 + create.height)
             radius: 14
             color: PcColors.card
             border.color: Glam.rule
 
-            ColumnLayout {
+            Column {
                 id: panel
                 x: 20
                 y: 20
                 width: parent.width - 40
-                spacing: 12
+                spacing: 14
 
                 Step { text: Pc.tr("1. 카메라 앵글 선택", "1. SELECT CAMERA ANGLE") }
 
                 Flow {
-                    Layout.fillWidth: true
+                    width: parent.width
                     spacing: 8
 
                     Repeater {
@@ -89,12 +87,13 @@ PcWrap {
                 }
 
                 Step {
-                    Layout.topMargin: 10
+                    topPadding: 14
                     text: Pc.tr("2. 샘플 스타일 선택", "2. SELECT TEMPLATE STYLE")
                 }
 
                 PcGrid {
                     id: styles
+                    width: parent.width
                     columns: 3
                     spacing: 10
 
@@ -137,13 +136,16 @@ PcWrap {
                         }
                     }
                 }
+            }
 
-                GlamJellyButton {
-                    objectName: "film-create"
-                    Layout.topMargin: 12
-                    label: Pc.tr("✦ 내 사진으로 영상 만들기", "✦ Create Film With My Photo")
-                    onClicked: view.begin()
-                }
+            GlamJellyButton {
+                id: create
+                objectName: "film-create"
+                x: 20
+                y: parent.height - height - 20
+                width: panel.width
+                label: Pc.tr("✦ 내 사진으로 영상 만들기", "✦ Create Film With My Photo")
+                onClicked: view.begin()
             }
         }
     }

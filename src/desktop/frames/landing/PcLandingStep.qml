@@ -11,7 +11,7 @@ PcTap {
     objectName: slot.id
     text: slot.title
     tappable: slot.tappable
-    height: picture.height + 40 + (slot.caption === "" ? 0 : 54)
+    height: picture.height + 40 + (slot.caption === "" ? 0 : 56)
     color: Glam.panel
     borderColor: Glam.rule
 
@@ -40,6 +40,8 @@ PcTap {
         anchors.verticalCenter: digit.verticalCenter
         width: step.width - x - 6
         text: step.slot.title
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 12
         font.pixelSize: 15
         font.weight: Font.ExtraBold
     }
