@@ -37,9 +37,10 @@ TEST_F(Overrides, ReadsAHandEditedFileAndKeepsItsOrderWhenEditing) {
     store->removeTextOverride("b");
     store->upsertTextOverride("b", "again");
     store->upsertTextOverride("  ", "ignored");
-    ASSERT_EVENTUALLY(readFile(file) ==
-                      R"({"media":{"z":{"path":"/new.png","hidden":false},"y":{"path":"/y.png","hidden":false}},)"
-                      R"("text":{"blank":"  ","n":"7","b":"again"}})");
+    ASSERT_EVENTUALLY(
+        readFile(file) ==
+        R"({"media":{"z":{"path":"/new.png","hidden":false},"y":{"path":"/y.png","hidden":false}},)"
+        R"("text":{"blank":"  ","n":"7","b":"again"}})");
 }
 
 TEST_F(Overrides, AFailedWriteLeavesTheOldFileAndTheEditInForce) {

@@ -52,13 +52,15 @@ TEST_F(MediaLibrary, SortsNamesAndFiltersImages) {
 
     EXPECT_THAT(listed(library->imagesOf("all")),
                 ElementsAre("look: LOOK #001", "drama: b Café", "stage: STAGE #001", "stage: STAGE #002",
-                            "look: My Look", "look: narrowest", "look: twin 2", "look: widest", "daily: 산책"));
+                            "look: My Look", "look: narrowest", "look: twin 2", "look: widest",
+                            "daily: 산책"));
     EXPECT_EQ(library->imagesOf("stage").size(), 2);
     EXPECT_TRUE(library->imagesOf("Stage").isEmpty());
 }
 
 TEST_F(MediaLibrary, ListsPromotionalFilmsFirst) {
-    for (const char* name : {"1700000000000video.mp4", "intro-left.mp4", "메이크.mp4", "카메라 워크.MP4", "notes.txt"})
+    for (const char* name :
+         {"1700000000000video.mp4", "intro-left.mp4", "메이크.mp4", "카메라 워크.MP4", "notes.txt"})
         put(QString("b/media/video/") + name);
     for (const char* name : {"video/a.mp4", "video/copy.mp4", "ad/features.mp4", "ad/zz.mp4"})
         put(QString("b/media/") + name, {}, 50);

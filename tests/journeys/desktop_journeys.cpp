@@ -24,7 +24,8 @@ protected:
         return item("home-hero-" + QString::number(page))->mapToItem(item("home-hero"), {0, 0}).x() == 0;
     }
     bool showsPicture(const QString& file) const {
-        return std::ranges::any_of(shownItems(), [&](QQuickItem* shown) { return shown->property("shown") == file; });
+        return std::ranges::any_of(shownItems(),
+                                   [&](QQuickItem* shown) { return shown->property("shown") == file; });
     }
     QString media(const QString& name) const {
         const QString path = machine.platform.folders.program + "/media/" + name;
@@ -104,7 +105,8 @@ TEST_F(Desktop, RuntimeSettingsChangeTheHomeViewAtOnce) {
     EXPECT_TRUE(shows("home.gate.lookbook"));
     EXPECT_TRUE(textOf("home-guide-text").endsWith("buttons below. Auditions open Friday."));
 
-    sandbox.with([](sandbox::World& world) { world.section("runtimeSettings") = {{"mentor", {{"en", "Hello."}}}}; });
+    sandbox.with(
+        [](sandbox::World& world) { world.section("runtimeSettings") = {{"mentor", {{"en", "Hello."}}}}; });
     advance(29s);
     await(service<OperatorRuntime>().refresh());
     EXPECT_LE(sandbox.requests("GET", path).size(), sent + 1);

@@ -71,7 +71,8 @@ TEST_F(Shell, EachEntryOfTheMyColumnOpensItsDestination) {
 
 TEST_F(Shell, ASavedTakePlaysAndIsDeleted) {
     signIn();
-    const Json take = await(store().importTake(writeColorClip(machine.path("take.mp4")), {{"kind", "processed"}}));
+    const Json take =
+        await(store().importTake(writeColorClip(machine.path("take.mp4")), {{"kind", "processed"}}));
     const QString id = textAt(take, "id");
     await(store().set("aiReviews", *parseJson(R"({"r1": {"field": "dance", "created": "today",
         "analysis": {"summary": "Good lines.", "nextSteps": ["Turn later"], "limitations": "One angle."}}})")));
@@ -80,8 +81,9 @@ TEST_F(Shell, ASavedTakePlaysAndIsDeleted) {
     ASSERT_EVENTUALLY(showsText("DANCE · today") && showsText(" · Turn later"));
 
     press("take-play-" + id);
-    press("corvel-video-play");
-    EXPECT_TRUE(videoMoves(*this, "corvel-video-frame"));
+    press("corvel-video-open");
+    EXPECT_TRUE(videoMoves(*this, "corvel-video-fullscreen"));
+    press("overlay-back");
     press("overlay-back");
     ASSERT_EQ(destinationOf("take-remake-" + id), "video-remake");
     EXPECT_EQ(last<VideoRemakeRoute>().field, "acting");
@@ -93,16 +95,24 @@ TEST_F(Shell, ASavedTakePlaysAndIsDeleted) {
     EXPECT_EQ(store().takes().size(), 1u);
     press("take-delete-" + id);
     press("confirm-yes");
-    ASSERT_EVENTUALLY(shows("guide-message-my-empty") && !QFileInfo::exists(store().pathFor(textAt(take, "file"))));
+    ASSERT_EVENTUALLY(shows("guide-message-my-empty") &&
+                      !QFileInfo::exists(store().pathFor(textAt(take, "file"))));
 }
 
 TEST_F(Shell, NamedActionsOpenTheirDestinations) {
     start();
     const auto& shell = service<PcShellState>();
-    const std::pair<QString, QString> actions[] = {
-        {"scene_0", "scene"},        {"scene_", ""},     {"scene_-1", ""},           {"scene_999", ""},
-        {"Shoot", ""},               {"shoot", "shoot"}, {"montage", "photo-studio"}, {"templates", "film-templates"},
-        {"makeup", "beauty-studio"}, {"coaching", "taste-survey-hub"}, {"coaching_results", "cloud-studio"}};
+    const std::pair<QString, QString> actions[] = {{"scene_0", "scene"},
+                                                   {"scene_", ""},
+                                                   {"scene_-1", ""},
+                                                   {"scene_999", ""},
+                                                   {"Shoot", ""},
+                                                   {"shoot", "shoot"},
+                                                   {"montage", "photo-studio"},
+                                                   {"templates", "film-templates"},
+                                                   {"makeup", "beauty-studio"},
+                                                   {"coaching", "taste-survey-hub"},
+                                                   {"coaching_results", "cloud-studio"}};
     for (const auto& [action, destination] : actions) {
         requested.clear();
         shell.onRoute(action);

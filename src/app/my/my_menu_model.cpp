@@ -50,7 +50,8 @@ void MyMenuModel::openEntry(const QString& key) {
 
 void MyMenuModel::openPhotoResults() {
     const auto resume = [this](const QString& projectId) {
-        open(QuickStudioRoute{.previewImage = "assets/images/faculty-v1-pro-v1.webp", .projectId = projectId});
+        open(
+            QuickStudioRoute{.previewImage = "assets/images/faculty-v1-pro-v1.webp", .projectId = projectId});
     };
     open(BeautyResultGalleryRoute{.onOpenProject = whileShown(*this, resume)});
 }

@@ -75,7 +75,8 @@ QString MySavedModel::summary() const {
 
 Json MySavedModel::takeWith(const QString& id) const {
     const Json takes = store().takes();
-    const auto found = std::ranges::find_if(takes, [&](const Json& take) { return textAt(take, "id") == id; });
+    const auto found =
+        std::ranges::find_if(takes, [&](const Json& take) { return textAt(take, "id") == id; });
     return found == takes.end() ? Json() : *found;
 }
 
@@ -106,11 +107,11 @@ void MySavedModel::remake(const QString& id) {
 }
 
 Task<> MySavedModel::confirmAndRemoveTake(QString id) {
-    const std::optional<bool> confirmed =
-        co_await open(ConfirmRoute{.title = tr("이 영상을 삭제할까요?"),
-                                   .text = tr("이 기기의 앱 보관함에서 삭제합니다. 내보낸 파일은 유지됩니다."),
-                                   .cancelLabel = tr("취소"),
-                                   .confirmLabel = tr("삭제")});
+    const std::optional<bool> confirmed = co_await open(
+        ConfirmRoute{.title = tr("이 영상을 삭제할까요?"),
+                     .text = tr("이 기기의 앱 보관함에서 삭제합니다. 내보낸 파일은 유지됩니다."),
+                     .cancelLabel = tr("취소"),
+                     .confirmLabel = tr("삭제")});
     if (confirmed != true)
         co_return;
     try {
