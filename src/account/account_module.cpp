@@ -27,6 +27,10 @@ void registerAccountRoutes(RouteTable& routes) {
     routes.page<PointHistoryRoute, PointAccountModel>("Account.PointHistoryPage");
     routes.embedded<WelcomePassRoute, WelcomePassModel>("Account.WelcomePassView");
 
+    routes.page<SupportRoute, SupportModel>("Account.CorvelSupportPage");
+    routes.page<SupportRecordsRoute, SupportRecordsModel>("Account.CorvelSupportRecordsPage");
+    routes.page<DocumentsRoute, DocumentsModel>("Account.CorvelDocumentsPage");
+
     routes.page<MakeupHistoryRoute, MakeupHistoryModel>("Account.MakeupHistoryPage");
     routes.page<MakeupPrivacyRoute, MakeupPrivacyModel>("Account.MakeupPrivacyPage");
 }

@@ -1,0 +1,11 @@
+import QtQuick
+import QtQuick.Layouts
+import Starvale.Account
+import Starvale.Ui
+
+AppText {
+    color: Glam.lightGold
+    font { pixelSize: 17; weight: Font.ExtraBold }
+    Layout.fillWidth: true
+    Accessible.role: Accessible.Heading
+}
