@@ -21,9 +21,7 @@ protected:
         sandbox.inject(path, Fault::answer(sandbox::Response::json(body)));
     }
 
-    static void settle(const AccountScreen& screen) {
-        ASSERT_EVENTUALLY(!screen.isBusy());
-    }
+    static void settle(const AccountScreen& screen) { ASSERT_EVENTUALLY(!screen.isBusy()); }
 
     TestSandbox sandbox;
 };

@@ -19,7 +19,8 @@ QStringList linesOf(const MakeupHistoryModel& page) {
 }
 
 TEST_F(Records, OnlyAFilmThatHasNotEndedIsInProgress) {
-    const Json projects{{"projects", {{{"look", "rose"}, {"created", "2026-03-07T12:00:00"}}, {{"created", "soon"}}}}};
+    const Json projects{
+        {"projects", {{{"look", "rose"}, {"created", "2026-03-07T12:00:00"}}, {{"created", "soon"}}}}};
     Json films = Json::array();
     for (const char* state : {"running", "completed", "failed", "attention", "edit_attention"})
         films.push_back({{"state", state}, {"created", "2026-03-08"}});
@@ -28,7 +29,8 @@ TEST_F(Records, OnlyAFilmThatHasNotEndedIsInProgress) {
     const auto page = open<MakeupHistoryModel>(MakeupHistoryRoute{});
     ASSERT_EVENTUALLY(!page->isLoading());
     const QString ended = "나의 메이크업 필름|2026.03.08";
-    EXPECT_THAT(linesOf(*page), ElementsAre("로즈 모브|2026.03.07", "메이크업 영상|", ended + " · 제작 중인 필름", ended, ended, ended, ended));
+    EXPECT_THAT(linesOf(*page), ElementsAre("로즈 모브|2026.03.07", "메이크업 영상|",
+                                            ended + " · 제작 중인 필름", ended, ended, ended, ended));
 
     sandbox.inject("/v1/beauty/projects", Fault::status(500));
     page->load();

@@ -40,13 +40,15 @@ TEST(AccountRules, AReportNamesOnlyAPlainResultId) {
     using enum SupportRecordsRoute::Kind;
     EXPECT_EQ(supportRequestMessage(General, "why?", {}), "why?");
     EXPECT_EQ(supportRequestMessage(AccountDeletion, "bye", {}), "[ACCOUNT_DELETION_REQUEST]\nbye");
-    EXPECT_EQ(supportRequestMessage(AiReport, "odd", "film:a_1"), "[AI_RESULT_REPORT]\nResult: film:a_1\nodd");
+    EXPECT_EQ(supportRequestMessage(AiReport, "odd", "film:a_1"),
+              "[AI_RESULT_REPORT]\nResult: film:a_1\nodd");
     for (const QString& id : {QString("a/b"), QString("a\n"), QString(201, 'a')})
         EXPECT_EQ(supportRequestMessage(AiReport, "odd", id), "[AI_RESULT_REPORT]\nodd");
 }
 
 TEST(AccountRules, ATicketGoesOnlyToTheServicesOwnConsole) {
-    const Json sound{{"url", "https://api.test/operator"}, {"ticket", std::string(64, 'a')}, {"transport", "post"}};
+    const Json sound{
+        {"url", "https://api.test/operator"}, {"ticket", std::string(64, 'a')}, {"transport", "post"}};
     EXPECT_TRUE(ConsoleTicket::verified(sound, "api.test"));
     const std::pair<const char*, std::string> changes[]{{"url", "https://evil.test/operator"},
                                                         {"url", "https://api.test@evil.test/operator"},

@@ -121,9 +121,8 @@ ColumnLayout {
     WideButton {
         objectName: "login-google"
         enabled: form.model.canSubmit
-        opacity: enabled ? 1 : 0.45
-        color: hovered ? "white" : "#F3EEF7"
-        textColor: "#24122E"
+        color: !enabled ? look.background : hovered ? "white" : "#F3EEF7"
+        textColor: enabled ? "#24122E" : look.foreground
         text: Lang.tr("Google로 계속하기")
         onClicked: form.model.continueWithGoogle()
     }

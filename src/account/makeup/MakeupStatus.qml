@@ -11,7 +11,10 @@ ColumnLayout {
     property bool loading
     // Empty while there is nothing to say about an empty list.
     property string emptyText
+    readonly property bool failed: model.sameUser && model.failed
+    readonly property string text: !model.sameUser ? Lang.tr("로그인 후 확인할 수 있어요.") : failed ? "" : emptyText
 
+    visible: loading || failed || text !== ""
     spacing: 12
 
     ProgressLine { visible: status.loading }
@@ -19,7 +22,7 @@ ColumnLayout {
     AppText {
         Layout.fillWidth: true
         visible: text !== ""
-        text: !status.model.sameUser ? Lang.tr("로그인 후 확인할 수 있어요.") : status.model.failed ? "" : status.emptyText
+        text: status.text
         color: Glam.muted
         horizontalAlignment: Text.AlignHCenter
         padding: 32
@@ -28,7 +31,7 @@ ColumnLayout {
 
     WideButton {
         objectName: "makeup-retry"
-        visible: status.model.sameUser && status.model.failed
+        visible: status.failed
         enabled: !status.model.busy
         iconName: "refresh"
         text: Lang.tr("다시 확인하기")

@@ -58,6 +58,7 @@ Panel {
 
         WideButton {
             objectName: "debut-limit-points"
+            reserveSpace: true
             minimumHeight: 44
             verticalPadding: 0
             text: Lang.koEn(`${guide.price}P로 1장 더 찍기`, `One more shot for ${guide.price}P`)

@@ -47,7 +47,13 @@ GlamRimCard {
 
                 Divider { Layout.bottomMargin: 8 }
                 AppText { Layout.fillWidth: true; text: entry.modelData.title; font.pixelSize: 16 }
-                AppText { Layout.fillWidth: true; text: entry.modelData.subtitle; color: Glam.muted; font.pixelSize: 12 }
+                AppText {
+                    Layout.fillWidth: true
+                    visible: text !== ""
+                    text: entry.modelData.subtitle
+                    color: Glam.muted
+                    font.pixelSize: 12
+                }
             }
         }
 

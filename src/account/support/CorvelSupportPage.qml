@@ -94,13 +94,13 @@ SupportStage {
                     answer: Lang.koEn("장면을 선택하고 내 사진과 원하는 키워드를 입력하세요. 동의 후 두 이미지를 함께 제작 엔진에 전달합니다. AI 결과는 샘플과 차이가 날 수 있으며 원본 사진은 유지됩니다.",
                         "Choose a scene, upload your own portrait and add optional keywords. After consent, your portrait and scene are sent together to the image engine. AI output can vary; your original is retained.")
                 }
-                Divider {}
+                SupportRule {}
                 Question {
                     question: Lang.koEn("제작 결과는 어디에 있나요?", "Where are my results?")
                     answer: Lang.koEn("MY → 내 결과에서 완성된 사진·영상을 비교하고 저장·내보내기 할 수 있습니다. 제작 중 상태는 완성 결과가 아닙니다.",
                         "Open MY → My results to compare, save or export completed images and videos. A pending job is not a completed result.")
                 }
-                Divider {}
+                SupportRule {}
                 Question {
                     question: Lang.koEn("계약서류는 어디서 출력하나요?", "Where can I print documents?")
                     answer: Lang.koEn("아래 이용 안내 · 동의 기록에서 조회 가능한 기록을 텍스트 파일로 저장한 뒤 폰·PC에서 열어 인쇄하세요. 계약서 원문은 등록된 뒤 제공되며, 동의 기록은 서명된 계약서를 대신하지 않습니다.",

@@ -78,7 +78,7 @@ SupportStage {
 
                         SupportText { text: ticket.modelData.header; color: Glam.gold; font { pixelSize: 15; bold: true } }
                         SupportText { text: ticket.modelData.message; color: "white" }
-                        Divider { visible: ticket.modelData.reply !== "" }
+                        SupportRule { visible: ticket.modelData.reply !== "" }
                         SupportText { text: ticket.modelData.reply }
                     }
                 }

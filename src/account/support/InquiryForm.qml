@@ -20,6 +20,7 @@ ColumnLayout {
     }
 
     spacing: 16
+    Theme.name: "glam:beauty"
 
     SupportText {
         text: Lang.koEn("비밀번호·카드정보·개인 사진을 문의에 입력하지 마세요.", "Do not include passwords, card details or personal photos.")

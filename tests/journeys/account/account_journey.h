@@ -19,14 +19,17 @@ protected:
 
     void TearDown() override {
         // The password above, and the forms of the sandbox's passwords and tokens.
-        static const QRegularExpression secret("(typed|star)-[0-9a-f]{8}|(sandbox|refresh|google)-[0-9a-f]{32}");
+        static const QRegularExpression secret(
+            "(typed|star)-[0-9a-f]{8}|(sandbox|refresh|google)-[0-9a-f]{32}");
         for (const QString& line : loggedLines())
             EXPECT_FALSE(line.contains(secret)) << line.toStdString();
         for (const QString& home : {machine.root.path(), QDir::homePath()}) {
-            for (QDirIterator files(home, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); files.hasNext();) {
+            for (QDirIterator files(home, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+                 files.hasNext();) {
                 QFile file(files.next());
                 if (!file.fileName().startsWith(machine.path("sandbox")) && file.open(QFile::ReadOnly))
-                    EXPECT_FALSE(QString::fromLatin1(file.readAll()).contains(secret)) << file.fileName().toStdString();
+                    EXPECT_FALSE(QString::fromLatin1(file.readAll()).contains(secret))
+                        << file.fileName().toStdString();
             }
         }
         Journey::TearDown();

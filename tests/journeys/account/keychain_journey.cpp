@@ -2,17 +2,26 @@
 
 #include <QProcess>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 namespace sv::test {
 namespace {
 
 /// GNOME's keychain on a message bus of its own, with its files under the test's home folder.
-class PrivateKeyring {
+/// It lasts as long as the application object: the keychain's library ends a process that loses its bus.
+class PrivateKeyring : public QObject {
 public:
-    PrivateKeyring() {
+    static void start() { [[maybe_unused]] static const auto* const keyring = new PrivateKeyring; }
+
+private:
+    PrivateKeyring() : QObject(QCoreApplication::instance()) {
+        for (QProcess* process : {&bus_, &keyring_})
+            process->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
         bus_.start("dbus-daemon", {"--session", "--nofork", "--print-address"});
         if (!bus_.waitForReadyRead())
             throw std::runtime_error("dbus-daemon did not start. Run scripts/install-packages --check.");
-        qputenv(busVariable, bus_.readLine().trimmed());
+        qputenv("DBUS_SESSION_BUS_ADDRESS", bus_.readLine().trimmed());
         qunsetenv("XDG_CURRENT_DESKTOP");
         qunsetenv("DESKTOP_SESSION");
 
@@ -30,16 +39,12 @@ public:
             throw std::runtime_error("gnome-keyring did not start. Run scripts/install-packages --check.");
     }
 
-    ~PrivateKeyring() {
+    ~PrivateKeyring() override {
         for (QProcess* process : {&keyring_, &bus_}) {
             process->terminate();
             process->waitForFinished();
         }
-        qunsetenv(busVariable);
     }
-
-private:
-    static constexpr auto busVariable = "DBUS_SESSION_BUS_ADDRESS";
 
     QProcess bus_;
     QProcess keyring_;
@@ -48,9 +53,11 @@ private:
 using RealKeychain = AccountJourney;
 
 TEST_F(RealKeychain, KeepsTheMemberUntilSignOutOrRevocation) {
-    const PrivateKeyring keyring;
+    PrivateKeyring::start();
     machine.platform.keychain = makeSystemKeychain();
-    const auto kept = [&] { return await(machine.platform.keychain->read("sign-in:" + settings.firebase.projectId)); };
+    const auto kept = [&] {
+        return await(machine.platform.keychain->read("sign-in:" + settings.firebase.projectId));
+    };
     const QString memberId = sandbox.seededMember().uid.c_str();
 
     signIn();

@@ -20,7 +20,8 @@ protected:
         QQmlComponent component(qmlEngine(page));
         component.setData("import Starvale.Account\n" + qml, QUrl("qrc:/placed.qml"));
         auto* placed = qobject_cast<QQuickItem*>(component.createWithInitialProperties(
-            {{"parent", QVariant::fromValue(window().contentItem())}, {"y", 100}, {"width", 500}}, qmlContext(page)));
+            {{"parent", QVariant::fromValue(window().contentItem())}, {"y", 100}, {"width", 500}},
+            qmlContext(page)));
         if (!placed)
             throw std::runtime_error(component.errorString().toStdString());
         placed->setParent(page);
@@ -46,7 +47,8 @@ TEST_F(MyArea, AnInquiryWhoseAnswerIsLostIsSentAgainAndHeldOnce) {
     EXPECT_EQ(sent[0].body, sent[1].body);
     EXPECT_EQ(lastBody("/v1/support/tickets")["category"], "billing");
     EXPECT_EQ(lastBody("/v1/support/tickets")["message"], "<b>Charged twice?</b>");
-    EXPECT_EQ(sandbox.with([](sandbox::World& world) { return world.section("tickets").front().size(); }), 1U);
+    EXPECT_EQ(sandbox.with([](sandbox::World& world) { return world.section("tickets").front().size(); }),
+              1U);
     EXPECT_EQ(item("support-question")->property("text"), "");
 
     advance(1min);
@@ -96,9 +98,10 @@ TEST_F(MyArea, ShowsPointsAndExportsTheConsentRecords) {
     press("support-export");
     ASSERT_EVENTUALLY(showsText("Saved. Open the text file"));
     const std::string text = readFile(machine.path("Starvale-consent-records.txt")).toStdString();
-    EXPECT_THAT(text, testing::StartsWith("STARVALE — Consent records / 동의 기록\n"
-                                          "This is not a signed contract or receipt. / 계약서 원문·영수증이 아닙니다.\n\n"
-                                          "{\n  \"registration\": {\n    \"birthDate\": \"2000-01-01\","));
+    EXPECT_THAT(text, testing::StartsWith(
+                          "STARVALE — Consent records / 동의 기록\n"
+                          "This is not a signed contract or receipt. / 계약서 원문·영수증이 아닙니다.\n\n"
+                          "{\n  \"registration\": {\n    \"birthDate\": \"2000-01-01\","));
     EXPECT_THAT(text, testing::EndsWith("\"imageConsents\": []\n}"));
 }
 
@@ -152,7 +155,6 @@ TEST_F(MyArea, TheLimitGuideNamesThePriceOfOneMoreShot) {
     guide->setProperty("pointsPerShot", 30);
     pressText("One more shot for 30P");
     EXPECT_TRUE(showsText("Paid"));
-    settle(); saveScreenshot("limit-guide"); // TEMP
 }
 
 struct RecordingConsole final : OperatorConsole {

@@ -17,8 +17,9 @@ protected:
     }
 
     void chooseBirth(int year, int dayOfMarch) {
-        for (const QString& key : {QString("birth-date"), QString("date-years"), QString("date-year-%1").arg(year),
-                                   QString("date-day-%1").arg(dayOfMarch), QString("date-confirm")})
+        for (const QString& key :
+             {QString("birth-date"), QString("date-years"), QString("date-year-%1").arg(year),
+              QString("date-day-%1").arg(dayOfMarch), QString("date-confirm")})
             press(key);
         ASSERT_EVENTUALLY(showsText(QString("%1.3.%2").arg(year).arg(dayOfMarch)));
     }
@@ -41,7 +42,8 @@ TEST_F(SigningIn, AGuestSignsUpVerifiesAndEnrolls) {
     submit(" mina@starvale.test ", password);
 
     // The guest's page is gone by now; the new account's own page goes on.
-    ASSERT_EVENTUALLY(showsText("Please verify your email") && linksSent(sandbox, "verification").size() == 1);
+    ASSERT_EVENTUALLY(showsText("Please verify your email") &&
+                      linksSent(sandbox, "verification").size() == 1);
     EXPECT_NE(session().memberId(), "");
     press("login-continue");
     ASSERT_EVENTUALLY(shows("login-notice"));
@@ -73,7 +75,8 @@ TEST_F(SigningIn, AThirteenYearOldEnrollsAfterTheGuardianAgrees) {
     type("guardian-phone", " 010-1234-5678 ");
     press("guardian-invite");
     ASSERT_EVENTUALLY(showsText("Request received"));
-    EXPECT_EQ(lastBody("/v1/member/guardian-sms"), Json({{"phone", "010-1234-5678"}, {"preRegistration", true}}));
+    EXPECT_EQ(lastBody("/v1/member/guardian-sms"),
+              Json({{"phone", "010-1234-5678"}, {"preRegistration", true}}));
     EXPECT_THAT(sandbox.requests("POST", "/v1/member/register"), IsEmpty());
 
     visit(http(), linksSent(sandbox, "guardian consent").last());

@@ -9,7 +9,8 @@ using test::RunningApp;
 
 void signUp(RunningApp& app, bool verified) {
     test::await(app.service<MemberAuth>().createAccount("new@starvale.test", "a password"));
-    app.sandbox.with([&](sandbox::World& world) { world.members.findByEmail("new@starvale.test")->verified = verified; });
+    app.sandbox.with(
+        [&](sandbox::World& world) { world.members.findByEmail("new@starvale.test")->verified = verified; });
     app.awaitShell();
 }
 
