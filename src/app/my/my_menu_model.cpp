@@ -29,15 +29,15 @@ void MyMenuModel::openEntry(const QString& key) {
     else if (key == "my-temporary-results")
         open(TemporaryResultsRoute{});
     else if (key == "my-works")
-        open(MyWorksSectionRoute{});
+        open(MyWorksSectionRoute{}, {.theme = theme()});
     else if (key == "my-workspace")
         open(studioWorkspace());
     else if (key == "my-account-management")
-        open(MySettingsSectionRoute{});
+        open(MySettingsSectionRoute{}, {.theme = theme()});
     else if (key == "my-photo-results")
         openPhotoResults();
     else if (key == "my-saved-videos")
-        open(MySavedSectionRoute{});
+        open(MySavedSectionRoute{}, {.theme = theme()});
     else if (key == "my-server-coaching")
         open(studioWorkspace("analyze"));
     else if (key == "my-video-edit")

@@ -39,6 +39,12 @@ Rectangle {
         property: "x"
     }
 
+    Timer {
+        id: warmUp
+        interval: 0
+        onTriggered: strip.warm = true
+    }
+
     MouseArea {
         id: swipe
 
@@ -74,7 +80,7 @@ Rectangle {
                 height: hero.height
                 reference: strip.warm || index === hero.index ? hero.pages[index].image : ""
                 editKey: index === hero.index ? hero.pages[index].editKey : ""
-                onReadyChanged: if (ready) Qt.callLater(() => strip.warm = true)
+                onReadyChanged: if (ready) warmUp.start()
             }
         }
     }
