@@ -1,5 +1,11 @@
 # One precompiled header of library headers, shared by the modules and the tests.
 
+if(WIN32) # The options below are not clang-cl's.
+    function(starvale_use_precompiled_header target)
+    endfunction()
+    return()
+endif()
+
 set(precompiled
     <algorithm> <chrono> <functional> <map> <memory> <optional> <ranges> <set> <variant> <vector>
     <nlohmann/json.hpp> <qcorotask.h>
@@ -22,10 +28,8 @@ file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/CMakeFiles/starvale_precompiled.dir/
     CONTENT "${precompiled} ${CMAKE_CXX_COMPILER_VERSION} ${Qt6_VERSION} ${QCoro6_VERSION} ${nlohmann_json_VERSION}")
 
 function(starvale_use_precompiled_header target)
-    if(NOT WIN32)
-        target_precompile_headers(${target} REUSE_FROM starvale_precompiled)
-        # Programs would otherwise get -fPIE, which the header was not compiled with.
-        target_compile_options(${target} PRIVATE -fPIC)
-        target_link_libraries(${target} PRIVATE Qt6::Quick)
-    endif()
+    target_precompile_headers(${target} REUSE_FROM starvale_precompiled)
+    # Programs would otherwise get -fPIE, which the header was not compiled with.
+    target_compile_options(${target} PRIVATE -fPIC)
+    target_link_libraries(${target} PRIVATE Qt6::Quick)
 endfunction()

@@ -6,7 +6,8 @@
 
 #include <type_traits>
 
-extern "C" Q_DECL_EXPORT QObject* starvale_app_main(QQuickWindow* window, const QString* dataFolder) {
+extern "C" Q_DECL_EXPORT QObject* starvale_app_main(QQuickWindow* window, const QString* dataFolder,
+                                                    const QStringList* /*arguments*/) {
     try {
         sv::followSystemMotion();
         sv::Platform platform = sv::makeSystemPlatform(*dataFolder);

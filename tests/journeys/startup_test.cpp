@@ -53,6 +53,16 @@ TEST_F(Program, ACopyRunsFromAnywhereAsAGuest) {
     EXPECT_EQ(program.state(), QProcess::Running);
 }
 
+TEST_F(Program, ThePluginsAreRegisteredWithTheEngine) {
+    auto environment = program.processEnvironment();
+    environment.insert("QT_LOGGING_RULES", "starvale.plugins.info=true");
+    program.setProcessEnvironment(environment);
+    program.start();
+    QString log;
+    ASSERT_EVENTUALLY((log += program.readAllStandardError()).contains("VideoPlayer: the video player"));
+    EXPECT_EQ(log.count("starvale.plugins: "), 7);
+}
+
 TEST_F(Program, MalformedSettingsAreReportedWithTheirPath) {
     writeFileAtomically(machine.path("copy/settings.json"), "{");
     program.start();

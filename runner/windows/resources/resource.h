@@ -1,0 +1,3 @@
+#pragma once
+
+#define IDI_STARVALE 101
