@@ -30,3 +30,12 @@ int main(int argc, char** argv) {
     testing::UnitTest::GetInstance()->listeners().Append(new Referee);
     return RUN_ALL_TESTS();
 }
+
+/// Read by the leak checker. These libraries keep caches and connections until the process ends; the unknown
+/// module is the GL driver, which is unloaded by then.
+extern "C" Q_DECL_EXPORT const char* __lsan_default_suppressions() {
+    return "leak:<unknown module>\n leak:libdbus-1\n leak:libfontconfig\n leak:libfreetype\n "
+           "leak:libglib-2.0\n"
+           "leak:libharfbuzz\n leak:libpulse\n leak:libsrt\n leak:QFontconfigDatabase\n leak:QFontEngine\n"
+           "leak:QOpenGLContextPrivate::setCurrentContext\n";
+}
