@@ -24,6 +24,8 @@ struct TasteSurveyHubRoute {
 /// Photo Select. It closes itself once it has saved a selection without creating an image.
 struct StyleEntryRoute {
     static constexpr auto name = "style-entry";
+    /// True when it closed for that reason.
+    using Result = bool;
 
     /// Its presence puts the page in generation mode.
     std::function<void(const QString& mode)> onStyleMode = {};
@@ -32,6 +34,30 @@ struct StyleEntryRoute {
     bool pcLayout = false;
     /// Offers both keeping the selection and creating an image.
     bool splitActions = false;
+};
+
+/// Embedded: the button with which a studio lets the member change the style selection.
+struct ReferenceSelectionRoute {
+    static constexpr auto name = "reference-selection";
+
+    bool pcLayout = false;
+    /// Called when the member has saved a selection that differs from the one before.
+    std::function<void()> onChanged = {};
+};
+
+/// The image that Photo Select has created.
+struct SelectedImageResultRoute {
+    static constexpr auto name = "selected-image-result";
+
+    QString assetId;
+    /// Of the job that made it.
+    QString requestId;
+};
+
+/// Asks which kind of film a finished image should become.
+struct FilmChoiceRoute {
+    static constexpr auto name = "film-choice";
+    enum class Result { Templates, Makeup };
 };
 
 /// The one-photo taste page.

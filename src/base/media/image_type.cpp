@@ -1,5 +1,7 @@
 #include "base/media/image_type.h"
 
+#include "base/errors.h"
+
 namespace sv {
 
 std::optional<ImageType> imageTypeOf(QByteArrayView bytes) {
@@ -14,6 +16,13 @@ std::optional<ImageType> imageTypeOf(QByteArrayView bytes) {
 
 QString mimeOf(ImageType type) {
     return type == ImageType::Png ? "image/png" : type == ImageType::WebP ? "image/webp" : "image/jpeg";
+}
+
+QString scenePhotoMime(QByteArrayView bytes) {
+    const auto type = imageTypeOf(bytes);
+    if (!type)
+        throw FormatError("Unsupported photo format");
+    return mimeOf(*type);
 }
 
 QString imageExtensionFor(const QString& mime) {

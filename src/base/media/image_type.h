@@ -15,6 +15,9 @@ std::optional<ImageType> imageTypeOf(QByteArrayView bytes);
 /// "image/png", "image/jpeg" or "image/webp".
 QString mimeOf(ImageType type);
 
+/// The same for a photo that must be one of the three. Throws `FormatError`.
+QString scenePhotoMime(QByteArrayView bytes);
+
 /// "png" for "image/png", "webp" for "image/webp", else "jpg".
 QString imageExtensionFor(const QString& mime);
 

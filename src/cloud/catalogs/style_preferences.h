@@ -1,0 +1,34 @@
+#pragma once
+
+#include "base/async/task.h"
+#include "base/json.h"
+#include "cloud/catalogs/stage_catalog.h"
+
+#include <memory>
+
+namespace sv {
+
+class CorvelStore;
+
+/// The store's record of what the member chose in Photo Select: "portrait", "revision", "selected", "options",
+/// "countryStyle", "notes" and "wish". Any field may be missing or of another type.
+inline constexpr auto stylePreferencesKey = "stylePreferencesV1";
+
+// `catalogue` is what `idolStageEntries` gives.
+
+/// The images that Photo Select offers, the featured ones first.
+QList<IdolStageEntry> styleSelectionEntries(const QList<IdolStageEntry>& catalogue);
+
+/// The whole catalogue, the saved selection first.
+QList<IdolStageEntry> preferredStyleEntries(const QList<IdolStageEntry>& catalogue, const CorvelStore& store);
+
+/// The entries that `record` has selected, in its order. Those that the catalogue lacks are left out.
+QList<IdolStageEntry> selectedStyleEntries(const QList<IdolStageEntry>& catalogue, const Json& record);
+
+bool hasSavedStyleSelection(const Json& record);
+QString savedStyleWish(const CorvelStore& store);
+
+/// Merges `fields` into the record, whose other keys stay.
+Task<> saveStylePreferenceDraft(std::shared_ptr<CorvelStore> store, Json fields);
+
+} // namespace sv

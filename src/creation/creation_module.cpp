@@ -1,0 +1,17 @@
+#include "creation/creation_module.h"
+
+#include "creation/result/film_choice_model.h"
+#include "creation/result/selected_image_result_model.h"
+#include "creation/style/reference_selection_model.h"
+#include "creation/style/style_entry_model.h"
+
+namespace sv {
+
+void registerCreationRoutes(RouteTable& routes) {
+    routes.page<StyleEntryRoute, StyleEntryModel>("Creation.StyleEntryPage");
+    routes.embedded<ReferenceSelectionRoute, ReferenceSelectionModel>("Creation.ReferenceSelectionButton");
+    routes.page<SelectedImageResultRoute, SelectedImageResultModel>("Creation.SelectedImageResult");
+    routes.sheet<FilmChoiceRoute, FilmChoiceModel>("Creation.FilmChoiceSheet");
+}
+
+} // namespace sv

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace sv {
+
+class RouteTable;
+
+void registerCreationRoutes(RouteTable& routes);
+
+} // namespace sv

@@ -1,0 +1,67 @@
+import QtQuick
+import QtQuick.Layouts
+import Starvale.Creation
+import Starvale.Desktop
+import Starvale.Ui
+
+// One page of the catalogue. Only its 24 cards exist.
+Item {
+    id: panel
+
+    required property StyleEntryModel model
+
+    CreationHeadline {
+        y: 6
+        width: parent.width
+        label: Lang.koEn("사진선택", "PHOTO SELECT")
+        text: Lang.koEn("취향 선택", "Pick your style")
+    }
+
+    Grid {
+        id: grid
+        y: 106
+        columns: 8
+        spacing: 12
+
+        Repeater {
+            model: panel.model.grid.cards
+
+            StyleDesktopCard {
+                objectName: "style-card-" + row.key
+                width: (panel.width - (grid.columns - 1) * grid.spacing) / grid.columns
+                height: width / 0.5625
+                tappable: !panel.model.busy
+                onClicked: if (tappable) panel.model.toggle(row.key)
+            }
+        }
+    }
+
+    RowLayout {
+        anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
+        spacing: 22
+
+        CreationPill {
+            objectName: "style-pc-previous"
+            implicitHeight: 44
+            fontSize: 14
+            text: Lang.koEn("◀ 이전", "◀ Prev")
+            enabled: panel.model.grid.hasPrevious
+            onClicked: panel.model.grid.turn(-1)
+        }
+        PcLine {
+            objectName: "style-pc-page"
+            text: panel.model.grid.pageText
+            color: Glam.lilac
+            font.pixelSize: 17
+            font.weight: Font.Bold
+        }
+        CreationPill {
+            objectName: "style-pc-next"
+            implicitHeight: 44
+            fontSize: 14
+            text: Lang.koEn("다음 ▶", "Next ▶")
+            enabled: panel.model.grid.hasNext
+            onClicked: panel.model.grid.turn(1)
+        }
+    }
+}

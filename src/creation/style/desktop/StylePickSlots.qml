@@ -1,0 +1,85 @@
+import QtQuick
+import QtQuick.Layouts
+import Starvale.Creation
+import Starvale.Desktop
+import Starvale.Ui
+
+// Five numbered slots, which the picks fill from the left.
+Column {
+    id: slots
+
+    required property StyleEntryModel model
+    readonly property real slotWidth: (width - 40) / 5
+    readonly property real slotHeight: slotWidth / 0.5625
+
+    spacing: 8
+
+    RowLayout {
+        width: slots.width
+        spacing: 10
+
+        PcLine {
+            Layout.alignment: Qt.AlignBaseline
+            text: Lang.koEn("고른 이미지", "My picks")
+            font.pixelSize: 24
+            font.weight: Font.Black
+        }
+        PcLine {
+            Layout.alignment: Qt.AlignBaseline
+            Layout.fillWidth: true
+            text: Lang.koEn("누르면 선택이 풀려요", "Tap to remove")
+            color: Glam.muted
+            font.pixelSize: 15
+        }
+        PcLine {
+            objectName: "selection-count"
+            Layout.alignment: Qt.AlignBaseline
+            text: slots.model.picks.count + " / 5"
+            color: Glam.lightGold
+            font.pixelSize: 24
+            font.weight: Font.Black
+        }
+    }
+
+    Row {
+        spacing: 10
+
+        Repeater {
+            model: slots.model.picks
+
+            StyleDesktopCard {
+                objectName: "style-selected-thumbnail-" + row.key
+                width: slots.slotWidth
+                height: slots.slotHeight
+                cacheWidth: 240
+                tappable: !slots.model.busy
+                onClicked: if (tappable) slots.model.toggle(row.key)
+            }
+        }
+
+        Repeater {
+            model: 5
+
+            Rectangle {
+                id: empty
+
+                required property int index
+
+                visible: index >= slots.model.picks.count
+                width: slots.slotWidth
+                height: slots.slotHeight
+                radius: 10
+                color: Glam.panel
+                border.color: Glam.rule
+
+                AppText {
+                    anchors.centerIn: parent
+                    text: empty.index + 1
+                    color: Glam.border
+                    font.family: Theme.serifFamily
+                    font.pixelSize: 34
+                }
+            }
+        }
+    }
+}

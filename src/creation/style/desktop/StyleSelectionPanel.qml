@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Layouts
+import Starvale.Creation
+import Starvale.Ui
+
+// Vevu's word, the portrait, the picks and the two actions.
+ColumnLayout {
+    id: panel
+
+    required property StyleEntryModel model
+    readonly property string working: Lang.koEn("처리 중…", "Working…")
+
+    spacing: 0
+
+    StyleGuideBox { text: panel.model.grid.guideText; alert: panel.model.message !== "" }
+
+    CreationPill {
+        objectName: "selection-login"
+        Layout.fillWidth: true
+        Layout.topMargin: 10
+        visible: panel.model.offersSignIn
+        enabled: panel.model.canSignIn
+        implicitHeight: 48
+        fontSize: 15
+        primary: true
+        text: Lang.koEn("로그인하고 이어서 만들기", "Sign in and continue")
+        onClicked: panel.model.loginAndContinue()
+    }
+
+    StylePhotoBox { model: panel.model; Layout.topMargin: 14 }
+    StylePickSlots { model: panel.model; Layout.topMargin: 18; Layout.fillWidth: true }
+
+    Item {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+
+        GlamDust { anchors.fill: parent; seed: 17 }
+
+        Spinner {
+            anchors.centerIn: parent
+            visible: panel.model.busy && panel.model.onTop
+            size: 56
+            color: Glam.lightGold
+        }
+    }
+
+    Row {
+        spacing: 12
+
+        CreationPill {
+            objectName: "selection-save-only"
+            width: (panel.width - 12) * 2 / 5
+            enabled: panel.model.canSave
+            text: panel.model.busy ? panel.working : Lang.koEn("이미지 선택", "Select images")
+            onClicked: panel.model.saveSelectionOnly()
+        }
+        CreationPill {
+            objectName: "selection-create-image"
+            width: (panel.width - 12) * 3 / 5
+            enabled: panel.model.canSave
+            primary: true
+            text: panel.model.busy ? panel.working : Lang.koEn("✦ 이미지 만들기", "✦ Create image")
+            onClicked: panel.model.create()
+        }
+    }
+}
