@@ -8,6 +8,7 @@
 #include "cloud/cloud_services.h"
 #include "core/auth/member_auth.h"
 #include "core/core_services.h"
+#include "creation/creation_module.h"
 #include "desktop/desktop_module.h"
 #include "idol_stage/idol_stage_routes.h"
 #include "practice/practice_routes.h"
@@ -25,6 +26,7 @@ void registerRoutes(RouteTable& routes) {
     registerAccountRoutes(routes);
     registerDesktopRoutes(routes);
     registerMyRoutes(routes);
+    registerCreationRoutes(routes);
     routes.sheet<StyleChoiceRoute, StyleChoiceModel>("App.StyleChoiceSheet");
     registerBeautyRoutes(routes);
     routes.page<BootRoute, BootModel>("App.BootPage");

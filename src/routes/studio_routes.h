@@ -38,7 +38,21 @@ struct MakeupFilmRoute {
     static constexpr auto name = "makeup-film";
 
     /// The job to show; empty for a new film.
-    QString jobId;
+    QString jobId = {};
+    /// The path of the member's photo; empty for none.
+    QString photo = {};
+    /// The asset id of that photo, when the service already has it.
+    QString sourceId = {};
+};
+
+/// The theater's template film page.
+struct TemplateH3Route {
+    static constexpr auto name = "template-h3";
+
+    /// The path of the member's photo; empty for none.
+    QString photo = {};
+    /// The asset id of that photo, when it is a generated one that the service has approved.
+    QString approvedSourceId = {};
 };
 
 /// Makes a new film from a video.

@@ -36,7 +36,7 @@ QString SelectedImageResultModel::status() const {
 }
 
 void SelectedImageResultModel::openDebutPhoto() {
-    service<PcDesktopShell>().openView(PcView::Idol);
+    service<PcDesktopShell>().openView(PcView::Studio);
 }
 
 void SelectedImageResultModel::check() const {

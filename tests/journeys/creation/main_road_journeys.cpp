@@ -1,0 +1,260 @@
+#include "base/files.h"
+#include "cloud/catalogs/style_preferences.h"
+#include "cloud/vault/temporary_result_vault.h"
+#include "core/continuations/login_continuations.h"
+#include "routes/studio_routes.h"
+#include "sandbox/area.h"
+#include "support/journey/journey.h"
+#include "support/journey/main_road.h"
+
+#include <QProcess>
+
+namespace sv::test {
+namespace {
+
+using sandbox::Fault;
+
+struct MainRoadJourney : Journey {
+    std::vector<sandbox::Received> uploads() { return sandbox.requests("POST", MainRoad::uploadPath); }
+    std::size_t polls() { return sandbox.requests("GET", MainRoad::jobPaths).size(); }
+
+    /// The bodies that were sent to start a job.
+    std::vector<Json> starts() {
+        std::vector<Json> bodies;
+        for (const auto& request : sandbox.requests("POST", MainRoad::startPath))
+            bodies.push_back(Json::parse(request.body));
+        return bodies;
+    }
+
+    void prepareAsMember() {
+        signIn();
+        road.prepare();
+    }
+
+    bool create() {
+        road.create();
+        return road.awaitOutcome();
+    }
+
+    void awaitAcceptance() {
+        ASSERT_EVENTUALLY(encodeJson(*store().data()).contains(R"("stage":"accepted")"));
+    }
+
+    void expectPaidOnceAndSaved() {
+        const QString saved = road.save();
+        EXPECT_EQ(readFile(saved), road.served(road.resultAssetId()));
+        EXPECT_EQ(uploads().size(), 2u);
+        EXPECT_EQ(sandbox.charges().size(), 1u);
+    }
+
+    void signInOnTheLoginPage() {
+        const sandbox::Credentials member = sandbox.seededMember();
+        type("login-email", member.email.c_str());
+        type("login-password", member.password.c_str());
+        press("email-submit");
+    }
+
+    MainRoad road{*this};
+};
+
+TEST_F(MainRoadJourney, FromTheHomePageToASavedImage) {
+    prepareAsMember();
+    EXPECT_EQ(road.cards().size(), 24);
+    road.create();
+    awaitAcceptance();
+
+    const auto sent = uploads();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(QByteArray::fromStdString(sent[0].body), readFile(road.portrait()));
+    EXPECT_EQ(QImage::fromData(QByteArray::fromStdString(sent[1].body), "png").size(), QSize(1536, 1536));
+
+    for (const std::size_t earlier : {0u, 1u}) {
+        settle(300);
+        advance(3s - 1ms);
+        settle(100);
+        EXPECT_EQ(polls(), earlier);
+        advance(1ms);
+        ASSERT_EVENTUALLY(polls() == earlier + 1);
+    }
+    item("result-picture");
+    EXPECT_EQ(starts().size(), 1u);
+
+    const QString id = road.resultAssetId();
+    expectPaidOnceAndSaved();
+    EXPECT_EQ(machine.dialogs->suggestedNames, QStringList{"Starvale-" + id + ".png"});
+    EXPECT_TRUE(showsText("이미지를 저장했어요. 원하면 ‘영상’으로 이어가세요."));
+    const QString kept = service<TemporaryResultVault>().file(id);
+    ASSERT_EVENTUALLY(QFile::exists(kept));
+    EXPECT_EQ(readFile(kept), road.served(id));
+
+    press("overlay-back");
+    ASSERT_TRUE(create());
+    EXPECT_EQ(road.resultAssetId(), id);
+    EXPECT_EQ(starts().size(), 1u);
+    press("result-open-debut");
+    item("debut-open-select");
+}
+
+TEST_F(MainRoadJourney, ALostAnswerIsAskedForAndNotSentAgain) {
+    prepareAsMember();
+    sandbox.inject(MainRoad::startPath, Fault::dropAnswer());
+    ASSERT_TRUE(create());
+    EXPECT_EQ(starts().size(), 1u);
+    expectPaidOnceAndSaved();
+}
+
+TEST_F(MainRoadJourney, AStartThatNeverArrivedIsSentAgainUnderItsId) {
+    prepareAsMember();
+    sandbox.inject(MainRoad::startPath, Fault::reset());
+    ASSERT_FALSE(create());
+    ASSERT_TRUE(create());
+    const auto bodies = starts();
+    ASSERT_EQ(bodies.size(), 2u);
+    EXPECT_EQ(bodies[0], bodies[1]);
+    expectPaidOnceAndSaved();
+}
+
+/// Not a test: the program that the next one kills. Its clock stands still, so it polls once and then waits.
+TEST_F(MainRoadJourney, DISABLED_TheProgramThatIsKilled) {
+    const QString documents = qEnvironmentVariable("JOURNEY_DOCUMENTS");
+    ASSERT_NE(documents, "");
+    machine.platform.folders.documents = documents;
+    settings = Settings::fromFile(qEnvironmentVariable("JOURNEY_SETTINGS"));
+    prepareAsMember();
+    road.create();
+    awaitAcceptance();
+    settle(300);
+    advance(3s);
+    settle(120'000);
+}
+
+TEST_F(MainRoadJourney, AKillWhilePollingCostsNothing) {
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("JOURNEY_DOCUMENTS", machine.platform.folders.documents);
+    environment.insert("JOURNEY_SETTINGS", sandbox.settingsFile().c_str());
+    environment.insert("TMPDIR", machine.root.path());
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QCoreApplication::applicationFilePath(),
+                  {"--gtest_also_run_disabled_tests", "--gtest_filter=*TheProgramThatIsKilled"});
+    std::ignore = waitUntil([&] { return polls() > 0 || program.state() == QProcess::NotRunning; }, 120s);
+    ASSERT_EQ(program.state(), QProcess::Running) << program.readAll().toStdString();
+    program.kill();
+    program.waitForFinished();
+    ASSERT_EQ(polls(), 1u);
+
+    signIn();
+    road.openPhotoSelect();
+    EXPECT_TRUE(showsText("3 / 5") && showsText("Your photo is ready."));
+    ASSERT_TRUE(create());
+    EXPECT_EQ(starts().size(), 1u);
+    expectPaidOnceAndSaved();
+}
+
+TEST_F(MainRoadJourney, AJobThatNeedsAttentionIsTriedAgainWithTheSameUploads) {
+    prepareAsMember();
+    sandbox.with([](sandbox::World& world) { world.jobs.failNext(MainRoad::jobKind); });
+    ASSERT_FALSE(create());
+    EXPECT_EQ(road.guideText(), "이미지를 생성하지 못했습니다.");
+
+    ASSERT_TRUE(create());
+    auto bodies = starts();
+    ASSERT_EQ(bodies.size(), 2u);
+    EXPECT_NE(bodies[0]["requestId"], bodies[1]["requestId"]);
+    bodies[1]["requestId"] = bodies[0]["requestId"];
+    EXPECT_EQ(bodies[0], bodies[1]);
+    EXPECT_EQ(uploads().size(), 2u);
+}
+
+TEST_F(MainRoadJourney, AnswersThatCannotBeTrustedOrNeverFinishEndTheWait) {
+    prepareAsMember();
+    Json changes = {{"state", "generating"}};
+    sandbox.route("GET", "/v1/identity-makeovers/{id}", [&](sandbox::World&, const sandbox::Request& request) {
+        Json answer = {{"id", request.captures[0]}};
+        answer.update(changes);
+        return sandbox::Response::json(answer);
+    });
+    road.create();
+    awaitAcceptance();
+    ASSERT_TRUE(advanceUntil([&] { return showsText("생성 응답이 지연되고 있습니다."); }, 20s));
+
+    for (const Json& wrong : {Json{{"state", "completed"}, {"assetId", "ABC"}}, Json{{"state", "paused"}},
+                              Json{{"state", "generating"}, {"id", "another"}}}) {
+        sandbox.with([&](sandbox::World&) { changes = wrong; });
+        EXPECT_FALSE(create());
+        EXPECT_EQ(road.guideText(), "생성 요청의 결과를 확인하지 못했습니다.") << wrong;
+    }
+
+    // A job that the service has accepted and then forgotten is not bought a second time.
+    sandbox.inject(MainRoad::jobPaths, Fault::status(404));
+    EXPECT_FALSE(create());
+    EXPECT_EQ(starts().size(), 1u);
+}
+
+TEST_F(MainRoadJourney, AGuestTakesSelectionAndPortraitIntoTheAccount) {
+    start();
+    road.openPhotoSelect();
+    const QStringList picked = road.pick(3);
+    road.addPhoto();
+    press("selection-makeover");
+    EXPECT_EQ(notice(), "Sign in to try your glow up.");
+    ASSERT_FALSE(create());
+    EXPECT_EQ(road.guideText(), "이미지를 생성하려면 로그인해 주세요.");
+    EXPECT_TRUE(uploads().empty());
+
+    press("selection-login");
+    press("login-close");
+    ASSERT_EVENTUALLY(!service<LoginContinuations>().selection);
+
+    press("selection-login");
+    signInOnTheLoginPage();
+    ASSERT_EVENTUALLY(!session().memberId().isEmpty());
+    awaitShell();
+    road.openPhotoSelect();
+    for (const QString& id : picked)
+        EXPECT_TRUE(shows("style-selected-thumbnail-" + id));
+    const QString portrait = textAt(store().value(stylePreferencesKey)["portrait"], "file");
+    EXPECT_EQ(readFile(store().pathFor(portrait)), readFile(road.portrait()));
+    EXPECT_TRUE(create());
+}
+
+TEST_F(MainRoadJourney, AMemberWhoSignsInAgainGoesOnWhereTheyWere) {
+    prepareAsMember();
+    sandbox.inject(MainRoad::startPath, Fault::status(401));
+    ASSERT_FALSE(create());
+    press("selection-login");
+    press("login-continue");
+    ASSERT_TRUE(advanceUntil([&] { return shows("result-picture"); }));
+    expectPaidOnceAndSaved();
+}
+
+TEST_F(MainRoadJourney, AFilmNeedsTheServicesApprovalOfThisVeryImage) {
+    prepareAsMember();
+    ASSERT_TRUE(create());
+    const QString id = road.resultAssetId();
+    const QString retry = "결과를 준비하지 못했어요. 아래 버튼으로 다시 시도해 주세요.";
+
+    press("result-save-image");
+    ASSERT_EVENTUALLY(showsText("저장을 취소했어요. ‘저장’으로 다시 저장할 수 있어요."));
+    press("result-create-video");
+    item("result-video-makeup");
+    pressKey(Qt::Key_Escape);
+
+    const auto another = sandbox::Response::json({{"approved", true}, {"assetId", sandbox::randomId()}});
+    sandbox.inject(MainRoad::jobPaths, Fault::answer(another));
+    press("result-create-video");
+    press("result-video-templates");
+    ASSERT_EVENTUALLY(showsText(retry));
+    EXPECT_NE(requested.last().first, TemplateH3Route::name);
+
+    press("result-create-video");
+    press("result-video-makeup");
+    ASSERT_EVENTUALLY(requested.last().first == MakeupFilmRoute::name);
+    const auto film = std::any_cast<MakeupFilmRoute>(requested.last().second);
+    EXPECT_EQ(film.sourceId, id);
+    EXPECT_EQ(readFile(film.photo), road.served(id));
+    EXPECT_EQ(sandbox.requests("POST", MainRoad::jobPaths).size(), 3u) << "the start and two approvals";
+}
+
+} // namespace
+} // namespace sv::test

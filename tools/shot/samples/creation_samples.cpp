@@ -1,0 +1,39 @@
+#include "routes/creation_routes.h"
+#include "shot/sample.h"
+#include "support/journey/main_road.h"
+
+namespace sv::shot {
+namespace {
+
+using test::MainRoad;
+using test::RunningApp;
+
+const Sample empty("photo-select", [](RunningApp& app) { MainRoad(app).openPhotoSelect(); });
+
+const Sample picked("photo-select-picked", [](RunningApp& app) { MainRoad(app).prepare(); });
+
+const Sample guest("photo-select-guest", [](RunningApp& app) {
+    MainRoad road(app);
+    road.prepare();
+    road.create();
+    std::ignore = road.awaitOutcome();
+});
+
+const Sample review("photo-select-review", [](RunningApp& app) {
+    app.navigator().open(StyleEntryRoute{});
+    app.item("style-page-line");
+    app.settle();
+    MainRoad(app).pick(3);
+    app.press("selection-main-action");
+});
+
+const Sample result(SelectedImageResultRoute::name, [](RunningApp& app) {
+    app.signIn();
+    MainRoad road(app);
+    road.prepare();
+    road.create();
+    std::ignore = road.awaitOutcome();
+});
+
+} // namespace
+} // namespace sv::shot
