@@ -15,7 +15,6 @@ PcTap {
     color: PcColors.card
     borderColor: golden ? Glam.lightGold : enabled ? Glam.border : PcColors.hairline
     borderWidth: 1.5
-    tappable: enabled
     hoverEffect: enabled
 
     GradientBox {

@@ -10,9 +10,9 @@ Rectangle {
     readonly property StyleColumn column: model.column
 
     height: content.height + 24
-    color: Theme.colors.surface
+    color: Glam.panel
 
-    Rectangle { width: parent.width; height: 1; color: Theme.colors.divider }
+    Rectangle { width: parent.width; height: 1; color: Glam.rule }
 
     Grid {
         id: content

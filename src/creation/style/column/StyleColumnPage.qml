@@ -4,20 +4,20 @@ import Starvale.Creation
 import Starvale.Ui
 
 // Photo Select as one column: pick, review, confirm.
-Rectangle {
+GlamBackdrop {
     id: page
 
     required property StyleEntryModel model
     readonly property StyleColumn column: model.column
 
-    color: Theme.colors.background
+    Theme.name: "glam"
 
     StyleColumnBar { id: bar; model: page.model }
 
     ScrollColumn {
         id: list
         anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: actions.top }
-        maximumWidth: 640
+        maximumWidth: 620
         horizontalPadding: 10
         topPadding: 4
         bottomPadding: 8

@@ -30,8 +30,8 @@ Item {
                 objectName: "style-card-" + row.key
                 width: (panel.width - (grid.columns - 1) * grid.spacing) / grid.columns
                 height: width / 0.5625
-                tappable: !panel.model.busy
-                onClicked: if (tappable) panel.model.toggle(row.key)
+                enabled: !panel.model.busy
+                onClicked: panel.model.toggle(row.key)
             }
         }
     }

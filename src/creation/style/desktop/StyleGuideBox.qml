@@ -10,7 +10,7 @@ CreationBox {
     property alias text: words.text
     property bool alert: false
 
-    implicitHeight: Math.max(164, words.y + words.implicitHeight + 22)
+    implicitHeight: Math.max(150, words.y + words.implicitHeight + 22)
     border.color: alert ? Glam.pink : Glam.rule
 
     GuidePortrait {

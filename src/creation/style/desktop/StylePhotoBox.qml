@@ -23,8 +23,8 @@ CreationBox {
         color: PcColors.well
         borderColor: Glam.border
         borderWidth: 1.5
-        tappable: !box.model.busy
-        hoverEffect: tappable
+        enabled: !box.model.busy
+        hoverEffect: enabled
         onClicked: box.model.choosePortrait()
 
         Icon { anchors.centerIn: parent; visible: !box.model.hasPortrait; name: "add"; size: 52; color: Glam.gold }

@@ -33,6 +33,8 @@ Column {
         }
         PcLine {
             objectName: "selection-count"
+            // Clear of the guides' tab, which hangs at the window's edge.
+            Layout.rightMargin: 44
             Layout.alignment: Qt.AlignBaseline
             text: slots.model.picks.count + " / 5"
             color: Glam.lightGold
@@ -52,8 +54,8 @@ Column {
                 width: slots.slotWidth
                 height: slots.slotHeight
                 cacheWidth: 240
-                tappable: !slots.model.busy
-                onClicked: if (tappable) slots.model.toggle(row.key)
+                enabled: !slots.model.busy
+                onClicked: slots.model.toggle(row.key)
             }
         }
 

@@ -34,7 +34,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.fillHeight: true
 
-        GlamDust { anchors.fill: parent; seed: 17 }
+        GlamDust { anchors.fill: parent; anchors.margins: 16; seed: 17 }
 
         Spinner {
             anchors.centerIn: parent
