@@ -120,7 +120,8 @@ TEST_F(MainRoadJourney, DISABLED_TheProgramThatIsKilled) {
     ASSERT_NE(documents, "");
     machine.platform.folders.documents = documents;
     settings = Settings::fromFile(qEnvironmentVariable("JOURNEY_SETTINGS"));
-    prepareAsMember();
+    signIn({.uid = {}, .email = sandbox.seededMember().email, .password = qgetenv("JOURNEY_PASSWORD").toStdString()});
+    road.prepare();
     road.create();
     awaitAcceptance();
     settle(300);
@@ -132,6 +133,7 @@ TEST_F(MainRoadJourney, AKillWhilePollingCostsNothing) {
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert("JOURNEY_DOCUMENTS", machine.platform.folders.documents);
     environment.insert("JOURNEY_SETTINGS", sandbox.settingsFile().c_str());
+    environment.insert("JOURNEY_PASSWORD", sandbox.seededMember().password.c_str());
     environment.insert("TMPDIR", machine.root.path());
     QProcess program;
     program.setProcessEnvironment(environment);
