@@ -26,7 +26,8 @@ PcFrame16x9 {
 
         ColumnLayout {
             x: 1220
-            width: parent.width - x
+            // Clear of the guides' tab, which hangs at the window's edge.
+            width: parent.width - x - 40
             height: parent.height
             spacing: 0
 
@@ -48,7 +49,7 @@ PcFrame16x9 {
 
             SelectedResultActions { model: page.model; Layout.fillWidth: true; Layout.topMargin: 32 }
 
-            GlamDust { Layout.fillWidth: true; Layout.fillHeight: true; seed: 23 }
+            GlamDust { Layout.fillWidth: true; Layout.fillHeight: true; Layout.margins: 16; seed: 23 }
 
             CreationPill {
                 objectName: "result-open-debut"

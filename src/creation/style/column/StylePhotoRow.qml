@@ -10,7 +10,7 @@ ListTile {
 
     objectName: "selection-photo-row"
     enabled: !model.busy
-    color: Glam.panel
+    color: Qt.alpha(Glam.violet, 0.14)
     radius: 16
     title: Lang.koEn("내 사진", "My photo")
     subtitle: Lang.koEn("내 사진만 사용하거나, 룩북에서 원하는 분위기를 골라 보세요.",

@@ -35,8 +35,9 @@ Column {
         font.pixelSize: Theme.sizes.bodyLarge
     }
 
-    Row {
+    Grid {
         anchors.horizontalCenter: parent.horizontalCenter
+        verticalItemAlignment: Grid.AlignVCenter
 
         CorvelButton {
             objectName: "style-back-to-pick"
