@@ -27,8 +27,8 @@ TEST(ReferenceSheet, CentresEachPictureInItsCell) {
     ASSERT_EQ(sheet.size(), QSize(1536, 1536));
     const QColor ground("#EEEEEE");
     const std::pair<QPoint, QColor> expected[] = {
-        {{191, 0}, ground},    {{192, 0}, Qt::red},      {{575, 767}, Qt::red},  {{576, 767}, ground},
-        {{768, 191}, ground},  {{768, 192}, Qt::green},  {{767, 1535}, Qt::blue}, {{768, 768}, ground},
+        {{191, 0}, ground},   {{192, 0}, Qt::red},     {{575, 767}, Qt::red},   {{576, 767}, ground},
+        {{768, 191}, ground}, {{768, 192}, Qt::green}, {{767, 1535}, Qt::blue}, {{768, 768}, ground},
     };
     for (const auto& [point, color] : expected)
         EXPECT_EQ(sheet.pixelColor(point), color) << point.x() << ", " << point.y();

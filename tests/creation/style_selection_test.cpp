@@ -37,7 +37,8 @@ TEST(StyleSelection, RestoresTheFirstFiveThatAreStillOffered) {
 TEST(StyleSelection, ComposesTheWishAnewFromWhatIsValid) {
     const Json saved = *parseJson(R"({"selected": [{"id": "a"}], "wish": "stale", "notes": " 밝게 ",
         "countryStyle": "한국", "options": {"의상·분위기": ["무대", "없음", "Y2K", "무대"], "얼굴 특징": 3}})");
-    EXPECT_EQ(StyleSelection(saved, catalogue({"a"})).record(4), *parseJson(R"({"portrait": null, "revision": 4,
+    EXPECT_EQ(StyleSelection(saved, catalogue({"a"})).record(4),
+              *parseJson(R"({"portrait": null, "revision": 4,
         "selected": [{"id": "a", "imageRef": "assets/a", "title": "title a"}],
         "options": {"얼굴 특징": [], "헤어·메이크업": [], "의상·분위기": ["무대", "Y2K"], "마음에 든 부분": []},
         "countryStyle": "한국", "notes": "밝게", "wish": "의상·분위기: 무대, Y2K / 국가·문화 스타일: 한국 / 밝게"})"));
@@ -45,8 +46,8 @@ TEST(StyleSelection, ComposesTheWishAnewFromWhatIsValid) {
 }
 
 TEST(StyleSelection, OffersTheFeaturedImagesFirstAndNoHeroes) {
-    EXPECT_EQ(idsOf(styleSelectionEntries(catalogue(
-                  {"idol.archive-01", "idol.hero-1", "idol.archive-64", "idol.fashion-20261031-a", "idol.archive-40"}))),
+    EXPECT_EQ(idsOf(styleSelectionEntries(catalogue({"idol.archive-01", "idol.hero-1", "idol.archive-64",
+                                                     "idol.fashion-20261031-a", "idol.archive-40"}))),
               "idol.archive-40 idol.archive-64 idol.archive-01 idol.fashion-20261031-a");
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/shell/style_choice_model.h"
 #include "cloud/api/cloud_api.h"
+#include "cloud/catalogs/style_preferences.h"
 #include "cloud/training.h"
 #include "core/catalog.h"
 #include "core/store/corvel_store.h"
@@ -17,11 +18,9 @@
 namespace sv {
 namespace {
 
-constexpr auto preferencesKey = "stylePreferencesV1";
-
 /// Whether the stored wish, and the request id of a pending taste image, are texts where they are given.
 bool isConceptInputSound(const Json& state, const QString& memberId) {
-    const Json& preferences = objectAt(state, preferencesKey);
+    const Json& preferences = objectAt(state, stylePreferencesKey);
     const QString key = "tasteEntry:" + memberId + ':' + textAt(preferences, "entryRequestSeed", "legacy");
     const Json& pending = objectAt(state, key.toStdString());
     const Json& wish = valueAt(valueAt(pending, "wish").is_null() ? preferences : pending, "wish");
@@ -99,7 +98,7 @@ Task<> ShellActions::runStyleMode(QString mode) {
     if (isMember() && !co_await passesCapabilities())
         co_return;
 
-    const Json preferences = store().value(preferencesKey);
+    const Json preferences = store().value(stylePreferencesKey);
     const Json& portrait = valueAt(preferences, "portrait");
     if (!valueAt(preferences, "selected").is_array() || !(portrait.is_null() || portrait.is_object()))
         co_return;
@@ -121,7 +120,7 @@ Task<> ShellActions::runStyleMode(QString mode) {
 }
 
 Task<bool> ShellActions::passesCapabilities() {
-    const Json preferences = store().value(preferencesKey);
+    const Json preferences = store().value(stylePreferencesKey);
     Json answer;
     try {
         answer = co_await service<CloudApi>().call("GET", "/v1/taste/capabilities");
@@ -130,7 +129,7 @@ Task<bool> ShellActions::passesCapabilities() {
             message("연결 상태를 확인한 뒤 다시 시도해 주세요.");
         co_return false;
     }
-    if (!isCurrent() || store().value(preferencesKey) != preferences)
+    if (!isCurrent() || store().value(stylePreferencesKey) != preferences)
         co_return false;
     if (!isTrueAt(answer, "directorRequired"))
         co_return true;

@@ -42,8 +42,8 @@ Entries styleSelectionEntries(const Entries& catalogue) {
         return !entry.id.startsWith("idol.archive-") && !entry.id.startsWith("idol.fashion-20261031-") &&
                !entry.isUpload();
     });
-    return broughtToFront(offered, {"idol.archive-40", "idol.archive-44", "idol.archive-45", "idol.archive-60",
-                                    "idol.archive-62", "idol.archive-64"});
+    return broughtToFront(offered, {"idol.archive-40", "idol.archive-44", "idol.archive-45",
+                                    "idol.archive-60", "idol.archive-62", "idol.archive-64"});
 }
 
 Entries preferredStyleEntries(const Entries& catalogue, const CorvelStore& store) {

@@ -10,8 +10,8 @@ namespace sv {
 
 class CorvelStore;
 
-/// The store's record of what the member chose in Photo Select: "portrait", "revision", "selected", "options",
-/// "countryStyle", "notes" and "wish". Any field may be missing or of another type.
+/// The store's record of what the member chose in Photo Select: "portrait", "revision", "selected",
+/// "options", "countryStyle", "notes" and "wish". Any field may be missing or of another type.
 inline constexpr auto stylePreferencesKey = "stylePreferencesV1";
 
 // `catalogue` is what `idolStageEntries` gives.

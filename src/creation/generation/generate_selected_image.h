@@ -16,9 +16,9 @@ struct SignInRequired : StateError {
     SignInRequired() : StateError("로그인이 필요합니다.") {}
 };
 
-/// Turns the saved style selection into one image: prepares and uploads the photos, starts the job and follows
-/// it. Closing `page`, which is kept alive by the caller's task, or saving another selection stops the run, but
-/// not the job: the next run with the same photos takes it up again.
+/// Turns the saved style selection into one image: prepares and uploads the photos, starts the job and
+/// follows it. Closing `page`, which is kept alive by the caller's task, or saving another selection stops
+/// the run, but not the job: the next run with the same photos takes it up again.
 Task<GeneratedImage> generateSelectedImage(ScreenModel* page);
 
 } // namespace sv

@@ -27,7 +27,8 @@ Task<GenerationPhoto> preserveSheet(Store store, QList<IdolStageSource> referenc
     QByteArrayList images;
     for (const IdolStageSource& reference : references)
         images << reference.bytes;
-    co_return co_await preserve(store, co_await inBackground([&] { return selectionReferenceSheet(images); }));
+    co_return co_await preserve(store,
+                                co_await inBackground([&] { return selectionReferenceSheet(images); }));
 }
 
 Task<GenerationPhoto> selectionGenerationOriginal(Store store, QString portraitFile,

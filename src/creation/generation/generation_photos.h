@@ -23,8 +23,8 @@ struct GenerationPhotos {
 };
 
 /// The portrait is the identity, and the sheet of the `references` is its style. Without a portrait
-/// (`portraitFile` is empty) the one reference, or the sheet of several, is the identity and there is no style.
-/// The work is done off the UI thread.
+/// (`portraitFile` is empty) the one reference, or the sheet of several, is the identity and there is no
+/// style. The work is done off the UI thread.
 Task<GenerationPhotos> prepareGenerationPhotos(std::shared_ptr<CorvelStore> store, QString portraitFile,
                                                QList<IdolStageSource> references);
 

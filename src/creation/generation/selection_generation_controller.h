@@ -8,11 +8,11 @@ namespace sv {
 class BeautyApi;
 class ScreenModel;
 
-/// One makeover job and its record in the store. The record is keyed by the member and the photos' content, so
-/// the same photos always lead back to the same request: they are uploaded once and paid for once.
+/// One makeover job and its record in the store. The record is keyed by the member and the photos' content,
+/// so the same photos always lead back to the same request: they are uploaded once and paid for once.
 ///
-/// Its "stage" goes from "prepared" (uploaded) over "submitting" (may have been sent) to "accepted" (the service
-/// has answered). A job in "attention" is the only one that is replaced by a new request.
+/// Its "stage" goes from "prepared" (uploaded) over "submitting" (may have been sent) to "accepted" (the
+/// service has answered). A job in "attention" is the only one that is replaced by a new request.
 class SelectionGenerationController {
 public:
     /// Every step fails once `page` is no longer current.

@@ -61,7 +61,8 @@ Task<> SelectedImageResultModel::run(Task<> (SelectedImageResultModel::*action)(
 
 Task<QString> SelectedImageResultModel::image() {
     check();
-    QString file = store().pathFor("result-export-" + route_.assetId + "-" + CloudApi::requestId() + ".image");
+    QString file =
+        store().pathFor("result-export-" + route_.assetId + "-" + CloudApi::requestId() + ".image");
     co_await beauty_->download(route_.assetId, file);
     check();
     co_return file;

@@ -1,5 +1,6 @@
-// Photo Select's way through a sign-in. A guest's sign-in rebuilds the application, so the selection is parked
-// for the new account; a member who only had to sign in again comes back to the same page, which goes on.
+// Photo Select's way through a sign-in. A guest's sign-in rebuilds the application, so the selection is
+// parked for the new account; a member who only had to sign in again comes back to the same page, which goes
+// on.
 #include "core/auth/member_auth.h"
 #include "creation/style/style_entry_model.h"
 #include "routes/account_routes.h"
@@ -46,7 +47,7 @@ Task<bool> StyleEntryModel::signInKeepingSelection() {
                              .requireEnrollment = false,
                              .skipContinuation = true,
                              .onDone = [completed](std::optional<QDate>) { *completed = true; }});
-    co_return *completed && isCurrent();
+    co_return *completed&& isCurrent();
 }
 
 Task<> StyleEntryModel::resumeAfterLogin() {

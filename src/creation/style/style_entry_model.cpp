@@ -84,7 +84,8 @@ Task<> StyleEntryModel::pickPortrait() {
     message_.clear();
     setBusy(true);
     try {
-        const auto picked = co_await pickImage(platform(), {.maxWidth = 1600, .maxHeight = 1600, .quality = 88});
+        const auto picked =
+            co_await pickImage(platform(), {.maxWidth = 1600, .maxHeight = 1600, .quality = 88});
         if (picked && isCurrent())
             selection_.setPortrait(co_await keepPortrait(sharedStore(), *picked));
     } catch (const std::exception&) {

@@ -68,8 +68,9 @@ Json StyleSelection::record(qint64 revision) const {
     Json options = Json::object();
     for (const OptionGroup& group : optionChoices_)
         options[group.name.toStdString()] = group.options;
-    return {{"portrait", portrait_},         {"revision", revision}, {"selected", selected}, {"options", options},
-            {"countryStyle", countryStyle_}, {"notes", notes_},      {"wish", wish()}};
+    return {{"portrait", portrait_}, {"revision", revision},          {"selected", selected},
+            {"options", options},    {"countryStyle", countryStyle_}, {"notes", notes_},
+            {"wish", wish()}};
 }
 
 } // namespace sv

@@ -120,7 +120,9 @@ TEST_F(MainRoadJourney, DISABLED_TheProgramThatIsKilled) {
     ASSERT_NE(documents, "");
     machine.platform.folders.documents = documents;
     settings = Settings::fromFile(qEnvironmentVariable("JOURNEY_SETTINGS"));
-    signIn({.uid = {}, .email = sandbox.seededMember().email, .password = qgetenv("JOURNEY_PASSWORD").toStdString()});
+    signIn({.uid = {},
+            .email = sandbox.seededMember().email,
+            .password = qgetenv("JOURNEY_PASSWORD").toStdString()});
     road.prepare();
     road.create();
     awaitAcceptance();
@@ -171,11 +173,12 @@ TEST_F(MainRoadJourney, AJobThatNeedsAttentionIsTriedAgainWithTheSameUploads) {
 TEST_F(MainRoadJourney, AnswersThatCannotBeTrustedOrNeverFinishEndTheWait) {
     prepareAsMember();
     Json changes = {{"state", "generating"}};
-    sandbox.route("GET", "/v1/identity-makeovers/{id}", [&](sandbox::World&, const sandbox::Request& request) {
-        Json answer = {{"id", request.captures[0]}};
-        answer.update(changes);
-        return sandbox::Response::json(answer);
-    });
+    sandbox.route("GET", "/v1/identity-makeovers/{id}",
+                  [&](sandbox::World&, const sandbox::Request& request) {
+                      Json answer = {{"id", request.captures[0]}};
+                      answer.update(changes);
+                      return sandbox::Response::json(answer);
+                  });
     road.create();
     awaitAcceptance();
     ASSERT_TRUE(advanceUntil([&] { return showsText("생성 응답이 지연되고 있습니다."); }, 20s));

@@ -79,7 +79,8 @@ TEST_F(PhotoSelect, PicksOutlastPagesAndNewImagesGoToTheEnd) {
     sandbox.with([](sandbox::World& world) {
         const Json medium = sandbox::addContentMedia(world, "image/png", sandbox::samplePicture({90, 160}));
         const std::string id = "idol.upload-0123abcd-0000-4000-8000-0123456789ab";
-        sandbox::publishContent(world, {{"items", {{id, {{"image", medium}}}}}, {"idolOrder", Json::array({id})}});
+        sandbox::publishContent(world,
+                                {{"items", {{id, {{"image", medium}}}}}, {"idolOrder", Json::array({id})}});
     });
     await(service<PublishedContent>().reload());
     EXPECT_NE(text("style-pc-page"), before);

@@ -54,7 +54,9 @@ void MainRoad::create() {
 }
 
 bool MainRoad::awaitOutcome() {
-    const auto showsResult = [this] { return app_.navigator().names().last() == SelectedImageResultRoute::name; };
+    const auto showsResult = [this] {
+        return app_.navigator().names().last() == SelectedImageResultRoute::name;
+    };
     if (!app_.advanceUntil([&] { return showsResult() || !isBusy(); }))
         throw std::runtime_error("Photo Select stays busy.");
     return showsResult();

@@ -27,7 +27,8 @@ public:
     QStringList cards() const;
     /// Presses the first `count` cards and gives their ids.
     QStringList pick(int count);
-    /// Answers the file dialog with `file`, by default with `portrait()`, and waits until the page has judged it.
+    /// Answers the file dialog with `file`, by default with `portrait()`, and waits until the page has judged
+    /// it.
     void addPhoto(const QString& file = {});
     /// Presses Create and returns at once.
     void create();

@@ -96,7 +96,8 @@ QVariantMap StyleColumn::step() const {
         return stepOf("style-wait", "요청을 처리하고 있어요. 잠시 기다려 주세요.",
                       "Processing your request. Please wait.");
     if (reviewMode_)
-        return editableStep("style-review", "vevu.style_review", "고른 컷 세팅 완료! 선택한 이미지로 진행 합니다",
+        return editableStep("style-review", "vevu.style_review",
+                            "고른 컷 세팅 완료! 선택한 이미지로 진행 합니다",
                             "Check your photos, then use the bottom button to continue.");
     if (page_.selection().noInputs())
         return editableStep("style-pick", "vevu.style_pick",

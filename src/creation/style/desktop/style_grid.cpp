@@ -38,10 +38,11 @@ QString StyleGrid::guideText() const {
     if (page_.offered().isEmpty())
         return koEn("이미지를 불러오지 못했어요. 내 사진을 올려 주세요.",
                     "Could not load the images. Add your photo instead.");
-    return koEn("마음에 드는 이미지를 5장까지 고르고, 내 사진을 올려 주세요. ‘이미지 선택’은 고른 것만 저장하고, "
-                "‘이미지 만들기’는 바로 첫 사진을 만들어요.",
-                "Pick up to five images you like and add your photo. ‘Select images’ only saves your picks; "
-                "‘Create image’ makes your first shot right away.");
+    return koEn(
+        "마음에 드는 이미지를 5장까지 고르고, 내 사진을 올려 주세요. ‘이미지 선택’은 고른 것만 저장하고, "
+        "‘이미지 만들기’는 바로 첫 사진을 만들어요.",
+        "Pick up to five images you like and add your photo. ‘Select images’ only saves your picks; "
+        "‘Create image’ makes your first shot right away.");
 }
 
 } // namespace sv
