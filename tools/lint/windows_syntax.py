@@ -16,15 +16,18 @@ ROOT = Path(__file__).resolve().parents[2]
 LINUX_ONLY = ("runner/linux/", "runner/engine/top_level_view.cpp")
 # Libraries whose headers lie among glibc's, which must stay out of sight.
 SYSTEM_LIBRARIES = ("curl", "nlohmann", "qt6keychain")
+# Precompiled on top of the build's list: most sources include these, and their templates are slow to instantiate.
+COMMON_HEADERS = ("base/async/background.h", "cloud/api/cloud_api.h", "platform/platform.h",
+                  "ui/navigation/screen_model.h")
 
 RULES = """
 rule precompile
-  command = $compile -x c++-header -fpch-instantiate-templates -MD -MF $out.d -include $in /dev/null -o $out
+  command = $compile -x c++-header -fpch-instantiate-templates -MD -MF $out.d $in -o $out
   depfile = $out.d
   deps = gcc
   description = Precompiling for Windows
 rule check
-  command = $compile -fsyntax-only -include-pch libraries.pch -MD -MF $out.d -MT $out $in && touch $out
+  command = $compile -fsyntax-only -include-pch common.pch -MD -MF $out.d -MT $out $in && touch $out
   depfile = $out.d
   deps = gcc
   description = $out
@@ -55,6 +58,13 @@ def link_system_libraries(folder):
                 (folder / name).symlink_to(parent / name)
 
 
+def write_common_header(build, path):
+    libraries = (build / "CMakeFiles/starvale_precompiled.dir/cmake_pch.hxx").read_text()
+    lines = re.findall(r"#include <.+>\n", libraries) + [f'#include "{header}"\n' for header in COMMON_HEADERS]
+    if not path.exists() or path.read_text() != "".join(lines):
+        path.write_text("".join(lines))
+
+
 def compile_command(build, work):
     standard = Path(output_of("x86_64-w64-mingw32-g++-posix", "-print-file-name=include")) / "c++"
     return shlex.join([
@@ -72,11 +82,11 @@ def main():
 
     found = (path.relative_to(ROOT) for folder in ("src", "runner") for path in (ROOT / folder).rglob("*.cpp"))
     sources = sorted(source for source in found if not str(source).startswith(LINUX_ONLY))
-    header = build / "CMakeFiles/starvale_precompiled.dir/cmake_pch.hxx"
+    write_common_header(build, work / "common.h")
     (work / "build.ninja").write_text("\n".join([
         f"compile = {compile_command(build, work).replace('$', '$$')}", RULES,
-        f"build libraries.pch: precompile {escaped(header)}",
-        *(f"build {escaped(source)}: check {escaped(ROOT / source)} | libraries.pch" for source in sources), ""]))
+        "build common.pch: precompile common.h",
+        *(f"build {escaped(source)}: check {escaped(ROOT / source)} | common.pch" for source in sources), ""]))
 
     jobs = os.environ.get("CMAKE_BUILD_PARALLEL_LEVEL") or str(os.cpu_count())
     return subprocess.run(["ninja", "--quiet", "-k0", "-j", jobs, *sys.argv[2:]], cwd=work).returncode
