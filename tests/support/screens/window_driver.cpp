@@ -1,6 +1,7 @@
 #include "support/screens/window_driver.h"
 
 #include "base/files.h"
+#include "probe/shown_items.h"
 #include "support/basics/test_machine.h"
 #include "support/basics/wait.h"
 
@@ -10,47 +11,9 @@
 #include <QTest>
 
 namespace sv::test {
-namespace {
 
-void collectShown(QQuickItem* item, QList<QQuickItem*>& shown) {
-    if (!item->isVisible())
-        return;
-    shown.append(item);
-    QList<QQuickItem*> children = item->childItems();
-    std::ranges::stable_sort(children, {}, &QQuickItem::z);
-    for (QQuickItem* child : children)
-        collectShown(child, shown);
-}
-
-QQuickItem* topmost(const QList<QQuickItem*>& items, const std::function<bool(QQuickItem*)>& matches) {
-    const auto found = std::find_if(items.rbegin(), items.rend(), matches);
-    return found == items.rend() ? nullptr : *found;
-}
-
-QString textOf(const QQuickItem* item) {
-    const bool isText =
-        item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
-    return isText ? item->property("text").toString() : QString();
-}
-
-QPointF middleOf(const QQuickItem* item, const QQuickItem* in) {
-    return item->mapToItem(in, QPointF(item->width(), item->height()) / 2);
-}
-
-void scrollTo(QQuickItem* flickable, const char* axis, qreal middle, qreal extent) {
-    constexpr qreal margin = 24;
-    if (middle >= margin && middle <= extent - margin)
-        return;
-    const QByteArray position = QByteArray("content") + axis;
-    const qreal content = flickable->property(*axis == 'X' ? "contentWidth" : "contentHeight").toReal();
-    const qreal origin = flickable->property(QByteArray("origin") + axis).toReal();
-    if (content > extent) {
-        const qreal wanted = flickable->property(position).toReal() + middle - extent / 2;
-        flickable->setProperty(position, std::clamp(wanted, origin, origin + content - extent));
-    }
-}
-
-} // namespace
+using probe::textOf;
+using probe::topmost;
 
 WindowDriver::WindowDriver(QSize size) : window_(std::make_unique<QQuickWindow>()) {
     // The real pointer would rest on whatever lies in the middle of the screen.
@@ -72,17 +35,15 @@ void WindowDriver::resize(QSize size) {
 }
 
 QList<QQuickItem*> WindowDriver::shownItems() const {
-    QList<QQuickItem*> shown;
-    collectShown(window_->contentItem(), shown);
-    return shown;
+    return probe::shownItems(*window_);
 }
 
 QQuickItem* WindowDriver::find(const QString& key) const {
-    return topmost(shownItems(), [&](QQuickItem* item) { return item->objectName() == key; });
+    return topmost(*window_, [&](QQuickItem* item) { return item->objectName() == key; });
 }
 
 QQuickItem* WindowDriver::findText(const QString& text) const {
-    return topmost(shownItems(), [&](QQuickItem* item) { return textOf(item).contains(text); });
+    return topmost(*window_, [&](QQuickItem* item) { return textOf(item).contains(text); });
 }
 
 QQuickItem* WindowDriver::item(const QString& key) const {
@@ -108,13 +69,7 @@ void WindowDriver::layOut() {
 }
 
 QPoint WindowDriver::reach(QQuickItem* item) {
-    for (QQuickItem* outer = item->parentItem(); outer; outer = outer->parentItem()) {
-        if (outer->inherits("QQuickFlickable")) {
-            scrollTo(outer, "X", middleOf(item, outer).x(), outer->width());
-            scrollTo(outer, "Y", middleOf(item, outer).y(), outer->height());
-        }
-    }
-    return middleOf(item, nullptr).toPoint();
+    return probe::reach(item);
 }
 
 void WindowDriver::press(const QString& key) {
@@ -123,7 +78,7 @@ void WindowDriver::press(const QString& key) {
 
 void WindowDriver::pressText(const QString& text) {
     const auto label = [&] {
-        return topmost(shownItems(), [&](QQuickItem* item) { return textOf(item) == text; });
+        return topmost(*window_, [&](QQuickItem* item) { return textOf(item) == text; });
     };
     QTest::mouseClick(window_.get(), Qt::LeftButton, {}, reach(awaitEnabled(text, label)));
 }
