@@ -19,6 +19,8 @@ struct QuickStudioRoute {
     QString sceneSource;
     /// The project to continue; empty for a new one.
     QString projectId;
+    /// Tells one way into the studio from another; empty for none.
+    QString entryId;
 };
 
 /// The photo montage editor.

@@ -15,15 +15,23 @@ const char* stateOf(World& world, const Job& job) {
     }
 }
 
+Json recordOf(World& world, const Job& job) {
+    Json record{{"id", job.id}, {"state", stateOf(world, job)}, {"created", isoTime(job.started)}};
+    if (job.input.contains("look"))
+        record["look"] = job.input["look"];
+    record.update(job.notes.value("project", Json::object()));
+    return record;
+}
+
+Response readProject(World& world, const Request& request) {
+    return Response::json(recordOf(world, world.jobs.get(request.member, "beauty-project", request.captures[0])));
+}
+
 Handler listOf(std::string key, std::string kind) {
     return [key, kind](World& world, const Request& request) {
         Json newestFirst = Json::array();
-        for (const Job* job : world.jobs.of(request.member, kind)) {
-            Json record{{"id", job->id}, {"state", stateOf(world, *job)}, {"created", isoTime(job->started)}};
-            if (job->input.contains("look"))
-                record["look"] = job->input["look"];
-            newestFirst.insert(newestFirst.begin(), record);
-        }
+        for (const Job* job : world.jobs.of(request.member, kind))
+            newestFirst.insert(newestFirst.begin(), recordOf(world, *job));
         return Response::json({{key, newestFirst}});
     };
 }
@@ -47,6 +55,7 @@ Response withdraw(World& world, const Request& request) {
 
 const Area area([](Routes& routes) {
     routes.get("/v1/beauty/projects", listOf("projects", "beauty-project"));
+    routes.get("/v1/beauty/projects/{id}", readProject);
     routes.get("/v1/beauty/makeup-film/jobs", listOf("jobs", "makeup-film"));
     routes.get("/v1/beauty/consents", listConsents);
     routes.post("/v1/beauty/consents/{id}/withdraw", withdraw);

@@ -1,0 +1,195 @@
+#include "beauty/makeover/makeover_model.h"
+
+#include "base/async/background.h"
+#include "base/digest.h"
+#include "cloud/api/beauty_api.h"
+#include "cloud/jobs/store_then_send.h"
+#include "core/store/corvel_store.h"
+
+namespace sv {
+namespace {
+
+QString photoTypeByName(const QString& path) {
+    const QString name = path.toLower();
+    return name.endsWith(".png") ? "image/png" : name.endsWith(".webp") ? "image/webp" : "image/jpeg";
+}
+
+} // namespace
+
+void IdentityMakeoverModel::stop() {
+    if (beauty_)
+        beauty_->close();
+}
+
+const std::shared_ptr<BeautyApi>& IdentityMakeoverModel::beauty() {
+    if (!beauty_)
+        beauty_ = std::make_shared<BeautyApi>(context()->services().find<CloudApi>());
+    return beauty_;
+}
+
+Task<std::string> IdentityMakeoverModel::draftKey() {
+    if (draftKey_.empty()) {
+        const QString digest = co_await inBackground([path = photo_] { return sha256HexOfFile(path); });
+        draftKey_ = QString("identityMakeoverDraft:" + memberId() + ":" + digest).toStdString();
+    }
+    co_return std::string(draftKey_);
+}
+
+Task<> IdentityMakeoverModel::resume() {
+    try {
+        const std::string key = co_await draftKey();
+        requestId_ = textAt(*store().data(), key);
+    } catch (const Failure& failure) {
+        setError(failure.message());
+    }
+    lookingUp_ = false;
+    emit changed();
+    if (co_await refresh() != Poll::Finished)
+        co_await poller_.run({.interval = 5s}, [this] { return refresh(); });
+}
+
+Task<Poll> IdentityMakeoverModel::refresh() {
+    if (!isOwnerPresent() || isCompleted())
+        co_return Poll::Finished;
+    if (requestId_.isEmpty())
+        co_return Poll::Pending;
+
+    const int changesBefore = busyChanges_;
+    try {
+        const Json answer = co_await readMakeover(service<CloudApi>(), requestId_);
+        if (isOwnerPresent() && !isCompleted()) {
+            adoptJob(answer);
+            setError({});
+        }
+        co_return Poll::Pending;
+    } catch (const Failure& failure) {
+        if (!isOwnerPresent() || busy_ || busyChanges_ != changesBefore)
+            co_return Poll::Failed;
+        const auto* refusal = dynamic_cast<const CloudFailure*>(&failure);
+        if (refusal && isUnknownJob(*refusal)) {
+            job_ = {};
+            unknownToService_ = true;
+            // The reason why the start failed stays beside the offer to start again.
+            setError(errorOfPoll_ ? QString() : error_);
+        } else {
+            setError(failure.message(), true);
+        }
+        co_return Poll::Failed;
+    }
+}
+
+Task<> IdentityMakeoverModel::startJob() {
+    if (!isOwnerPresent() || busy_ || !consent_ || !offersStart())
+        co_return;
+    setError({});
+    setBusy(true);
+    try {
+        co_await uploadAndSend();
+    } catch (const Failure& failure) {
+        const auto* sent = dynamic_cast<const CloudFailure*>(&failure);
+        if (!sent || !isLostAnswer(*sent))
+            originalId_.clear();
+        // A poll may have found the job while the start was still waiting for its lost answer.
+        if (isOwnerPresent() && job_.state == MakeoverJob::State::Unknown)
+            setError(failure.message());
+    }
+    setBusy(false);
+}
+
+Task<> IdentityMakeoverModel::uploadAndSend() {
+    const std::string key = co_await draftKey();
+    if (originalId_.isEmpty() && isOwnerPresent())
+        originalId_ = co_await beauty()->upload(photo_, photoTypeByName(photo_));
+    if (!isOwnerPresent())
+        co_return;
+
+    const QString requestId = textAt(*store().data(), key, CloudApi::requestId());
+    const auto send = [this, requestId] {
+        requestId_ = requestId;
+        unknownToService_ = false;
+        emit changed();
+        return startMakeover(service<CloudApi>(), makeoverRequest(requestId, originalId_));
+    };
+    const Json answer = co_await storeThenSend(sharedStore(), key, requestId, send);
+    if (isOwnerPresent() && !isCompleted())
+        adoptJob(answer);
+}
+
+Task<> IdentityMakeoverModel::approveResult() {
+    if (!isOwnerPresent() || !isCompleted() || busy_)
+        co_return;
+    setError({});
+    setBusy(true);
+    try {
+        const Json answer = co_await approveMakeover(service<CloudApi>(), requestId_);
+        if (isOwnerPresent() && isTrueAt(answer, "approved")) {
+            const std::optional<QString> assetId = optionalText(valueAt(answer, "assetId"));
+            if (!assetId)
+                throw FormatError(translatable("서버 응답을 읽지 못했습니다."));
+            finish<IdentityMakeoverRoute>(*assetId);
+        }
+    } catch (const Failure& failure) {
+        setError(failure.message());
+    }
+    setBusy(false);
+}
+
+void IdentityMakeoverModel::setConsent(bool consent) {
+    consent_ = consent;
+    emit changed();
+}
+
+void IdentityMakeoverModel::setBusy(bool busy) {
+    busy_ = busy;
+    ++busyChanges_;
+    emit changed();
+}
+
+void IdentityMakeoverModel::setError(const QString& error, bool ofPoll) {
+    error_ = error;
+    errorOfPoll_ = ofPoll;
+    emit changed();
+}
+
+void IdentityMakeoverModel::adoptJob(const Json& answer) {
+    job_ = MakeoverJob::from(answer);
+    unknownToService_ = false;
+    if (isCompleted())
+        embedShownViews();
+    emit changed();
+}
+
+void IdentityMakeoverModel::setViewMode(ViewMode mode) {
+    if (!isCompleted())
+        return;
+    viewMode_ = mode;
+    embedShownViews();
+    emit changed();
+}
+
+// A view that has loaded is kept. Choosing one that failed tries it again.
+void IdentityMakeoverModel::embedShownViews() {
+    if (viewMode_ == ViewMode::Wipe && !job_.originalId.isEmpty() &&
+        (!comparison_ || comparison_->content() == BeautyComparisonModel::Content::Failed)) {
+        unembed(comparison_);
+        comparison_ = static_cast<BeautyComparisonModel*>(
+            embed(BeautyComparisonRoute{.api = beauty(), .before = job_.originalId, .after = job_.assetId}));
+    }
+    if (viewMode_ == ViewMode::Result)
+        embedResult(result_, {});
+    // The thumbnail has no room for a guide's bubble, so it takes the failure and shows only an icon.
+    embedResult(thumbnail_, [](const QString&) {});
+}
+
+void IdentityMakeoverModel::embedResult(BeautyAssetModel*& view, std::function<void(const QString&)> onResult) {
+    if (view && view->failure().isEmpty())
+        return;
+    unembed(view);
+    view = static_cast<BeautyAssetModel*>(embed(BeautyAssetRoute{.api = beauty(),
+                                                                 .assetId = job_.assetId,
+                                                                 .compact = true,
+                                                                 .onResult = std::move(onResult),
+                                                                 .sameMember = [this] { return isOwnerPresent(); }}));
+}
+
+} // namespace sv

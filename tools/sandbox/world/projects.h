@@ -1,0 +1,19 @@
+#pragma once
+
+#include "sandbox/world/world.h"
+
+namespace sv::sandbox {
+
+struct QuickProject {
+    std::string id;
+    std::string operationId;
+    std::string sourceId;
+    std::string assetId;
+};
+
+/// Gives `owner` a finished quick-studio project with one result. `kind` is "candidate" for a picture, or
+/// "film" or "voice". An empty `headline` is left out.
+QuickProject addQuickProject(World& world, const std::string& owner, const std::string& kind,
+                             const std::string& headline = {}, std::string photo = {});
+
+} // namespace sv::sandbox
