@@ -73,8 +73,8 @@ TEST_F(AssetViews, AnAssetThatIsNotWantedOrNotThereLeavesNothing) {
 }
 
 TEST_F(AssetViews, AComparisonNeedsBothPictures) {
-    auto* view = static_cast<BeautyComparisonModel*>(
-        host().embed(BeautyComparisonRoute{.api = api, .before = addAsset("candidate"), .after = QString(32, '0')}));
+    auto* view = static_cast<BeautyComparisonModel*>(host().embed(
+        BeautyComparisonRoute{.api = api, .before = addAsset("candidate"), .after = QString(32, '0')}));
     ASSERT_EVENTUALLY(view->content() == BeautyComparisonModel::Content::Failed);
     host().unembed(view);
     ASSERT_EVENTUALLY(isTidy());

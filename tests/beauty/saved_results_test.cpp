@@ -66,7 +66,8 @@ TEST_F(SavedResults, OnlyDamagedMediaIsEverReplaced) {
     EXPECT_EQ(failureOf(repository->save(otherSource)), "기존 저장 기록과 다른 결과는 덮어쓰지 않습니다.");
     EXPECT_EQ(failureOf(repository->save(result('/'))), "결과 번호를 확인하지 못했습니다.");
     writeFileAtomically(machine.path("result"), picture(32));
-    EXPECT_EQ(failureOf(repository->save(result())), "기존에 저장한 결과는 보존했습니다. 결과 번호를 확인해 주세요.");
+    EXPECT_EQ(failureOf(repository->save(result())),
+              "기존에 저장한 결과는 보존했습니다. 결과 번호를 확인해 주세요.");
 
     EXPECT_EQ(readFile(path(record.resultFile)), picture(24));
     EXPECT_EQ(files().size(), 3);
@@ -82,10 +83,11 @@ TEST_F(SavedResults, TheIndexToleratesAnything) {
     };
     Json withoutKind = record.toJson();
     withoutKind.erase("resultKind");
-    await(store().set(indexKey, Json::array({7, changed("version", 2), changed("id", "x"), changed("owner", "else"),
-                                             changed("resultFile", "../x.png"), changed("created", "soon"),
-                                             changed("resultKind", "video"), changed("headline", 3), withoutKind,
-                                             changed("headline", "Later")})));
+    await(store().set(indexKey,
+                      Json::array({7, changed("version", 2), changed("id", "x"), changed("owner", "else"),
+                                   changed("resultFile", "../x.png"), changed("created", "soon"),
+                                   changed("resultKind", "video"), changed("headline", 3), withoutKind,
+                                   changed("headline", "Later")})));
     const auto entries = await(repository->entries());
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].record.toJson(), record.toJson());
@@ -132,7 +134,8 @@ TEST(CloudPictures, ListsFinishedResultsOfQuickProjectsNewestFirst) {
         return json;
     };
     const Json candidate{{"kind", "candidate"}, {"state", "review"}};
-    const Json voice = project('1', "quick", "2025-01-01T00:00:00Z", {{"kind", "voice"}, {"state", "rejected"}});
+    const Json voice =
+        project('1', "quick", "2025-01-01T00:00:00Z", {{"kind", "voice"}, {"state", "rejected"}});
     Json titled = candidate;
     titled["created"] = "2025-02-01T00:00:00Z";
     titled["direction"]["headline"] = "Rose";

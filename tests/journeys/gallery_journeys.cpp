@@ -31,7 +31,8 @@ struct GalleryJourney : Journey {
         navigator().open(BeautyResultGalleryRoute{[this](const QString& id) { continued << id; }});
     }
     void goBack() {
-        const QString leaving = shows("beauty-saved-picture") ? "beauty-saved-picture" : "beauty-result-gallery";
+        const QString leaving =
+            shows("beauty-saved-picture") ? "beauty-saved-picture" : "beauty-result-gallery";
         navigator().back();
         ASSERT_EVENTUALLY(!shows(leaving));
     }
@@ -42,7 +43,9 @@ struct GalleryJourney : Journey {
         EXPECT_TRUE(waitUntil([this] { return showsText("The result was exported to the chosen place."); }));
         return readFile(machine.path(name));
     }
-    QStringList files(const QString& pattern = "beauty-*") const { return filesIn(store().folder(), pattern); }
+    QStringList files(const QString& pattern = "beauty-*") const {
+        return filesIn(store().folder(), pattern);
+    }
 
     QStringList continued;
 };

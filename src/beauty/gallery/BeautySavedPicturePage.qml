@@ -104,7 +104,7 @@ GalleryPage {
         Action {
             objectName: "saved-result-export"
             variant: ButtonVariant.Filled
-            color: enabled ? Theme.colors.primary : Theme.colors.card
+            color: enabled ? Glam.gold : Theme.colors.card
             textColor: enabled ? Theme.colors.onPrimary : Theme.colors.disabledText
             iconName: "download"
             text: page.model.video ? Lang.tr("영상 내보내기") : Lang.tr("사진 내보내기")

@@ -30,6 +30,7 @@ CorvelScaffold {
             width: Math.min(parent.width - 56, 480)
             visible: !page.sameAccount
             screenId: "gallery-account"
+            announceNew: true
             message: "현재 계정에서 보관함을 다시 열어 주세요."
         }
     ]

@@ -97,14 +97,16 @@ Task<> BeautyResultGalleryModel::loadCloud() {
         cloud_ = cloudPicturesIn(answer);
     } catch (const Failure&) {
         if (isCurrent())
-            message_ = translatable("서버 기록을 연결하지 못했습니다. 이 기기에 저장한 결과는 열 수 있습니다.");
+            message_ =
+                translatable("서버 기록을 연결하지 못했습니다. 이 기기에 저장한 결과는 열 수 있습니다.");
     }
     loadingCloud_ = false;
     emit changed();
 }
 
 const BeautySavedResult* BeautyResultGalleryModel::savedRecord(const QString& id) const {
-    const auto found = std::ranges::find_if(local_, [&](const auto& entry) { return entry.record.id() == id; });
+    const auto found =
+        std::ranges::find_if(local_, [&](const auto& entry) { return entry.record.id() == id; });
     return found == local_.end() ? nullptr : &found->record;
 }
 
@@ -138,7 +140,8 @@ Task<> BeautyResultGalleryModel::fetchAndShow(CloudPicture picture) {
         saved = std::move(record);
     } catch (const Failure&) {
         if (isCurrent()) {
-            message_ = translatable("기존 결과를 가져오지 못했습니다. 연결이나 서버 보관 기간을 확인해 주세요. 새 결과는 생성하지 않았습니다.");
+            message_ = translatable("기존 결과를 가져오지 못했습니다. 연결이나 서버 보관 기간을 확인해 "
+                                    "주세요. 새 결과는 생성하지 않았습니다.");
         }
     }
     opening_.clear();
@@ -188,7 +191,8 @@ Task<> BeautyResultGalleryModel::show(BeautySavedResult record) {
             route_.onOpenProject(*projectId);
     } catch (const Failure&) {
         if (isCurrent())
-            message_ = translatable("결과 파일을 열지 못했습니다. 서버 기록이 남아 있으면 다시 가져올 수 있습니다.");
+            message_ =
+                translatable("결과 파일을 열지 못했습니다. 서버 기록이 남아 있으면 다시 가져올 수 있습니다.");
         emit changed();
     }
 }

@@ -58,7 +58,8 @@ QStringList BeautyResultGalleryModel::notice() const {
     if (!message_.isEmpty())
         lines << message_;
     if (isEmpty())
-        lines << translatable("아직 불러온 결과가 없습니다.\n서버 기록을 다시 불러오거나 기존 제작 화면을 열어 주세요.");
+        lines << translatable(
+            "아직 불러온 결과가 없습니다.\n서버 기록을 다시 불러오거나 기존 제작 화면을 열어 주세요.");
     return lines;
 }
 
@@ -69,8 +70,9 @@ QStringList BeautyResultGalleryModel::guide() const {
         return {"‘이 기기에 저장됨’에서 사진이나 영상을 누르세요. 열어 본 뒤 내보내거나 공유할 수 있어요.",
                 "Tap a photo or film under Saved on this device. Open it to export or share it."};
     }
-    return {"‘서버에 남아 있는 결과’에서 원하는 항목을 누르면 기존 결과를 기기에 가져와 열 수 있어요.",
-            "Tap an item under the server results to bring the existing result onto this device and open it."};
+    return {
+        "‘서버에 남아 있는 결과’에서 원하는 항목을 누르면 기존 결과를 기기에 가져와 열 수 있어요.",
+        "Tap an item under the server results to bring the existing result onto this device and open it."};
 }
 
 } // namespace sv

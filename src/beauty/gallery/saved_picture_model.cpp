@@ -42,8 +42,10 @@ QStringList BeautySavedPictureModel::guide() const {
         return {"저장한 사진을 확인하세요. 아래 ‘사진 내보내기’로 완성본을 꺼낼 수 있어요.",
                 "Review your saved photo, then use Export photo below for a copy."};
     }
-    return {"사진 가운데 경계선을 좌우로 밀어 원본과 결과를 비교하세요. 아래 ‘사진 내보내기’로 완성본을 꺼낼 수 있어요.",
-            "Drag the divider left or right to compare the original with the result. Use Export photo below for a copy."};
+    return {"사진 가운데 경계선을 좌우로 밀어 원본과 결과를 비교하세요. 아래 ‘사진 내보내기’로 완성본을 꺼낼 "
+            "수 있어요.",
+            "Drag the divider left or right to compare the original with the result. Use Export photo below "
+            "for a copy."};
 }
 
 QStringList BeautySavedPictureModel::notice() const {
@@ -113,9 +115,11 @@ Task<> BeautySavedPictureModel::load() {
         sourceFile_ = source;
         resultFile_ = result;
         if (result.isEmpty())
-            message_ = translatable("결과 파일을 찾지 못했습니다. 보관함에서 서버 결과를 다시 가져와 주세요.");
+            message_ =
+                translatable("결과 파일을 찾지 못했습니다. 보관함에서 서버 결과를 다시 가져와 주세요.");
         else if (source.isEmpty() && !isVideo())
-            message_ = translatable("원본 파일이 없어 비교할 수 없습니다. 저장된 결과는 열고 내보낼 수 있습니다.");
+            message_ =
+                translatable("원본 파일이 없어 비교할 수 없습니다. 저장된 결과는 열고 내보낼 수 있습니다.");
     } catch (const Failure&) {
         message_ = translatable("저장한 결과를 열지 못했습니다. 기존 파일은 유지됩니다.");
     }

@@ -78,12 +78,11 @@ CorvelScaffold {
                 Line { visible: page.model.working; text: "이미지를 변환하고 있어요. 완료 후 전후 모습을 비교해 주세요." }
 
                 Line {
-                    id: error
                     objectName: "makeover-error"
                     visible: text !== ""
                     text: page.model.error
                     color: Theme.colors.error
-                    onVisibleChanged: if (visible) Qt.callLater(column.reveal, error)
+                    onVisibleChanged: if (visible) column.reveal(setUp)
                 }
 
                 Line {

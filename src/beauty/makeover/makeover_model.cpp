@@ -181,15 +181,17 @@ void IdentityMakeoverModel::embedShownViews() {
     embedResult(thumbnail_, [](const QString&) {});
 }
 
-void IdentityMakeoverModel::embedResult(BeautyAssetModel*& view, std::function<void(const QString&)> onResult) {
+void IdentityMakeoverModel::embedResult(BeautyAssetModel*& view,
+                                        std::function<void(const QString&)> onResult) {
     if (view && view->failure().isEmpty())
         return;
     unembed(view);
-    view = static_cast<BeautyAssetModel*>(embed(BeautyAssetRoute{.api = beauty(),
-                                                                 .assetId = job_.assetId,
-                                                                 .compact = true,
-                                                                 .onResult = std::move(onResult),
-                                                                 .sameMember = [this] { return isOwnerPresent(); }}));
+    view = static_cast<BeautyAssetModel*>(
+        embed(BeautyAssetRoute{.api = beauty(),
+                               .assetId = job_.assetId,
+                               .compact = true,
+                               .onResult = std::move(onResult),
+                               .sameMember = [this] { return isOwnerPresent(); }}));
 }
 
 } // namespace sv

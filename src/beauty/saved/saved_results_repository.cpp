@@ -104,8 +104,9 @@ Task<BeautySavedResult> Repository::save(ResultToSave result) {
     const MediaData source = co_await read(result.sourcePath, false);
     const MediaData media = co_await read(result.resultPath, result.resultKind == "video");
 
-    BeautySavedResult record{result.identity,   owner_,         {}, {}, source.mime, media.mime,
-                             result.resultKind, result.created, result.headline};
+    BeautySavedResult record{
+        result.identity, owner_,         {}, {}, source.mime, media.mime, result.resultKind,
+        result.created,  result.headline};
     record.sourceFile = record.mediaName("source", source.mime);
     record.resultFile = record.mediaName("result", media.mime);
     if (!record.isValidFor(owner_))
@@ -196,7 +197,8 @@ Task<> Repository::install(QString name, MediaData media) {
 Task<> Repository::atomicWrite(QString name, QByteArray bytes) {
     checkAccount();
     const QString target = store_->pathFor(name);
-    const QString partial = target + QString(".%1-%2.partial").arg(clock_->microsecondsSinceEpoch()).arg(partials_++);
+    const QString partial =
+        target + QString(".%1-%2.partial").arg(clock_->microsecondsSinceEpoch()).arg(partials_++);
     const auto tidy = qScopeGuard([&] { removeFile(partial); });
     co_await inBackground([&] { writeAndFlush(partial, bytes); });
     checkAccount();

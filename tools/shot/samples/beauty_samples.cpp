@@ -21,8 +21,10 @@ QStringList openGallery(test::RunningApp& app) {
     app.signIn();
     const std::string member = app.sandbox.seededMember().uid;
     QStringList keys;
-    for (const auto& [kind, headline] : {std::pair{"candidate", "Midnight rose stage look"}, {"film", ""},
-                                         {"candidate", ""}, {"candidate", "Golden hour debut"}}) {
+    for (const auto& [kind, headline] : {std::pair{"candidate", "Midnight rose stage look"},
+                                         {"film", ""},
+                                         {"candidate", ""},
+                                         {"candidate", "Golden hour debut"}}) {
         const auto project = app.sandbox.with([&](sandbox::World& world) {
             return addQuickProject(world, member, kind, headline, readFile(portrait(app)).toStdString());
         });

@@ -24,7 +24,8 @@ Json recordOf(World& world, const Job& job) {
 }
 
 Response readProject(World& world, const Request& request) {
-    return Response::json(recordOf(world, world.jobs.get(request.member, "beauty-project", request.captures[0])));
+    return Response::json(
+        recordOf(world, world.jobs.get(request.member, "beauty-project", request.captures[0])));
 }
 
 Handler listOf(std::string key, std::string kind) {
