@@ -22,7 +22,7 @@ class StyleColumn : public QObject {
     Q_PROPERTY(QList<int> dots READ dots NOTIFY changed)
     Q_PROPERTY(QString pageLine READ pageLine NOTIFY changed)
     Q_PROPERTY(QStringList selectedIds READ selectedIds NOTIFY changed)
-    Q_PROPERTY(QVariantMap step READ step NOTIFY changed)
+    Q_PROPERTY(QVariant step READ step NOTIFY changed)
     Q_PROPERTY(QString problem READ problem NOTIFY changed)
     Q_PROPERTY(QString proceedLabel READ proceedLabel NOTIFY changed)
     Q_PROPERTY(QString backToPickLabel READ backToPickLabel NOTIFY changed)
