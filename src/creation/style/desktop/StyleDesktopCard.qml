@@ -12,7 +12,7 @@ PcTap {
 
     text: row.title
     radius: 10
-    color: PcColors.well
+    color: PcColors.card
     borderColor: row.selected ? Glam.lightGold : PcColors.hairline
     borderWidth: row.selected ? 3 : 1
     hoverEffect: enabled
@@ -22,21 +22,6 @@ PcTap {
         anchors.fill: parent
         active: card.row.selected
         sourceComponent: Shadow { radius: card.radius; color: "#99F2C25A"; blur: 16; hollow: true }
-    }
-
-    // The picture shows whole. What it leaves free glows in its colours: a few of its pixels, stretched.
-    Loader {
-        anchors.fill: parent
-        active: picture.ready
-        sourceComponent: IdolStageImage {
-            reference: card.row.image
-            fit: PictureFit.Fill
-            radius: card.radius
-            cacheWidth: 6
-            opacity: 0.6
-            loadingView: null
-            Accessible.ignored: true
-        }
     }
 
     IdolStageImage {
