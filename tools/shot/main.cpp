@@ -36,6 +36,10 @@ void shoot(const QString& name, const QString& size, const QString& language) {
         app.navigator().openByName(name);
     else
         throw ArgumentError("No such destination or sample. Try --list.");
+    // On a busy machine the pictures take longer than the animations. Some never come, as offline.
+    const auto isLoading = [](const QQuickItem* item) { return item->property("loading").toBool(); };
+    std::ignore = sv::test::waitUntil([&] { return std::ranges::none_of(app.shownItems(), isLoading); },
+                                      std::chrono::seconds(10));
     app.settle(1200);
     std::cout << app.saveScreenshot(name + "-" + size + "-" + language).toStdString() << std::endl;
 }
