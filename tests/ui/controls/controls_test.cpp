@@ -187,7 +187,7 @@ TEST_F(Controls, APagerIsDraggedByItsCardsWithoutPressingThem) {
             delegate: CorvelCard { width: pager.pageWidth; height: pager.pageHeight; onClicked: root.pressed = true }
         })");
     drag({400, 100}, {100, 100});
-    EXPECT_TRUE(becomes("pager.currentIndex === 1 && Math.abs(pager.position - 1) < 0.01"));
+    EXPECT_TRUE(becomes("pager.currentIndex === 1 && Math.abs(pager.position - 1) < 0.01 && !pager.moving"));
     EXPECT_EQ(eval("root.pressed"), false);
 
     eval("pager.forceActiveFocus()");
