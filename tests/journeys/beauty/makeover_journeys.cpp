@@ -3,6 +3,7 @@
 #include "routes/beauty_routes.h"
 #include "sandbox/media/picture.h"
 #include "support/journey/journey.h"
+#include "support/journey/main_road.h"
 
 #include <QTest>
 
@@ -78,6 +79,18 @@ TEST_F(MakeoverJourney, APhotoIsRestyledComparedAndAdopted) {
     EXPECT_EQ(await(std::move(adopted)), QString::fromStdString(made));
     EXPECT_EQ(sandbox.requests("GET", jobPath).size(), polls);
     EXPECT_EQ(posts(jobsPath), 1u);
+}
+
+TEST_F(MakeoverJourney, GlowUpStartsFromPhotoSelectAndReturnsThere) {
+    MainRoad road(*this);
+    road.openPhotoSelect();
+    road.addPhoto();
+    press("selection-makeover");
+    consentAndStart();
+    ASSERT_TRUE(completes());
+    canvas();
+    press("makeover-approve");
+    ASSERT_EVENTUALLY(!shows("identity-makeover") && shows("selection-makeover"));
 }
 
 TEST_F(MakeoverJourney, ALostAnswerAndARestartLeadToTheSameJob) {
