@@ -19,4 +19,14 @@ struct IdolLowerBandRoute {
     std::function<void()> onCoach = {};
 };
 
+/// The clip editor, with the account's saved concept references.
+struct IdolFilmRoute {
+    static constexpr auto name = "idol-film";
+};
+
+/// Prepares a makeup film from the account's saved concept references.
+struct IdolMakeupRoute {
+    static constexpr auto name = "idol-makeup";
+};
+
 } // namespace sv

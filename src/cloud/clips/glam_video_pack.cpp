@@ -5,6 +5,7 @@
 #include "base/files.h"
 #include "base/http/http_client.h"
 #include "base/services.h"
+#include "cloud/clips/file_store.h"
 #include "cloud/content/asset_index.h"
 #include "cloud/content/published_content.h"
 #include "platform/platform.h"
@@ -87,10 +88,7 @@ ClipEntry GlamVideoPack::glamVideoWant(const QString& asset) const {
 QUrl GlamVideoPack::remoteUri(const QString& asset) const {
     const QString object =
         (manifests_.current.contains(asset) ? "videos/v2/" : "videos/v1/") + belowAssets(asset);
-    QUrl address =
-        withPath(QUrl(store_.url), "/v0/b/" + pathSegment(store_.bucket) + "/o/" + pathSegment(object));
-    address.setQuery("alt=media");
-    return address;
+    return fileStoreAddress(store_, object);
 }
 
 Task<> GlamVideoPack::download(QString asset, std::function<void(qint64)> onProgress, std::stop_token stop) {

@@ -1,0 +1,60 @@
+import QtQuick
+import Starvale.Camera
+import Starvale.Desktop
+import Starvale.Ui
+
+PcBezel {
+    id: monitor
+
+    required property PtzConsoleModel model
+    required property real consoleWidth
+
+    rimColor: model.recording ? PtzColors.recording : Glam.rule
+    rimWidth: model.recording ? 2 : 1
+
+    // All five stand ready, so that a cut neither waits for a picture nor glides.
+    Repeater {
+        model: monitor.model.cameras
+
+        PtzCameraView {
+            anchors.fill: parent
+            visible: row.key === monitor.model.program
+        }
+    }
+
+    MouseArea {
+        property point last
+
+        objectName: "ptz-program"
+        anchors.fill: parent
+        preventStealing: true
+        cursorShape: monitor.model.playing ? Qt.ArrowCursor : pressed ? Qt.ClosedHandCursor : Qt.OpenHandCursor
+        onPressed: mouse => {
+            last = Qt.point(mouse.x, mouse.y);
+            forceActiveFocus();
+        }
+        onPositionChanged: mouse => {
+            monitor.model.drag(mouse.x - last.x, mouse.y - last.y, monitor.consoleWidth);
+            last = Qt.point(mouse.x, mouse.y);
+        }
+        // A touchpad begins and ends a gesture with events that scroll nowhere.
+        onWheel: wheel => {
+            if (wheel.angleDelta.x !== 0 || wheel.angleDelta.y !== 0)
+                monitor.model.wheel(wheel.angleDelta.y > 0);
+        }
+    }
+
+    PcMonitorPill {
+        x: 14
+        y: 14
+        dot: monitor.model.recording ? PtzColors.recording : Glam.gold
+        text: "PGM · CAM " + monitor.model.program + " · " + monitor.model.lens
+    }
+
+    PcMonitorPill {
+        x: parent.width - width - 14
+        y: 14
+        visible: monitor.model.playing
+        text: monitor.model.playBadge
+    }
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "desktop/sets/drama_sets.h"
+#include "desktop/sets/studio_cams.h"
+
+namespace sv {
+
+class ScreenModel;
+
+/// The console on the sample media of any set.
+PtzConsoleRoute openDramaSetPtz(const Services& services, const DramaSet& set, int initialCam = mainCamera);
+/// The console of the sofa studio, which has lenses and shot names of its own.
+PtzConsoleRoute openDramaSofaPtz(const Services& services, int camera);
+QMap<int, PtzSource> dramaSofaSources(const Services& services);
+
+/// Opens the page that shoots a member into `set`. A guest is invited to sign in instead.
+void openSetPage(ScreenModel& screen, const DramaSet& set);
+/// Opens the sofa studio's map, whose button leads on to the set's page.
+void openSofaStudio(ScreenModel& screen);
+
+} // namespace sv

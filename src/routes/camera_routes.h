@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/language/ko_en_text.h"
+
+#include <QMap>
+
+#include <array>
+#include <functional>
+
+namespace sv {
+
+/// The picture of one camera. Each reference is a packaged asset, an https address or a local file.
+struct PtzSource {
+    QString still;
+    /// The asset that stands in for a still that does not load.
+    QString poster = {};
+    /// A looping clip; empty for none.
+    QString video = {};
+    /// In millimetres, at zoom 1.
+    double focal = 24;
+};
+
+/// The names of a camera's three presets.
+using ShotNames = std::array<KoEnText, 3>;
+
+/// The five-camera pan, tilt and zoom console. The maps are by camera number.
+struct PtzConsoleRoute {
+    static constexpr auto name = "ptz-console";
+
+    /// A camera without a source frames that of camera 2.
+    QMap<int, PtzSource> sources;
+    /// The length of a take.
+    int seconds = 8;
+    int initialCam = 2;
+    QMap<int, KoEnText> camLabels = {};
+    QMap<int, ShotNames> shotNames = {};
+    KoEnText title = {"스튜디오", "STUDIO"};
+};
+
+/// The console over the packaged stage clips.
+inline PtzConsoleRoute openStagePtzConsole(int initialCam = 2) {
+    const auto source = [](const QString& name, double focal) {
+        const QString stem = "assets/images/glam-ptz-" + name;
+        return PtzSource{.still = stem + ".jpg", .video = stem + ".mp4", .focal = focal};
+    };
+    return {.sources = {{2, source("group", 24)}, {4, source("cam4", 35)}, {5, source("cam5", 14)}},
+            .initialCam = initialCam};
+}
+
+/// Embedded: the button that opens the stage console.
+struct PtzEntryButtonRoute {
+    static constexpr auto name = "ptz-entry-button";
+};
+
+/// The floor map of the sofa studio.
+struct DramaSofaStudioRoute {
+    static constexpr auto name = "drama-sofa-studio";
+
+    std::function<void()> onShoot = [] {};
+};
+
+/// Shoots a member's photo into the five cameras of a set.
+struct DramaSetRoute {
+    static constexpr auto name = "drama-set";
+
+    QString setId;
+};
+
+/// Multi-angle stills of the member on the open stage.
+struct PublicStudioRoute {
+    static constexpr auto name = "public-studio";
+
+    QString imageRef;
+};
+
+} // namespace sv
