@@ -5,6 +5,7 @@
 #include "app/my/my_routes.h"
 #include "app/shell/style_choice_model.h"
 #include "beauty/beauty_module.h"
+#include "camera/camera_module.h"
 #include "cloud/cloud_services.h"
 #include "core/auth/member_auth.h"
 #include "core/core_services.h"
@@ -21,6 +22,7 @@ namespace {
 
 void registerRoutes(RouteTable& routes) {
     registerUiRoutes(routes);
+    registerCameraRoutes(routes);
     registerPracticeRoutes(routes);
     registerIdolStageRoutes(routes);
     registerAccountRoutes(routes);

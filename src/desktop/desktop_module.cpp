@@ -9,6 +9,8 @@
 #include "desktop/home/pc_home_model.h"
 #include "desktop/library/pc_library_model.h"
 #include "desktop/library/pc_media_library.h"
+#include "desktop/parts/pc_drama_model.h"
+#include "desktop/parts/pc_open_studio_model.h"
 #include "desktop/runtime/operator_runtime.h"
 #include "desktop/shell/desktop_shell_model.h"
 #include "desktop/views/pc_lookbook_model.h"
@@ -40,6 +42,14 @@ void registerDesktopRoutes(RouteTable& routes) {
     routes.embedded<PcMyWorksViewRoute, PcMyWorksModel>("Desktop.PcMyWorksView");
     routes.embedded<PcLibraryViewRoute, PcLibraryModel>("Desktop.PcLibraryView");
     routes.embedded<PcGuidebookViewRoute, PcGuidebookModel>("Desktop.PcGuidebookView");
+    routes.embedded<PcTheaterViewRoute, PcTheaterModel>("Desktop.PcTheaterView");
+    routes.embedded<PcOpenStudioViewRoute, PcOpenStudioModel>("Desktop.PcOpenStudioView");
+    routes.embedded<PcIdolFilmViewRoute, PcIdolFilmModel>("Desktop.PcIdolPartView");
+    routes.embedded<PcIdolMakeupViewRoute, PcIdolMakeupModel>("Desktop.PcIdolPartView");
+    routes.embedded<PcStudioOneViewRoute, PcStudioOneModel>("Desktop.PcIdolPartView");
+    routes.embedded<PcStudioTwoViewRoute, PcStudioTwoModel>("Desktop.PcIdolPartView");
+    routes.embedded<PcDramaViewRoute, PcDramaModel>("Desktop.PcDramaView");
+    routes.page<PcTheaterStudioRoute, PcStudioOneModel>("Desktop.PcTheaterStudioPage");
     routes.page<PcMembersOnlyRoute, ScreenModel>("Desktop.PcMembersOnlyPage");
 
     routes.dialog<PcLookPreviewRoute, PcLookPreviewModel>("Desktop.PcLookPreviewDialog");

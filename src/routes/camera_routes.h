@@ -9,6 +9,9 @@
 
 namespace sv {
 
+inline constexpr int cameraCount = 5;
+inline constexpr int mainCamera = 2;
+
 /// The picture of one camera. Each reference is a packaged asset, an https address or a local file.
 struct PtzSource {
     QString still;
@@ -27,18 +30,20 @@ using ShotNames = std::array<KoEnText, 3>;
 struct PtzConsoleRoute {
     static constexpr auto name = "ptz-console";
 
-    /// A camera without a source frames that of camera 2.
     QMap<int, PtzSource> sources;
     /// The length of a take.
     int seconds = 8;
-    int initialCam = 2;
+    int initialCam = mainCamera;
     QMap<int, KoEnText> camLabels = {};
     QMap<int, ShotNames> shotNames = {};
     KoEnText title = {"스튜디오", "STUDIO"};
+
+    /// A camera without a source frames that of the main camera.
+    PtzSource sourceOf(int n) const { return sources.value(n, sources.value(mainCamera)); }
 };
 
 /// The console over the packaged stage clips.
-inline PtzConsoleRoute openStagePtzConsole(int initialCam = 2) {
+inline PtzConsoleRoute openStagePtzConsole(int initialCam = mainCamera) {
     const auto source = [](const QString& name, double focal) {
         const QString stem = "assets/images/glam-ptz-" + name;
         return PtzSource{.still = stem + ".jpg", .video = stem + ".mp4", .focal = focal};

@@ -87,6 +87,11 @@ struct PcLibraryViewRoute {
     bool video = false;
 };
 
+/// The first studio's view as a page of its own.
+struct PcTheaterStudioRoute {
+    static constexpr auto name = "pc-theater-studio";
+};
+
 /// The page that invites a guest to sign in, in place of one that is for members.
 struct PcMembersOnlyRoute {
     static constexpr auto name = "pc-members-only";

@@ -92,8 +92,7 @@ protected:
     void stop() override;
 
 private:
-    PtzSource sourceOf(int n) const { return route_.sources.value(n, route_.sources.value(mainCamera)); }
-    QString lensOf(int n, const PtzState& state) const { return state.lens(sourceOf(n).focal); }
+    QString lensOf(int n, const PtzState& state) const { return state.lens(route_.sourceOf(n).focal); }
     QString readoutOf(int n, const PtzState& state) const { return state.toString() + " · " + lensOf(n, state); }
     double shareOfTake(Duration time) const { return double(time.count()) / double(desk_.takeLength().count()); }
     void followMode(PtzDesk::Mode before);

@@ -39,7 +39,7 @@ void PtzConsoleModel::refresh() {
 QList<QVariantMap> PtzConsoleModel::cameraRows() const {
     QList<QVariantMap> rows;
     for (int n = 1; n <= cameraCount; ++n) {
-        const PtzSource source = sourceOf(n);
+        const PtzSource source = route_.sourceOf(n);
         const PtzState& state = desk_.state(n);
         rows.append({{"key", n},
                      {"still", source.still},

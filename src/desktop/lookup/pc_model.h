@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/language/ko_en_text.h"
 #include "desktop/lookup/pc_lookup.h"
 #include "ui/navigation/screen_model.h"
 
@@ -19,6 +20,7 @@ public:
     QString pcTr(const QString& korean, const QString& english) const {
         return lookup_.pcTr(korean, english);
     }
+    QString pcTr(const KoEnText& text) const { return pcTr(text.korean, text.english); }
     QString pcMedia(const QString& key, const QString& slot, const QString& fallback) const {
         return lookup_.pcMedia(key, slot, fallback);
     }

@@ -6,10 +6,6 @@
 
 namespace sv {
 
-inline constexpr int cameraCount = 5;
-/// It always has a source, and stands in for a camera that has none.
-inline constexpr int mainCamera = 2;
-
 enum class StudioShot { CloseUp, Tight, Full, Wide, Establishing };
 
 /// One of the five cameras of a stage.

@@ -18,6 +18,12 @@ const Sample views[] = {
     view("shell-photo-to-film", PcView::PhotoToFilm),
     view("shell-film-library", PcView::VideoLibrary),
     view("shell-guidebook", PcView::Guidebook),
+    view("part-drama", PcView::Drama),
+    view("part-open-studio", PcView::OpenStudio),
+    view("part-film", PcView::IdolFilm),
+    view("part-makeup", PcView::IdolMakeup),
+    view("part-studio-1", PcView::StudioOne),
+    view("part-studio-2", PcView::StudioTwo),
 };
 
 const Sample lookPreview("shell-look-preview", [](test::RunningApp& app) {

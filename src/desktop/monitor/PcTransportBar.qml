@@ -1,0 +1,77 @@
+import QtQuick
+import QtQuick.Layouts
+import Starvale.Desktop
+import Starvale.Ui
+
+RowLayout {
+    id: bar
+
+    required property PcMonitorModel model
+    readonly property bool playing: model.player?.playing ?? false
+
+    spacing: 12
+
+    component Chip: PcButton {
+        minimumHeight: 30
+        horizontalPadding: 14
+        radius: 15
+        font.pixelSize: 13
+    }
+
+    PcTap {
+        objectName: "pc-transport-toggle"
+        implicitWidth: 36
+        implicitHeight: 36
+        radius: 18
+        visible: bar.model.hasVideo
+        text: bar.playing ? Lang.koEn("일시정지", "Pause") : Lang.koEn("재생", "Play")
+        onClicked: bar.model.toggle()
+
+        Icon { anchors.centerIn: parent; name: bar.playing ? "pause" : "play_arrow"; size: 28; color: Glam.lightGold }
+    }
+
+    PcLine {
+        objectName: "pc-timecode"
+        text: bar.model.timecode
+        color: Glam.lilac
+        font.weight: Font.Bold
+    }
+
+    VideoSeekBar {
+        objectName: "pc-transport-seek"
+        visible: !!bar.model.player
+        player: bar.model.player
+        color: Glam.gold
+    }
+
+    Rectangle {
+        Layout.fillWidth: true
+        Layout.leftMargin: 15
+        Layout.rightMargin: 15
+        implicitHeight: 4
+        visible: !bar.model.player
+        radius: 2
+        color: "#26FFFFFF"
+    }
+
+    PcLine {
+        Layout.maximumWidth: 340
+        text: bar.model.caption
+        font.weight: Font.DemiBold
+    }
+
+    Chip {
+        objectName: "pc-open-ptz"
+        visible: bar.model.offersPtz
+        text: Pc.tr("PTZ 콘솔 열기", "Open PTZ console")
+        fill: Glam.gold
+        onClicked: bar.model.openPtz()
+    }
+
+    Chip {
+        objectName: "pc-full-screen"
+        visible: bar.model.offersFullScreen
+        text: Pc.tr("전체 화면", "Full screen")
+        onClicked: bar.model.openFullScreen()
+    }
+}
