@@ -67,7 +67,6 @@ protected:
 };
 
 TEST_F(Console, TheStageShowsFiveFramingsFromThreeDecoders) {
-    const int timers = machine.clock->activeTimers();
     openStage();
     press("glam-video-get");
     ASSERT_EVENTUALLY(std::ranges::count_if(shownItems(), [](QQuickItem* shown) {
@@ -91,8 +90,10 @@ TEST_F(Console, TheStageShowsFiveFramingsFromThreeDecoders) {
     EXPECT_FALSE(shows("ptz-rec"));
     EXPECT_TRUE(videoMoves(*this, program) && videoMoves(*this, "ptz-cam-3") && videoMoves(*this, "ptz-cam-5"));
 
+    const int timers = machine.clock->activeTimers();
     pressKey(Qt::Key_R);
     QTest::mousePress(&window(), Qt::LeftButton, {}, at("ptz-left"));
+    EXPECT_EQ(machine.clock->activeTimers(), timers + 2);
     navigator().popToRoot();
     QTest::mouseRelease(&window(), Qt::LeftButton);
     ASSERT_EVENTUALLY(VideoPlayer::openDecoders() == 0);

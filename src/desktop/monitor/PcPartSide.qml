@@ -48,12 +48,13 @@ Rectangle {
                 width: parent.width
                 text: side.texts.title
                 size: 48
+                bottomPadding: 0
                 fontSizeMode: Text.HorizontalFit
             }
 
             PcLine {
                 width: parent.width
-                topPadding: 6
+                topPadding: 2
                 text: side.texts.description
                 color: Glam.muted
                 fontSizeMode: Text.HorizontalFit

@@ -32,6 +32,8 @@ Rectangle {
             model: panel.cams
 
             PcTap {
+                id: spot
+
                 required property var modelData
 
                 objectName: "pc-map-spot-" + modelData.cam
@@ -45,6 +47,16 @@ Rectangle {
                 borderColor: Glam.gold
                 borderWidth: 3
                 onClicked: panel.cam(modelData.cam)
+
+                PcTag {
+                    x: 46
+                    y: -14
+                    radius: 14
+                    text: spot.modelData.cam
+                    color: Glam.gold
+                    textColor: PcColors.ink
+                    font.pixelSize: 14
+                }
             }
         }
     }
