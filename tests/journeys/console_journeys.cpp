@@ -54,15 +54,18 @@ protected:
     }
     void wheel(int notches) {
         for (int i = 0; i < std::abs(notches); ++i) {
-            QWheelEvent event(at(program), window().mapToGlobal(at(program)), {}, {0, notches > 0 ? 120 : -120}, {}, {}, Qt::NoScrollPhase, false);
+            QWheelEvent event(at(program), window().mapToGlobal(at(program)), {},
+                              {0, notches > 0 ? 120 : -120}, {}, {}, Qt::NoScrollPhase, false);
             QCoreApplication::sendEvent(&window(), &event);
         }
     }
     /// Whether the white clip reaches all four sides of the monitor in this very frame.
     bool fillsMonitor() const {
         const QImage shot = screenshot();
-        return std::ranges::all_of(std::array{at(program, 0.004), at(program, 0.996), at(program, 0.5, 0.006), at(program, 0.5, 0.994)},
-                                   [&](QPoint point) { return colorName(shot.pixelColor(point)) == "white"; });
+        return std::ranges::all_of(
+            std::array{at(program, 0.004), at(program, 0.996), at(program, 0.5, 0.006),
+                       at(program, 0.5, 0.994)},
+            [&](QPoint point) { return colorName(shot.pixelColor(point)) == "white"; });
     }
 };
 
@@ -88,7 +91,8 @@ TEST_F(Console, TheStageShowsFiveFramingsFromThreeDecoders) {
     pressKey(Qt::Key_Space);
     EXPECT_TRUE(showsText("PGM · CAM 1 · 77mm"));
     EXPECT_FALSE(shows("ptz-rec"));
-    EXPECT_TRUE(videoMoves(*this, program) && videoMoves(*this, "ptz-cam-3") && videoMoves(*this, "ptz-cam-5"));
+    EXPECT_TRUE(videoMoves(*this, program) && videoMoves(*this, "ptz-cam-3") &&
+                videoMoves(*this, "ptz-cam-5"));
 
     const int timers = machine.clock->activeTimers();
     pressKey(Qt::Key_R);
@@ -210,7 +214,8 @@ TEST_F(Console, ATakeEndsAtEightSecondsAndIsPlayedBack) {
     press("ptz-panel-1");
     press("ptz-conti-play");
     advance(1s);
-    const std::pair<QString, QString> cuts[] = {{"white", "2 · 28mm"}, {"red", "1 · 77mm"}, {"blue", "3 · 48mm"}, {"white", "2 · 28mm"}};
+    const std::pair<QString, QString> cuts[] = {
+        {"white", "2 · 28mm"}, {"red", "1 · 77mm"}, {"blue", "3 · 48mm"}, {"white", "2 · 28mm"}};
     for (const auto& [picture, badge] : cuts) {
         EXPECT_EQ(color(), picture);
         const QVariant handle = item("ptz-zoom")->property("value");

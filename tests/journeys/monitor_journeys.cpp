@@ -24,8 +24,11 @@ protected:
     QString clip(const QStringList& colors, double seconds) {
         return writeColorClip(machine.path(colors.join('-') + ".mp4"), colors, seconds);
     }
-    void replace(const QString& key, const QString& path) { service<AdminOverrideStore>().upsertOverride(key, false, path); }
-    void startWithPublished(const std::string& id, const std::string& slot, const std::string& mime, const QString& file) {
+    void replace(const QString& key, const QString& path) {
+        service<AdminOverrideStore>().upsertOverride(key, false, path);
+    }
+    void startWithPublished(const std::string& id, const std::string& slot, const std::string& mime,
+                            const QString& file) {
         sandbox.with([&](sandbox::World& world) {
             const Json media = sandbox::addContentMedia(world, mime, readFile(file).toStdString());
             sandbox::publishContent(world, {{"items", {{id, {{slot, media}}}}}});
@@ -79,7 +82,8 @@ TEST_F(Monitor, TheTheaterPlaysFromAProcessFrame) {
     EXPECT_FALSE(item("pc-transport-seek")->property("player").value<VideoPlayer*>()->isPlaying());
 
     service<AdminOverrideStore>().upsertOverride("pc.ad.fashion", true, {});
-    ASSERT_EVENTUALLY(showsText("00:00 / 00:15") && !showsText("Fashion film") && VideoPlayer::openDecoders() == 0);
+    ASSERT_EVENTUALLY(showsText("00:00 / 00:15") && !showsText("Fashion film") &&
+                      VideoPlayer::openDecoders() == 0);
     press("pc-monitor");
     ASSERT_TRUE(item("pc-transport-seek"));
     EXPECT_TRUE(videoMoves(*this, "pc-monitor"));
@@ -166,7 +170,9 @@ TEST_F(Monitor, TheStudiosLeadToTheirConsolesAndSets) {
     go(PcView::Drama);
     EXPECT_EQ(item("pc-drama-strip")->property("contentX"), scrolled);
 
-    EXPECT_TRUE(dramaSets()[1].cam(session().services(), 3).endsWith("/o/videos%2Fv1%2Fdrama%2Fkdrama-rain-cam3.png?alt=media"));
+    EXPECT_TRUE(dramaSets()[1]
+                    .cam(session().services(), 3)
+                    .endsWith("/o/videos%2Fv1%2Fdrama%2Fkdrama-rain-cam3.png?alt=media"));
 }
 
 } // namespace

@@ -20,7 +20,8 @@ Task<> PtzClips::open(ScreenModel& screen, QStringList references) {
 }
 
 Task<> PtzClips::openOne(ScreenModel& screen, QString reference) {
-    const auto player = isFilePath(reference) ? fileVideo(screen, reference) : contentVideo(screen, reference);
+    const auto player =
+        isFilePath(reference) ? fileVideo(screen, reference) : contentVideo(screen, reference);
     QObject::connect(player.get(), &VideoPlayer::changed, &screen, &ScreenModel::changed);
     player->setLooping(true);
     try {

@@ -3,7 +3,8 @@
 namespace sv {
 
 PtzConsoleModel::PtzConsoleModel(ScreenContext context, PtzConsoleRoute route)
-    : ScreenModel(std::move(context)), route_(std::move(route)),
+    : ScreenModel(std::move(context)),
+      route_(std::move(route)),
       desk_(clock(), std::chrono::seconds(route_.seconds),
             route_.sources.contains(route_.initialCam) ? route_.initialCam : mainCamera) {}
 

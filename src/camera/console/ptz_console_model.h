@@ -93,8 +93,12 @@ protected:
 
 private:
     QString lensOf(int n, const PtzState& state) const { return state.lens(route_.sourceOf(n).focal); }
-    QString readoutOf(int n, const PtzState& state) const { return state.toString() + " · " + lensOf(n, state); }
-    double shareOfTake(Duration time) const { return double(time.count()) / double(desk_.takeLength().count()); }
+    QString readoutOf(int n, const PtzState& state) const {
+        return state.toString() + " · " + lensOf(n, state);
+    }
+    double shareOfTake(Duration time) const {
+        return double(time.count()) / double(desk_.takeLength().count());
+    }
     void followMode(PtzDesk::Mode before);
 
     void refresh();

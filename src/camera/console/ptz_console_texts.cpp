@@ -12,7 +12,9 @@ QString secondsText(Duration time, int decimals) {
 } // namespace
 
 QString PtzConsoleModel::recBadge() const {
-    return QString("REC %1 / %2").arg(secondsText(desk_.elapsed(), 1), 4, '0').arg(route_.seconds, 2, 10, QChar('0'));
+    return QString("REC %1 / %2")
+        .arg(secondsText(desk_.elapsed(), 1), 4, '0')
+        .arg(route_.seconds, 2, 10, QChar('0'));
 }
 
 QString PtzConsoleModel::playBadge() const {
@@ -52,7 +54,8 @@ QList<QVariantMap> PtzConsoleModel::cameraRows() const {
 }
 
 QList<QVariantMap> PtzConsoleModel::presetRows() const {
-    const ShotNames names = route_.shotNames.value(program(), studioCams().at(size_t(program() - 1)).shotNames);
+    const ShotNames names =
+        route_.shotNames.value(program(), studioCams().at(size_t(program() - 1)).shotNames);
     QList<QVariantMap> rows;
     for (int slot = 0; slot < PtzDesk::presetCount; ++slot) {
         rows.append({{"key", slot},

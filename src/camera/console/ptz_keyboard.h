@@ -9,7 +9,8 @@
 namespace sv {
 
 /// The console's keys. While the console is on top it takes them from the window, before the focused control
-/// sees them: every button and slider can be reached with Tab and Enter, and none can take Space or the arrows.
+/// sees them: every button and slider can be reached with Tab and Enter, and none can take Space or the
+/// arrows.
 class PtzKeyboard : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT

@@ -9,7 +9,8 @@ bool isSlot(int slot) {
 
 } // namespace
 
-PtzDesk::PtzDesk(const Clock& clock, Duration takeLength, int program) : clock_(clock), takeLength_(takeLength) {
+PtzDesk::PtzDesk(const Clock& clock, Duration takeLength, int program)
+    : clock_(clock), takeLength_(takeLength) {
     for (int n = 1; n <= cameraCount; ++n)
         heads_.at(size_t(n - 1)) = {ptzHome(n), {ptzHome(n)}};
     cut(program);

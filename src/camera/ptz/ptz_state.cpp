@@ -17,7 +17,10 @@ PtzState PtzState::move(double dPan, double dTilt, double factor) const {
 }
 
 QString PtzState::toString() const {
-    return QString("P %1 · T %2 · Z %3x").arg(std::lround(pan * 100)).arg(std::lround(tilt * 100)).arg(zoom, 0, 'f', 1);
+    return QString("P %1 · T %2 · Z %3x")
+        .arg(std::lround(pan * 100))
+        .arg(std::lround(tilt * 100))
+        .arg(zoom, 0, 'f', 1);
 }
 
 QString PtzState::lens(double focal) const {

@@ -4,8 +4,8 @@
 
 namespace sv {
 
-/// The framing of one camera: the point of the picture at the centre of the view, in fractions of the picture,
-/// and the magnification.
+/// The framing of one camera: the point of the picture at the centre of the view, in fractions of the
+/// picture, and the magnification.
 struct PtzState {
     static constexpr double maximumZoom = 4;
 

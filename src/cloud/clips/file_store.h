@@ -7,7 +7,8 @@ namespace sv {
 
 /// Where the cloud file store serves the bytes of `object`.
 inline QUrl fileStoreAddress(const Settings::FileStore& store, const QString& object) {
-    QUrl address = withPath(QUrl(store.url), "/v0/b/" + pathSegment(store.bucket) + "/o/" + pathSegment(object));
+    QUrl address =
+        withPath(QUrl(store.url), "/v0/b/" + pathSegment(store.bucket) + "/o/" + pathSegment(object));
     address.setQuery("alt=media");
     return address;
 }

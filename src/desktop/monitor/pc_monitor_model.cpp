@@ -54,7 +54,8 @@ const PcPartSource& PcMonitorModel::source() const {
 QString PcMonitorModel::label() const {
     if (!source().label.isEmpty())
         return source().label;
-    return source().cam > 0 ? pcTr("카메라 ", "Camera ") + QString::number(source().cam) : pcTr("프로그램", "Program");
+    return source().cam > 0 ? pcTr("카메라 ", "Camera ") + QString::number(source().cam)
+                            : pcTr("프로그램", "Program");
 }
 
 QString PcMonitorModel::caption() const {
@@ -62,7 +63,8 @@ QString PcMonitorModel::caption() const {
 }
 
 QString PcMonitorModel::sizeText() const {
-    return showsVideo() ? QString("%1 × %2").arg(player()->size().width()).arg(player()->size().height()) : QString();
+    return showsVideo() ? QString("%1 × %2").arg(player()->size().width()).arg(player()->size().height())
+                        : QString();
 }
 
 QString PcMonitorModel::errorText() const {
@@ -78,7 +80,8 @@ QString PcMonitorModel::timecode() const {
         return pcTr("스틸", "Still");
     if (player())
         return timecodeText(player()->positionMs()) + " / " + timecodeText(player()->durationMs());
-    return source().seconds > 0 ? "00:00 / " + timecodeText(inMilliseconds(source().seconds).count()) : "00:00";
+    return source().seconds > 0 ? "00:00 / " + timecodeText(inMilliseconds(source().seconds).count())
+                                : "00:00";
 }
 
 int PcMonitorModel::activeStep() const {

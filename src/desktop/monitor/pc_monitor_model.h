@@ -6,7 +6,8 @@
 
 namespace sv {
 
-/// The program monitor of a part page: the selected source and its one player. Nothing plays until it is asked to.
+/// The program monitor of a part page: the selected source and its one player. Nothing plays until it is
+/// asked to.
 class PcMonitorModel : public PcModel {
     Q_OBJECT
     QML_ELEMENT

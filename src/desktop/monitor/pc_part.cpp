@@ -6,7 +6,9 @@ namespace sv {
 namespace {
 
 QString minutesAndSeconds(qint64 seconds, int minuteDigits) {
-    return QString("%1:%2").arg(seconds / 60, minuteDigits, 10, QChar('0')).arg(seconds % 60, 2, 10, QChar('0'));
+    return QString("%1:%2")
+        .arg(seconds / 60, minuteDigits, 10, QChar('0'))
+        .arg(seconds % 60, 2, 10, QChar('0'));
 }
 
 } // namespace

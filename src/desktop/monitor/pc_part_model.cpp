@@ -65,15 +65,16 @@ QList<QVariantMap> PcPartModel::rowsOf(const QList<PcPartSource>& sources, qsize
     for (const PcPartSource& source : sources) {
         const bool hasVideo = !source.video.isEmpty();
         const QString length = source.seconds > 0 ? lengthText(source.seconds) : QString();
-        rows.append({{"key", int(firstIndex + rows.size())},
-                     {"editKey", source.editKey},
-                     {"number", source.number.isEmpty() ? QString::number(source.cam) : source.number},
-                     {"title", source.title},
-                     {"subtitle", source.subtitle},
-                     {"image", source.image},
-                     {"hasVideo", hasVideo},
-                     {"length", length},
-                     {"tag", hasVideo ? (pcTr("영상", "Film") + " " + length).trimmed() : pcTr("스틸", "Still")}});
+        rows.append(
+            {{"key", int(firstIndex + rows.size())},
+             {"editKey", source.editKey},
+             {"number", source.number.isEmpty() ? QString::number(source.cam) : source.number},
+             {"title", source.title},
+             {"subtitle", source.subtitle},
+             {"image", source.image},
+             {"hasVideo", hasVideo},
+             {"length", length},
+             {"tag", hasVideo ? (pcTr("영상", "Film") + " " + length).trimmed() : pcTr("스틸", "Still")}});
     }
     return rows;
 }

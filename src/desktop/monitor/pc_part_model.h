@@ -11,7 +11,8 @@ class PcPartModel : public PcMonitorModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    /// Has kicker, title, description, factsTitle, facts, primary and secondary (labels; empty without an action).
+    /// Has kicker, title, description, factsTitle, facts, primary and secondary (labels; empty without an
+    /// action).
     Q_PROPERTY(QVariantMap texts MEMBER texts_ NOTIFY partChanged)
     /// Rows of key (the source's index), editKey, number, title, subtitle, image, hasVideo, length and tag.
     Q_PROPERTY(sv::RowModel* takes READ takes CONSTANT)
@@ -43,7 +44,9 @@ protected:
     virtual PcPart describe() = 0;
 
     const Services& services() const { return context()->services(); }
-    QString thumbnail(const QString& key, const QString& packaged) const { return pcMedia(key, "thumbnail", packaged); }
+    QString thumbnail(const QString& key, const QString& packaged) const {
+        return pcMedia(key, "thumbnail", packaged);
+    }
     /// The operator's or the published video of `key`, or else the packaged film; empty when there is none.
     QString film(const QString& key, const QString& packaged) const;
 

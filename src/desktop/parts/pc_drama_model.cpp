@@ -53,9 +53,11 @@ PcPart PcDramaModel::describe() {
 PcPart PcDramaModel::sofaPart() {
     const auto still = [this](const QString& name, const QString& title, const QString& picture) {
         const QString key = "pc.drama." + name;
-        return PcPartSource{.editKey = key, .title = title, .image = thumbnail(key, "assets/pc_16x9/" + picture)};
+        return PcPartSource{
+            .editKey = key, .title = title, .image = thumbnail(key, "assets/pc_16x9/" + picture)};
     };
-    const auto take = [this](PcPartSource source, const QString& subtitle, const QString& video, double seconds) {
+    const auto take = [this](PcPartSource source, const QString& subtitle, const QString& video,
+                             double seconds) {
         source.subtitle = subtitle;
         source.video = film(source.editKey, "04_drama/" + video);
         source.seconds = seconds;
@@ -66,12 +68,14 @@ PcPart PcDramaModel::sofaPart() {
     PcPart part = partOfSet(sofa);
     part.kicker = pcTr("스튜디오 · 드라마 파트", "Studio · drama part");
     part.title = pcTr("0교시, 소파 대화", "Period Zero, Sofa Talk");
-    part.description = pcTr("소파 세트에서 두 사람이 나누는 대화. 카메라 5대로 촬영합니다.", "Two people talking on the sofa set, shot with five cameras.");
+    part.description = pcTr("소파 세트에서 두 사람이 나누는 대화. 카메라 5대로 촬영합니다.",
+                            "Two people talking on the sofa set, shot with five cameras.");
     part.takes = {
         take(still("zero", pcTr("0교시 본편", "Period Zero"), "06_drama/duo_front_hall.jpg"),
              pcTr("전체 장면", "The full scene"), "drama_0gyosi_30s.mp4", 30),
         take(still("master", pcTr("마스터 숏", "Master shot"), "06_drama/duo_master.jpg"),
-             pcTr("카메라 2 · 정면 투샷", "Camera 2 · front two-shot"), "drama_two_master.mp4", sofaTakeSeconds),
+             pcTr("카메라 2 · 정면 투샷", "Camera 2 · front two-shot"), "drama_two_master.mp4",
+             sofaTakeSeconds),
         take(still("cu", pcTr("클로즈업", "Close-up"), "06_drama/duo_cu.jpg"),
              pcTr("카메라 3 · 리버스", "Camera 3 · reverse"), "drama_two_cu.mp4", sofaTakeSeconds),
     };

@@ -22,7 +22,11 @@ Task<> PcIdolFilmModel::findClips() {
 }
 
 QList<PcPartSource> PcIdolFilmModel::idolStageCams() const {
-    const KoEnText titles[] = {{"상수", "Left wing"}, {"정면 풀샷", "Front"}, {"하수", "Right wing"}, {"부감", "Overhead"}, {"로우앵글", "Low"}};
+    const KoEnText titles[] = {{"상수", "Left wing"},
+                               {"정면 풀샷", "Front"},
+                               {"하수", "Right wing"},
+                               {"부감", "Overhead"},
+                               {"로우앵글", "Low"}};
     const auto localFile = [this](const QString& clip) {
         const QString downloaded = service<GlamVideoPack>().localPath(clip);
         const QString packaged = platform().folders.asset(clip);
@@ -33,7 +37,11 @@ QList<PcPartSource> PcIdolFilmModel::idolStageCams() const {
     for (const KoEnText& title : titles) {
         const int n = int(cams.size()) + 1;
         const PtzSource source = stage.sourceOf(n);
-        cams.append({.title = pcTr(title), .image = source.still, .video = localFile(source.video), .seconds = 8, .cam = n});
+        cams.append({.title = pcTr(title),
+                     .image = source.still,
+                     .video = localFile(source.video),
+                     .seconds = 8,
+                     .cam = n});
     }
     return cams;
 }
@@ -42,12 +50,15 @@ PcPart PcIdolFilmModel::describe() {
     return {
         .kicker = pcTr("필름 · 카메라 1–5", "Film · cameras 1–5"),
         .title = pcTr("내 영상, 원하는 장면으로", "My film, the scene I want"),
-        .description = pcTr("카메라 번호를 눌러 각도를 보고, 내 영상을 골라 원하는 장면으로 바꿉니다.", "Check each camera angle, then pick your film and restyle the scene."),
+        .description = pcTr("카메라 번호를 눌러 각도를 보고, 내 영상을 골라 원하는 장면으로 바꿉니다.",
+                            "Check each camera angle, then pick your film and restyle the scene."),
         .cams = idolStageCams(),
         .initial = 1,
         .factsTitle = pcTr("필름", "Film"),
-        .facts = {{pcTr("순서", "Flow"), pcTr("이미지 선택 → 카메라 1–5 → 내 영상 선택", "Pick images → cameras 1–5 → pick my film")},
-                  {pcTr("카메라", "Cameras"), pcTr("5대 · PTZ 팬 · 틸트 · 줌", "Five · PTZ pan · tilt · zoom")}},
+        .facts = {{pcTr("순서", "Flow"), pcTr("이미지 선택 → 카메라 1–5 → 내 영상 선택",
+                                              "Pick images → cameras 1–5 → pick my film")},
+                  {pcTr("카메라", "Cameras"),
+                   pcTr("5대 · PTZ 팬 · 틸트 · 줌", "Five · PTZ pan · tilt · zoom")}},
         .primary = {pcTr("필름 만들기", "Make my film"), [this] { open(IdolFilmRoute{}); }},
         .secondary = {pcTr("PTZ 컨트롤 유닛", "PTZ control unit"), [this] { open(openStagePtzConsole()); }},
         .onPtz = [this](int cam) { open(openStagePtzConsole(cam)); },
@@ -70,12 +81,15 @@ PcPart PcIdolMakeupModel::describe() {
     return {
         .kicker = pcTr("풀메 · 메이크업 비포 · 애프터", "Makeup · before & after"),
         .title = pcTr("쌩얼부터 풀메까지", "Bare face to full glam"),
-        .description = pcTr("메이크업 룩을 눌러 보고, 내 사진으로 단계별 메이크업 필름을 만듭니다.", "Watch the makeup looks, then make a step-by-step makeup film with your photo."),
+        .description = pcTr("메이크업 룩을 눌러 보고, 내 사진으로 단계별 메이크업 필름을 만듭니다.",
+                            "Watch the makeup looks, then make a step-by-step makeup film with your photo."),
         .cams = looks,
         .factsTitle = pcTr("풀메", "Makeup"),
-        .facts = {{pcTr("순서", "Flow"), pcTr("사진 1장 → 단계별 메이크업 → 비포 · 애프터 필름", "One photo → step-by-step makeup → before & after film")},
+        .facts = {{pcTr("순서", "Flow"), pcTr("사진 1장 → 단계별 메이크업 → 비포 · 애프터 필름",
+                                              "One photo → step-by-step makeup → before & after film")},
                   {pcTr("룩", "Looks"), pcTr("6편", "Six")}},
-        .primary = {pcTr("내 사진으로 풀메 시작", "Start makeup with my photo"), [this] { open(IdolMakeupRoute{}); }},
+        .primary = {pcTr("내 사진으로 풀메 시작", "Start makeup with my photo"),
+                    [this] { open(IdolMakeupRoute{}); }},
     };
 }
 

@@ -21,7 +21,9 @@ struct StudioKind {
 StudioKind studioKind(const QString& kind) {
     static const QMap<QString, StudioKind> kinds{
         {"drama-sofa",
-         {"studio.sofa", "06_drama/sofa", {{2, "04_drama/drama_two_master.mp4"}, {3, "04_drama/drama_two_cu.mp4"}}}},
+         {"studio.sofa",
+          "06_drama/sofa",
+          {{2, "04_drama/drama_two_master.mp4"}, {3, "04_drama/drama_two_cu.mp4"}}}},
         {"hall-a", {"studio.hall-a", "05_studio/hall-a"}},
         {"theater", {"studio.theater", "05_studio/theater"}},
     };
@@ -51,10 +53,12 @@ QString DramaSet::cam(const Services& services, int n) const {
     const auto& content = services.get<PublishedContent>();
     if (kind.isEmpty()) {
         const QString slot = "cam" + QString::number(n);
-        return content.media("drama." + setId, slot, dramaImage(services.get<Settings>(), setId + "-" + slot + ".png"));
+        return content.media("drama." + setId, slot,
+                             dramaImage(services.get<Settings>(), setId + "-" + slot + ".png"));
     }
-    return services.get<AdminOverrideStore>().mediaFor(editKey(n)).value_or(
-        content.media(editKey(n), "thumbnail", pcStudioStill(kind, n)));
+    return services.get<AdminOverrideStore>()
+        .mediaFor(editKey(n))
+        .value_or(content.media(editKey(n), "thumbnail", pcStudioStill(kind, n)));
 }
 
 QString DramaSet::camVideo(const Services& services, int n) const {

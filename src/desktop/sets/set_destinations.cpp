@@ -38,7 +38,8 @@ QMap<int, PtzSource> dramaSofaSources(const Services& services) {
 PtzConsoleRoute openDramaSofaPtz(const Services& services, int camera) {
     const ShotNames single{{{"얼굴 CU", "Face CU"}, {"바스트", "Bust"}, {"어깨 너머", "Over shoulder"}}};
     const ShotNames front{{{"투샷", "Two-shot"}, {"A 쪽", "Side A"}, {"B 쪽", "Side B"}}};
-    const ShotNames high{{{"세트 전경", "Whole set"}, {"소파 부감", "Sofa from above"}, {"객석까지", "With the audience"}}};
+    const ShotNames high{
+        {{"세트 전경", "Whole set"}, {"소파 부감", "Sofa from above"}, {"객석까지", "With the audience"}}};
     const ShotNames low{{{"로우 와이드", "Low wide"}, {"두 사람", "Both"}, {"무대 배경", "Stage behind"}}};
     return {.sources = dramaSofaSources(services),
             .initialCam = camera,
@@ -55,7 +56,8 @@ void openSetPage(ScreenModel& screen, const DramaSet& set) {
 }
 
 void openSofaStudio(ScreenModel& screen) {
-    screen.open(DramaSofaStudioRoute{whileShown(screen, [&screen] { openSetPage(screen, sofaStudioSet()); })});
+    screen.open(
+        DramaSofaStudioRoute{whileShown(screen, [&screen] { openSetPage(screen, sofaStudioSet()); })});
 }
 
 } // namespace sv

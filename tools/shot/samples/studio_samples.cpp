@@ -30,6 +30,8 @@ const Sample consoles[] = {console("ptz-console", 0), console("ptz-zoom", 1), co
 
 const Sample sofaConsole("ptz-sofa", [](test::RunningApp& app) {
     app.navigator().open(openDramaSofaPtz(app.session().services(), 4));
+    app.press("ptz-play");
+    app.settle(1500);
 });
 
 } // namespace

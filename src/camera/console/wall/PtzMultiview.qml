@@ -64,6 +64,8 @@ Item {
                 text: tile.row.caption
                 color: tile.onAir ? Glam.lightGold : Glam.muted
                 horizontalAlignment: Text.AlignHCenter
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 11
                 font.pixelSize: 13
                 font.weight: Font.DemiBold
             }
