@@ -13,7 +13,7 @@ ScrollArea {
     objectName: "pc-open-studio"
     contentHeight: canvas.height + 60
 
-    component Label: PcLine {
+    component RowHeading: PcLine {
         height: 34
         color: Glam.lightGold
         font.pixelSize: 18
@@ -45,7 +45,7 @@ ScrollArea {
             font.pixelSize: 17
         }
 
-        Label { y: 104; text: Pc.tr("공연장", "Stages") }
+        RowHeading { y: 104; text: Pc.tr("공연장", "Stages") }
 
         Row {
             x: 1840 - width
@@ -100,8 +100,8 @@ ScrollArea {
             }
         }
 
-        Label { y: 553; text: Pc.tr("드라마 세트장", "Drama sets") }
-        Label { x: 2 * (view.cardWidth + 18); y: 553; text: Pc.tr("분장 스튜디오", "Makeup studio") }
+        RowHeading { y: 553; text: Pc.tr("드라마 세트장", "Drama sets") }
+        RowHeading { x: 2 * (view.cardWidth + 18); y: 553; text: Pc.tr("분장 스튜디오", "Makeup studio") }
 
         Row {
             y: 587
