@@ -68,6 +68,9 @@ void Decoder::retire() {
 void Decoder::takePicture(const QVideoFrame& picture) {
     if (!picture.isValid() || failed_)
         return;
+    if (missing_ && picture.endTime() / 1000 + 500 >= missing_->position &&
+        picture.startTime() / 1000 - 500 <= missing_->position)
+        missing_.reset();
     // The decoding thread goes on only when this call has returned.
     patience_.start(0);
     emit pictureDecoded(picture);
@@ -109,6 +112,18 @@ void Decoder::awaitPicture() {
     patience_.start(audioOnly_ ? 0 : 400);
 }
 
+void Decoder::askAgain() {
+    constexpr int mostAttempts = 8;
+    if (++missing_->attempts > mostAttempts) {
+        missing_.reset();
+        return;
+    }
+    // A seek to where the player already stands does nothing. Each wait is longer, so a slow decoder gets
+    // there.
+    media_.setPosition(missing_->position + missing_->attempts);
+    patience_.start(400 * (missing_->attempts + 1));
+}
+
 void Decoder::step() {
     const bool running = media_.playbackState() == QMediaPlayer::PlayingState;
     if (retiring_ && (!running || failed_)) {
@@ -128,6 +143,11 @@ void Decoder::step() {
     } else if ((running && !wishes_.playing) || (stopped && (!opened_ || seek_))) {
         // A stopped player shows nothing; a paused one shows the picture at which it stands.
         media_.pause();
+        if (!opened_)
+            missing_ = Missing{.position = 0};
+    } else if (missing_ && !(opened_ && (seek_ || wishes_.playing))) {
+        askAgain();
+        return;
     } else if (!opened_) {
         return;
     } else if (media_.playbackRate() != wishes_.rate) {
@@ -135,8 +155,11 @@ void Decoder::step() {
         wishes_.rate = media_.playbackRate();
     } else if (seek_) {
         media_.setPosition(*seek_);
+        if (!running && !audioOnly_ && *seek_ < media_.duration())
+            missing_ = Missing{.position = *seek_};
         seek_.reset();
     } else if (wishes_.playing && !running) {
+        missing_.reset();
         media_.play();
     } else {
         return;

@@ -49,12 +49,20 @@ signals:
     void failed(const QString& reason);
 
 private:
+    /// The picture that a paused player has yet to deliver. The decoding thread drops one that a busy UI
+    /// thread does not take in time, and while paused no other follows.
+    struct Missing {
+        qint64 position;
+        int attempts = 0;
+    };
+
     void takePicture(const QVideoFrame& picture);
     void takeStatus(QMediaPlayer::MediaStatus status);
     void fail(const QString& reason);
     void requestStep();
     void step();
     void awaitPicture();
+    void askAgain();
 
     const bool audioOnly_;
     QVideoSink sink_;
@@ -63,6 +71,7 @@ private:
     QTimer patience_;
     Wishes wishes_;
     std::optional<qint64> seek_;
+    std::optional<Missing> missing_;
     bool loaded_ = false;
     bool opened_ = false;
     bool failed_ = false;
