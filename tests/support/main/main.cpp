@@ -1,5 +1,7 @@
 #include "base/async/background.h"
+#include "platform/player/video_player.h"
 #include "support/basics/private_display.h"
+#include "support/basics/wait.h"
 #include "support/basics/warnings.h"
 
 #include <QApplication>
@@ -11,6 +13,10 @@ namespace {
 /// A warning fails the test that caused it, and no test leaves running work to the next.
 class Referee final : public testing::EmptyTestEventListener {
     void OnTestEnd(const testing::TestInfo&) override {
+        sv::finishBackgroundWork();
+        // A decoder takes a moment to come to rest.
+        if (!sv::test::waitUntil([] { return sv::VideoPlayer::openDecoders() == 0; }))
+            ADD_FAILURE() << "A decoder was left open.";
         sv::finishBackgroundWork();
         for (const QString& warning : sv::test::takeWarnings())
             ADD_FAILURE() << "Unexpected warning: " << warning.toStdString();
