@@ -15,11 +15,15 @@ namespace sv::test {
 using probe::textOf;
 using probe::topmost;
 
-WindowDriver::WindowDriver(QSize size) : window_(std::make_unique<QQuickWindow>()) {
+WindowDriver::WindowDriver(QSize size) : ownWindow_(std::make_unique<QQuickWindow>()), window_(ownWindow_.get()) {
     // The real pointer would rest on whatever lies in the middle of the screen.
     QCursor::setPos(1919, 1079);
     window_->setGeometry({{0, 0}, size});
     window_->show();
+    activate();
+}
+
+void WindowDriver::activate() {
     window_->requestActivate();
     if (!waitUntil([&] { return window_->isExposed() && window_->isActive(); }))
         throw std::runtime_error("The window did not open.");
@@ -63,7 +67,7 @@ QQuickItem* WindowDriver::awaitEnabled(const QString& what, const std::function<
 }
 
 void WindowDriver::layOut() {
-    const QSignalSpy laidOut(window_.get(), &QQuickWindow::afterAnimating);
+    const QSignalSpy laidOut(window_, &QQuickWindow::afterAnimating);
     window_->update();
     std::ignore = waitUntil([&] { return !laidOut.isEmpty(); });
 }
@@ -73,18 +77,18 @@ QPoint WindowDriver::reach(QQuickItem* item) {
 }
 
 void WindowDriver::press(const QString& key) {
-    QTest::mouseClick(window_.get(), Qt::LeftButton, {}, reach(awaitEnabled(key, [&] { return find(key); })));
+    QTest::mouseClick(window_, Qt::LeftButton, {}, reach(awaitEnabled(key, [&] { return find(key); })));
 }
 
 void WindowDriver::pressText(const QString& text) {
     const auto label = [&] {
         return topmost(*window_, [&](QQuickItem* item) { return textOf(item) == text; });
     };
-    QTest::mouseClick(window_.get(), Qt::LeftButton, {}, reach(awaitEnabled(text, label)));
+    QTest::mouseClick(window_, Qt::LeftButton, {}, reach(awaitEnabled(text, label)));
 }
 
 void WindowDriver::hover(const QString& key) {
-    QTest::mouseMove(window_.get(), reach(awaitEnabled(key, [&] { return find(key); })));
+    QTest::mouseMove(window_, reach(awaitEnabled(key, [&] { return find(key); })));
 }
 
 void WindowDriver::type(const QString& key, const QString& text) {
@@ -97,7 +101,7 @@ void WindowDriver::type(const QString& key, const QString& text) {
 }
 
 void WindowDriver::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    QTest::keyClick(window_.get(), key, modifiers);
+    QTest::keyClick(window_, key, modifiers);
 }
 
 void WindowDriver::settle(int milliseconds) {

@@ -11,6 +11,8 @@ namespace sv::test {
 class WindowDriver {
 public:
     explicit WindowDriver(QSize size = {1920, 1080});
+    /// Takes over a window that somebody else has opened.
+    explicit WindowDriver(QQuickWindow& window) : window_(&window) { activate(); }
     ~WindowDriver();
 
     QQuickWindow& window() const { return *window_; }
@@ -48,9 +50,11 @@ public:
 
 private:
     QQuickItem* awaitEnabled(const QString& what, const std::function<QQuickItem*()>& look);
+    void activate();
     void layOut();
 
-    std::unique_ptr<QQuickWindow> window_;
+    std::unique_ptr<QQuickWindow> ownWindow_;
+    QQuickWindow* window_;
 };
 
 } // namespace sv::test

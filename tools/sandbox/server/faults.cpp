@@ -12,6 +12,12 @@ Fault Fault::always() const {
     return fault;
 }
 
+Fault Fault::after(int requests) const {
+    Fault fault = *this;
+    fault.spares = requests;
+    return fault;
+}
+
 Fault Fault::only(std::string onlyMethod) const {
     Fault fault = *this;
     fault.method = std::move(onlyMethod);
@@ -31,6 +37,10 @@ std::optional<Fault> Faults::take(const Request& request) {
         const bool sameMethod = fault.method.empty() || fault.method == request.method;
         if (fault.times == 0 || !sameMethod || !pathMatches(pattern, request.path))
             continue;
+        if (fault.spares > 0) {
+            --fault.spares;
+            continue;
+        }
         if (fault.times > 0)
             --fault.times;
         return fault;

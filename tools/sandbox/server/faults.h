@@ -24,6 +24,8 @@ struct Fault {
     std::string method = {};
     /// How many requests it strikes; negative for all.
     int times = 1;
+    /// How many it lets through first.
+    int spares = 0;
 
     static Fault status(int status, const std::string& error = "샌드박스가 만든 오류입니다.");
     static Fault answer(Response response) { return {Kind::Answer, std::move(response)}; }
@@ -36,6 +38,7 @@ struct Fault {
     static Fault dropAnswer() { return {Kind::DropAnswer}; }
 
     Fault always() const;
+    Fault after(int requests) const;
     Fault only(std::string onlyMethod) const;
 };
 

@@ -1,0 +1,127 @@
+#include "base/files.h"
+#include "base/json.h"
+#include "support/basics/test_machine.h"
+#include "support/basics/test_sandbox.h"
+#include "support/basics/wait.h"
+#include "trial.h"
+
+#include <QProcess>
+
+#include <random>
+
+namespace sv::test {
+namespace {
+
+/// Counted from a start of the program. With neither, the program is left alone.
+struct Moment {
+    int fileOperation = -1;
+    /// The service has done what this request asks, and has not answered yet.
+    int request = -1;
+};
+
+/// From one start of the program to its end.
+struct Life {
+    bool killed = false;
+    QStringList reports;
+    int requests = 0;
+
+    int fileOperations() const { return int(reports.filter(QRegularExpression("^file ")).size()); }
+};
+
+/// A computer on which the built program is started until it has walked the road to its end.
+class Computer {
+public:
+    explicit Computer(Lane lane) : lane_(lane) { createFolder(home_ + "/temporary"); }
+
+    Life run(Moment death) {
+        const bool wasPaid = !sandbox_.charges().empty();
+        const std::size_t earlierRequests = sandbox_.requests().size();
+        if (death.request >= 0)
+            sandbox_.inject("*", Fault::hold().after(death.request));
+
+        QProcess program;
+        program.setProcessEnvironment(environment(death));
+        program.start(buildFolder() + "/bin/starvale", {});
+        const auto isOver = [&] { return program.state() == QProcess::NotRunning || sandbox_.waiting() > 0; };
+        while (!waitUntil(isOver, 500ms))
+            sandbox_.advance(1s);
+        const bool held = program.state() != QProcess::NotRunning;
+        program.kill();
+        program.waitForFinished();
+        sandbox_.clearFaults();
+        sandbox_.release();
+
+        Life life{.reports = QString(program.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
+                .requests = int(sandbox_.requests().size() - earlierRequests)};
+        life.killed = held || (death.fileOperation >= 0 && life.fileOperations() > death.fileOperation);
+        SCOPED_TRACE(life.reports.join('\n').toStdString() + "\n" + program.readAllStandardError().data());
+        if (life.killed) {
+            std::cout << "killed at " << (held ? "request " + sandbox_.requests().back().path
+                                               : life.reports.last().toStdString()) << std::endl;
+            expectSound(lane_.road(), home_, sandbox_);
+        } else {
+            EXPECT_TRUE(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0);
+            expectArrived(lane_.road(), home_, sandbox_, resultFile_);
+        }
+        for (const Step& step : lane_.road().steps) {
+            EXPECT_FALSE(wasPaid && step.keptOncePaid && life.reports.contains(QString("step ") + step.name))
+                << "Lost: " << step.name;
+        }
+        return life;
+    }
+
+private:
+    QProcessEnvironment environment(Moment death) {
+        const sandbox::Credentials member = sandbox_.seededMember();
+        const Json orders{{"road", lane_.roadIndex},
+                          {"email", member.email},
+                          {"password", member.password},
+                          {"photo", machine_.platform.folders.asset(standInPhoto)},
+                          {"resultFile", resultFile_},
+                          {"home", home_},
+                          {"killAt", death.fileOperation}};
+        auto variables = QProcessEnvironment::systemEnvironment();
+        variables.insert("DRIVER_ORDERS", encodeJson(orders));
+        variables.insert("LD_PRELOAD", buildFolder() + "/tests/driver.so");
+        variables.insert("STARVALE_HOME", home_);
+        variables.insert("STARVALE_SETTINGS", sandbox_.settingsFile().c_str());
+        variables.insert("TMPDIR", home_ + "/temporary");
+        // Neither the developer's keychain nor the desktop's own file dialog.
+        variables.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+        variables.insert("QT_QPA_PLATFORMTHEME", "generic");
+        variables.insert("QT_QUICK_BACKEND", "software");
+        variables.insert("ASAN_OPTIONS", "detect_leaks=0");
+        return variables;
+    }
+
+    Lane lane_;
+    TestMachine machine_;
+    TestSandbox sandbox_;
+    QString home_ = machine_.path("home");
+    QString resultFile_ = home_ + "/result.png";
+};
+
+using Killed = testing::TestWithParam<Lane>;
+
+// A restart may be killed in its turn, so deaths also fall into the recovery from an earlier one.
+TEST_P(Killed, TheProgramLosesNothingAndPaysOnce) {
+    const Life undisturbed = Computer(GetParam()).run({});
+    ASSERT_FALSE(HasFailure());
+    ASSERT_GT(undisturbed.fileOperations(), 20) << "The watch is blind.";
+
+    std::mt19937 random(qEnvironmentVariableIntValue("STARVALE_FAULT_SEED") * Lane::count + GetParam().index);
+    const auto nextMoment = [&] {
+        return random() % 3 == 0 ? Moment{.request = int(random() % undisturbed.requests)}
+                                 : Moment{.fileOperation = int(random() % undisturbed.fileOperations())};
+    };
+    for (int killsLeft = isLongRun() ? 100 / Lane::count + 1 : 2; killsLeft > 0 && !HasFailure();) {
+        Computer computer(GetParam());
+        for (int kills = 0; computer.run(killsLeft > 0 && kills < 4 ? nextMoment() : Moment()).killed; ++kills)
+            --killsLeft;
+    }
+}
+
+INSTANTIATE_LANES(Killed);
+
+} // namespace
+} // namespace sv::test

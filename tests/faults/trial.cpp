@@ -1,0 +1,95 @@
+#include "trial.h"
+
+#include "base/files.h"
+#include "core/store/snapshots.h"
+#include "support/basics/wait.h"
+
+#include <QDirIterator>
+
+namespace sv::test {
+namespace {
+
+QStringList entriesBelow(const QString& folder, QDir::Filters kinds, const QStringList& patterns = {}) {
+    QStringList paths;
+    for (QDirIterator entries(folder, patterns, kinds, QDirIterator::Subdirectories); entries.hasNext();)
+        paths << entries.next();
+    return paths;
+}
+
+/// The states of all accounts, as text.
+std::string loadStores(const QString& home) {
+    std::string states;
+    for (const QString& folder : entriesBelow(home, QDir::Dirs, {"user-*", "guest-*"})) {
+        const snapshots::Loaded loaded = snapshots::loadNewest(folder);
+        EXPECT_FALSE(loaded.recovered) << folder.toStdString();
+        states += loaded.state.dump();
+    }
+    return states;
+}
+
+std::vector<sandbox::Job> paidJobs(sandbox::Sandbox& sandbox) {
+    return sandbox.with([](sandbox::World& world) {
+        std::vector<sandbox::Job> jobs;
+        for (const sandbox::Charge& charge : world.ledger.charges())
+            jobs.push_back(world.jobs.get(charge.owner, charge.kind, charge.requestId));
+        return jobs;
+    });
+}
+
+QByteArray resultOf(const sandbox::Job& job, sandbox::Sandbox& sandbox) {
+    return QByteArray::fromStdString(
+        sandbox.with([&](sandbox::World& world) { return world.assets.bytes(job.owner, job.result); }));
+}
+
+} // namespace
+
+bool isLongRun() {
+    return qEnvironmentVariableIsSet("STARVALE_ALL_FAULTS");
+}
+
+std::vector<Lane> allLanes() {
+    std::vector<Lane> lanes;
+    for (std::size_t road = 0; road < roads().size(); ++road) {
+        for (int index = 0; index < Lane::count; ++index)
+            lanes.push_back({road, index});
+    }
+    return lanes;
+}
+
+QStringList unfinishedFiles(const QString& home) {
+    return entriesBelow(home, QDir::Files, {"*.partial", "*.part", "*.pending"});
+}
+
+void expectSound(const Road& road, const QString& home, sandbox::Sandbox& sandbox) {
+    const std::string stored = loadStores(home);
+    const std::vector<sandbox::Job> jobs = paidJobs(sandbox);
+    EXPECT_LE(jobs.size(), road.jobs) << "Paid too often.";
+    QByteArrayList results;
+    for (const sandbox::Job& job : jobs) {
+        EXPECT_THAT(stored, testing::HasSubstr(job.requestId));
+        if (!job.result.empty())
+            results << resultOf(job, sandbox);
+    }
+
+    const QStringList unfinished = unfinishedFiles(home);
+    for (const QString& path : entriesBelow(home, QDir::Files)) {
+        // A guide's mark says all by being there.
+        if (unfinished.contains(path) || path.endsWith(".seen"))
+            continue;
+        const QByteArray bytes = readFile(path);
+        EXPECT_TRUE(results.contains(bytes) || parseJson(bytes) ||
+                    !QImage::fromData(bytes).isNull())
+            << "Not whole: " << path.toStdString();
+    }
+    EXPECT_THAT(sandbox.malformed(), testing::IsEmpty());
+}
+
+void expectArrived(const Road& road, const QString& home, sandbox::Sandbox& sandbox, const QString& resultFile) {
+    expectSound(road, home, sandbox);
+    const std::vector<sandbox::Job> jobs = paidJobs(sandbox);
+    ASSERT_EQ(jobs.size(), road.jobs);
+    EXPECT_THAT(loadStores(home), testing::HasSubstr(jobs.back().result)) << "The vault lacks the result.";
+    EXPECT_TRUE(readFile(resultFile) == resultOf(jobs.back(), sandbox)) << "The saved file differs.";
+}
+
+} // namespace sv::test

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "support/screens/window_driver.h"
+
+namespace sv::test {
+
+/// Somebody at the window, who knows nothing but what it shows. So the same roads serve the application inside a
+/// test and the built program.
+struct Walker {
+    WindowDriver& screen;
+    QString email;
+    QString password;
+    QString photo;
+    /// Where the road's result is to be saved.
+    QString resultFile;
+    /// The next file dialog is answered with this path.
+    std::function<void(const QString& path)> answerDialog;
+    /// Called between two looks at the screen, to do what the world does meanwhile.
+    std::function<void()> meanwhile;
+    /// Hears of each step that has to be taken, and of each message that sends the walker back to try again.
+    std::function<void(const QString& step)> onStep = [](const QString&) {};
+    std::function<void(const QString& message)> onComplaint = [](const QString&) {};
+};
+
+struct Step {
+    const char* name;
+    bool (*isDone)(WindowDriver&);
+    /// Begins the step, or tries it again.
+    void (*take)(Walker&);
+    /// The failure that the screen reports once it is usable again; else empty.
+    QString (*complaint)(WindowDriver&) = nullptr;
+    /// What it did is on the disk before anything is charged, so it is never needed after a charge.
+    bool keptOncePaid = false;
+};
+
+/// From the program's start to a result that is saved as `Walker::resultFile`.
+struct Road {
+    const char* name;
+    std::vector<Step> steps;
+    /// How many jobs it pays for. The saved result is that of the last.
+    std::size_t jobs = 1;
+};
+
+/// The roads along which tests/faults kills the program and fails its files and requests.
+const std::vector<Road>& roads();
+
+/// Takes each step that is not done yet, again after each complaint. Throws when a step neither ends nor
+/// complains, and when trying again does not help.
+void walk(const Road& road, Walker& walker);
+
+} // namespace sv::test

@@ -1,0 +1,108 @@
+#include "support/faults/road.h"
+
+namespace sv::test {
+namespace {
+
+QVariant shown(WindowDriver& screen, const char* key, const char* property) {
+    const QQuickItem* item = screen.find(key);
+    return item ? item->property(property) : QVariant();
+}
+
+bool isUsable(WindowDriver& screen, const char* key) {
+    return shown(screen, key, "enabled").toBool();
+}
+
+bool isSignedIn(WindowDriver& screen) {
+    return shown(screen, "pc-account", "iconName") == "verified_user" && !screen.shows("login-close");
+}
+
+QString loginComplaint(WindowDriver& screen) {
+    return isUsable(screen, "login-error") ? shown(screen, "login-error", "body").toString() : QString();
+}
+
+QString photoSelectComplaint(WindowDriver& screen) {
+    const QQuickItem* words = screen.find("selection-guide-text");
+    return words && words->parentItem()->property("alert").toBool() ? words->property("text").toString()
+                                                                    : QString();
+}
+
+const Step start{.name = "start",
+                 .isDone = [](WindowDriver& screen) { return screen.shows("pc-account"); },
+                 .take = [](Walker&) {}};
+
+const Step signIn{
+    .name = "sign in",
+    .isDone = [](WindowDriver& screen) { return isSignedIn(screen) || isUsable(screen, "login-continue"); },
+    .take =
+        [](Walker& walker) {
+            if (!walker.screen.shows("login-email"))
+                walker.screen.press("pc-account");
+            walker.screen.type("login-email", walker.email);
+            walker.screen.type("login-password", walker.password);
+            walker.screen.press("email-submit");
+        },
+    .complaint = loginComplaint};
+
+const Step leaveLogin{.name = "leave the login page",
+                      .isDone = isSignedIn,
+                      .take = [](Walker& walker) { walker.screen.press("login-continue"); },
+                      .complaint = loginComplaint};
+
+const Step openPhotoSelect{.name = "open Photo Select",
+                           .isDone = [](WindowDriver& screen) { return screen.shows("style-pc-page"); },
+                           .take = [](Walker& walker) { walker.screen.press("pc-photo-select"); }};
+
+const Step pickImages{
+    .name = "pick images",
+    .isDone = [](WindowDriver& screen) { return shown(screen, "selection-count", "text") == "2 / 5"; },
+    .take =
+        [](Walker& walker) {
+            QStringList cards;
+            for (const QQuickItem* item : walker.screen.shownItems()) {
+                if (item->objectName().startsWith("style-card-"))
+                    cards << item->objectName();
+            }
+            for (const QString& card : cards.mid(0, 2))
+                walker.screen.press(card);
+        },
+    .keptOncePaid = true};
+
+const Step addPhoto{.name = "add a photo",
+                    .isDone = [](WindowDriver& screen) { return isUsable(screen, "selection-remove-photo"); },
+                    .take =
+                        [](Walker& walker) {
+                            walker.answerDialog(walker.photo);
+                            walker.screen.press("selection-upload-photo");
+                        },
+                    .complaint = photoSelectComplaint,
+                    .keptOncePaid = true};
+
+const Step createImage{.name = "create the image",
+                       .isDone = [](WindowDriver& screen) { return screen.shows("result-save-image"); },
+                       .take = [](Walker& walker) { walker.screen.press("selection-create-image"); },
+                       .complaint = photoSelectComplaint};
+
+const Step saveImage{.name = "save the image",
+                     .isDone = [](WindowDriver& screen) { return screen.showsText("이미지를 저장했어요."); },
+                     .take =
+                         [](Walker& walker) {
+                             walker.answerDialog(walker.resultFile);
+                             walker.screen.press("result-save-image");
+                         },
+                     .complaint =
+                         [](WindowDriver& screen) {
+                             return isUsable(screen, "result-save-image")
+                                        ? shown(screen, "result-status", "text").toString()
+                                        : QString();
+                         }};
+
+} // namespace
+
+const std::vector<Road>& roads() {
+    static const std::vector<Road> table{
+        {"main", {start, signIn, leaveLogin, openPhotoSelect, pickImages, addPhoto, createImage, saveImage}},
+    };
+    return table;
+}
+
+} // namespace sv::test
