@@ -43,12 +43,6 @@ void fillAndFlush(const QString& path, Fill fill) {
     discard.dismiss();
 }
 
-void moveOrDiscard(const QString& temporaryPath, const QString& path) {
-    auto discard = qScopeGuard([&] { removeFile(temporaryPath); });
-    moveIntoPlace(temporaryPath, path);
-    discard.dismiss();
-}
-
 // Makes a rename survive a power cut. Not every file system can, and the file is in place either way.
 void flushFolderOf([[maybe_unused]] const QString& path) {
 #ifndef Q_OS_WIN
@@ -75,12 +69,12 @@ QByteArray readFile(const QString& path, qint64 limit) {
 
 void writeFileAtomically(const QString& path, QByteArrayView bytes) {
     writeAndFlush(path + ".partial", bytes);
-    moveOrDiscard(path + ".partial", path);
+    moveIntoPlace(path + ".partial", path);
 }
 
 void copyFileAtomically(const QString& source, const QString& path) {
     copyAndFlush(source, path + ".partial");
-    moveOrDiscard(path + ".partial", path);
+    moveIntoPlace(path + ".partial", path);
 }
 
 void writeAndFlush(const QString& temporaryPath, QByteArrayView bytes) {
@@ -116,8 +110,10 @@ void flushToDisk(QFile& file) {
 void moveIntoPlace(const QString& temporaryPath, const QString& path) {
     std::error_code error;
     std::filesystem::rename(temporaryPath.toStdU16String(), path.toStdU16String(), error);
-    if (error)
+    if (error) {
+        removeFile(temporaryPath);
         fail(QString::fromLocal8Bit(error.message().c_str()), path);
+    }
     flushFolderOf(path);
 }
 

@@ -23,7 +23,7 @@ void writeAndFlush(const QString& temporaryPath, QByteArrayView bytes);
 /// Returns the number of bytes copied.
 qint64 copyAndFlush(const QString& source, const QString& temporaryPath);
 void flushToDisk(QFile& file);
-/// Renames in one step, replacing a file that stands at `path`.
+/// Renames in one step, replacing a file that stands at `path`. A failure deletes the temporary file.
 void moveIntoPlace(const QString& temporaryPath, const QString& path);
 
 /// Creates the folder with its parents.

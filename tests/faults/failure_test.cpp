@@ -85,7 +85,7 @@ protected:
     /// tries each kind at each N; the short one tries one kind, at every `stride`th N.
     void forEachCase(int kinds, int stride, const std::function<bool(int n, int kind)>& strike) {
         int cases = 0;
-        for (int number = GetParam().index; !HasFailure(); number += Lane::count, ++cases) {
+        for (int number = GetParam().index; isLongRun() || !HasFailure(); number += Lane::count, ++cases) {
             const bool struck = isLongRun() ? strike(number / kinds, number % kinds)
                                             : strike(number * stride, number % kinds);
             if (!struck)
@@ -95,6 +95,7 @@ protected:
     }
 
     void judge(Outing& outing, const QString& fault, const QStringList& complaints) {
+        SCOPED_TRACE(fault.toStdString());
         std::cout << fault.toStdString() << ": " << complaints.join(" | ").toStdString() << std::endl;
         // The member's photo and password are sound, and a library's words are no message.
         static const QRegularExpression misleading("6 MB|password|curl|SSL|exception|std::");
@@ -140,6 +141,22 @@ TEST_P(Failing, TheNthRequestLosesNothing) {
 }
 
 INSTANTIATE_LANES(Failing);
+
+// The roads begin on a fresh machine, where an empty store is the right one.
+TEST(UnlistableFolder, IsNotTakenForANewAccount) {
+    const TestMachine machine;
+    const auto makeStore = [&] {
+        return std::make_shared<CorvelStore>(machine.path("account"), machine.clock, [] { return true; });
+    };
+    const auto earlier = makeStore();
+    await(earlier->load());
+    await(earlier->set("nickname", "Mina"));
+
+    const FileWatch watch(machine.path("account"), [](const FileOperation& operation) {
+        return operation.kind == FileOperation::Kind::List ? EACCES : 0;
+    });
+    EXPECT_NE(failureOf<FileError>(makeStore()->load()), "");
+}
 
 } // namespace
 } // namespace sv::test

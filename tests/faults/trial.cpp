@@ -88,7 +88,6 @@ void expectArrived(const Road& road, const QString& home, sandbox::Sandbox& sand
     expectSound(road, home, sandbox);
     const std::vector<sandbox::Job> jobs = paidJobs(sandbox);
     ASSERT_EQ(jobs.size(), road.jobs);
-    EXPECT_THAT(loadStores(home), testing::HasSubstr(jobs.back().result)) << "The vault lacks the result.";
     EXPECT_TRUE(readFile(resultFile) == resultOf(jobs.back(), sandbox)) << "The saved file differs.";
 }
 

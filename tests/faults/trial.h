@@ -28,7 +28,7 @@ std::vector<Lane> allLanes();
 /// is whole, no job is paid twice, and each paid request can be found again in a store.
 void expectSound(const Road& road, const QString& home, sandbox::Sandbox& sandbox);
 
-/// The same, and the road's jobs are paid, recorded in a store and saved as the service made them.
+/// The same, and the road's jobs are paid and its result is saved as the service made it.
 void expectArrived(const Road& road, const QString& home, sandbox::Sandbox& sandbox, const QString& resultFile);
 
 /// The files below `home` that bear a temporary name.

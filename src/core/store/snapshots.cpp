@@ -4,7 +4,9 @@
 #include "base/files.h"
 #include "core/language/tr.h"
 
-#include <QDir>
+#include <QFileInfo>
+
+#include <filesystem>
 
 namespace sv::snapshots {
 namespace {
@@ -16,7 +18,17 @@ qint64 timeOf(const QString& name) {
 }
 
 QStringList namesNewestFirst(const QString& folder) {
-    QStringList names = QDir(folder).entryList({"state-*.json"}, QDir::Files | QDir::CaseSensitive);
+    // QDir would call a folder that it cannot list empty, and the account would begin anew over its records.
+    QStringList names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder.toStdU16String(), error), end; entry != end;
+         entry.increment(error)) {
+        const QString name = QString::fromStdU16String(entry->path().filename().u16string());
+        if (name.startsWith(u"state-") && name.endsWith(u".json") && QFileInfo(folder + "/" + name).isFile())
+            names << name;
+    }
+    if (error)
+        throw FileError(translatable("저장 기록을 읽을 수 없습니다. 기존 파일은 보존했습니다."));
     std::ranges::sort(names, [](const QString& a, const QString& b) {
         return std::pair(timeOf(a), a) > std::pair(timeOf(b), b);
     });
@@ -64,9 +76,13 @@ QString nextBasePath(const QString& folder, qint64 nowMicroseconds, qint64 count
 }
 
 void prune(const QString& folder) {
-    for (const QString& name : namesNewestFirst(folder).mid(keptSnapshots)) {
-        if (!removeFile(folder + "/" + name))
-            return;
+    try {
+        for (const QString& name : namesNewestFirst(folder).mid(keptSnapshots)) {
+            if (!removeFile(folder + "/" + name))
+                return;
+        }
+    } catch (const FileError&) {
+        // The change is saved, and the next one prunes again.
     }
 }
 

@@ -20,7 +20,12 @@ struct Photo {
 };
 
 Photo readPhoto(const QString& path) {
-    QByteArray bytes = readFile(path, largestPortrait);
+    QByteArray bytes;
+    try {
+        bytes = readFile(path, largestPortrait);
+    } catch (const FileError& error) {
+        throw FormatError(error.message());
+    }
     const QString mime = scenePhotoMime(bytes);
     QBuffer buffer(&bytes);
     if (QImageReader(&buffer).size().isEmpty())

@@ -88,6 +88,9 @@ Task<> StyleEntryModel::pickPortrait() {
             co_await pickImage(platform(), {.maxWidth = 1600, .maxHeight = 1600, .quality = 88});
         if (picked && isCurrent())
             selection_.setPortrait(co_await keepPortrait(sharedStore(), *picked));
+    } catch (const FileError&) {
+        message_ = koEn("사진을 이 컴퓨터에 보관하지 못했어요. 저장 공간을 확인하고 다시 시도해 주세요.",
+                        "Could not keep the photo on this computer. Check the free space and try again.");
     } catch (const std::exception&) {
         message_ = koEn("6MB 이하 JPG, PNG 또는 WebP 사진을 선택해 주세요.",
                         "Choose a JPG, PNG or WebP photo up to 6 MB.");

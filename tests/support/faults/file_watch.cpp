@@ -45,10 +45,10 @@ bool fails(FileOperation::Kind kind, const char* path) {
     return error;
 }
 
-/// Empty for anything but a regular file.
-QByteArray watchedPathOf(int descriptor) {
+/// Empty for anything of another type.
+QByteArray watchedPathOf(int descriptor, mode_t type = S_IFREG) {
     struct stat status;
-    if (!watch || fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
+    if (!watch || fstat(descriptor, &status) != 0 || (status.st_mode & S_IFMT) != type)
         return {};
     return QFile::encodeName(QFile::symLinkTarget(QString("/proc/self/fd/%1").arg(descriptor)));
 }
@@ -126,6 +126,11 @@ int mkdir(const char* path, mode_t mode) noexcept {
 DIR* opendir(const char* path) {
     static const auto real = reinterpret_cast<DIR* (*)(const char*)>(dlsym(RTLD_NEXT, "opendir"));
     return fails(List, path) ? nullptr : real(path);
+}
+
+DIR* fdopendir(int descriptor) {
+    static const auto real = reinterpret_cast<DIR* (*)(int)>(dlsym(RTLD_NEXT, "fdopendir"));
+    return fails(List, watchedPathOf(descriptor, S_IFDIR).constData()) ? nullptr : real(descriptor);
 }
 }
 #pragma GCC visibility pop

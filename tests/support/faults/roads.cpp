@@ -17,7 +17,11 @@ bool isSignedIn(WindowDriver& screen) {
 }
 
 QString loginComplaint(WindowDriver& screen) {
-    return isUsable(screen, "login-error") ? shown(screen, "login-error", "body").toString() : QString();
+    for (const char* notice : {"member-recovery", "login-error"}) {
+        if (isUsable(screen, notice))
+            return shown(screen, notice, "body").toString();
+    }
+    return {};
 }
 
 QString photoSelectComplaint(WindowDriver& screen) {
@@ -45,7 +49,10 @@ const Step signIn{
 
 const Step leaveLogin{.name = "leave the login page",
                       .isDone = isSignedIn,
-                      .take = [](Walker& walker) { walker.screen.press("login-continue"); },
+                      .take = [](Walker& walker) {
+    if (walker.screen.shows("member-recovery"))
+        walker.screen.press("enrollment-close");
+    walker.screen.press("login-continue"); },
                       .complaint = loginComplaint};
 
 const Step openPhotoSelect{.name = "open Photo Select",

@@ -5,6 +5,7 @@
 #include "support/basics/wait.h"
 
 #include <QTcpSocket>
+#include <QUrl>
 
 #include <sys/socket.h>
 
