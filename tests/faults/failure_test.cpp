@@ -64,13 +64,13 @@ private:
 
     int connectionsToSandbox() {
         const int port = QUrl(sandbox.baseUrl().c_str()).port();
-        return int(std::ranges::count_if(QDir("/proc/self/fd").entryList(QDir::System | QDir::Files),
-                                         [&](const QString& descriptor) {
-            sockaddr_in peer{};
-            socklen_t size = sizeof peer;
-            return getpeername(descriptor.toInt(), reinterpret_cast<sockaddr*>(&peer), &size) == 0 &&
-                   peer.sin_family == AF_INET && ntohs(peer.sin_port) == port;
-        }));
+        return int(std::ranges::count_if(
+            QDir("/proc/self/fd").entryList(QDir::System | QDir::Files), [&](const QString& descriptor) {
+                sockaddr_in peer{};
+                socklen_t size = sizeof peer;
+                return getpeername(descriptor.toInt(), reinterpret_cast<sockaddr*>(&peer), &size) == 0 &&
+                       peer.sin_family == AF_INET && ntohs(peer.sin_port) == port;
+            }));
     }
 };
 
@@ -81,8 +81,8 @@ protected:
 
     const Road& road() const { return GetParam().road(); }
 
-    /// Calls `strike(n, kind)` for this lane's cases, until it says that the road has no Nth occasion. The long run
-    /// tries each kind at each N; the short one tries one kind, at every `stride`th N.
+    /// Calls `strike(n, kind)` for this lane's cases, until it says that the road has no Nth occasion. The
+    /// long run tries each kind at each N; the short one tries one kind, at every `stride`th N.
     void forEachCase(int kinds, int stride, const std::function<bool(int n, int kind)>& strike) {
         int cases = 0;
         for (int number = GetParam().index; isLongRun() || !HasFailure(); number += Lane::count, ++cases) {

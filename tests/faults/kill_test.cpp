@@ -52,12 +52,14 @@ public:
         sandbox_.release();
 
         Life life{.reports = QString(program.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
-                .requests = int(sandbox_.requests().size() - earlierRequests)};
+                  .requests = int(sandbox_.requests().size() - earlierRequests)};
         life.killed = held || (death.fileOperation >= 0 && life.fileOperations() > death.fileOperation);
         SCOPED_TRACE(life.reports.join('\n').toStdString() + "\n" + program.readAllStandardError().data());
         if (life.killed) {
-            std::cout << "killed at " << (held ? "request " + sandbox_.requests().back().path
-                                               : life.reports.last().toStdString()) << std::endl;
+            std::cout << "killed at "
+                      << (held ? "request " + sandbox_.requests().back().path
+                               : life.reports.last().toStdString())
+                      << std::endl;
             expectSound(lane_.road(), home_, sandbox_);
         } else {
             EXPECT_TRUE(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0);
@@ -73,13 +75,11 @@ public:
 private:
     QProcessEnvironment environment(Moment death) {
         const sandbox::Credentials member = sandbox_.seededMember();
-        const Json orders{{"road", lane_.roadIndex},
-                          {"email", member.email},
-                          {"password", member.password},
-                          {"photo", machine_.platform.folders.asset(standInPhoto)},
-                          {"resultFile", resultFile_},
-                          {"home", home_},
-                          {"killAt", death.fileOperation}};
+        const Json orders{
+            {"road", lane_.roadIndex},      {"email", member.email},
+            {"password", member.password},  {"photo", machine_.platform.folders.asset(standInPhoto)},
+            {"resultFile", resultFile_},    {"home", home_},
+            {"killAt", death.fileOperation}};
         auto variables = QProcessEnvironment::systemEnvironment();
         variables.insert("DRIVER_ORDERS", encodeJson(orders));
         variables.insert("LD_PRELOAD", buildFolder() + "/tests/driver.so");
@@ -116,7 +116,8 @@ TEST_P(Killed, TheProgramLosesNothingAndPaysOnce) {
     };
     for (int killsLeft = isLongRun() ? 100 / Lane::count + 1 : 2; killsLeft > 0 && !HasFailure();) {
         Computer computer(GetParam());
-        for (int kills = 0; computer.run(killsLeft > 0 && kills < 4 ? nextMoment() : Moment()).killed; ++kills)
+        for (int kills = 0; computer.run(killsLeft > 0 && kills < 4 ? nextMoment() : Moment()).killed;
+             ++kills)
             --killsLeft;
     }
 }

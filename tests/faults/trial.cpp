@@ -77,14 +77,14 @@ void expectSound(const Road& road, const QString& home, sandbox::Sandbox& sandbo
         if (unfinished.contains(path) || path.endsWith(".seen"))
             continue;
         const QByteArray bytes = readFile(path);
-        EXPECT_TRUE(results.contains(bytes) || parseJson(bytes) ||
-                    !QImage::fromData(bytes).isNull())
+        EXPECT_TRUE(results.contains(bytes) || parseJson(bytes) || !QImage::fromData(bytes).isNull())
             << "Not whole: " << path.toStdString();
     }
     EXPECT_THAT(sandbox.malformed(), testing::IsEmpty());
 }
 
-void expectArrived(const Road& road, const QString& home, sandbox::Sandbox& sandbox, const QString& resultFile) {
+void expectArrived(const Road& road, const QString& home, sandbox::Sandbox& sandbox,
+                   const QString& resultFile) {
     expectSound(road, home, sandbox);
     const std::vector<sandbox::Job> jobs = paidJobs(sandbox);
     ASSERT_EQ(jobs.size(), road.jobs);

@@ -24,12 +24,13 @@ struct Lane {
 };
 std::vector<Lane> allLanes();
 
-/// What must hold at any moment: each store below `home` loads its newest snapshot, each file under a final name
-/// is whole, no job is paid twice, and each paid request can be found again in a store.
+/// What must hold at any moment: each store below `home` loads its newest snapshot, each file under a final
+/// name is whole, no job is paid twice, and each paid request can be found again in a store.
 void expectSound(const Road& road, const QString& home, sandbox::Sandbox& sandbox);
 
 /// The same, and the road's jobs are paid and its result is saved as the service made it.
-void expectArrived(const Road& road, const QString& home, sandbox::Sandbox& sandbox, const QString& resultFile);
+void expectArrived(const Road& road, const QString& home, sandbox::Sandbox& sandbox,
+                   const QString& resultFile);
 
 /// The files below `home` that bear a temporary name.
 QStringList unfinishedFiles(const QString& home);

@@ -66,7 +66,7 @@ bool isFolder(const char* path) {
 } // namespace
 
 QString FileOperation::description() const {
-    static constexpr const char* verbs[] = {"listing",  "reading",  "creating", "writing",
+    static constexpr const char* verbs[] = {"listing",  "reading",     "creating", "writing",
                                             "flushing", "renaming to", "removing", "making"};
     return verbs[int(kind)] + (" " + path.section('/', -1));
 }

@@ -16,9 +16,9 @@ struct FileOperation {
     QString description() const;
 };
 
-/// Stands between this process and the C library, and asks `judge` before each operation below `folder`, on the
-/// thread that wants it but one at a time. The judge answers 0 to let it happen, or the error with which it fails.
-/// Of the writes to a file only the first is judged, once half of its bytes are on the disk.
+/// Stands between this process and the C library, and asks `judge` before each operation below `folder`, on
+/// the thread that wants it but one at a time. The judge answers 0 to let it happen, or the error with which
+/// it fails. Of the writes to a file only the first is judged, once half of its bytes are on the disk.
 class FileWatch {
 public:
     using Judge = std::function<int(const FileOperation&)>;

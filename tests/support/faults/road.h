@@ -4,8 +4,8 @@
 
 namespace sv::test {
 
-/// Somebody at the window, who knows nothing but what it shows. So the same roads serve the application inside a
-/// test and the built program.
+/// Somebody at the window, who knows nothing but what it shows. So the same roads serve the application
+/// inside a test and the built program.
 struct Walker {
     WindowDriver& screen;
     QString email;

@@ -49,10 +49,12 @@ const Step signIn{
 
 const Step leaveLogin{.name = "leave the login page",
                       .isDone = isSignedIn,
-                      .take = [](Walker& walker) {
-    if (walker.screen.shows("member-recovery"))
-        walker.screen.press("enrollment-close");
-    walker.screen.press("login-continue"); },
+                      .take =
+                          [](Walker& walker) {
+                              if (walker.screen.shows("member-recovery"))
+                                  walker.screen.press("enrollment-close");
+                              walker.screen.press("login-continue");
+                          },
                       .complaint = loginComplaint};
 
 const Step openPhotoSelect{.name = "open Photo Select",

@@ -15,7 +15,8 @@ namespace sv::test {
 using probe::textOf;
 using probe::topmost;
 
-WindowDriver::WindowDriver(QSize size) : ownWindow_(std::make_unique<QQuickWindow>()), window_(ownWindow_.get()) {
+WindowDriver::WindowDriver(QSize size)
+    : ownWindow_(std::make_unique<QQuickWindow>()), window_(ownWindow_.get()) {
     // The real pointer would rest on whatever lies in the middle of the screen.
     QCursor::setPos(1919, 1079);
     window_->setGeometry({{0, 0}, size});

@@ -24,7 +24,8 @@ void feed(QByteArrayView input) {
         require(content->duration(id, 1) > 0, "a clip has a length");
         for (const char* slot : {"image", "thumbnail", "video"}) {
             const QString address = content->media(id, slot, {});
-            require(address.isEmpty() || content->isMediaAddress(address), "media come from the service alone");
+            require(address.isEmpty() || content->isMediaAddress(address),
+                    "media come from the service alone");
         }
     }
 }
