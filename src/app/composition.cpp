@@ -6,16 +6,16 @@
 #include "app/shell/style_choice_model.h"
 #include "beauty/beauty_module.h"
 #include "camera/camera_module.h"
-#include "cloud/cloud_services.h"
+#include "cloud/cloud_module.h"
 #include "core/auth/member_auth.h"
-#include "core/core_services.h"
+#include "core/core_module.h"
 #include "creation/creation_module.h"
 #include "desktop/desktop_module.h"
-#include "idol_stage/idol_stage_routes.h"
-#include "practice/practice_routes.h"
+#include "idol_stage/idol_stage_module.h"
+#include "practice/practice_module.h"
 #include "ui/navigation/home_controller.h"
 #include "ui/navigation/pc_desktop_shell.h"
-#include "ui/ui_routes.h"
+#include "ui/ui_module.h"
 
 namespace sv {
 namespace {

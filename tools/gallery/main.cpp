@@ -1,6 +1,6 @@
 #include "base/async/background.h"
-#include "cloud/cloud_services.h"
-#include "core/core_services.h"
+#include "cloud/cloud_module.h"
+#include "core/core_module.h"
 #include "core/language/app_language.h"
 #include "core/store/corvel_store.h"
 #include "ui/qml_engine.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "cloud/api/cloud_api.h"
-#include "cloud/cloud_services.h"
+#include "cloud/cloud_module.h"
 #include "core/auth/member_auth.h"
-#include "core/core_services.h"
+#include "core/core_module.h"
 #include "core/language/app_language.h"
 #include "core/store/corvel_store.h"
 #include "support/basics/outside_world.h"

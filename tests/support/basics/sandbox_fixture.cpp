@@ -1,8 +1,8 @@
 #include "support/basics/sandbox_fixture.h"
 
-#include "cloud/cloud_services.h"
+#include "cloud/cloud_module.h"
 #include "core/auth/sign_in_state.h"
-#include "core/core_services.h"
+#include "core/core_module.h"
 #include "core/language/app_language.h"
 
 namespace sv::test {

@@ -1,9 +1,9 @@
 #include "support/screens/screen_test.h"
 
-#include "core/core_services.h"
+#include "core/core_module.h"
 #include "core/language/app_language.h"
 #include "ui/navigation/home_controller.h"
-#include "ui/ui_routes.h"
+#include "ui/ui_module.h"
 
 namespace sv::test {
 namespace {

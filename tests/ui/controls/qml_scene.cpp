@@ -1,6 +1,6 @@
 #include "qml_scene.h"
 
-#include "cloud/cloud_services.h"
+#include "cloud/cloud_module.h"
 #include "ui/theme/motion.h"
 
 #include <QGuiApplication>

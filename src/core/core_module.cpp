@@ -1,4 +1,4 @@
-#include "core/core_services.h"
+#include "core/core_module.h"
 
 #include "core/auth/sign_in_state.h"
 #include "core/continuations/login_continuations.h"

@@ -1,4 +1,4 @@
-#include "practice/practice_routes.h"
+#include "practice/practice_module.h"
 
 #include "practice/video_page/video_page_model.h"
 

@@ -1,4 +1,4 @@
-#include "ui/ui_routes.h"
+#include "ui/ui_module.h"
 
 #include "routes/film_routes.h"
 #include "ui/controls/date/date_picker_model.h"

@@ -1,4 +1,4 @@
-#include "cloud/cloud_services.h"
+#include "cloud/cloud_module.h"
 
 #include "base/settings.h"
 #include "cloud/api/cloud_api.h"

@@ -1,4 +1,4 @@
-#include "idol_stage/idol_stage_routes.h"
+#include "idol_stage/idol_stage_module.h"
 
 #include "idol_stage/showcase/showcase_deck_model.h"
 
