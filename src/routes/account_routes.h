@@ -5,6 +5,8 @@
 
 #include <QDate>
 
+#include <exception>
+
 namespace sv {
 
 /// Sign-in and sign-up. A sign-in rebuilds the application, so the caller is usually gone when it closes.

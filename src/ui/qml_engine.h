@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include <QQmlComponent>
+
 namespace sv {
 
 /// An engine that finds Starvale's modules and knows the process-wide services.

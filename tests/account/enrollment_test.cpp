@@ -11,14 +11,14 @@ using Step = EnrollmentModel::Step;
 
 TEST_F(Enrollment, TheGateOpensAPageOnlyWhenAStepIsMissing) {
     ScreenModel& caller = *navigator().top();
-    EXPECT_TRUE(await(MemberEnrollment::ensure(caller)));
+    EXPECT_TRUE(await(MemberEnrollment::ensure(&caller)));
 
     const std::pair<int, QString> failures[]{{401, "계정부터 연결해 주세요"},
                                              {503, "가입 서비스 연결을 준비 중이에요"},
                                              {500, "가입 상태를 다시 확인할게요"}};
     for (const auto& [status, title] : failures) {
         sandbox.inject("/v1/member/access", Fault::status(status));
-        auto gate = MemberEnrollment::ensure(caller);
+        auto gate = MemberEnrollment::ensure(&caller);
         ASSERT_EVENTUALLY(navigator().canPop());
         auto& page = dynamic_cast<EnrollmentModel&>(*navigator().top());
         EXPECT_EQ(page.recoveryTitle(), title);
@@ -32,7 +32,7 @@ TEST_F(Enrollment, TheGateOpensAPageOnlyWhenAStepIsMissing) {
     }
 
     answer("/v1/member/access", {{"state", "suspended"}});
-    auto gate = MemberEnrollment::ensure(caller);
+    auto gate = MemberEnrollment::ensure(&caller);
     ASSERT_EVENTUALLY(navigator().canPop());
     EXPECT_EQ(dynamic_cast<EnrollmentModel&>(*navigator().top()).step(), Step::Unlisted);
     openAccount("somebody-else");

@@ -60,7 +60,7 @@ bool EnrollmentModel::hasTerms() const {
 }
 
 void EnrollmentModel::openTerms() {
-    launch(openCorvelLink(*this, settings().termsUrl));
+    launch(openCorvelLink(this, settings().termsUrl));
 }
 
 void EnrollmentModel::saveRegistration() {

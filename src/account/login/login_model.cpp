@@ -124,7 +124,7 @@ Task<> LoginModel::completeSignIn() {
     }
 
     AuthDiagnostics::begin(AuthStage::memberEnrollment);
-    if (route_.requireEnrollment && !co_await MemberEnrollment::ensure(*this, birth_))
+    if (route_.requireEnrollment && !co_await MemberEnrollment::ensure(this, birth_))
         co_return;
     AuthDiagnostics::complete();
 

@@ -2,6 +2,8 @@
 
 #include "account/makeup/makeup_screen.h"
 
+#include <QSet>
+
 namespace sv {
 
 /// The makeup materials that the service learns from. The member can stop that, record by record.

@@ -1,10 +1,12 @@
 #include "account/makeup/makeup_screen.h"
 
+#include "ui/clients/beauty_client.h"
+
 namespace sv {
 
 BeautyApi& MakeupScreen::beauty() {
     if (!beauty_)
-        beauty_ = std::make_shared<BeautyApi>(context()->services().find<CloudApi>());
+        beauty_ = beautyClientFor(*this);
     return *beauty_;
 }
 
@@ -14,11 +16,6 @@ Task<Json> MakeupScreen::records(QString path, std::string key) {
     if (!list.is_null() && !(list.is_array() && std::ranges::all_of(list, &Json::is_object)))
         throw FormatError("The records are not a list of objects.");
     co_return Json(listAt(answer, key));
-}
-
-void MakeupScreen::stop() {
-    if (beauty_)
-        beauty_->close();
 }
 
 } // namespace sv

@@ -29,7 +29,6 @@ protected:
 
 private:
     void start() override { load(); }
-    void stop() override;
 
     std::shared_ptr<BeautyApi> beauty_;
 };

@@ -1,20 +1,18 @@
 #include "account/operator/operator_entry_model.h"
 
 #include "account/operator/operator_verify_model.h"
+#include "base/text.h"
 #include "core/auth/member_auth.h"
 #include "platform/platform.h"
-
-#include <QRegularExpression>
 
 namespace sv {
 
 std::optional<ConsoleTicket> ConsoleTicket::verified(const Json& answer, const QString& serviceHost) {
-    static const QRegularExpression ticketForm(QRegularExpression::anchoredPattern("[a-f0-9]{64}"));
     const QUrl url(textAt(answer, "url"), QUrl::StrictMode);
     const QString ticket = textAt(answer, "ticket");
     const bool isConsole = url.isValid() && url.scheme() == "https" && url.host() == serviceHost &&
                            url.path() == "/operator" && !url.hasQuery() && !url.hasFragment();
-    if (!isConsole || !ticketForm.match(ticket).hasMatch() || textAt(answer, "transport") != "post")
+    if (!isConsole || !isLowerHex(ticket, 64) || textAt(answer, "transport") != "post")
         return std::nullopt;
     return ConsoleTicket{url.toString(QUrl::FullyEncoded), ticket};
 }

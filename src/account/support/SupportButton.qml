@@ -11,7 +11,7 @@ PcTap {
     property bool primary: false
     property string iconName
     property int fontSize: 15
-    readonly property color ink: primary ? "#3A2206" : Glam.lightGold
+    readonly property color ink: primary ? Glam.goldInk : Glam.lightGold
 
     implicitWidth: 200
     implicitHeight: 48
@@ -21,14 +21,7 @@ PcTap {
     opacity: enabled ? 1 : 0.4
     hoverEffect: enabled
 
-    GradientBox {
-        anchors.fill: parent
-        visible: button.primary
-        radius: button.radius
-        colors: ["#FFF1C4", Glam.gold, "#D9A03C"]
-        from: Qt.point(0, -1)
-        to: Qt.point(0, 1)
-    }
+    GlamGoldFill { visible: button.primary; radius: button.radius }
 
     RowLayout {
         anchors.centerIn: parent

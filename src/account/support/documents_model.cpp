@@ -32,7 +32,7 @@ Task<> DocumentsModel::read() {
         records_ = co_await cloud().call("GET", "/v1/support/documents");
         notice_ = {};
     } catch (const Failure&) {
-        notice_ = {"Records could not be loaded.", "동의 기록을 불러오지 못했습니다."};
+        notice_ = {"동의 기록을 불러오지 못했습니다.", "Records could not be loaded."};
     }
 }
 
@@ -45,13 +45,13 @@ Task<> DocumentsModel::save() {
                          indented(records_);
     try {
         if (co_await saveWithDialog(platform(), text.toUtf8(), "Starvale-consent-records.txt")) {
-            notice_ = {"Saved. Open the text file to print from your phone or PC.",
-                       "저장했습니다. 폰·PC에서 텍스트 파일을 열어 인쇄하세요."};
+            notice_ = {"저장했습니다. 폰·PC에서 텍스트 파일을 열어 인쇄하세요.",
+                       "Saved. Open the text file to print from your phone or PC."};
         } else {
-            notice_ = {"Save canceled.", "저장을 취소했습니다."};
+            notice_ = {"저장을 취소했습니다.", "Save canceled."};
         }
     } catch (const Failure&) {
-        notice_ = {"Could not save the file.", "파일을 저장하지 못했습니다."};
+        notice_ = {"파일을 저장하지 못했습니다.", "Could not save the file."};
     }
 }
 

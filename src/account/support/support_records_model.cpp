@@ -81,8 +81,8 @@ Task<> SupportRecordsModel::read() {
         notice_ = {};
         emit ticketsChanged();
     } catch (const Failure&) {
-        notice_ = {"Could not load inquiries. Try again.",
-                   "문의 내역을 불러오지 못했습니다. 다시 확인해 주세요."};
+        notice_ = {"문의 내역을 불러오지 못했습니다. 다시 확인해 주세요.",
+                   "Could not load inquiries. Try again."};
     }
 }
 
@@ -99,11 +99,11 @@ Task<> SupportRecordsModel::send() {
         co_await cloud().call("POST", "/v1/support/tickets", pending_);
         pending_.reset();
         question_.clear();
-        notice_ = {"Received. Replies appear in your inquiry history.",
-                   "접수되었습니다. 답변은 문의 내역에서 확인하세요."};
+        notice_ = {"접수되었습니다. 답변은 문의 내역에서 확인하세요.",
+                   "Received. Replies appear in your inquiry history."};
     } catch (const Failure&) {
-        notice_ = {"Receipt is unconfirmed. Retry uses the same request; do not create another inquiry.",
-                   "접수 여부를 확인하지 못했습니다. 다시 누르면 같은 요청으로 확인합니다."};
+        notice_ = {"접수 여부를 확인하지 못했습니다. 다시 누르면 같은 요청으로 확인합니다.",
+                   "Receipt is unconfirmed. Retry uses the same request; do not create another inquiry."};
         emit changed();
         co_return;
     }

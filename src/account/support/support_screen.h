@@ -2,15 +2,10 @@
 
 #include "account/account_screen.h"
 #include "base/settings.h"
+#include "core/language/ko_en_text.h"
 #include "ui/links/corvel_link.h"
 
 namespace sv {
-
-/// A text that a screen keeps, and that follows the language.
-struct TextPair {
-    QString english;
-    QString korean;
-};
 
 /// What the three support pages share: the service's public pages and a line of notice.
 class SupportScreen : public AccountScreen {
@@ -22,18 +17,18 @@ class SupportScreen : public AccountScreen {
 public:
     using AccountScreen::AccountScreen;
 
-    QString notice() const { return koEn(notice_.korean, notice_.english); }
+    QString notice() const { return notice_.text(); }
 
-    Q_INVOKABLE void openTerms() { launch(openCorvelLink(*this, settings().termsUrl)); }
+    Q_INVOKABLE void openTerms() { launch(openCorvelLink(this, settings().termsUrl)); }
     Q_INVOKABLE void openPrivacyPolicy() { openServicePage("/privacy"); }
 
 protected:
     void openServicePage(const QString& path) {
         const QString base = settings().baseUrl;
-        launch(openCorvelLink(*this, (base.endsWith('/') ? base.chopped(1) : base) + path));
+        launch(openCorvelLink(this, (base.endsWith('/') ? base.chopped(1) : base) + path));
     }
 
-    TextPair notice_;
+    KoEnText notice_;
 };
 
 } // namespace sv

@@ -122,8 +122,8 @@ void BeautyResultGalleryModel::openCloud(const QString& id) {
 
 void BeautyResultGalleryModel::repairOriginal(const QString& id) {
     if (const auto* record = savedRecord(id)) {
-        launch(fetchAndShow({*record, record->headline.value_or(translatable("저장한 결과")), "review",
-                             record->isVideo(), record->created}));
+        launch(fetchAndShow({record->identity(), record->headline.value_or(translatable("저장한 결과")),
+                             "review", record->isVideo(), record->created}));
     }
 }
 
@@ -167,7 +167,7 @@ Task<BeautySavedResult> BeautyResultGalleryModel::fetch(CloudPicture picture) {
     checkAccount();
     co_await client_->download(picture.resultId, result);
     checkAccount();
-    co_return co_await repository_->save({.identity = picture,
+    co_return co_await repository_->save({.identity = picture.identity(),
                                           .sourcePath = source,
                                           .resultPath = result,
                                           .resultKind = picture.video ? "video" : "image",

@@ -5,6 +5,7 @@
 #include "cloud/api/beauty_api.h"
 #include "cloud/jobs/store_then_send.h"
 #include "core/store/corvel_store.h"
+#include "ui/clients/beauty_client.h"
 
 namespace sv {
 namespace {
@@ -16,14 +17,9 @@ QString photoTypeByName(const QString& path) {
 
 } // namespace
 
-void IdentityMakeoverModel::stop() {
-    if (beauty_)
-        beauty_->close();
-}
-
 const std::shared_ptr<BeautyApi>& IdentityMakeoverModel::beauty() {
     if (!beauty_)
-        beauty_ = std::make_shared<BeautyApi>(context()->services().find<CloudApi>());
+        beauty_ = beautyClientFor(*this);
     return beauty_;
 }
 

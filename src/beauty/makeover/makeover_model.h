@@ -54,7 +54,6 @@ public:
 
 protected:
     void start() override { launch(resume()); }
-    void stop() override;
 
 private:
     bool isOwnerPresent() const { return isMember() && isCurrent(); }

@@ -1,6 +1,6 @@
 #include "beauty/saved/complete_mp4.h"
 
-#include <QtEndian>
+#include "base/media/mp4_box.h"
 
 #include <algorithm>
 #include <optional>
@@ -17,21 +17,11 @@ struct Box {
 
 /// Takes the first box off `rest`. Nothing, with `rest` untouched, when no whole box stands there.
 std::optional<Box> takeBox(QByteArrayView& rest) {
-    if (rest.size() < 8)
+    const auto header = Mp4BoxHeader::read(rest, rest.size());
+    if (!header || header->size > quint64(rest.size()))
         return std::nullopt;
-    qint64 header = 8;
-    qint64 size = qFromBigEndian<quint32>(rest.data());
-    if (size == 0) {
-        size = rest.size();
-    } else if (size == 1) {
-        header = 16;
-        if (rest.size() < header || qFromBigEndian<quint32>(rest.data() + 8) != 0)
-            return std::nullopt;
-        size = qFromBigEndian<quint32>(rest.data() + 12);
-    }
-    if (size < header || size > rest.size())
-        return std::nullopt;
-    const Box box{{rest.data() + 4, 4}, rest.sliced(header, size - header)};
+    const auto size = qsizetype(header->size);
+    const Box box{header->type, rest.first(size).sliced(header->length)};
     rest = rest.sliced(size);
     return box;
 }

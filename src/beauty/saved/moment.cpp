@@ -1,5 +1,7 @@
 #include "beauty/saved/moment.h"
 
+#include "base/text.h"
+
 #include <QDateTime>
 #include <QRegularExpression>
 
@@ -30,7 +32,7 @@ std::optional<Moment> parseMoment(QString text) {
 QString isoText(Moment moment) {
     QString text = toMillisecond(moment).toUTC().toString("yyyy-MM-ddTHH:mm:ss.zzz");
     if (const microseconds rest = moment - floor<milliseconds>(moment); rest.count() != 0)
-        text += QString::number(rest.count()).rightJustified(3, '0');
+        text += zeroPadded(rest.count(), 3);
     return text + "Z";
 }
 

@@ -48,9 +48,8 @@ std::optional<BeautySavedResult> validRecord(const Json& json, const QString& ow
 } // namespace
 
 bool ResultIdentity::isWellFormed() const {
-    static const QRegularExpression operation(R"(\A[a-f0-9]{24}\z)");
     return isServiceId(projectId) && isServiceId(sourceId) && isServiceId(resultId) &&
-           operation.match(operationId).hasMatch();
+           isLowerHex(operationId, 24);
 }
 
 BeautySavedResult BeautySavedResult::fromJson(const Json& json) {

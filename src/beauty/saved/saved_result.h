@@ -15,6 +15,8 @@ struct ResultIdentity {
     QString id() const { return projectId + ":" + operationId + ":" + resultId; }
     /// Each id has its number of lower-case hexadecimal digits.
     bool isWellFormed() const;
+    /// This part of a record that derives from it.
+    const ResultIdentity& identity() const { return *this; }
 };
 
 /// A result that is saved on this computer. Its JSON is both the entry file and the element of the index.

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include <QString>
+
 namespace sv {
 
 /// A private folder that goes, with all it holds, when its last holder lets go. A view and its running

@@ -1,28 +1,29 @@
 #include "camera/console/ptz_clips.h"
 
+#include "base/text.h"
 #include "ui/video/download/clip_download_model.h"
 #include "ui/video/video_sources.h"
 
 namespace sv {
 
-Task<> PtzClips::open(ScreenModel& screen, QStringList references) {
+Task<> PtzClips::open(ScreenModel* screen, QStringList references) {
     references.removeAll(QString());
     references.removeDuplicates();
     co_await nextTurn();
-    if (!screen.isCurrent())
+    if (!screen->isCurrent())
         co_return;
     // Whatever the answer: a clip that is still missing fails to open.
     co_await ensureClips(screen, references);
-    if (!screen.isCurrent())
+    if (!screen->isCurrent())
         co_return;
     for (const QString& reference : references)
-        screen.launch(openOne(screen, reference));
+        screen->launch(openOne(screen, reference));
 }
 
-Task<> PtzClips::openOne(ScreenModel& screen, QString reference) {
+Task<> PtzClips::openOne(ScreenModel* screen, QString reference) {
     const auto player =
-        isFilePath(reference) ? fileVideo(screen, reference) : contentVideo(screen, reference);
-    QObject::connect(player.get(), &VideoPlayer::changed, &screen, &ScreenModel::changed);
+        isFilePath(reference) ? fileVideo(*screen, reference) : contentVideo(*screen, reference);
+    QObject::connect(player.get(), &VideoPlayer::changed, screen, &ScreenModel::changed);
     player->setLooping(true);
     try {
         co_await slots_[reference].open(player);

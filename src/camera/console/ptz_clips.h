@@ -4,6 +4,8 @@
 
 #include <map>
 
+#include <QStringList>
+
 namespace sv {
 
 class ScreenModel;
@@ -13,7 +15,7 @@ class PtzClips {
 public:
     /// Offers the download of those that are missing, and then opens them all at once, paused.
     /// `screen` owns this object, and its `changed` tells of each clip that opens or fails.
-    Task<> open(ScreenModel& screen, QStringList references);
+    Task<> open(ScreenModel* screen, QStringList references);
     void release();
 
     /// Null while the clip is not open; its cameras then show their stills.
@@ -26,7 +28,7 @@ public:
     void restart();
 
 private:
-    Task<> openOne(ScreenModel& screen, QString reference);
+    Task<> openOne(ScreenModel* screen, QString reference);
     QList<VideoPlayer*> players() const;
 
     std::map<QString, VideoSlot> slots_;

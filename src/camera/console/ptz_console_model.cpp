@@ -15,7 +15,7 @@ void PtzConsoleModel::start() {
     QStringList references;
     for (const PtzSource& source : route_.sources)
         references.append(source.video);
-    launch(clips_.open(*this, references));
+    launch(clips_.open(this, references));
 }
 
 void PtzConsoleModel::stop() {

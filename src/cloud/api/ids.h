@@ -1,16 +1,12 @@
 #pragma once
 
-#include <QString>
-
-#include <algorithm>
+#include "base/text.h"
 
 namespace sv {
 
-/// Whether `text` has the form of an asset id or a request id: 32 lower-case hexadecimal digits.
+/// Whether `text` has the form of an asset id or a request id.
 inline bool isServiceId(QStringView text) {
-    return text.size() == 32 && std::ranges::all_of(text, [](QChar c) {
-               return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
-           });
+    return isLowerHex(text, 32);
 }
 
 } // namespace sv

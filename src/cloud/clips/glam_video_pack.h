@@ -10,6 +10,8 @@
 
 #include <stop_token>
 
+#include <QStringList>
+
 namespace sv {
 
 class HttpClient;

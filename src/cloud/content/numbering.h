@@ -1,12 +1,14 @@
 #pragma once
 
+#include "base/text.h"
+
 #include <QStringList>
 
 namespace sv {
 
 /// 7 gives "07".
 inline QString twoDigits(int number) {
-    return QString::number(number).rightJustified(2, u'0');
+    return zeroPadded(number, 2);
 }
 
 /// `pattern` with "%1" replaced by each number from `first` to `last`, as two digits.

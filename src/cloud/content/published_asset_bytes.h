@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 
+#include <QString>
+
 namespace sv {
 
 /// The bytes of an asset: its published copy, its clip of the pack, or the packaged file.

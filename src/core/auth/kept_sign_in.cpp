@@ -17,12 +17,12 @@ QString encode(const KeptSignIn& signIn) {
 
 std::optional<KeptSignIn> decode(const QString& secret) {
     const Json entry = parseJson(secret.toUtf8()).value_or(Json());
-    const KeptSignIn signIn{{.id = textAt(entry, "id"),
-                             .email = textAt(entry, "email"),
-                             .displayName = textAt(entry, "displayName"),
-                             .emailVerified = isTrueAt(entry, "emailVerified"),
-                             .providers = textsAt(entry, "providers")},
-                            textAt(entry, "refreshToken")};
+    KeptSignIn signIn{{.id = textAt(entry, "id"),
+                       .email = textAt(entry, "email"),
+                       .displayName = textAt(entry, "displayName"),
+                       .emailVerified = isTrueAt(entry, "emailVerified"),
+                       .providers = textsAt(entry, "providers")},
+                      textAt(entry, "refreshToken")};
     if (signIn.member.id.isEmpty() || signIn.refreshToken.isEmpty())
         return std::nullopt;
     return signIn;

@@ -4,6 +4,9 @@
 
 #include <QTcpServer>
 
+#include <QTcpSocket>
+#include <QUrl>
+
 namespace sv {
 
 /// Receives one OAuth redirect on 127.0.0.1, on a port that the system chooses. Destroying it closes the port

@@ -10,6 +10,7 @@
 #include "platform/file_export.h"
 #include "routes/beauty_routes.h"
 #include "routes/studio_routes.h"
+#include "ui/clients/beauty_client.h"
 #include "ui/navigation/pc_desktop_shell.h"
 
 namespace sv {
@@ -18,12 +19,8 @@ SelectedImageResultModel::SelectedImageResultModel(ScreenContext context, Select
     : ScreenModel(std::move(context)), route_(std::move(route)) {}
 
 void SelectedImageResultModel::start() {
-    beauty_ = std::make_shared<BeautyApi>(context()->services().find<CloudApi>());
+    beauty_ = beautyClientFor(*this);
     picture_ = embed(BeautyAssetRoute{.api = beauty_, .assetId = route_.assetId, .compact = true});
-}
-
-void SelectedImageResultModel::stop() {
-    beauty_->close();
 }
 
 QString SelectedImageResultModel::status() const {

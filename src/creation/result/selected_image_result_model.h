@@ -28,7 +28,6 @@ public:
 
 private:
     void start() override;
-    void stop() override;
     void check() const;
 
     Task<> run(Task<> (SelectedImageResultModel::*action)());

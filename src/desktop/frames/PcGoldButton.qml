@@ -10,20 +10,14 @@ PcTap {
     implicitHeight: 54
     radius: 27
 
-    GradientBox {
-        anchors.fill: parent
-        radius: control.radius
-        colors: ["#FFF1C4", Glam.gold, "#D9A03C"]
-        from: Qt.point(0, -1)
-        to: Qt.point(0, 1)
-    }
+    GlamGoldFill { radius: control.radius }
 
     PcLine {
         id: label
         anchors.centerIn: parent
         width: Math.min(Math.ceil(implicitWidth), parent.width - 32)
         text: control.text
-        color: "#3A2206"
+        color: Glam.goldInk
         font.pixelSize: 17
         font.weight: Font.Black
     }

@@ -6,7 +6,6 @@ import Starvale.Ui
 GradientText {
     property real size: 40
 
-    colors: ["#FFFBE8", "#FFE08A", "#D9A03C"]
     stops: [0, 0.45, 1]
     wrapMode: Text.NoWrap
     maximumLineCount: 1

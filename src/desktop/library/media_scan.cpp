@@ -1,5 +1,7 @@
 #include "desktop/library/media_scan.h"
 
+#include "base/text.h"
+
 #include <QDir>
 #include <QRegularExpression>
 #include <QSet>
@@ -30,10 +32,6 @@ PcMediaItem itemOf(const QFileInfo& file, QString title, QString category, bool 
             .title = std::move(title),
             .category = std::move(category),
             .video = video};
-}
-
-QString padded(qsizetype number, int digits) {
-    return QString::number(number).rightJustified(digits, '0');
 }
 
 bool containsAny(const QString& name, std::initializer_list<QStringView> words) {
@@ -97,7 +95,7 @@ QString promotionalTitle(const QString& fileName, qsizetype position) {
         if (fileName.toLower().contains(key))
             return title;
     }
-    return "AD " + padded(position, 2);
+    return "AD " + zeroPadded(position, 2);
 }
 
 } // namespace
@@ -112,7 +110,7 @@ QList<PcMediaItem> scanImages(const QString& folder) {
             continue;
         sizes.insert(file.size());
         const QString category = imageCategory(file.fileName());
-        const QString numbered = category.toUpper() + " #" + padded(++counts[category], 3);
+        const QString numbered = category.toUpper() + " #" + zeroPadded(++counts[category], 3);
         const QString title = titleFromName(file.fileName());
         images.append(itemOf(file, title.isEmpty() ? numbered : title, category, false));
     }
@@ -129,7 +127,7 @@ QList<PcMediaItem> scanFilms(const QString& folder) {
         sizes.insert(file.size());
         const QString category = filmCategory(file.fileName());
         const QString label = category == "camera" ? "CAMERA WORK" : category.toUpper();
-        films.append(itemOf(file, label + ' ' + padded(++counts[category], 2), category, true));
+        films.append(itemOf(file, label + ' ' + zeroPadded(++counts[category], 2), category, true));
     }
     return films;
 }

@@ -5,6 +5,9 @@
 #include <QAbstractListModel>
 #include <QQmlEngine>
 
+#include <QHash>
+#include <QVariant>
+
 namespace sv {
 
 /// Library items for a grid, which may be thousands. The roles are "path", "title", "video" and "thumbnail".

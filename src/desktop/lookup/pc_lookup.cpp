@@ -1,10 +1,9 @@
 #include "desktop/lookup/pc_lookup.h"
 
+#include "base/text.h"
 #include "cloud/content/published_content.h"
 #include "core/language/tr.h"
 #include "desktop/admin/admin_override_store.h"
-
-#include <QRegularExpression>
 
 namespace sv {
 namespace {
@@ -47,8 +46,7 @@ void PcLookup::setEditMode(bool on) {
 }
 
 bool pcIsFilePath(const QString& reference) {
-    static const QRegularExpression absolute(R"(^(/|[A-Za-z]:[\\/]))");
-    return absolute.match(reference).hasMatch();
+    return isFilePath(reference) && !reference.startsWith('\\');
 }
 
 } // namespace sv

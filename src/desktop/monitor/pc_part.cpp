@@ -1,24 +1,17 @@
 #include "desktop/monitor/pc_part.h"
 
+#include "base/text.h"
+
 #include <cmath>
 
 namespace sv {
-namespace {
-
-QString minutesAndSeconds(qint64 seconds, int minuteDigits) {
-    return QString("%1:%2")
-        .arg(seconds / 60, minuteDigits, 10, QChar('0'))
-        .arg(seconds % 60, 2, 10, QChar('0'));
-}
-
-} // namespace
 
 QString timecodeText(qint64 milliseconds) {
     return minutesAndSeconds(milliseconds / 1000, 2);
 }
 
 QString lengthText(double seconds) {
-    return minutesAndSeconds(std::llround(seconds), 1);
+    return minutesAndSeconds(std::llround(seconds));
 }
 
 int activeStepAt(const QList<PcProcessFrame>& frames, qint64 milliseconds) {

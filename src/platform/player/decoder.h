@@ -7,6 +7,8 @@
 
 #include <optional>
 
+#include <QString>
+
 namespace sv {
 
 /// Decodes one local file for a `VideoPlayer`, and steers the system's player towards what is wanted of it.

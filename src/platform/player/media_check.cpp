@@ -2,9 +2,9 @@
 
 #include "base/errors.h"
 #include "base/media/image_type.h"
+#include "base/media/mp4_box.h"
 
 #include <QFile>
-#include <QtEndian>
 
 namespace sv {
 namespace {
@@ -12,17 +12,14 @@ namespace {
 /// Whether the box that holds the samples runs past the end of the file.
 bool isCutShort(QFile& file) {
     for (qint64 offset = 0; file.seek(offset);) {
-        const QByteArray header = file.read(16);
-        if (header.size() < 16)
+        const QByteArray bytes = file.read(Mp4BoxHeader::longest);
+        const quint64 available = file.size() - offset;
+        const auto header = Mp4BoxHeader::read(bytes, available);
+        if (!header)
             break;
-        quint64 size = qFromBigEndian<quint32>(header.constData());
-        if (size == 1)
-            size = qFromBigEndian<quint64>(header.constData() + 8);
-        if (size < 8)
-            break;
-        if (size > quint64(file.size() - offset))
-            return header.mid(4, 4) == "mdat";
-        offset += qint64(size);
+        if (header->size > available)
+            return header->type == "mdat";
+        offset += qint64(header->size);
     }
     return false;
 }

@@ -7,6 +7,7 @@ QtObject {
     readonly property color panel: "#CC1B0A2E"
     readonly property color gold: "#F2C25A"
     readonly property color lightGold: "#FFE08A"
+    readonly property color goldInk: "#3A2206"
     readonly property color pink: "#FF4FB8"
     readonly property color violet: "#C86BFF"
     readonly property color lilac: "#F3D9FF"

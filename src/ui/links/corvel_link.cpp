@@ -4,9 +4,9 @@
 
 namespace sv {
 
-Task<> openCorvelLink(ScreenModel& from, QString url) {
-    if (!from.platform().browser->open(QUrl(url)) && from.isCurrent())
-        co_await from.open(CopyLinkRoute{url});
+Task<> openCorvelLink(ScreenModel* from, QString url) {
+    if (!from->platform().browser->open(QUrl(url)) && from->isCurrent())
+        co_await from->open(CopyLinkRoute{url});
 }
 
 void CopyLinkModel::copy() {

@@ -6,7 +6,7 @@ namespace sv {
 
 /// The one way to an outside web page: the system's browser, or else a dialog from which `url` can be copied.
 /// Ends when the browser was asked or the dialog has closed, and never fails. A caller need not await it.
-Task<> openCorvelLink(ScreenModel& from, QString url);
+Task<> openCorvelLink(ScreenModel* from, QString url);
 
 struct CopyLinkRoute {
     static constexpr auto name = "copy-link";

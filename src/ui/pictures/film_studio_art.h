@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QQmlEngine>
 
+#include <QQmlParserStatus>
+
 namespace sv {
 
 class PublishedContent;

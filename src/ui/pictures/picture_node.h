@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QSGGeometryNode>
 
+#include <QRectF>
+
 class QQuickWindow;
 
 namespace sv {

@@ -3,6 +3,8 @@
 #include "cloud/content/portrait_frames.h"
 #include "ui/pictures/picture_item.h"
 
+#include <QPointer>
+
 namespace sv {
 
 /// The item behind `PortraitPreview`: a portrait cropped to its reviewed frame, or whole when it has none.

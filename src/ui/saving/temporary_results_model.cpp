@@ -34,12 +34,12 @@ QString TemporaryResultsModel::emptyText() const {
     return results_.rows().isEmpty() ? tr("보관 중인 결과가 없습니다.") : QString();
 }
 
-TemporaryResultsModel::Guide TemporaryResultsModel::guide() const {
+KoEnText TemporaryResultsModel::guide() const {
     if (isSaving())
         return {"파일을 준비하고 있어요. 저장 위치를 선택해 주세요.",
                 "Preparing your file. Choose where to save it."};
-    return notice_.value_or(Guide{"결과는 24시간 보관돼요. 만료 전에 아래 ‘다운로드’로 저장해 주세요.",
-                                  "Results are kept for 24 hours. Download before expiry."});
+    return notice_.value_or(KoEnText{"결과는 24시간 보관돼요. 만료 전에 아래 ‘다운로드’로 저장해 주세요.",
+                                     "Results are kept for 24 hours. Download before expiry."});
 }
 
 void TemporaryResultsModel::refresh() {
@@ -85,14 +85,14 @@ Task<> TemporaryResultsModel::save(QString id) {
     refresh();
 }
 
-Task<std::optional<TemporaryResultsModel::Guide>> TemporaryResultsModel::offer(QString id) {
+Task<std::optional<KoEnText>> TemporaryResultsModel::offer(QString id) {
     const ExportedResult result = co_await vault_->exportResult(id);
     if (isClosed() || !vault_->available(id))
-        co_return std::optional<Guide>();
+        co_return std::optional<KoEnText>();
     if (co_await saveWithDialog(platform(), result.bytes, "Starvale-" + id + "." + result.extension))
-        co_return std::optional(Guide{"파일을 저장했어요.", "File saved."});
-    co_return std::optional(Guide{"저장을 취소했어요. ‘다운로드’로 다시 저장할 수 있어요.",
-                                  "Saving cancelled. Tap Download to try again."});
+        co_return std::optional(KoEnText{"파일을 저장했어요.", "File saved."});
+    co_return std::optional(KoEnText{"저장을 취소했어요. ‘다운로드’로 다시 저장할 수 있어요.",
+                                     "Saving cancelled. Tap Download to try again."});
 }
 
 } // namespace sv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/language/ko_en_text.h"
 #include "ui/lists/row_model.h"
 #include "ui/navigation/screen_model.h"
 
@@ -35,23 +36,18 @@ public:
     Q_INVOKABLE void download(const QString& id) { launch(save(id)); }
 
 private:
-    struct Guide {
-        QString korean;
-        QString english;
-    };
-
     void start() override;
     void refresh();
-    Guide guide() const;
+    KoEnText guide() const;
     Task<> save(QString id);
-    Task<std::optional<Guide>> offer(QString id);
+    Task<std::optional<KoEnText>> offer(QString id);
 
     std::shared_ptr<TemporaryResultVault> vault_;
     RowModel results_;
     Timer nextExpiry_;
     QString savingId_;
     /// How the last save ended.
-    std::optional<Guide> notice_;
+    std::optional<KoEnText> notice_;
 };
 
 } // namespace sv

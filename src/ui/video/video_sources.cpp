@@ -1,5 +1,6 @@
 #include "ui/video/video_sources.h"
 
+#include "base/text.h"
 #include "cloud/clips/glam_video_pack.h"
 #include "cloud/content/asset_index.h"
 #include "cloud/content/published_content.h"
@@ -7,7 +8,6 @@
 #include "ui/navigation/screen_model.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace sv {
 namespace {
@@ -26,11 +26,6 @@ std::shared_ptr<VideoPlayer> playerOf(const ScreenModel& screen, VideoSource sou
 }
 
 } // namespace
-
-bool isFilePath(const QString& text) {
-    static const QRegularExpression root(R"(^([A-Za-z]:)?[\\/])");
-    return root.match(text).hasMatch();
-}
 
 QString withoutFileScheme(const QString& source) {
     const QUrl address(source);

@@ -7,8 +7,6 @@ namespace sv {
 class ScreenModel;
 struct Folders;
 
-/// Begins with a slash or a backslash, or with a drive letter, a colon and one of those.
-bool isFilePath(const QString& text);
 /// The path that a file URI names; any other source as it is.
 QString withoutFileScheme(const QString& source);
 

@@ -4,6 +4,8 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+#include <QStringList>
+
 namespace sv {
 
 class StyleEntryModel;

@@ -6,6 +6,9 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <QStringList>
+#include <QVariant>
+
 namespace sv {
 
 /// The state of a date picker: the chosen day, kept between two limits, and the month around it.

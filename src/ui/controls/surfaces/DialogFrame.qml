@@ -20,7 +20,7 @@ Item {
 
     Accessible.role: Accessible.Dialog
     Accessible.name: title
-    Keys.forwardTo: body
+    Keys.forwardTo: [body]
 
     Shadow { anchors.fill: parent; radius: surface.radius; color: "#80000000"; blur: 32; offsetY: 12 }
 

@@ -23,7 +23,7 @@ Item {
 
     Accessible.role: Accessible.Dialog
     Accessible.name: title
-    Keys.forwardTo: body
+    Keys.forwardTo: [body]
 
     // The lower corners are cut away: a sheet rises from the window's edge.
     Item {

@@ -10,7 +10,7 @@ MemberGate {
     default property Component child
     property bool asPage: false
     // The child, once it exists.
-    readonly property Item item: member ? shown.item : null
+    readonly property Item item: member ? shown.item as Item : null
 
     implicitWidth: shown.implicitWidth
     implicitHeight: shown.implicitHeight

@@ -42,7 +42,7 @@ QVariantList OfficialSites::sites() const {
 void OfficialSites::visit(const QString& slug) {
     for (const OfficialSite& site : officialSites) {
         if (slug == site.slug && screen())
-            screen()->launch(openCorvelLink(*screen(), screen()->settings().sites.value(slug, site.url)));
+            screen()->launch(openCorvelLink(screen(), screen()->settings().sites.value(slug, site.url)));
     }
 }
 

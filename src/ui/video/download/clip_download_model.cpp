@@ -4,14 +4,14 @@
 
 namespace sv {
 
-Task<bool> ensureClips(ScreenModel& screen, QStringList assets) {
-    const auto alive = screen.shared_from_this();
-    const QStringList clips = co_await screen.service<GlamVideoPack>().missing(std::move(assets));
+Task<bool> ensureClips(ScreenModel* screen, QStringList assets) {
+    const auto alive = screen->shared_from_this();
+    const QStringList clips = co_await screen->service<GlamVideoPack>().missing(std::move(assets));
     if (clips.isEmpty())
         co_return true;
-    if (!screen.isCurrent())
+    if (!screen->isCurrent())
         co_return false;
-    const auto fetched = co_await screen.open(ClipDownloadRoute{clips});
+    const auto fetched = co_await screen->open(ClipDownloadRoute{clips});
     co_return fetched.value_or(false);
 }
 

@@ -8,7 +8,7 @@ namespace sv {
 
 /// Makes sure that those of `assets` which belong to the clip pack can be played, offering the download
 /// dialog for the missing ones. False when the member puts it off or cancels, or when `screen` has closed.
-Task<bool> ensureClips(ScreenModel& screen, QStringList assets);
+Task<bool> ensureClips(ScreenModel* screen, QStringList assets);
 
 /// Decimal megabytes, with one decimal below ten.
 QString megabytes(qint64 bytes);

@@ -48,11 +48,6 @@ void VideoFrameModel::setPlayer(std::shared_ptr<VideoPlayer> player) {
     inlineChanged();
 }
 
-void VideoFrameModel::setPoster(const QString& poster) {
-    options_.poster = poster;
-    emit changed();
-}
-
 VideoPlayer* VideoFrameModel::picture() const {
     return overlay() == Overlay::Play && !isLent() ? player_.get() : nullptr;
 }
@@ -144,7 +139,7 @@ Task<> VideoFrameModel::reload() {
 }
 
 Task<> VideoFrameModel::fetchClip() {
-    if (overlay() != Overlay::Download || !co_await ensureClips(*this, {player_->dataSource()}))
+    if (overlay() != Overlay::Download || !co_await ensureClips(this, {player_->dataSource()}))
         co_return;
     emit changed();
     retry();

@@ -44,7 +44,6 @@ public:
     /// It may be null, still opening, or failed. One that was lent is taken back.
     void setPlayer(std::shared_ptr<VideoPlayer> player);
     void setTitle(const QString& title) { options_.title = title; }
-    void setPoster(const QString& poster);
 
     /// The player, while its picture belongs in the frame.
     VideoPlayer* picture() const;

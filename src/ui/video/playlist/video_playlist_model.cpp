@@ -1,5 +1,6 @@
 #include "ui/video/playlist/video_playlist_model.h"
 
+#include "base/text.h"
 #include "platform/platform.h"
 #include "ui/video/download/clip_download_model.h"
 #include "ui/video/video_sources.h"
@@ -7,8 +8,7 @@
 namespace sv {
 
 QString videoTimeText(Duration time) {
-    const auto seconds = std::clamp<qint64>(time / 1s, 0, 359'999);
-    return QString("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QChar('0'));
+    return minutesAndSeconds(std::clamp<qint64>(time / 1s, 0, 359'999));
 }
 
 VideoPlaylistModel::VideoPlaylistModel(ScreenContext context, VideoPlaylistRoute route)
@@ -94,7 +94,7 @@ Task<> VideoPlaylistModel::load(int generation) {
         co_return finishLoading(true);
 
     const QString source = list_.items[index_].preview;
-    const bool present = borrowed_ || co_await ensureClips(*this, {source});
+    const bool present = borrowed_ || co_await ensureClips(this, {source});
     if (outdated())
         co_return;
     const auto player = !present    ? nullptr
