@@ -32,6 +32,7 @@ function(starvale_module name)
 endfunction()
 
 # AUTOMOC watches only the files that it has seen, and would miss a class whose header the glob has just found.
+# AUTOGEN_TARGET_DEPENDS is no cure: with Ninja it only orders the steps.
 function(_starvale_rerun_moc_for_new_files target sources)
     string(SHA1 digest "${sources}")
     if(NOT digest STREQUAL "${${target}_SOURCES_DIGEST}")

@@ -2,11 +2,10 @@
 
 #include "base/services.h"
 
+#include <QQmlComponent>
 #include <QQmlEngine>
 
 #include <memory>
-
-#include <QQmlComponent>
 
 namespace sv {
 

@@ -2,8 +2,8 @@
 
 #include "account/enrollment/age_rule.h"
 #include "base/settings.h"
-#include "ui/glam/access/legal_links.h"
 #include "ui/links/corvel_link.h"
+#include "ui/links/legal_links.h"
 
 namespace sv {
 

@@ -1,7 +1,7 @@
 #include "account/support/documents_model.h"
 
 #include "platform/file_export.h"
-#include "ui/glam/access/legal_links.h"
+#include "ui/links/legal_links.h"
 
 namespace sv {
 namespace {

@@ -10,7 +10,7 @@
 #include "routes/idol_routes.h"
 #include "routes/saving_routes.h"
 #include "routes/studio_routes.h"
-#include "ui/video/while_shown.h"
+#include "ui/navigation/while_shown.h"
 
 namespace sv {
 

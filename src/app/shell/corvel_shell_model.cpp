@@ -10,7 +10,7 @@
 #include "routes/desktop_routes.h"
 #include "ui/navigation/home_controller.h"
 #include "ui/navigation/pc_desktop_shell.h"
-#include "ui/video/while_shown.h"
+#include "ui/navigation/while_shown.h"
 
 namespace sv {
 

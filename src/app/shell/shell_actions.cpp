@@ -13,7 +13,7 @@
 #include "routes/practice_routes.h"
 #include "routes/studio_routes.h"
 #include "ui/navigation/pc_desktop_shell.h"
-#include "ui/video/while_shown.h"
+#include "ui/navigation/while_shown.h"
 
 namespace sv {
 namespace {

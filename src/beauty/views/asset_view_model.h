@@ -1,6 +1,6 @@
 #pragma once
 
-#include "beauty/views/scratch_folder.h"
+#include "base/scratch_folder.h"
 #include "platform/player/video_slot.h"
 #include "routes/beauty_routes.h"
 #include "ui/video/frame/video_frame_model.h"

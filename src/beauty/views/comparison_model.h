@@ -1,6 +1,6 @@
 #pragma once
 
-#include "beauty/views/scratch_folder.h"
+#include "base/scratch_folder.h"
 #include "routes/beauty_routes.h"
 #include "ui/navigation/screen_model.h"
 

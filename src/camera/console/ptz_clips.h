@@ -2,9 +2,9 @@
 
 #include "platform/player/video_slot.h"
 
-#include <map>
-
 #include <QStringList>
+
+#include <map>
 
 namespace sv {
 

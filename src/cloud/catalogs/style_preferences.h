@@ -3,16 +3,13 @@
 #include "base/async/task.h"
 #include "base/json.h"
 #include "cloud/catalogs/stage_catalog.h"
+#include "core/store/shared_keys.h"
 
 #include <memory>
 
 namespace sv {
 
 class CorvelStore;
-
-/// The store's record of what the member chose in Photo Select: "portrait", "revision", "selected",
-/// "options", "countryStyle", "notes" and "wish". Any field may be missing or of another type.
-inline constexpr auto stylePreferencesKey = "stylePreferencesV1";
 
 // `catalogue` is what `idolStageEntries` gives.
 

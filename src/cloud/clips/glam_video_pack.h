@@ -6,11 +6,10 @@
 #include "cloud/clips/clip_manifests.h"
 
 #include <QHash>
+#include <QStringList>
 #include <QUrl>
 
 #include <stop_token>
-
-#include <QStringList>
 
 namespace sv {
 

@@ -4,7 +4,6 @@
 #include "base/services.h"
 
 #include <QByteArray>
-
 #include <QString>
 
 namespace sv {

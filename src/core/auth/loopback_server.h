@@ -3,7 +3,6 @@
 #include "base/time/clock.h"
 
 #include <QTcpServer>
-
 #include <QTcpSocket>
 #include <QUrl>
 

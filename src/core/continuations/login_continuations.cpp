@@ -6,18 +6,16 @@
 #include "base/media/image_type.h"
 #include "core/language/tr.h"
 #include "core/store/corvel_store.h"
+#include "core/store/shared_keys.h"
 
 #include <QScopeGuard>
 
 namespace sv {
-namespace {
-constexpr auto selectionKey = "stylePreferencesV1";
-}
 
 Task<std::shared_ptr<SelectionLoginContinuation>>
 SelectionLoginContinuation::capture(std::shared_ptr<CorvelStore> store) {
     auto continuation = std::make_shared<SelectionLoginContinuation>();
-    continuation->selection_ = store->value(selectionKey);
+    continuation->selection_ = store->value(stylePreferencesKey);
     if (!continuation->selection_.is_object())
         throw StateError(translatable("선택한 사진을 확인해 주세요."));
     if (const auto file = optionalText(valueAt(objectAt(continuation->selection_, "portrait"), "file")))
@@ -52,7 +50,7 @@ Task<> SelectionLoginContinuation::restore(std::shared_ptr<CorvelStore> store, Q
     }
     co_await store->change([&](Json& state) {
         checkAccount();
-        state[selectionKey] = selection;
+        state[stylePreferencesKey] = selection;
     });
 }
 

@@ -3,9 +3,8 @@
 #include "desktop/library/media_scan.h"
 
 #include <QAbstractListModel>
-#include <QQmlEngine>
-
 #include <QHash>
+#include <QQmlEngine>
 #include <QVariant>
 
 namespace sv {

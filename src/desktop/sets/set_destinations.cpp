@@ -2,7 +2,7 @@
 
 #include "routes/desktop_routes.h"
 #include "ui/navigation/screen_model.h"
-#include "ui/video/while_shown.h"
+#include "ui/navigation/while_shown.h"
 
 namespace sv {
 namespace {

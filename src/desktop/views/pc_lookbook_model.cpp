@@ -3,7 +3,7 @@
 #include "desktop/views/reference_creation.h"
 #include "routes/beauty_routes.h"
 #include "routes/lookbook_routes.h"
-#include "ui/video/while_shown.h"
+#include "ui/navigation/while_shown.h"
 
 namespace sv {
 

@@ -2,7 +2,7 @@
 
 #include "cloud/content/published_content.h"
 #include "routes/lookbook_routes.h"
-#include "ui/video/while_shown.h"
+#include "ui/navigation/while_shown.h"
 
 namespace sv {
 

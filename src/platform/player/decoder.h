@@ -1,13 +1,12 @@
 #pragma once
 
 #include <QMediaPlayer>
+#include <QString>
 #include <QTimer>
 #include <QVideoFrame>
 #include <QVideoSink>
 
 #include <optional>
-
-#include <QString>
 
 namespace sv {
 

@@ -1,14 +1,12 @@
 #include "platform/player/video_player.h"
 
 #include "base/async/background.h"
-#include "base/files.h"
 #include "base/http/http_client.h"
+#include "base/scratch_folder.h"
 #include "base/services.h"
 #include "platform/platform.h"
 #include "platform/player/decoder.h"
 #include "platform/player/media_check.h"
-
-#include <QTemporaryDir>
 
 namespace sv {
 namespace {
@@ -68,10 +66,7 @@ Task<QString> VideoPlayer::localFile(Duration limit) {
     if (source_.kind != VideoSource::Kind::Network)
         co_return QString(source_.kind == VideoSource::Kind::Asset ? assetFile_ : source_.location);
 
-    createFolder(temporaryFolder_);
-    const auto folder = std::make_shared<QTemporaryDir>(temporaryFolder_ + "/starvale-video-XXXXXX");
-    if (!folder->isValid())
-        throw FileError(folder->errorString());
+    const ScratchFolder folder = co_await makeScratchFolder(temporaryFolder_, "starvale-video-");
     QString path = folder->filePath("video.mp4");
     HttpRequest request{.url = QUrl(source_.location),
                         .limits = {.bytes = largestRemoteVideo},

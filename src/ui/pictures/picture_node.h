@@ -1,9 +1,8 @@
 #pragma once
 
 #include <QImage>
-#include <QSGGeometryNode>
-
 #include <QRectF>
+#include <QSGGeometryNode>
 
 class QQuickWindow;
 

@@ -1,7 +1,7 @@
 #include "ui/controls/qml_scene.h"
 
-#include "ui/glam/access/legal_links.h"
 #include "ui/glam/light/glam_hover_state.h"
+#include "ui/links/legal_links.h"
 #include "ui/theme/motion.h"
 
 #include <QAbstractAnimation>

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
-
-#include <QStringList>
 
 namespace sv {
 

@@ -3,11 +3,9 @@
 #include <QDate>
 #include <QLocale>
 #include <QObject>
-#include <QVariantList>
-#include <QtQml/qqmlregistration.h>
-
 #include <QStringList>
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
 namespace sv {
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QVariantList>
-
 #include <QVariant>
 
 namespace sv {

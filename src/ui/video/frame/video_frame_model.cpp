@@ -3,8 +3,8 @@
 #include "cloud/clips/glam_video_pack.h"
 #include "cloud/content/asset_index.h"
 #include "platform/platform.h"
+#include "ui/navigation/while_shown.h"
 #include "ui/video/download/clip_download_model.h"
-#include "ui/video/while_shown.h"
 
 #include <QScopeGuard>
 

@@ -1,4 +1,4 @@
-#include "beauty/views/scratch_folder.h"
+#include "base/scratch_folder.h"
 
 #include "base/async/background.h"
 #include "base/errors.h"
@@ -9,7 +9,7 @@ namespace sv {
 Task<ScratchFolder> makeScratchFolder(QString parent, QString prefix) {
     return inBackground([=] {
         createFolder(parent);
-        auto folder = std::make_shared<const QTemporaryDir>(parent + "/" + prefix + "XXXXXX");
+        auto folder = std::make_shared<QTemporaryDir>(parent + "/" + prefix + "XXXXXX");
         if (!folder->isValid())
             throw FileError(folder->errorString());
         return folder;
