@@ -75,7 +75,7 @@ BeautyApi::BeautyApi(std::shared_ptr<CloudApi> cloud, QUrl base, TokenProvider t
 
 Task<HttpRequest> BeautyApi::prepare(QString path, Duration answerLimit) {
     HttpRequest request{.url = withPath(base_, path),
-                        .limits = {.connect = std::nullopt, .answer = answerLimit},
+                        .limits = {.connect = std::nullopt, .answer = answerLimit, .silence = answerLimit},
                         .stop = closing_.get_token()};
     wire::authorize(request, co_await tokenProvider_());
     co_return request;

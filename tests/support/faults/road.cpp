@@ -31,14 +31,14 @@ void finish(const Step& step, Walker& walker) {
     for (int tries = 0; !step.isDone(screen); ++tries) {
         if (tries == mostTries)
             throw std::runtime_error(std::string("Trying again does not help: ") + step.name);
+        if (tries > 0 || screen.shows(bootRetry))
+            walker.onComplaint(complaintAbout(step, screen));
         walker.onStep(step.name);
         if (screen.shows(bootRetry))
             screen.press(bootRetry);
         else
             step.take(walker);
         awaitOutcome(step, walker);
-        if (!step.isDone(screen))
-            walker.onComplaint(complaintAbout(step, screen));
     }
 }
 
