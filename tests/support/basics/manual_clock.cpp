@@ -18,7 +18,10 @@ void ManualClock::advance(Duration duration) {
         if (!state || !state->call)
             continue;
         elapsed_ = next.key();
-        if (state->repeats)
+        // Hours pass as they do for a sleeping computer: a periodic timer does not make up its missed beats.
+        if (state->repeats && duration > 1h)
+            due_.insert({end + next.mapped().interval, next.mapped()});
+        else if (state->repeats)
             schedule(next.mapped().interval, state);
         state->fire();
         QCoreApplication::sendPostedEvents();
