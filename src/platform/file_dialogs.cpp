@@ -3,25 +3,47 @@
 #include "base/async/completer.h"
 #include "platform/foreground.h"
 
+#include <QApplication>
 #include <QFileDialog>
-#include <QGuiApplication>
 #include <QWindow>
 
 namespace sv {
 namespace {
+
+/// Where the desktop has no file dialog of its own Qt draws one, which would be light grey over our dark pages.
+QPalette dialogPalette() {
+    QPalette palette(QColor(0x2E2340), QColor(0x1B1426));
+    palette.setColor(QPalette::Base, QColor(0x120D1A));
+    palette.setColor(QPalette::AlternateBase, QColor(0x1B1426));
+    palette.setColor(QPalette::Highlight, QColor(0xF2C25A));
+    palette.setColor(QPalette::HighlightedText, QColor(0x171512));
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(role, QColor(0xF3EFE7));
+        palette.setColor(QPalette::Disabled, role, QColor(0x8A8296));
+    }
+    return palette;
+}
+
+QFileDialog* makeDialog() {
+    // The application's palette, since the dialog's own menus and questions are windows that do not inherit one.
+    QApplication::setPalette(dialogPalette());
+    auto* dialog = new QFileDialog;
+    dialog->resize(900, 560);
+    return dialog;
+}
 
 class SystemFileDialogs final : public FileDialogs {
 public:
     explicit SystemFileDialogs(std::shared_ptr<Foreground> foreground) : foreground_(std::move(foreground)) {}
 
     Task<QStringList> chooseFiles(QStringList extensions, bool several) override {
-        auto* dialog = new QFileDialog;
+        QFileDialog* dialog = makeDialog();
         dialog->setFileMode(several ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
         return show(dialog, extensions);
     }
 
     Task<std::optional<QString>> chooseSavePath(QString suggestedName, QStringList extensions) override {
-        auto* dialog = new QFileDialog;
+        QFileDialog* dialog = makeDialog();
         dialog->setAcceptMode(QFileDialog::AcceptSave);
         dialog->setDefaultSuffix(extensions.value(0));
         dialog->setDirectory(QDir::homePath());

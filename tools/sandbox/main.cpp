@@ -1,4 +1,5 @@
 #include "sandbox/sandbox.h"
+#include "sandbox/world/content.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -28,10 +29,11 @@ int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
     const QCommandLineOption dir("dir", "Keep the state and write settings.json in <folder>.", "folder");
     const QCommandLineOption fileStore("file-store", "Serve the clips under <folder>/assets.", "folder");
+    const QCommandLineOption assets("assets", "Publish a first content from the pictures in <folder>.", "folder");
     QCommandLineParser arguments;
     arguments.setApplicationDescription("A local stand-in for Starvale's cloud service.");
     arguments.addHelpOption();
-    arguments.addOptions({dir, fileStore});
+    arguments.addOptions({dir, fileStore, assets});
     arguments.process(application);
     if (arguments.value(dir).isEmpty())
         arguments.showHelp(2);
@@ -40,6 +42,11 @@ int main(int argc, char** argv) {
         sv::sandbox::Sandbox sandbox({.dir = arguments.value(dir).toStdString(),
                                       .fileStore = arguments.value(fileStore).toStdString(),
                                       .timeRuns = true});
+        if (arguments.isSet(assets)) {
+            sandbox.with([&](sv::sandbox::World& world) {
+                publishFirstContent(world, arguments.value(assets).toStdString());
+            });
+        }
         greet(sandbox);
         int received = 0;
         sigwait(&endings, &received);

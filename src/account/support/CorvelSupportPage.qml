@@ -111,7 +111,7 @@ SupportStage {
     }
 
     SupportColumn {
-        fixedWidth: 500
+        fixedWidth: 610 // All eleven logos.
 
         ScrollColumn {
             Layout.fillWidth: true

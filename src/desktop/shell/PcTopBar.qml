@@ -86,7 +86,7 @@ Rectangle {
             onClicked: bar.model.selectPhotos()
         }
 
-        LanguageAction {}
+        LanguageAction { compact: true }
 
         PcButton {
             objectName: "pc-account"

@@ -6,6 +6,8 @@ ScreenHost {
     id: root
 
     property string iconName: "language"
+    // Small and round, for a bar of pills.
+    property bool compact: false
 
     route: "language-action"
 
@@ -13,5 +15,11 @@ ScreenHost {
         target: root.view
         property: "iconName"
         value: root.iconName
+    }
+
+    Binding {
+        target: root.view
+        property: "state"
+        value: root.compact ? "compact" : ""
     }
 }

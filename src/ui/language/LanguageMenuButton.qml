@@ -15,6 +15,20 @@ CorvelIconButton {
         (menu.item as PopupMenu).open();
     }
 
+    states: State {
+        name: "compact"
+
+        PropertyChanges {
+            root.reserveSpace: false
+            root.minimumWidth: 38
+            root.minimumHeight: 38
+            root.radius: 19
+            root.iconSize: 20
+            root.textColor: Glam.lightGold
+            root.borderColor: root.visualFocus ? root.Theme.colors.focusRing : Glam.border
+        }
+    }
+
     // Made on first use: its names need the fonts of three scripts.
     Loader {
         id: menu

@@ -23,4 +23,13 @@ Json addContentMedia(World& world, const std::string& mime, std::string_view byt
     return {{"kind", mime.starts_with("video/") ? "video" : "image"}, {"url", "/v1/content/media/" + uuid}};
 }
 
+void publishFirstContent(World& world, const std::filesystem::path& assets) {
+    if (contentManifest(world)["revision"] != 0)
+        return;
+    if (const auto coach = readFile(assets / "images/coach-v01-r64.jpg")) {
+        const Json picture = addContentMedia(world, "image/jpeg", *coach);
+        publishContent(world, {{"items", {{"pc.home.step.1", {{"image", picture}}}}}});
+    }
+}
+
 } // namespace sv::sandbox

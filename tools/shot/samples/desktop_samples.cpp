@@ -47,6 +47,12 @@ const Sample library("shell-library", [](test::RunningApp& app) {
     app.service<PcShellState>().go(PcView::ImageLibrary);
 });
 
+const Sample viewer("pc-image-viewer", [](test::RunningApp& app) {
+    fillLibrary(app);
+    app.service<PcShellState>().go(PcView::ImageLibrary);
+    app.press("library-item-1");
+});
+
 const Sample mediaEditor("pc-media-editor", [](test::RunningApp& app) {
     fillLibrary(app);
     app.navigator().open(PcMediaEditorRoute{"pc.home.week.0"});

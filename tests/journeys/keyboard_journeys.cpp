@@ -1,0 +1,172 @@
+#include "desktop/shell/pc_shell_state.h"
+#include "routes/account_routes.h"
+#include "routes/beauty_routes.h"
+#include "routes/common_routes.h"
+#include "routes/saving_routes.h"
+#include "support/journey/journey.h"
+#include "support/journey/main_road.h"
+
+#include <QAccessible>
+#include <QPointer>
+
+namespace sv::test {
+namespace {
+
+struct Screen {
+    const char* name;
+    std::function<void(RunningApp&)> show;
+};
+
+auto view(int number) {
+    return [number](RunningApp& app) { app.service<PcShellState>().go(number); };
+}
+
+template <Route R>
+void asGuest(RunningApp& app) {
+    app.navigator().open(R{});
+}
+
+template <Route R>
+void asMember(RunningApp& app) {
+    app.signIn();
+    app.navigator().open(R{});
+}
+
+const Screen screens[] = {
+    {"Home", view(PcView::Home)},
+    {"Studio", view(PcView::Studio)},
+    {"Makeup", view(PcView::Makeup)},
+    {"Lookbook", view(PcView::Lookbook)},
+    {"PhotoToFilm", view(PcView::PhotoToFilm)},
+    {"Library", view(PcView::VideoLibrary)},
+    {"Guidebook", view(PcView::Guidebook)},
+    {"MyWorks",
+     [](RunningApp& app) {
+         app.signIn();
+         app.press("pc-tab-4");
+     }},
+    {"GuideSheet", [](RunningApp& app) { app.press("glam-guide-call"); }},
+    {"Login", asGuest<LoginRoute>},
+    {"Settings", asGuest<SettingsRoute>},
+    {"Languages", asGuest<LanguagePacksRoute>},
+    {"Support", asGuest<SupportRoute>},
+    {"Inquiries", asMember<SupportRecordsRoute>},
+    {"Documents", asMember<DocumentsRoute>},
+    {"TemporaryResults", asMember<TemporaryResultsRoute>},
+    {"Gallery", asMember<BeautyResultGalleryRoute>},
+    {"PhotoSelect", [](RunningApp& app) { MainRoad(app).prepare(); }},
+    {"Result",
+     [](RunningApp& app) {
+         app.signIn();
+         MainRoad road(app);
+         road.prepare();
+         road.create();
+         ASSERT_TRUE(road.awaitOutcome());
+     }},
+    {"Makeover",
+     [](RunningApp& app) {
+         app.signIn();
+         app.navigator().open(IdentityMakeoverRoute{MainRoad(app).portrait()});
+     }},
+};
+
+QString accessibleName(QQuickItem* item) {
+    const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
+    return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
+std::string describe(QQuickItem* item) {
+    return QStringList{item->metaObject()->className(), item->objectName(), accessibleName(item)}
+        .join(' ')
+        .toStdString();
+}
+
+bool isControl(QQuickItem* item) {
+    if (!item->isEnabled() || item->size().isEmpty())
+        return false;
+    if (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"))
+        return !item->property("readOnly").toBool();
+    if (!item->inherits("QQuickAbstractButton") && !item->inherits("QQuickSlider"))
+        return false;
+    // A tile that leads nowhere is built as a button, but says that it is none.
+    const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
+    return !accessible || (accessible->role() != QAccessible::Graphic && accessible->role() != QAccessible::StaticText);
+}
+
+int differingPixels(const QImage& a, const QImage& b) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x)
+            count += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 32;
+    }
+    return count;
+}
+
+class Keyboard : public Journey, public testing::WithParamInterface<Screen> {
+protected:
+    /// Those of the dialog or sheet, when one is open.
+    QList<QPointer<QQuickItem>> controls() const {
+        QList<QPointer<QQuickItem>> found;
+        for (QQuickItem* shown : shownItems()) {
+            if (shown->inherits("QQuickPopupItem"))
+                found.clear();
+            if (isControl(shown))
+                found.append(shown);
+        }
+        return found;
+    }
+
+    /// The item with the room around it in which a focus ring is drawn.
+    QImage pictureOf(const QQuickItem& item, const QImage& screen) const {
+        const QPoint corner = item.mapToScene({0, 0}).toPoint();
+        return screen.copy(QRect(corner, item.size().toSize()).adjusted(-4, -4, 4, 4));
+    }
+
+    void expectInSight(const QQuickItem& control) const {
+        const QPointF middle = control.mapToScene(control.boundingRect().center());
+        EXPECT_TRUE(window().contentItem()->contains(middle)) << "outside the window";
+        for (const char* key : {"overlay-home", "overlay-back", "glam-guide-call"}) {
+            const QQuickItem* floating = find(key);
+            if (floating && floating != &control)
+                EXPECT_FALSE(floating->contains(floating->mapFromScene(middle))) << "under " << key;
+        }
+    }
+};
+
+TEST_P(Keyboard, TabReachesEveryControlWhichShowsItsFocusAndHasAName) {
+    constexpr int fewestRingPixels = 40;
+    resize({1366, 768});
+    start();
+    GetParam().show(*this);
+    settle(800);
+    const auto expected = controls();
+    ASSERT_FALSE(expected.isEmpty());
+
+    QList<QPointer<QQuickItem>> reached;
+    pressKey(Qt::Key_Tab);
+    QImage screen = screenshot();
+    while (!reached.contains(window().activeFocusItem())) {
+        const QPointer<QQuickItem> control = window().activeFocusItem();
+        ASSERT_TRUE(control);
+        SCOPED_TRACE(describe(control));
+        reached.append(control);
+        EXPECT_NE(accessibleName(control), "");
+        expectInSight(*control);
+
+        const QImage focused = pictureOf(*control, screen);
+        pressKey(Qt::Key_Tab);
+        screen = screenshot();
+        if (control)
+            EXPECT_GE(differingPixels(focused, pictureOf(*control, screen)), fewestRingPixels) << "no focus shows";
+    }
+    for (const auto& control : expected) {
+        if (control)
+            EXPECT_TRUE(reached.contains(control)) << "Tab does not reach " << describe(control);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Keyboard, testing::ValuesIn(screens),
+                         [](const auto& row) { return row.param.name; });
+
+} // namespace
+} // namespace sv::test
