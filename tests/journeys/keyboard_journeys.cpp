@@ -1,6 +1,7 @@
 #include "desktop/shell/pc_shell_state.h"
 #include "routes/account_routes.h"
 #include "routes/beauty_routes.h"
+#include "routes/camera_routes.h"
 #include "routes/common_routes.h"
 #include "routes/saving_routes.h"
 #include "support/journey/journey.h"
@@ -45,6 +46,15 @@ const Screen screens[] = {
          app.signIn();
          app.press("pc-tab-4");
      }},
+    {"Theater", view(PcView::Theater)},
+    {"StudioOne", view(PcView::StudioOne)},
+    {"ClipDownload", [](RunningApp& app) { app.navigator().open(openStagePtzConsole()); }},
+    {"Console",
+     [](RunningApp& app) {
+         app.navigator().open(openStagePtzConsole());
+         app.press("glam-video-get");
+         ASSERT_EVENTUALLY(app.item("ptz-play")->isEnabled());
+     }},
     {"GuideSheet", [](RunningApp& app) { app.press("glam-guide-call"); }},
     {"Login", asGuest<LoginRoute>},
     {"Settings", asGuest<SettingsRoute>},
@@ -88,9 +98,8 @@ bool isControl(QQuickItem* item) {
         return !item->property("readOnly").toBool();
     if (!item->inherits("QQuickAbstractButton") && !item->inherits("QQuickSlider"))
         return false;
-    // A tile that leads nowhere is built as a button, but says that it is none.
-    const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
-    return !accessible || (accessible->role() != QAccessible::Graphic && accessible->role() != QAccessible::StaticText);
+    // A tile that leads nowhere is built as a button all the same.
+    return item->property("tappable") != false && item->property("interactive") != false;
 }
 
 int differingPixels(const QImage& a, const QImage& b) {
@@ -145,16 +154,19 @@ TEST_P(Keyboard, TabReachesEveryControlWhichShowsItsFocusAndHasAName) {
     QList<QPointer<QQuickItem>> reached;
     pressKey(Qt::Key_Tab);
     QImage screen = screenshot();
-    while (!reached.contains(window().activeFocusItem())) {
-        const QPointer<QQuickItem> control = window().activeFocusItem();
+    for (QPointer next = window().activeFocusItem(); !reached.contains(next);) {
+        const QPointer control = next;
         ASSERT_TRUE(control);
         SCOPED_TRACE(describe(control));
         reached.append(control);
-        EXPECT_NE(accessibleName(control), "");
+        EXPECT_FALSE(accessibleName(control).isEmpty()) << "no name";
         expectInSight(*control);
 
         const QImage focused = pictureOf(*control, screen);
         pressKey(Qt::Key_Tab);
+        next = window().activeFocusItem();
+        if (next == control) // The only one.
+            control->setFocus(false);
         screen = screenshot();
         if (control)
             EXPECT_GE(differingPixels(focused, pictureOf(*control, screen)), fewestRingPixels) << "no focus shows";

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QTest>
 
 #include <iostream>
 
@@ -36,6 +37,8 @@ void shoot(const QString& name, const QString& size, const QString& language) {
         app.navigator().openByName(name);
     else
         throw ArgumentError("No such destination or sample. Try --list.");
+    // Whatever the last click left under the pointer would glow.
+    QTest::mouseMove(&app.window(), {1, 1});
     // On a busy machine the pictures take longer than the animations. Some never come, as offline.
     const auto isLoading = [](const QQuickItem* item) { return item->property("loading").toBool(); };
     std::ignore = sv::test::waitUntil([&] { return std::ranges::none_of(app.shownItems(), isLoading); },

@@ -25,8 +25,9 @@ Rectangle {
         anchors.fill: parent
 
         gradient: Gradient {
-            GradientStop { position: 0; color: "#66000000" }
+            GradientStop { position: 0; color: "#99000000" }
             GradientStop { position: 0.45; color: "#00000000" }
+            GradientStop { position: 0.76; color: "#b3000000" }
             GradientStop { position: 1; color: "#f2000000" }
         }
     }
@@ -39,6 +40,8 @@ Rectangle {
         font.family: Theme.serifFamily
         font.pixelSize: 40
         font.letterSpacing: 14
+        style: Text.Outline
+        styleColor: "#66000000"
     }
 
     ScrollColumn {

@@ -17,6 +17,7 @@ Loader {
         id: surface
         objectName: "edit-" + target.editKey.trim()
         text: "편집"
+        Accessible.name: text
         onClicked: Pc.editPicture(target, target.editKey)
 
         background: Rectangle {

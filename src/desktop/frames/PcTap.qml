@@ -22,6 +22,7 @@ T.Button {
     focusPolicy: tappable ? Qt.StrongFocus : Qt.NoFocus
     scale: effect.liftScale
     z: scale > 1 ? 1 : 0
+    Accessible.name: text
     Accessible.role: tappable ? Accessible.Button : Accessible.Graphic
     Keys.onPressed: event => ButtonKeys.clickOnEnter(control, event)
 
@@ -40,6 +41,8 @@ T.Button {
         color: control.down && control.tappable ? "#24FFFFFF" : "transparent"
         border.color: control.visualFocus ? Theme.colors.focusRing : control.borderColor
         border.width: control.visualFocus ? 2 : control.borderColor.a > 0 ? control.borderWidth : 0
+
+        FocusInlay { active: control.visualFocus; radius: control.radius }
     }
 
     GlamHoverEffect {

@@ -21,8 +21,9 @@ Rectangle {
     property real topPadding: 20
     property real bottomPadding: 32
 
-    readonly property real rowWidth: split ? Math.min(width, 1840) : width
-    readonly property real rowX: Math.round((width - rowWidth) / 2)
+    readonly property real rowX: split ? Math.round(Math.max(0, width - 1840) / 2) : 0
+    // The columns end before the guides' tab, which hangs 70 wide at the window's right edge.
+    readonly property real rowWidth: width - rowX - (split ? Math.max(rowX, 50) : 0)
     readonly property real sideWidth: !split ? 0 : width >= 1280 ? 460 : 360
 
     color: tinted && split ? "#E00D0A14" : "transparent"

@@ -26,8 +26,8 @@ Json addContentMedia(World& world, const std::string& mime, std::string_view byt
 void publishFirstContent(World& world, const std::filesystem::path& assets) {
     if (contentManifest(world)["revision"] != 0)
         return;
-    if (const auto coach = readFile(assets / "images/coach-v01-r64.jpg")) {
-        const Json picture = addContentMedia(world, "image/jpeg", *coach);
+    if (const auto coach = readFile(assets / "images/director-coaching-v1.webp")) {
+        const Json picture = addContentMedia(world, "image/webp", *coach);
         publishContent(world, {{"items", {{"pc.home.step.1", {{"image", picture}}}}}});
     }
 }

@@ -32,7 +32,8 @@ const Sample result(SelectedImageResultRoute::name, [](RunningApp& app) {
     MainRoad road(app);
     road.prepare();
     road.create();
-    std::ignore = road.awaitOutcome();
+    if (road.awaitOutcome())
+        app.item("beauty-asset-image");
 });
 
 } // namespace

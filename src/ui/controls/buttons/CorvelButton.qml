@@ -32,6 +32,8 @@ HoverButton {
         radius: control.radius
         fill: control.color
         borderColor: control.borderColor
+
+        FocusInlay { active: control.visualFocus && control.color.hslLightness > 0.5; radius: control.radius }
     }
 
     contentItem: Item {

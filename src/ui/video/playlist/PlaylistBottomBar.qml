@@ -69,6 +69,7 @@ Rectangle {
             Layout.fillWidth: true
             visible: root.playlist.hasCreate
             role: CorvelActionRole.Navigation
+            color: hovered ? "#E62A2A30" : "#B3111115"
             text: "이 스타일로 만들기"
             onClicked: root.playlist.create()
         }
