@@ -19,7 +19,7 @@ CorvelButton {
     verticalPadding: 0
     color: filled ? Qt.lighter(fill, hovered ? 1.12 : 1) : Qt.alpha(Glam.gold, hovered ? 0.14 : 0.04)
     textColor: light ? PcColors.ink : filled ? "white" : Glam.lightGold
-    borderColor: visualFocus ? Theme.colors.focusRing : light ? "transparent" : Glam.border
+    borderColor: light ? "transparent" : Glam.border
     font.pixelSize: 14
     font.weight: Font.ExtraBold
 }

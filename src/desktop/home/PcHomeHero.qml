@@ -167,7 +167,7 @@ Rectangle {
         horizontalPadding: 24
         radius: 21
         color: Qt.alpha(Glam.plum, 0.7)
-        borderColor: visualFocus ? Theme.colors.focusRing : Glam.gold
+        borderColor: Glam.gold
         font.pixelSize: 16
         onClicked: hero.opened()
     }

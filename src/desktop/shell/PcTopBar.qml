@@ -30,7 +30,7 @@ Rectangle {
             objectName: "pc-home"
             text: Pc.tr("홈", "Home")
             fill: bar.model.atHome ? "#4A2470" : "#2A1643"
-            borderColor: visualFocus ? Theme.colors.focusRing : bar.model.atHome ? Glam.gold : PcColors.hairline
+            borderColor: bar.model.atHome ? Glam.gold : PcColors.hairline
             onClicked: bar.model.goHome()
         }
 
@@ -66,7 +66,7 @@ Rectangle {
                         radius: 19
                         color: Qt.alpha(Glam.gold, row.lit ? 0.14 : hovered ? 0.07 : 0)
                         textColor: row.lit ? Glam.lightGold : hovered ? "white" : PcColors.caption
-                        borderColor: visualFocus ? Theme.colors.focusRing : row.lit ? Glam.gold : "transparent"
+                        borderColor: row.lit ? Glam.gold : "transparent"
                         font.weight: row.lit ? Font.Black : Font.Bold
                         font.letterSpacing: 0.8
                         onClicked: bar.model.selectTab(row.key)
@@ -82,7 +82,7 @@ Rectangle {
             radius: 19
             color: Qt.alpha(Glam.pink, hovered ? 0.26 : 0.12)
             textColor: "#FFD3EE"
-            borderColor: visualFocus ? Theme.colors.focusRing : Glam.pink
+            borderColor: Glam.pink
             onClicked: bar.model.selectPhotos()
         }
 

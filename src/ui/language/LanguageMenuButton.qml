@@ -25,7 +25,7 @@ CorvelIconButton {
             root.radius: 19
             root.iconSize: 20
             root.textColor: Glam.lightGold
-            root.borderColor: root.visualFocus ? root.Theme.colors.focusRing : Glam.border
+            root.borderColor: Glam.border
         }
     }
 

@@ -38,7 +38,7 @@ RowLayout {
         minimumHeight: 36
         horizontalPadding: 12
         color: Qt.alpha(Glam.gold, hovered ? 0.14 : 0)
-        borderColor: visualFocus ? Theme.colors.focusRing : "transparent"
+        borderColor: "transparent"
         onClicked: head.moreClicked()
     }
 }

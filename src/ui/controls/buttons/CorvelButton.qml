@@ -31,7 +31,7 @@ HoverButton {
         look: control.look
         radius: control.radius
         fill: control.color
-        borderColor: control.borderColor
+        borderColor: control.visualFocus ? control.Theme.colors.focusRing : control.borderColor
 
         FocusInlay { active: control.visualFocus && control.color.hslLightness > 0.5; radius: control.radius }
     }

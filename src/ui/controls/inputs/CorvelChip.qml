@@ -10,7 +10,7 @@ CorvelButton {
     look: Theme.buttons.look(ButtonVariant.Text, CorvelActionRole.Navigation, enabled, hovered, down, visualFocus)
     color: selected ? Theme.colors.chipSelected : Theme.colors.chip
     textColor: enabled ? Theme.colors.text : Theme.colors.disabledText
-    borderColor: visualFocus ? Theme.colors.focusRing : enabled ? Theme.colors.chipBorder : Theme.colors.outline
+    borderColor: enabled ? Theme.colors.chipBorder : Theme.colors.outline
     iconName: selected ? "check" : ""
     iconSize: 16
     radius: Theme.shapes.chipRadius

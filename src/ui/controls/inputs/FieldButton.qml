@@ -9,5 +9,5 @@ CorvelIconButton {
     color: "transparent"
     textColor: Theme.colors.fieldIcon
     opacity: enabled ? 1 : 0.35
-    borderColor: visualFocus ? Theme.colors.focusRing : "transparent"
+    borderColor: "transparent"
 }

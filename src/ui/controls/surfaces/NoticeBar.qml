@@ -19,7 +19,7 @@ Rectangle {
         minimumHeight: 36
         verticalPadding: 4
         textColor: Theme.colors.accent
-        borderColor: visualFocus ? Theme.colors.focusRing : "transparent"
+        borderColor: "transparent"
         font.weight: Font.Bold
     }
 
