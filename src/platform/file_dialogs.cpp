@@ -10,7 +10,8 @@
 namespace sv {
 namespace {
 
-/// Where the desktop has no file dialog of its own Qt draws one, which would be light grey over our dark pages.
+/// Where the desktop has no file dialog of its own Qt draws one, which would be light grey over our dark
+/// pages.
 QPalette dialogPalette() {
     QPalette palette(QColor(0x2E2340), QColor(0x1B1426));
     palette.setColor(QPalette::Base, QColor(0x120D1A));
@@ -25,7 +26,8 @@ QPalette dialogPalette() {
 }
 
 QFileDialog* makeDialog() {
-    // The application's palette, since the dialog's own menus and questions are windows that do not inherit one.
+    // The application's palette, since the dialog's own menus and questions are windows that do not inherit
+    // one.
     QApplication::setPalette(dialogPalette());
     auto* dialog = new QFileDialog;
     dialog->resize(900, 560);

@@ -169,7 +169,8 @@ TEST_P(Keyboard, TabReachesEveryControlWhichShowsItsFocusAndHasAName) {
             control->setFocus(false);
         screen = screenshot();
         if (control)
-            EXPECT_GE(differingPixels(focused, pictureOf(*control, screen)), fewestRingPixels) << "no focus shows";
+            EXPECT_GE(differingPixels(focused, pictureOf(*control, screen)), fewestRingPixels)
+                << "no focus shows";
     }
     for (const auto& control : expected) {
         if (control)

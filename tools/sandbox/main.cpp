@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
     const QCommandLineOption dir("dir", "Keep the state and write settings.json in <folder>.", "folder");
     const QCommandLineOption fileStore("file-store", "Serve the clips under <folder>/assets.", "folder");
-    const QCommandLineOption assets("assets", "Publish a first content from the pictures in <folder>.", "folder");
+    const QCommandLineOption assets("assets", "Publish a first content from the pictures in <folder>.",
+                                    "folder");
     QCommandLineParser arguments;
     arguments.setApplicationDescription("A local stand-in for Starvale's cloud service.");
     arguments.addHelpOption();

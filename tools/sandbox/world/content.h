@@ -15,8 +15,8 @@ void publishContent(World& world, const Json& changes);
 /// Stores a picture or a clip and gives its media record, for a slot of an entry.
 Json addContentMedia(World& world, const std::string& mime, std::string_view bytes);
 
-/// Publishes pictures from the application's `assets` folder for the slots that ship without one, as an operator
-/// would on the first day. Does nothing once anything has been published.
+/// Publishes pictures from the application's `assets` folder for the slots that ship without one, as an
+/// operator would on the first day. Does nothing once anything has been published.
 void publishFirstContent(World& world, const std::filesystem::path& assets);
 
 /// Who holds the published media among the assets.
