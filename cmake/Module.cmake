@@ -74,6 +74,14 @@ function(_starvale_qml_module target name sources visible_qml)
         OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/Starvale/${name} IMPORT_PATH ${PROJECT_BINARY_DIR}/qml
         DEPENDENCIES QtQuick ${dependencies} QML_FILES ${views} NO_LINT NO_IMPORT_SCAN ${cache})
 
+    # Each view's byte code is a source of its own, whose few lines cost far less than the headers before them.
+    get_target_property(byte_code ${target} SOURCES)
+    list(FILTER byte_code INCLUDE REGEX "_qml\\.cpp$")
+    if(byte_code)
+        set_source_files_properties(${byte_code} PROPERTIES UNITY_GROUP views)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    endif()
+
     # The generated type registration includes each header by its bare name.
     set(folders ${sources})
     list(TRANSFORM folders REPLACE "/[^/]*$" "")
