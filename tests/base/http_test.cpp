@@ -1,6 +1,9 @@
 #include "base/files.h"
 #include "support/basics/sandbox_fixture.h"
 
+#include <random>
+#include <thread>
+
 namespace sv::test {
 namespace {
 
@@ -70,6 +73,23 @@ TEST_F(Http, ATargetIsDownloadedOnceAndAppearsOnlyWhenComplete) {
     EXPECT_EQ(filesIn(folder), QStringList{"file"});
     EXPECT_EQ(readFile(target), "0123456789");
     EXPECT_EQ(sandbox.requests().size(), 1u);
+}
+
+TEST_F(Http, ABusyWindowHoldsADownloadUpInsteadOfFillingTheMemory) {
+    std::string large(12 << 20, 0);
+    std::ranges::generate(large, std::minstd_rand());
+    sandbox.route(
+        "GET", "/large", [&](sandbox::World&, const sandbox::Request&) { return Response::bytes(large, "a/b"); },
+        sandbox::Access::open);
+    qint64 largestChunk = 0;
+    const auto dawdle = [&](qint64 bytes) {
+        largestChunk = std::max(largestChunk, bytes - std::exchange(received, bytes));
+        std::this_thread::sleep_for(100ms);
+    };
+
+    await(http().download({.url = sandbox.url("/large"), .onProgress = dawdle}, target));
+    EXPECT_LT(largestChunk, 3 << 20);
+    EXPECT_TRUE(readFile(target).toStdString() == large);
 }
 
 TEST_F(Http, EachLimitEndsAStalledDownloadAtItsTime) {

@@ -8,6 +8,9 @@
 namespace sv {
 namespace {
 
+/// So that a slow disk or a busy window holds up the sender instead of filling the memory.
+constexpr qsizetype mostUntakenBytes = 2 * 1024 * 1024;
+
 bool isLoopback(const QUrl& url) {
     return url.host() == u"127.0.0.1" || url.host() == u"localhost" || url.host() == u"::1";
 }
@@ -95,9 +98,7 @@ CurlTransfer::CurlTransfer(const HttpRequest& request, const QString& caFile, st
     set(CURLOPT_WRITEDATA, this);
     set(
         CURLOPT_WRITEFUNCTION, +[](char* data, size_t, size_t size, void* self) {
-            static_cast<CurlTransfer*>(self)->report(
-                [&](News& news) { news.data.append(data, qsizetype(size)); });
-            return size;
+            return static_cast<CurlTransfer*>(self)->readBody(data, size);
         });
 }
 
@@ -131,6 +132,22 @@ void CurlTransfer::readHeaderLine(const QByteArray& line) {
         headReported_ = true;
         report([this](News& news) { news.head = head_; });
     }
+}
+
+size_t CurlTransfer::readBody(const char* data, size_t size) {
+    report([&](News& news) {
+        news.full = paused_ = news.data.size() >= mostUntakenBytes;
+        if (!paused_)
+            news.data.append(data, qsizetype(size));
+    });
+    return paused_ ? CURL_WRITEFUNC_PAUSE : size;
+}
+
+void CurlTransfer::resumeIfTaken() {
+    if (const std::lock_guard lock(mutex_); !paused_ || news_)
+        return;
+    paused_ = false;
+    curl_easy_pause(handle_, CURLPAUSE_CONT);
 }
 
 void CurlTransfer::end(int curlCode) {

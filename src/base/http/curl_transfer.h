@@ -17,6 +17,8 @@ public:
         bool connected = false;
         std::optional<HttpHead> head;
         QByteArray data;
+        /// The transfer pauses until these news are taken and the worker is woken.
+        bool full = false;
         bool ended = false;
         std::exception_ptr failure;
     };
@@ -32,11 +34,13 @@ public:
     // For the worker.
     void* handle() const { return handle_; }
     bool abandoned() const;
+    void resumeIfTaken();
     void end(int curlCode);
 
 private:
     void trust(const QString& caFile);
     void readHeaderLine(const QByteArray& line);
+    size_t readBody(const char* data, size_t size);
     void report(const std::function<void(News&)>& change);
 
     void* handle_;
@@ -44,6 +48,7 @@ private:
     QByteArray body_;
     HttpHead head_;
     bool headReported_ = false;
+    bool paused_ = false;
 
     mutable std::mutex mutex_;
     std::function<void()> wake_;

@@ -34,6 +34,10 @@ void CurlWorker::cancel(CurlTransfer& transfer) {
     curl_multi_wakeup(multi_);
 }
 
+void CurlWorker::resume() {
+    curl_multi_wakeup(multi_);
+}
+
 void CurlWorker::run(std::stop_token stop) {
     constexpr int longestSleepMs = 60'000;
     std::map<CURL*, std::shared_ptr<CurlTransfer>> running;
@@ -53,6 +57,8 @@ void CurlWorker::run(std::stop_token stop) {
             }
         }
         std::erase_if(running, drop);
+        for (const auto& [handle, transfer] : running)
+            transfer->resumeIfTaken();
 
         int remaining = 0;
         curl_multi_perform(multi_, &remaining);

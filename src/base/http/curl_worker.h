@@ -16,6 +16,8 @@ public:
     void start(std::shared_ptr<CurlTransfer> transfer);
     /// Drops the transfer's connection, if it still has one.
     void cancel(CurlTransfer& transfer);
+    /// Lets the transfers go on whose news have been taken.
+    void resume();
 
 private:
     void run(std::stop_token stop);

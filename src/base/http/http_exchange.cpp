@@ -57,6 +57,8 @@ void HttpExchange::takeNews() {
     if (outcome_.isCompleted())
         return;
     CurlTransfer::News news = transfer_->takeNews();
+    if (news.full)
+        worker_->resume();
     try {
         if (news.connected)
             limit(stage_, request_.limits.answer, timeout());
