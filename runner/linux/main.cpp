@@ -1,7 +1,16 @@
 #include "engine/engine.h"
 #include "engine/runner_plugins.h"
 
+#include <malloc.h>
+
 int main(int argc, char** argv) {
+    // Left to itself, glibc raises these limits to the largest picture that was ever freed, and each thread
+    // then keeps twice that for good.
+    mallopt(M_MMAP_THRESHOLD, 2 << 20);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
+    // A thread's heap would grow a page at a time, with a system call for each.
+    mallopt(M_TOP_PAD, 4 << 20);
+
     const SvProject project{.assets_path = "data/assets",
                             .icu_data_path = "data/icudtl.dat",
                             .app_library_path = "data/app.so",

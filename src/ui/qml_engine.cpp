@@ -26,6 +26,10 @@ std::unique_ptr<QQmlEngine> makeQmlEngine(std::shared_ptr<Services> services) {
     font.setPixelSize(14);
     QGuiApplication::setFont(font);
 
+    // Qt compiles a binding to machine code on its third run, which costs a new page more than it ever saves.
+    if (!qEnvironmentVariableIsSet("QV4_JIT_CALL_THRESHOLD"))
+        qputenv("QV4_JIT_CALL_THRESHOLD", "1000");
+
     auto engine = std::make_unique<Engine>();
     engine->services = std::move(services);
     engine->addImportPath("qrc:/qt/qml");

@@ -14,10 +14,18 @@ Rectangle {
     objectName: "corvel-startup-screen"
     color: Theme.colors.background
 
+    // Most waits are over before the picture could be seen, and decoding it would only prolong them.
+    Timer {
+        id: shortWait
+        interval: 400
+        running: true
+    }
+
     ContentImage {
         objectName: "corvel-startup-image"
         anchors.fill: parent
-        reference: "assets/images/corvel-startup-r63.png"
+        reference: shortWait.running ? "" : "assets/images/corvel-startup-r63.png"
+        errorView: null
         Accessible.ignored: true
     }
 

@@ -1,5 +1,7 @@
 #include "base/async/background.h"
 
+#include "base/async/side_lane.h"
+
 #include <QCoreApplication>
 #include <QThreadPool>
 
@@ -14,13 +16,22 @@ QThreadPool& workers() {
     return pool;
 }
 
+QThreadPool& sideLane() {
+    struct Pool : QThreadPool {
+        Pool() { setMaxThreadCount(std::clamp(QThread::idealThreadCount() / 2, 2, 4)); }
+    };
+    static Pool pool;
+    return pool;
+}
+
 struct WorkerAwaiter {
+    QThreadPool& pool;
     const std::function<void()>& work;
     std::exception_ptr& error;
 
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> waiter) const {
-        workers().start([&work = work, &error = error, waiter] {
+        pool.start([&work = work, &error = error, waiter] {
             try {
                 work();
             } catch (...) {
@@ -32,15 +43,23 @@ struct WorkerAwaiter {
     void await_resume() const noexcept {}
 };
 
-} // namespace
-
-Task<> detail::runOnWorker(std::function<void()> work) {
+Task<> runOn(QThreadPool* pool, std::function<void()> work) {
     std::exception_ptr error;
     ++unfinishedWork;
-    co_await WorkerAwaiter{work, error};
+    co_await WorkerAwaiter{*pool, work, error};
     --unfinishedWork;
     if (error)
         std::rethrow_exception(error);
+}
+
+} // namespace
+
+Task<> detail::runOnWorker(std::function<void()> work) {
+    return runOn(&workers(), std::move(work));
+}
+
+Task<> inSideLane(std::function<void()> work) {
+    return runOn(&sideLane(), std::move(work));
 }
 
 void finishBackgroundWork() {
@@ -49,6 +68,7 @@ void finishBackgroundWork() {
     for (int quietTurns = 0; quietTurns < quietTurnsNeeded;) {
         quietTurns = unfinishedWork > 0 ? 0 : quietTurns + 1;
         workers().waitForDone();
+        sideLane().waitForDone();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

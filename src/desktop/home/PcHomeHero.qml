@@ -41,7 +41,7 @@ Rectangle {
 
     Timer {
         id: warmUp
-        interval: 0
+        interval: 1000
         onTriggered: strip.warm = true
     }
 
@@ -63,22 +63,28 @@ Rectangle {
         onCanceled: hero.choose(hero.index)
     }
 
-    Row {
+    Item {
         id: strip
 
-        // The other pages wait for the first, so that they do not hold it up.
+        // The next page waits for the first picture and its neighbours, so that it does not hold them up.
         property bool warm: false
+
+        width: hero.pages.length * hero.width
 
         Repeater {
             model: hero.pages.length
 
             PcImage {
                 required property int index
+                // Only these keep a texture; the loader has the others ready.
+                readonly property bool wanted: index === hero.index || Math.abs(x + strip.x) < width
+                                               || strip.warm && index === (hero.index + 1) % hero.pages.length
 
                 objectName: "home-hero-" + index
+                x: index * width
                 width: hero.width
                 height: hero.height
-                reference: strip.warm || index === hero.index ? hero.pages[index].image : ""
+                reference: wanted ? hero.pages[index].image : ""
                 editKey: index === hero.index ? hero.pages[index].editKey : ""
                 onReadyChanged: if (ready) warmUp.start()
             }

@@ -116,7 +116,8 @@ void DesktopShellModel::refreshTabs() {
 }
 
 void DesktopShellModel::advanceHero() {
-    if (!isAtHome())
+    // Under another page a turn would be seen by nobody, and still have that page drawn again.
+    if (!isAtHome() || isCovered())
         return;
     state_.heroIndex = (state_.heroIndex + 1) % PcHomeModel::heroCount;
     emit state_.changed();

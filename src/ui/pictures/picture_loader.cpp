@@ -1,6 +1,7 @@
 #include "ui/pictures/picture_loader.h"
 
 #include "base/async/background.h"
+#include "base/async/side_lane.h"
 #include "base/files.h"
 #include "base/http/http_client.h"
 #include "cloud/content/stage_source_loader.h"
@@ -13,8 +14,6 @@ namespace {
 
 using Kind = PictureSource::Kind;
 
-/// A wall of tiles must leave workers for the store and for uploads.
-constexpr int parallelDecodes = 3;
 constexpr qint64 largestFile = 256 * 1024 * 1024;
 constexpr HttpLimits downloadLimits{.answer = 30s, .silence = 30s, .bytes = 32 * 1024 * 1024};
 
@@ -67,21 +66,33 @@ Task<PictureLoader::Picture> PictureLoader::load(PictureSource source, PictureDe
         identity = stage->sha256;
     }
 
-    co_await takeTurn();
-    const auto turn = qScopeGuard([this] { endTurn(); });
-    if (stop.stop_requested())
-        throw Cancelled();
-    const QString key = cacheKey(identity, demand);
-    if (const Picture* known = pictures_.object(key))
-        co_return Picture(*known);
+    const auto work = [source, file, demand] {
+        if (source.kind == Kind::Pixels)
+            return scalePicture(source.pixels, demand);
+        return decodePicture(file.isEmpty() ? source.bytes : readFile(file, largestFile), demand);
+    };
+    // A decode is shared by all who want the picture. When its starter withdraws, the next one starts anew.
+    const QString key = identity.isEmpty() ? QString() : cacheKey(identity, demand);
+    while (!stop.stop_requested()) {
+        if (const Picture* known = pictures_.object(key))
+            co_return Picture(*known);
+        const auto start = [&] { return decode(work, key, stop); };
+        auto decoding = key.isEmpty() ? start() : decodes_.run(key, start);
+        if (Picture picture = co_await decoding)
+            co_return picture;
+    }
+    throw Cancelled();
+}
 
-    Picture picture = co_await inBackground([&] {
-        return std::make_shared<const DecodedPicture>(
-            source.kind == Kind::Pixels
-                ? scalePicture(source.pixels, demand)
-                : decodePicture(file.isEmpty() ? source.bytes : readFile(file, largestFile), demand));
+// Gives null when it was stopped before its turn.
+Task<PictureLoader::Picture> PictureLoader::decode(std::function<DecodedPicture()> work, QString key,
+                                                   std::stop_token stop) {
+    Picture picture;
+    co_await inSideLane([&] {
+        if (!stop.stop_requested())
+            picture = std::make_shared<const DecodedPicture>(work());
     });
-    if (!identity.isEmpty())
+    if (picture && !key.isEmpty())
         pictures_.insert(key, new Picture(picture), picture->memory());
     co_return picture;
 }
@@ -100,22 +111,6 @@ Task<QByteArray> PictureLoader::download(QString address) {
         throw HttpError(QString("HTTP %1").arg(answer.status));
     downloads_.insert(address, new QByteArray(answer.body), answer.body.size());
     co_return QByteArray(answer.body);
-}
-
-Task<> PictureLoader::takeTurn() {
-    if (decoding_ < parallelDecodes)
-        ++decoding_;
-    else
-        co_await waiting_.emplace_back().task();
-}
-
-void PictureLoader::endTurn() {
-    if (waiting_.empty()) {
-        --decoding_;
-        return;
-    }
-    waiting_.front().complete();
-    waiting_.pop_front();
 }
 
 } // namespace sv

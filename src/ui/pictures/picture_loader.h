@@ -7,7 +7,6 @@
 
 #include <QCache>
 
-#include <deque>
 #include <stop_token>
 
 namespace sv {
@@ -45,15 +44,13 @@ public:
 private:
     Task<QByteArray> fetch(QString address);
     Task<QByteArray> download(QString address);
-    Task<> takeTurn();
-    void endTurn();
+    Task<Picture> decode(std::function<DecodedPicture()> work, QString key, std::stop_token stop);
 
     Services& services_;
     QCache<QString, Picture> pictures_{192 * 1024 * 1024};
     QCache<QString, QByteArray> downloads_{48 * 1024 * 1024};
     SingleFlight<QByteArray> flights_;
-    int decoding_ = 0;
-    std::deque<Completer<>> waiting_;
+    SingleFlight<Picture> decodes_;
 };
 
 } // namespace sv
