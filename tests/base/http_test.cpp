@@ -79,7 +79,8 @@ TEST_F(Http, ABusyWindowHoldsADownloadUpInsteadOfFillingTheMemory) {
     std::string large(12 << 20, 0);
     std::ranges::generate(large, std::minstd_rand());
     sandbox.route(
-        "GET", "/large", [&](sandbox::World&, const sandbox::Request&) { return Response::bytes(large, "a/b"); },
+        "GET", "/large",
+        [&](sandbox::World&, const sandbox::Request&) { return Response::bytes(large, "a/b"); },
         sandbox::Access::open);
     qint64 largestChunk = 0;
     const auto dawdle = [&](qint64 bytes) {

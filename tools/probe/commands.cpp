@@ -12,22 +12,18 @@
 namespace sv::probe {
 namespace {
 
-// A command names its item by `key`, its objectName, or else by its whole `text`.
 QQuickItem* itemOf(const QQuickWindow& window, const QJsonObject& command) {
     const QString key = command["key"].toString();
-    const QString text = command["text"].toString();
-    return topmost(window, [&](QQuickItem* item) {
-        return key.isEmpty() ? textOf(item) == text : item->objectName() == key;
-    });
+    return topmost(window, [&](QQuickItem* item) { return item->objectName() == key; });
 }
 
-QJsonValue listShown(const QQuickWindow& window, const std::function<QString(QQuickItem*)>& describe) {
-    QJsonArray list;
-    for (QQuickItem* item : shownItems(window)) {
-        if (const QString description = describe(item); !description.isEmpty())
-            list.append(description);
+QJsonValue shownKeys(const QQuickWindow& window) {
+    QJsonArray keys;
+    for (const QQuickItem* item : shownItems(window)) {
+        if (!item->objectName().isEmpty())
+            keys.append(item->objectName());
     }
-    return list;
+    return keys;
 }
 
 QJsonValue click(QQuickWindow& window, QQuickItem* item) {
@@ -35,6 +31,11 @@ QJsonValue click(QQuickWindow& window, QQuickItem* item) {
         return {};
     QTest::mouseClick(&window, Qt::LeftButton, {}, reach(item));
     return true;
+}
+
+QJsonValue movePointerAway(QQuickWindow& window) {
+    QEvent leave(QEvent::Leave);
+    return QCoreApplication::sendEvent(&window, &leave);
 }
 
 QJsonValue replaceFocusedText(QQuickWindow& window, const QString& text) {
@@ -56,52 +57,21 @@ QJsonValue evaluate(QQuickItem* item, const QString& source) {
                                                                 : value);
 }
 
-// Reached through its window and its properties, so that the probe loads no library for widgets.
-QObject* shownFileDialog() {
-    for (const QWindow* window : QGuiApplication::topLevelWindows()) {
-        for (QObject* part = window->isVisible() ? window->focusObject() : nullptr; part;
-             part = part->parent()) {
-            if (part->inherits("QFileDialog"))
-                return part;
-        }
-    }
-    return nullptr;
-}
-
-// A path that ends in a slash is a folder for the suggested name, and an empty one cancels.
-QJsonValue answerFileDialog(QString path) {
-    QObject* dialog = shownFileDialog();
-    if (!dialog)
-        return {};
-    QObject* name = dialog->findChild<QObject*>("fileNameEdit");
-    if (path.endsWith('/'))
-        path += name->property("text").toString();
-    name->setProperty("text", path);
-    QMetaObject::invokeMethod(dialog, path.isEmpty() ? "reject" : "accept", Qt::QueuedConnection);
-    return path;
-}
-
 } // namespace
 
 QJsonValue perform(QQuickWindow& window, const QJsonObject& command) {
     const QString name = command["do"].toString();
     const QString value = command["value"].toString();
     if (name == "keys")
-        return listShown(window, &QQuickItem::objectName);
-    if (name == "texts")
-        return listShown(window, textOf);
+        return shownKeys(window);
     if (name == "click")
         return click(window, itemOf(window, command));
+    if (name == "leave")
+        return movePointerAway(window);
     if (name == "type")
         return replaceFocusedText(window, value);
     if (name == "evaluate")
         return evaluate(itemOf(window, command), value);
-    if (name == "choose")
-        return answerFileDialog(value);
-    if (name == "screenshot")
-        return window.grabWindow().save(value);
-    if (name == "close")
-        return QMetaObject::invokeMethod(&window, "close", Qt::QueuedConnection);
     throw std::runtime_error("Unknown command: " + name.toStdString());
 }
 

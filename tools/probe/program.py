@@ -1,4 +1,4 @@
-"""Starts the real program and drives it from outside, through the probe plug-in (docs/probe.md)."""
+"""Starts the real program and drives it from outside, through the probe plug-in (docs/speed.md)."""
 import json
 import os
 import socket
@@ -52,11 +52,6 @@ class Program:
         self.process.wait()
         self.socket.close()
 
-    def quit(self):
-        """Closes the window and gives the exit code."""
-        self.ask("close")
-        return self.process.wait(self.patience)
-
     def send(self, do, **arguments):
         self.sent += 1
         try:
@@ -107,9 +102,6 @@ class Program:
     def keys(self):
         return self.ask("keys")
 
-    def texts(self):
-        return self.ask("texts")
-
     def shows(self, key):
         return key in self.keys()
 
@@ -117,29 +109,13 @@ class Program:
         """A QML expression in the scope of that item, such as "model.busy"; None while it does not show."""
         return self.ask("evaluate", key=key, value=expression)
 
-    def press(self, key="", text=""):
-        """Waits until the control, or else the label `text`, is laid out and enabled, and clicks it."""
+    def press(self, key):
+        """Waits until the control is laid out and enabled, and clicks it."""
         def click():
             self.await_shown(key)
-            return self.ask("click", key=key, text=text)
-        self.wait(click, key or text)
+            return self.ask("click", key=key)
+        self.wait(click, key)
 
     def type(self, key, text):
         self.press(key)
         self.ask("type", value=text)
-
-    def choose(self, path):
-        """Answers the file dialog and gives the path. "folder/" keeps the suggested name, and "" cancels."""
-        return self.wait(lambda: (chosen := self.ask("choose", value=str(path))) is not None and [chosen],
-                         "a file dialog")[0]
-
-    def screenshot(self, path):
-        self.ask("screenshot", value=str(path))
-
-    def sign_in(self, sandbox):
-        """From a guest's shell to the home view of the sandbox's member."""
-        self.press("pc-account")
-        self.type("login-email", sandbox.email)
-        self.type("login-password", sandbox.password)
-        self.press("email-submit")
-        self.wait(lambda: self.evaluate("pc-shell", "model.member"), "the member's shell")

@@ -1,10 +1,7 @@
 """What the real program needs around it: a screen and a service. Each is a context manager."""
-import json
 import os
 import re
-import ssl
 import subprocess
-import urllib.request
 from pathlib import Path
 
 
@@ -38,13 +35,4 @@ class Sandbox(Process):
             [Path(build, "bin/starvale-sandbox"), "--dir", folder, "--file-store", Path(build, "file-store")],
             stdout=subprocess.PIPE, text=True, env={**os.environ, "QT_QPA_PLATFORM": "offscreen"})
         greeting = "".join(self.process.stdout.readline() for _ in range(3))
-        self.url = re.search(r"https://\S+", greeting)[0]
         self.email, self.password = re.search(r"e-mail (\S+) and password (\S+)", greeting).groups()
-
-    def request(self, method, path, body=None, content_type="application/json"):
-        """One of the steering requests of docs/sandbox.md. `body` is bytes, or else sent as JSON."""
-        data = body if body is None or isinstance(body, bytes) else json.dumps(body).encode()
-        request = urllib.request.Request(self.url + path, data, {"Content-Type": content_type}, method=method)
-        trust = urllib.request.HTTPSHandler(context=ssl.create_default_context(cafile=self.certificate))
-        with urllib.request.build_opener(urllib.request.ProxyHandler({}), trust).open(request) as answer:
-            return json.loads(answer.read() or "null")

@@ -1,0 +1,94 @@
+// Times the release build of the store and of the downloader, which no single click isolates, and prints
+// JSON.
+//   starvale-bench-io store FOLDER
+//   starvale-bench-io download URL CERTIFICATE TARGET
+#include "base/files.h"
+#include "base/http/http_client.h"
+#include "core/store/corvel_store.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+
+#include <iostream>
+
+namespace sv {
+namespace {
+
+double now(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
+}
+
+struct Cost {
+    double seconds;
+    double onThisThread;
+};
+
+Cost costOf(const std::function<void()>& work) {
+    const Cost before{now(CLOCK_MONOTONIC), now(CLOCK_THREAD_CPUTIME_ID)};
+    work();
+    return {now(CLOCK_MONOTONIC) - before.seconds, now(CLOCK_THREAD_CPUTIME_ID) - before.onThisThread};
+}
+
+void finish(Task<> task) {
+    while (!task.isReady())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    task.operator co_await().await_resume();
+}
+
+std::shared_ptr<CorvelStore> storeOfSize(const QString& folder, size_t bytes) {
+    const auto store = std::make_shared<CorvelStore>(folder, makeSystemClock(), [] { return true; });
+    finish(store->load());
+    finish(store->set("pendingVideo", std::string(bytes, 'A')));
+    // Fills the series of snapshots, so that the timed change has one to prune.
+    for (int change = 0; change < 3; ++change)
+        finish(store->set("nickname", "Vevu"));
+    return store;
+}
+
+double secondsToRead(const CorvelStore& store) {
+    constexpr int reads = 100'000;
+    const auto read = [&] {
+        for (int i = 0; i < reads; ++i)
+            store.value("nickname");
+    };
+    return costOf(read).onThisThread / reads;
+}
+
+Json timeStore(const QString& folder) {
+    const auto large = storeOfSize(folder + "/large", 16 << 20);
+    const auto little = storeOfSize(folder + "/little", 1 << 10);
+    const Cost floor = costOf([&] { writeAndFlush(folder + "/floor.json", large->data()->dump()); });
+    const Cost change = costOf([&] { finish(large->set("nickname", "Lumi")); });
+    return {{"floor", floor.seconds},
+            {"change", change.seconds},
+            {"onUiThread", change.onThisThread},
+            {"readLarge", secondsToRead(*large)},
+            {"readLittle", secondsToRead(*little)}};
+}
+
+qint64 peakKibibytes() {
+    QFile status("/proc/self/status");
+    status.open(QIODevice::ReadOnly);
+    return QString(status.readAll()).section("VmHWM:", 1).section("kB", 0, 0).toLongLong();
+}
+
+Json timeDownload(const QString& address, const QString& certificate, const QString& target) {
+    HttpClient client(makeSystemClock(), certificate);
+    const qint64 before = peakKibibytes();
+    const Cost cost = costOf([&] { finish(client.download({.url = QUrl(address)}, target)); });
+    return {{"seconds", cost.seconds}, {"growth", double(peakKibibytes() - before) / 1024}};
+}
+
+} // namespace
+} // namespace sv
+
+int main(int argc, char** argv) {
+    const QCoreApplication application(argc, argv);
+    const QStringList given = QCoreApplication::arguments();
+    std::cout << (given.value(1) == "store"
+                      ? sv::timeStore(given.value(2))
+                      : sv::timeDownload(given.value(2), given.value(3), given.value(4)))
+              << '\n';
+}
