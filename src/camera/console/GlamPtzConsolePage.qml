@@ -14,6 +14,7 @@ GlamPage {
     objectName: "ptz-console"
     title: model.title
     mainOnLeft: true
+    clearsGuideTab: true
 
     actions: PcTag {
         objectName: "ptz-rec"

@@ -58,6 +58,9 @@ PcTap {
                 text: card.subtitle
                 color: Glam.muted
                 font.pixelSize: 13
+                // A narrow card has room for a second line.
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
             }
         }
 

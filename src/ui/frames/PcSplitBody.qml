@@ -10,6 +10,8 @@ Rectangle {
     property alias side: sideScroll.content
     property bool split: side.length > 0
     property bool mainLeft: false
+    // Ends the columns before the guides' tab at the window's right edge, for controls that do not scroll.
+    property bool clearsGuideTab: false
     property bool tinted: false
     property alias mainKey: mainScroll.objectName
     property real spacing: 12
@@ -22,8 +24,7 @@ Rectangle {
     property real bottomPadding: 32
 
     readonly property real rowX: split ? Math.round(Math.max(0, width - 1840) / 2) : 0
-    // The columns end before the guides' tab, which hangs 70 wide at the window's right edge.
-    readonly property real rowWidth: width - rowX - (split ? Math.max(rowX, 50) : 0)
+    readonly property real rowWidth: width - rowX - (split && clearsGuideTab ? Math.max(rowX, 50) : rowX)
     readonly property real sideWidth: !split ? 0 : width >= 1280 ? 460 : 360
 
     color: tinted && split ? "#E00D0A14" : "transparent"

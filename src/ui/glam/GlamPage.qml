@@ -8,6 +8,7 @@ Item {
     property alias side: body.side
     property alias split: body.split
     property alias mainOnLeft: body.mainLeft
+    property alias clearsGuideTab: body.clearsGuideTab
     property alias mainKey: body.mainKey
     property alias spacing: body.spacing
     property alias title: bar.title
