@@ -77,8 +77,8 @@ def rest(rig):
             open_page(program, name)
             await_content(program)
             program.ask("leave")
-            # A caret blinks.
-            program.evaluate(PAGES[name][1], "if (Window.activeFocusItem) Window.activeFocusItem.focus = false")
+            # A field would keep its blinking caret.
+            program.evaluate(PAGES[name][1], "focus = false")
             come_to_rest(program)
             return frames_within(program, 5)
 
