@@ -10,6 +10,8 @@ int main(int argc, char** argv) {
     mallopt(M_TRIM_THRESHOLD, 4 << 20);
     // A thread's heap would grow a page at a time, with a system call for each.
     mallopt(M_TOP_PAD, 4 << 20);
+    // Each video brings new threads, and each of up to eight heaps a core would keep its own leftovers.
+    mallopt(M_ARENA_MAX, 4);
 
     const SvProject project{.assets_path = "data/assets",
                             .icu_data_path = "data/icudtl.dat",
