@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QPointer>
+#include <QTest>
 
 namespace sv::test {
 namespace {
@@ -147,6 +148,8 @@ TEST_P(Keyboard, TabReachesEveryControlWhichShowsItsFocusAndHasAName) {
     resize({1366, 768});
     start();
     GetParam().show(*this);
+    // The last click left the pointer on some control, whose hover would hide its focus.
+    QTest::mouseMove(&window(), {window().width() / 2, 1});
     settle(800);
     const auto expected = controls();
     ASSERT_FALSE(expected.isEmpty());
