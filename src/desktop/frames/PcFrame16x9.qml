@@ -63,7 +63,8 @@ Item {
             id: bodyArea
             anchors.fill: parent
             anchors.leftMargin: frame.bodyFill ? 0 : 40
-            anchors.rightMargin: frame.bodyFill ? 0 : 40
+            // The guides' tab hangs 70 wide at the window's right edge; the body ends before it.
+            anchors.rightMargin: frame.bodyFill ? 0 : 80
             anchors.topMargin: frame.bodyFill ? 0 : 20
             anchors.bottomMargin: frame.bodyFill ? 0 : 24
         }

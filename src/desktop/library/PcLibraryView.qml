@@ -24,7 +24,7 @@ Item {
         id: head
         x: 40
         y: 20
-        width: view.width - 80
+        width: view.width - 120
         spacing: 12
 
         RowLayout {
@@ -92,7 +92,8 @@ Item {
         anchors.fill: parent
         anchors.topMargin: head.y + head.height + 8
         leftMargin: 40
-        rightMargin: 40 - spacing
+        // Clear of the guides' tab at the window's right edge.
+        rightMargin: 80 - spacing
         topMargin: 10
         bottomMargin: 10
         maximumTileWidth: 420
