@@ -41,6 +41,7 @@ const Screen screens[] = {
     {"Lookbook", view(PcView::Lookbook)},
     {"PhotoToFilm", view(PcView::PhotoToFilm)},
     {"Library", view(PcView::VideoLibrary)},
+    {"ImageLibrary", view(PcView::ImageLibrary)},
     {"Guidebook", view(PcView::Guidebook)},
     {"MyWorks",
      [](RunningApp& app) {
@@ -49,6 +50,11 @@ const Screen screens[] = {
      }},
     {"Theater", view(PcView::Theater)},
     {"StudioOne", view(PcView::StudioOne)},
+    {"StudioTwo", view(PcView::StudioTwo)},
+    {"Drama", view(PcView::Drama)},
+    {"Film", view(PcView::IdolFilm)},
+    {"IdolMakeup", view(PcView::IdolMakeup)},
+    {"OpenStudio", view(PcView::OpenStudio)},
     {"ClipDownload", [](RunningApp& app) { app.navigator().open(openStagePtzConsole()); }},
     {"Console",
      [](RunningApp& app) {
