@@ -45,6 +45,13 @@ T.Button {
         FocusInlay { active: control.visualFocus; radius: control.radius }
     }
 
+    // Outside too, so that the focus shows on a tile whose own border is gold, as a picked one's is.
+    FocusRing {
+        z: 1
+        visible: control.visualFocus
+        radius: control.radius
+    }
+
     GlamHoverEffect {
         id: effect
         hovered: control.hovered
