@@ -22,19 +22,26 @@ Item {
         anchors.fill: parent
         anchors.topMargin: bar.height
 
-        PosterFan {
+        // Decoration, with layers and shadows that would hold up the card's first frame.
+        AfterFirstFrame {
             anchors { left: parent.left; right: parent.horizontalCenter; rightMargin: card.width / 2 }
             height: parent.height
-            front: "assets/images/glam-film-stage-red-mic.jpg"
-            back: "assets/images/glam-film-silver-magazine.jpg"
+
+            PosterFan {
+                front: "assets/images/glam-film-stage-red-mic.jpg"
+                back: "assets/images/glam-film-silver-magazine.jpg"
+            }
         }
 
-        PosterFan {
+        AfterFirstFrame {
             anchors { right: parent.right; left: parent.horizontalCenter; leftMargin: card.width / 2 }
             height: parent.height
-            mirrored: true
-            front: "assets/images/glam-film-corvel-pink-tweed.jpg"
-            back: "assets/images/glam-film-spotlight-runway.jpg"
+
+            PosterFan {
+                mirrored: true
+                front: "assets/images/glam-film-corvel-pink-tweed.jpg"
+                back: "assets/images/glam-film-spotlight-runway.jpg"
+            }
         }
 
         ScrollColumn {

@@ -52,14 +52,22 @@ PcWrap {
         Repeater {
             model: view.model.showsLooks ? 16 : 0
 
-            PcLookSlot {
+            // The first two rows are made at once; those below them, which a window of the usual height
+            // does not show, right after the first frame.
+            AfterFirstFrame {
+                id: look
+
                 required property int index
 
                 width: looks.cellWidth
                 height: looks.cellHeight
-                number: index + 1
-                subtitle: Pc.tr("눌러서 크게 보기 · 이 룩으로", "Tap to preview · use this look")
-                onClicked: view.model.previewLook(title, image)
+                now: index < 2 * looks.columns
+
+                PcLookSlot {
+                    number: look.index + 1
+                    subtitle: Pc.tr("눌러서 크게 보기 · 이 룩으로", "Tap to preview · use this look")
+                    onClicked: view.model.previewLook(title, image)
+                }
             }
         }
     }
@@ -81,20 +89,26 @@ PcWrap {
         Repeater {
             model: view.model.showsFilms ? 15 : 0
 
-            PcSlot16x9 {
-                id: film
+            AfterFirstFrame {
+                id: cell
 
                 required property int index
-                readonly property string nn: String(index + 1).padStart(2, "0")
 
                 width: films.cellWidth
                 height: films.cellHeight
-                mediaKey: "pc.lookbook.film." + (index + 1)
+
+                PcSlot16x9 {
+                id: film
+
+                readonly property string nn: String(cell.index + 1).padStart(2, "0")
+
+                mediaKey: "pc.lookbook.film." + (cell.index + 1)
                 title: "FILM " + nn
                 image: `assets/pc_16x9/10_lookbook_videos/film_${nn}.jpg`
                 badge: "FILM"
                 play: true
                 onClicked: Pc.openVideo(film, `01_main_16x9/film_${nn}.mp4`, title)
+                }
             }
         }
     }

@@ -24,6 +24,16 @@ QString loginComplaint(WindowDriver& screen) {
     return {};
 }
 
+// Photo Select makes them right after its first frame.
+QStringList shownCards(WindowDriver& screen) {
+    QStringList cards;
+    for (const QQuickItem* item : screen.shownItems()) {
+        if (item->objectName().startsWith("style-card-"))
+            cards << item->objectName();
+    }
+    return cards;
+}
+
 QString photoSelectComplaint(WindowDriver& screen) {
     const QQuickItem* words = screen.find("selection-guide-text");
     return words && words->parentItem()->property("alert").toBool() ? words->property("text").toString()
@@ -58,7 +68,7 @@ const Step leaveLogin{.name = "leave the login page",
                       .complaint = loginComplaint};
 
 const Step openPhotoSelect{.name = "open Photo Select",
-                           .isDone = [](WindowDriver& screen) { return screen.shows("style-pc-page"); },
+                           .isDone = [](WindowDriver& screen) { return !shownCards(screen).isEmpty(); },
                            .take = [](Walker& walker) { walker.screen.press("pc-photo-select"); }};
 
 const Step pickImages{
@@ -66,12 +76,7 @@ const Step pickImages{
     .isDone = [](WindowDriver& screen) { return shown(screen, "selection-count", "text") == "2 / 5"; },
     .take =
         [](Walker& walker) {
-            QStringList cards;
-            for (const QQuickItem* item : walker.screen.shownItems()) {
-                if (item->objectName().startsWith("style-card-"))
-                    cards << item->objectName();
-            }
-            for (const QString& card : cards.mid(0, 2))
+            for (const QString& card : shownCards(walker.screen).mid(0, 2))
                 walker.screen.press(card);
         },
     .keptOncePaid = true};

@@ -24,6 +24,9 @@ void MainRoad::prepare() {
 void MainRoad::openPhotoSelect() {
     app_.press("pc-photo-select");
     app_.item("style-pc-page");
+    // The cards come right after the page's first frame.
+    if (!waitUntil([this] { return !cards().isEmpty(); }))
+        throw std::runtime_error("Photo Select shows no card.");
 }
 
 QStringList MainRoad::cards() const {

@@ -17,6 +17,8 @@ Item {
         text: Lang.koEn("취향 선택", "Pick your style")
     }
 
+    FirstFrameGate { id: opened }
+
     Grid {
         id: grid
         y: 106
@@ -26,12 +28,32 @@ Item {
         Repeater {
             model: panel.model.grid.cards
 
-            StyleDesktopCard {
-                objectName: "style-card-" + row.key
+            // Until the card is made, the frame of a card whose picture is still loading.
+            Rectangle {
+                id: slot
+
+                required property var row
+
                 width: (panel.width - (grid.columns - 1) * grid.spacing) / grid.columns
                 height: width / 0.5625
-                enabled: !panel.model.busy
-                onClicked: panel.model.toggle(row.key)
+                radius: 10
+                color: card.item ? "transparent" : PcColors.card
+                border.color: card.item ? "transparent" : slot.row.selected ? Glam.lightGold : PcColors.hairline
+                border.width: slot.row.selected ? 3 : 1
+
+                AfterFirstFrame {
+                    id: card
+                    anchors.fill: parent
+                    // Only the first opening waits: another page of cards comes at once.
+                    now: opened.open
+
+                    StyleDesktopCard {
+                        objectName: "style-card-" + slot.row.key
+                        row: slot.row
+                        enabled: !panel.model.busy
+                        onClicked: panel.model.toggle(slot.row.key)
+                    }
+                }
             }
         }
     }

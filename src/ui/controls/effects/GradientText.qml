@@ -18,11 +18,13 @@ AppText {
         return stops[index] ?? index / Math.max(1, colors.length - 1)
     }
 
-    color: "white"
+    // Until the layer comes, the middle colour: a layer is a pass of its own, which would hold up a page's
+    // first frame.
+    color: layered.open ? "white" : colorAt(Math.floor((colors.length - 1) / 2))
     // The layer would cut the overhang of a slanted last glyph.
     rightPadding: font.italic ? Math.ceil(font.pixelSize / 5) : 0
 
-    layer.enabled: visible && text !== ""
+    layer.enabled: visible && text !== "" && layered.open
     layer.smooth: true
     layer.effect: ShaderEffect {
         readonly property color color0: root.colorAt(0)
@@ -36,4 +38,6 @@ AppText {
 
         fragmentShader: "qrc:/qt/qml/Starvale/Ui/controls/effects/gradient_text.frag.qsb"
     }
+
+    FirstFrameGate { id: layered }
 }
