@@ -86,7 +86,7 @@ Rectangle {
                 height: hero.height
                 reference: wanted ? hero.pages[index].image : ""
                 editKey: index === hero.index ? hero.pages[index].editKey : ""
-                onReadyChanged: if (ready) warmUp.start()
+                onReadyChanged: if (ready && !strip.warm) warmUp.start()
             }
         }
     }
