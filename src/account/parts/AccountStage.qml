@@ -22,12 +22,14 @@ Item {
         anchors.fill: parent
         anchors.topMargin: bar.height
 
-        // Decoration, with layers and shadows that would hold up the card's first frame.
+        // Decoration, with layers and shadows that would hold up the card's first frame. It fades in after it.
         AfterFirstFrame {
             anchors { left: parent.left; right: parent.horizontalCenter; rightMargin: card.width / 2 }
             height: parent.height
 
             PosterFan {
+                NumberAnimation on opacity { running: !Motion.reduced; from: 0; to: 1; duration: 200 }
+
                 front: "assets/images/glam-film-stage-red-mic.jpg"
                 back: "assets/images/glam-film-silver-magazine.jpg"
             }
@@ -38,6 +40,8 @@ Item {
             height: parent.height
 
             PosterFan {
+                NumberAnimation on opacity { running: !Motion.reduced; from: 0; to: 1; duration: 200 }
+
                 mirrored: true
                 front: "assets/images/glam-film-corvel-pink-tweed.jpg"
                 back: "assets/images/glam-film-spotlight-runway.jpg"

@@ -14,12 +14,6 @@ PcFrame16x9 {
         anchors.fill: parent
 
         StyleCatalogPanel { model: page.model; width: 1180; height: parent.height }
-        AfterFirstFrame {
-            x: 1204
-            width: parent.width - x
-            height: parent.height
-
-            StyleSelectionPanel { model: page.model }
-        }
+        StyleSelectionPanel { model: page.model; x: 1204; width: parent.width - x; height: parent.height }
     }
 }

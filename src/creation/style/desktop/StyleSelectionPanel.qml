@@ -34,7 +34,13 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.fillHeight: true
 
-        GlamDust { anchors.fill: parent; anchors.margins: 16; seed: 17 }
+        // Painted by the processor, which would hold up the page's first frame.
+        AfterFirstFrame {
+            anchors.fill: parent
+            anchors.margins: 16
+
+            GlamDust { seed: 17 }
+        }
 
         Spinner {
             anchors.centerIn: parent
