@@ -107,6 +107,12 @@ void flushToDisk(QFile& file) {
         fail(qt_error_string(), file.fileName());
 }
 
+void startFlushing([[maybe_unused]] QFile& file) {
+#ifdef Q_OS_LINUX
+    ::sync_file_range(file.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+}
+
 void moveIntoPlace(const QString& temporaryPath, const QString& path) {
     std::error_code error;
     std::filesystem::rename(temporaryPath.toStdU16String(), path.toStdU16String(), error);

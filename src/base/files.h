@@ -23,6 +23,9 @@ void writeAndFlush(const QString& temporaryPath, QByteArrayView bytes);
 /// Returns the number of bytes copied.
 qint64 copyAndFlush(const QString& source, const QString& temporaryPath);
 void flushToDisk(QFile& file);
+/// Lets the system write what the file has so far, without waiting, so that `flushToDisk` has less left to
+/// do.
+void startFlushing(QFile& file);
 /// Renames in one step, replacing a file that stands at `path`. A failure deletes the temporary file.
 void moveIntoPlace(const QString& temporaryPath, const QString& path);
 

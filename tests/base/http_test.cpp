@@ -1,6 +1,8 @@
 #include "base/files.h"
 #include "support/basics/sandbox_fixture.h"
 
+#include <QFileInfo>
+
 #include <random>
 #include <thread>
 
@@ -75,21 +77,25 @@ TEST_F(Http, ATargetIsDownloadedOnceAndAppearsOnlyWhenComplete) {
     EXPECT_EQ(sandbox.requests().size(), 1u);
 }
 
-TEST_F(Http, ABusyWindowHoldsADownloadUpInsteadOfFillingTheMemory) {
+TEST_F(Http, ABusyWindowNeitherHoldsUpADownloadNorKeepsItInMemory) {
     std::string large(12 << 20, 0);
     std::ranges::generate(large, std::minstd_rand());
     sandbox.route(
         "GET", "/large",
         [&](sandbox::World&, const sandbox::Request&) { return Response::bytes(large, "a/b"); },
         sandbox::Access::open);
-    qint64 largestChunk = 0;
-    const auto dawdle = [&](qint64 bytes) {
-        largestChunk = std::max(largestChunk, bytes - std::exchange(received, bytes));
-        std::this_thread::sleep_for(100ms);
+    // The window is busy from the first chunk on, until the whole body lies in the file.
+    bool onDisk = false;
+    const auto busy = [&](qint64) {
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        while (!onDisk && std::chrono::steady_clock::now() < deadline) {
+            onDisk = QFileInfo(target + ".part").size() == qint64(large.size());
+            std::this_thread::sleep_for(10ms);
+        }
     };
 
-    await(http().download({.url = sandbox.url("/large"), .onProgress = dawdle}, target));
-    EXPECT_LT(largestChunk, 3 << 20);
+    await(http().download({.url = sandbox.url("/large"), .onProgress = busy}, target));
+    EXPECT_TRUE(onDisk);
     EXPECT_TRUE(readFile(target).toStdString() == large);
 }
 

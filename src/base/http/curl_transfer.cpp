@@ -8,9 +8,6 @@
 namespace sv {
 namespace {
 
-/// So that a slow disk or a busy window holds up the sender instead of filling the memory.
-constexpr qsizetype mostUntakenBytes = 2 * 1024 * 1024;
-
 bool isLoopback(const QUrl& url) {
     return url.host() == u"127.0.0.1" || url.host() == u"localhost" || url.host() == u"::1";
 }
@@ -54,8 +51,13 @@ QByteArray contentOf(const QString& path) {
 
 } // namespace
 
-CurlTransfer::CurlTransfer(const HttpRequest& request, const QString& caFile, std::function<void()> wake)
-    : handle_((checkSendable(request), curl_easy_init())), body_(request.body), wake_(std::move(wake)) {
+CurlTransfer::CurlTransfer(const HttpRequest& request, const QString& caFile, std::function<void()> wake,
+                           Writer writer)
+    : handle_((checkSendable(request), curl_easy_init())),
+      body_(request.body),
+      mostBytes_(request.limits.bytes),
+      wake_(std::move(wake)),
+      writer_(std::move(writer)) {
     const auto set = [this](CURLoption option, auto value) { curl_easy_setopt(handle_, option, value); };
     set(CURLOPT_URL, request.url.toEncoded().constData());
     set(CURLOPT_CUSTOMREQUEST, request.method.constData());
@@ -135,23 +137,41 @@ void CurlTransfer::readHeaderLine(const QByteArray& line) {
 }
 
 size_t CurlTransfer::readBody(const char* data, size_t size) {
-    report([&](News& news) {
-        news.full = paused_ = news.data.size() >= mostUntakenBytes;
-        if (!paused_)
-            news.data.append(data, qsizetype(size));
-    });
-    return paused_ ? CURL_WRITEFUNC_PAUSE : size;
+    {
+        const std::lock_guard lock(writing_);
+        if (!writer_) {
+            paused_ = true;
+            return CURL_WRITEFUNC_PAUSE;
+        }
+        try {
+            if (mostBytes_ && received_ + qint64(size) > *mostBytes_)
+                throw TooLargeError();
+            writer_(data, qsizetype(size));
+        } catch (...) {
+            failure_ = std::current_exception();
+            return 0;
+        }
+    }
+    received_ += qint64(size);
+    report([this](News& news) { news.received = received_; }, Wake::Soon);
+    return size;
 }
 
-void CurlTransfer::resumeIfTaken() {
-    if (const std::lock_guard lock(mutex_); !paused_ || news_)
+void CurlTransfer::write(Writer writer) {
+    const std::lock_guard lock(writing_);
+    writer_ = std::move(writer);
+}
+
+void CurlTransfer::resumeIfWritable() {
+    if (const std::lock_guard lock(writing_); !paused_ || !writer_)
         return;
     paused_ = false;
     curl_easy_pause(handle_, CURLPAUSE_CONT);
 }
 
 void CurlTransfer::end(int curlCode) {
-    std::exception_ptr failure = failureOf(static_cast<CURLcode>(curlCode));
+    write({});
+    std::exception_ptr failure = failure_ ? failure_ : failureOf(static_cast<CURLcode>(curlCode));
     if (!failure && !headReported_)
         failure = failureOf(CURLE_GOT_NOTHING);
     report([&](News& news) {
@@ -160,14 +180,33 @@ void CurlTransfer::end(int curlCode) {
     });
 }
 
-void CurlTransfer::report(const std::function<void(News&)>& change) {
+void CurlTransfer::report(const std::function<void(News&)>& change, Wake when) {
     const std::lock_guard lock(mutex_);
     const bool first = !news_;
     if (first)
         news_ = News{};
     change(*news_);
-    if (first && wake_)
+    if (!wake_ || !(first || wakeOwed_))
+        return;
+    const auto now = std::chrono::steady_clock::now();
+    wakeOwed_ = when == Wake::Soon && now < lastWake_ + progressInterval;
+    if (!wakeOwed_) {
+        lastWake_ = now;
         wake_();
+    }
+}
+
+std::optional<std::chrono::milliseconds> CurlTransfer::wakeIfDue() {
+    const std::lock_guard lock(mutex_);
+    if (!wakeOwed_ || !wake_)
+        return std::nullopt;
+    const auto now = std::chrono::steady_clock::now();
+    if (now < lastWake_ + progressInterval)
+        return std::chrono::ceil<std::chrono::milliseconds>(lastWake_ + progressInterval - now);
+    wakeOwed_ = false;
+    lastWake_ = now;
+    wake_();
+    return std::nullopt;
 }
 
 CurlTransfer::News CurlTransfer::takeNews() {
@@ -176,8 +215,11 @@ CurlTransfer::News CurlTransfer::takeNews() {
 }
 
 void CurlTransfer::abandon() {
-    const std::lock_guard lock(mutex_);
-    wake_ = nullptr;
+    {
+        const std::lock_guard lock(mutex_);
+        wake_ = nullptr;
+    }
+    write({});
 }
 
 bool CurlTransfer::abandoned() const {

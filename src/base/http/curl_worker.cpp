@@ -58,7 +58,7 @@ void CurlWorker::run(std::stop_token stop) {
         }
         std::erase_if(running, drop);
         for (const auto& [handle, transfer] : running)
-            transfer->resumeIfTaken();
+            transfer->resumeIfWritable();
 
         int remaining = 0;
         curl_multi_perform(multi_, &remaining);
@@ -67,7 +67,12 @@ void CurlWorker::run(std::stop_token stop) {
             ended.mapped()->end(message->data.result);
             curl_multi_remove_handle(multi_, ended.key());
         }
-        curl_multi_poll(multi_, nullptr, 0, longestSleepMs, nullptr);
+        int sleepMs = longestSleepMs;
+        for (const auto& [handle, transfer] : running) {
+            if (const auto due = transfer->wakeIfDue())
+                sleepMs = std::min(sleepMs, int(due->count()));
+        }
+        curl_multi_poll(multi_, nullptr, 0, sleepMs, nullptr);
     }
     std::erase_if(running, drop);
 }

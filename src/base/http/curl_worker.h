@@ -16,7 +16,7 @@ public:
     void start(std::shared_ptr<CurlTransfer> transfer);
     /// Drops the transfer's connection, if it still has one.
     void cancel(CurlTransfer& transfer);
-    /// Lets the transfers go on whose news have been taken.
+    /// Lets the transfers go on that have been given a writer.
     void resume();
 
 private:

@@ -16,10 +16,11 @@ HttpClient::~HttpClient() {
     close();
 }
 
-Task<HttpHead> HttpClient::stream(HttpRequest request, Sink sink) {
+Task<HttpHead> HttpClient::stream(HttpRequest request, CurlTransfer::Writer writer, bool afterHead) {
     if (request.stop.stop_requested() || closing_.stop_requested())
         throw Cancelled();
-    const auto exchange = std::make_shared<HttpExchange>(clock_, worker_, request, std::move(sink));
+    const auto exchange =
+        std::make_shared<HttpExchange>(clock_, worker_, request, std::move(writer), afterHead);
     auto outcome = exchange->start(caFile_);
     const auto cancel = [&exchange] { exchange->fail(std::make_exception_ptr(Cancelled())); };
     const std::stop_callback byCaller(request.stop, cancel);
@@ -29,7 +30,8 @@ Task<HttpHead> HttpClient::stream(HttpRequest request, Sink sink) {
 
 Task<HttpResponse> HttpClient::send(HttpRequest request) {
     QByteArray body;
-    HttpHead head = co_await stream(std::move(request), [&body](const QByteArray& chunk) { body += chunk; });
+    const auto append = [&body](const char* data, qsizetype size) { body.append(data, size); };
+    HttpHead head = co_await stream(std::move(request), append, false);
     co_return HttpResponse{std::move(head), std::move(body)};
 }
 
@@ -47,13 +49,21 @@ Task<> HttpClient::streamToFile(HttpRequest request, QString target, Verify veri
             accept(head);
         if (head.status != 200)
             throw HttpError(QString("HTTP %1").arg(head.status));
-        if (!file.open(QIODevice::WriteOnly))
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
             throw FileError(file.errorString());
     };
-    co_await stream(std::move(request), [&file](const QByteArray& chunk) {
-        if (file.write(chunk) != chunk.size())
+    // The file opens with the head, so the body waits for it. Most of the flush happens while the rest
+    // arrives.
+    const auto write = [&file, unflushed = qint64(0)](const char* data, qsizetype size) mutable {
+        constexpr qint64 flushEvery = 8 << 20;
+        if (file.write(data, size) != size)
             throw FileError(file.errorString());
-    });
+        if ((unflushed += size) >= flushEvery) {
+            startFlushing(file);
+            unflushed = 0;
+        }
+    };
+    co_await stream(std::move(request), write, true);
     co_await inBackground([&] {
         flushToDisk(file);
         file.close();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/async/single_flight.h"
+#include "base/http/curl_transfer.h"
 #include "base/http/http_errors.h"
 #include "base/http/http_message.h"
 #include "base/time/clock.h"
@@ -35,10 +36,8 @@ public:
     void close() { closing_.request_stop(); }
 
 private:
-    using Sink = std::function<void(const QByteArray& chunk)>;
-
     // These coroutines use the client only before they first wait, so it may go away under them.
-    Task<HttpHead> stream(HttpRequest request, Sink sink);
+    Task<HttpHead> stream(HttpRequest request, CurlTransfer::Writer writer, bool afterHead);
     Task<> streamToFile(HttpRequest request, QString target, Verify verify);
 
     std::shared_ptr<Clock> clock_;

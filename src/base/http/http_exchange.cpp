@@ -12,19 +12,21 @@ std::exception_ptr timeout() {
 } // namespace
 
 HttpExchange::HttpExchange(std::shared_ptr<Clock> clock, std::shared_ptr<CurlWorker> worker,
-                           HttpRequest request, Sink sink)
+                           HttpRequest request, Writer writer, bool afterHead)
     : clock_(std::move(clock)),
       worker_(std::move(worker)),
       request_(std::move(request)),
-      sink_(std::move(sink)) {}
+      writer_(std::move(writer)),
+      afterHead_(afterHead) {}
 
 Task<HttpHead> HttpExchange::start(const QString& caFile) {
-    transfer_ = std::make_shared<CurlTransfer>(request_, caFile, [weak = weak_from_this()] {
+    const auto wake = [weak = weak_from_this()] {
         post([weak] {
             if (const auto self = weak.lock())
                 self->takeNews();
         });
-    });
+    };
+    transfer_ = std::make_shared<CurlTransfer>(request_, caFile, wake, afterHead_ ? Writer() : writer_);
     limit(stage_, request_.limits.connect,
           std::make_exception_ptr(NetworkError("The connection timed out.")));
     limit(total_, request_.limits.total, timeout());
@@ -57,15 +59,13 @@ void HttpExchange::takeNews() {
     if (outcome_.isCompleted())
         return;
     CurlTransfer::News news = transfer_->takeNews();
-    if (news.full)
-        worker_->resume();
     try {
         if (news.connected)
             limit(stage_, request_.limits.answer, timeout());
         if (news.head)
             acceptHead(std::move(*news.head));
-        if (!news.data.isEmpty() && !outcome_.isCompleted())
-            acceptChunk(news.data);
+        if (news.received > received_ && !outcome_.isCompleted())
+            acceptProgress(news.received);
         if (news.failure)
             fail(news.failure);
         else if (news.ended)
@@ -81,21 +81,20 @@ void HttpExchange::acceptHead(HttpHead head) {
     limit(silence_, request_.limits.silence, timeout());
     if (request_.onHead)
         request_.onHead(head_);
-    checkSize(head_.header("content-length").toLongLong());
+    if (const std::optional<qint64> most = request_.limits.bytes;
+        most && head_.header("content-length").toLongLong() > *most)
+        throw TooLargeError();
+    if (afterHead_) {
+        transfer_->write(writer_);
+        worker_->resume();
+    }
 }
 
-void HttpExchange::acceptChunk(const QByteArray& chunk) {
+void HttpExchange::acceptProgress(qint64 received) {
     limit(silence_, request_.limits.silence, timeout());
-    received_ += chunk.size();
-    checkSize(received_);
-    sink_(chunk);
+    received_ = received;
     if (request_.onProgress)
         request_.onProgress(received_);
-}
-
-void HttpExchange::checkSize(qint64 size) const {
-    if (request_.limits.bytes && size > *request_.limits.bytes)
-        throw TooLargeError();
 }
 
 } // namespace sv

@@ -8,12 +8,13 @@ namespace sv {
 /// The UI thread's side of one request: keeps its limits and hands on what the worker reports.
 class HttpExchange : public std::enable_shared_from_this<HttpExchange> {
 public:
-    using Sink = std::function<void(const QByteArray& chunk)>;
+    using Writer = CurlTransfer::Writer;
 
+    /// With `afterHead` the writer sees the body only once the head has been accepted.
     HttpExchange(std::shared_ptr<Clock> clock, std::shared_ptr<CurlWorker> worker, HttpRequest request,
-                 Sink sink);
+                 Writer writer, bool afterHead);
 
-    /// Ends with the head once the whole body has gone to the sink.
+    /// Ends with the head once the whole body has been written.
     Task<HttpHead> start(const QString& caFile);
     void fail(std::exception_ptr failure);
 
@@ -26,15 +27,15 @@ private:
 
     void takeNews();
     void acceptHead(HttpHead head);
-    void acceptChunk(const QByteArray& chunk);
-    void checkSize(qint64 size) const;
+    void acceptProgress(qint64 received);
     void limit(Limit& which, HttpLimits::Time time, std::exception_ptr failure);
     void expire(const Limit& which, int round, std::exception_ptr failure);
 
     std::shared_ptr<Clock> clock_;
     std::shared_ptr<CurlWorker> worker_;
     HttpRequest request_;
-    Sink sink_;
+    Writer writer_;
+    bool afterHead_;
     std::shared_ptr<CurlTransfer> transfer_;
     Completer<HttpHead> outcome_;
     HttpHead head_;
