@@ -7,8 +7,8 @@ from pathlib import Path
 from rig import HOME_VIEW, Row, memory
 from screens import PAGES, await_content
 
-# Idle workers of Qt and of GStreamer end after this long.
-POOL_EXPIRY = 32
+# Idle workers of Qt and of GStreamer end after this long, counted from their last task.
+POOL_EXPIRY = 30
 
 
 def visit(program, name):
@@ -42,9 +42,22 @@ def work(rig, program, pages, account_changes):
         sign_in_and_out(program, rig.sandbox)
 
 
+def pool_workers(process):
+    def name(task):
+        try:
+            return (task / "comm").read_text()
+        except FileNotFoundError:
+            return "ended"
+    return sum(name(task).startswith("Thread (pooled)") for task in (process / "task").iterdir())
+
+
 def holdings(program):
-    time.sleep(POOL_EXPIRY)
+    """Once Qt's pools are empty, or at the latest a minute after their expiry, when one is stuck."""
     process = Path(f"/proc/{program.process.pid}")
+    time.sleep(POOL_EXPIRY)
+    deadline = time.monotonic() + 60
+    while pool_workers(process) and time.monotonic() < deadline:
+        time.sleep(1)
     files = [os.readlink(link) for link in (process / "fd").iterdir()]
     return {"memory": memory(program), "threads": len(os.listdir(process / "task")), "descriptors": len(files),
             "players": sum(".mp4" in file for file in files)}

@@ -1,14 +1,31 @@
 #include "platform/player/decoder.h"
 
+#include "base/async/background.h"
+
 #include <QAudioDevice>
 #include <QAudioOutput>
 #include <QCoreApplication>
 #include <QMediaDevices>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace sv {
 namespace {
 
 int decoders = 0;
+
+// Videos leave the heaps full of freed pictures, which glibc keeps for the next ones. Soon after the last
+// decoder has gone, with its threads and pictures, they go back to the system.
+void releaseFreedPictures() {
+#ifdef __GLIBC__
+    QTimer::singleShot(std::chrono::seconds(2), qApp, [] {
+        if (decoders == 0)
+            inBackground([] { malloc_trim(0); });
+    });
+#endif
+}
 
 } // namespace
 
@@ -40,7 +57,8 @@ Decoder::Decoder(const QString& path, bool audioOnly) : QObject(qApp), audioOnly
 Decoder::~Decoder() {
     disconnect(&media_, nullptr, this, nullptr);
     disconnect(&sink_, nullptr, this, nullptr);
-    --decoders;
+    if (--decoders == 0)
+        releaseFreedPictures();
 }
 
 int Decoder::count() {
