@@ -1,4 +1,5 @@
 #include "base/files.h"
+#include "base/http/file_writer.h"
 #include "support/basics/sandbox_fixture.h"
 
 #include <QFileInfo>
@@ -97,6 +98,16 @@ TEST_F(Http, ABusyWindowNeitherHoldsUpADownloadNorKeepsItInMemory) {
     await(http().download({.url = sandbox.url("/large"), .onProgress = busy}, target));
     EXPECT_TRUE(onDisk);
     EXPECT_TRUE(readFile(target).toStdString() == large);
+}
+
+TEST(FileWriter, AFullDiskFailsTheFinishAndEveryLaterWrite) {
+    QFile full("/dev/full");
+    if (!full.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        GTEST_SKIP() << "This system has no full device.";
+    FileWriter writer(full);
+    writer.write("abc", 3);
+    EXPECT_THROW(writer.finish(), FileError);
+    EXPECT_THROW(writer.write("d", 1), FileError);
 }
 
 TEST_F(Http, EachLimitEndsAStalledDownloadAtItsTime) {

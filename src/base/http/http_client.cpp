@@ -2,6 +2,7 @@
 
 #include "base/async/background.h"
 #include "base/files.h"
+#include "base/http/file_writer.h"
 #include "base/http/http_exchange.h"
 
 #include <QFile>
@@ -52,19 +53,12 @@ Task<> HttpClient::streamToFile(HttpRequest request, QString target, Verify veri
         if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
             throw FileError(file.errorString());
     };
-    // The file opens with the head, so the body waits for it. Most of the flush happens while the rest
-    // arrives.
-    const auto write = [&file, unflushed = qint64(0)](const char* data, qsizetype size) mutable {
-        constexpr qint64 flushEvery = 8 << 20;
-        if (file.write(data, size) != size)
-            throw FileError(file.errorString());
-        if ((unflushed += size) >= flushEvery) {
-            startFlushing(file);
-            unflushed = 0;
-        }
-    };
+    // The file opens with the head, so the body waits for it.
+    FileWriter writer(file);
+    const auto write = [&writer](const char* data, qsizetype size) { writer.write(data, size); };
     co_await stream(std::move(request), write, true);
     co_await inBackground([&] {
+        writer.finish();
         flushToDisk(file);
         file.close();
         if (verify)

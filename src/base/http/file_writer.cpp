@@ -1,0 +1,82 @@
+#include "base/http/file_writer.h"
+
+#include "base/errors.h"
+#include "base/files.h"
+
+#include <QFile>
+
+namespace sv {
+namespace {
+
+/// What the writer gathers before it writes, unless the bytes stop coming for a moment.
+constexpr qsizetype batchBytes = 1 << 20;
+constexpr auto longestGathering = std::chrono::milliseconds(5);
+constexpr qsizetype mostWaitingBytes = 2 << 20;
+/// The most that one chunk of the network brings.
+constexpr qsizetype largestChunk = 64 << 10;
+/// The system is asked to write out this much at a time, so that the flush at the end has little left.
+constexpr qint64 flushEvery = 2 << 20;
+
+} // namespace
+
+FileWriter::FileWriter(QFile& file) : file_(file) {
+    waiting_.reserve(mostWaitingBytes + largestChunk);
+    thread_ = std::jthread(std::bind_front(&FileWriter::run, this));
+}
+
+void FileWriter::write(const char* data, qsizetype size) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return waiting_.size() < mostWaitingBytes || failure_; });
+    if (failure_)
+        std::rethrow_exception(failure_);
+    const bool wake =
+        waiting_.isEmpty() || (waiting_.size() < batchBytes && waiting_.size() + size >= batchBytes);
+    waiting_.append(data, size);
+    lock.unlock();
+    if (wake)
+        changed_.notify_all();
+}
+
+void FileWriter::finish() {
+    std::unique_lock lock(mutex_);
+    finishing_ = true;
+    changed_.notify_all();
+    changed_.wait(lock, [&] { return (waiting_.isEmpty() && !writing_) || failure_; });
+    if (failure_)
+        std::rethrow_exception(failure_);
+}
+
+void FileWriter::run(const std::stop_token& stop) {
+    // Two buffers take turns, so that neither is allocated anew.
+    QByteArray writing;
+    writing.reserve(mostWaitingBytes + largestChunk);
+    qint64 unflushed = 0;
+    std::unique_lock lock(mutex_);
+    while (changed_.wait(lock, stop, [&] { return !waiting_.isEmpty(); })) {
+        changed_.wait_for(lock, stop, longestGathering,
+                          [&] { return waiting_.size() >= batchBytes || finishing_; });
+        if (stop.stop_requested())
+            break;
+        std::swap(writing, waiting_);
+        writing_ = true;
+        lock.unlock();
+        changed_.notify_all();
+        std::exception_ptr failure;
+        if (file_.write(writing) != writing.size()) {
+            failure = std::make_exception_ptr(FileError(file_.errorString()));
+        } else if ((unflushed += writing.size()) >= flushEvery) {
+            startFlushing(file_);
+            unflushed = 0;
+        }
+        writing.resize(0);
+        lock.lock();
+        writing_ = false;
+        if (failure) {
+            failure_ = failure;
+            waiting_.clear();
+        }
+        changed_.notify_all();
+    }
+}
+
+} // namespace sv

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <thread>
+
+class QFile;
+
+namespace sv {
+
+/// Writes an open file on a thread of its own, so that whoever receives the bytes need not wait for the disk.
+/// It gathers them into large writes, and writes what came within a few milliseconds after they stop. Beyond
+/// 2 MiB that wait, `write` waits. Destroying it drops what is not written yet.
+class FileWriter {
+public:
+    explicit FileWriter(QFile& file);
+
+    /// Throws the `FileError` of an earlier write.
+    void write(const char* data, qsizetype size);
+    /// Blocks until all is written, and throws what a write threw.
+    void finish();
+
+private:
+    void run(const std::stop_token& stop);
+
+    QFile& file_;
+    std::mutex mutex_;
+    std::condition_variable_any changed_;
+    QByteArray waiting_;
+    bool writing_ = false;
+    bool finishing_ = false;
+    std::exception_ptr failure_;
+    /// Last, so that it has ended before the rest goes.
+    std::jthread thread_;
+};
+
+} // namespace sv
