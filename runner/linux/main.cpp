@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 #include "engine/runner_plugins.h"
+#include "linux/dependency_preload.h"
 
 #include <malloc.h>
 
@@ -13,9 +14,11 @@ int main(int argc, char** argv) {
     // Each video brings new threads, and each of up to eight heaps a core would keep its own leftovers.
     mallopt(M_ARENA_MAX, 4);
 
+    constexpr char appLibrary[] = "data/app.so";
+    preloadDependencies(appLibrary);
     const SvProject project{.assets_path = "data/assets",
                             .icu_data_path = "data/icudtl.dat",
-                            .app_library_path = "data/app.so",
+                            .app_library_path = appLibrary,
                             .argument_count = argc - 1,
                             .arguments = argv + 1};
     SvViewController* controller = sv_view_controller_create(1920, 1080, &project);

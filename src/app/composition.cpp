@@ -7,6 +7,7 @@
 #include "beauty/beauty_module.h"
 #include "camera/camera_module.h"
 #include "cloud/cloud_module.h"
+#include "cloud/content/asset_index.h"
 #include "core/auth/member_auth.h"
 #include "core/core_module.h"
 #include "creation/creation_module.h"
@@ -16,6 +17,8 @@
 #include "ui/navigation/home_controller.h"
 #include "ui/navigation/pc_desktop_shell.h"
 #include "ui/ui_module.h"
+
+#include <future>
 
 namespace sv {
 namespace {
@@ -38,8 +41,13 @@ void registerRoutes(RouteTable& routes) {
 
 std::shared_ptr<Services> makeProcessServices(Settings settings, Platform platform,
                                               std::shared_ptr<Clock> clock) {
+    // The asset index is read while the core services read the translations: the two largest files of the
+    // start.
+    auto assets =
+        std::async(std::launch::async, [folders = platform.folders] { return AssetIndex::load(folders); });
     auto services = std::make_shared<Services>();
     addCoreServices(*services, std::move(settings), std::move(platform), std::move(clock));
+    services->make<AssetIndex>(assets.get());
     addCloudServices(*services);
     services->make<CorvelHomeController>();
     services->make<PcDesktopShell>();

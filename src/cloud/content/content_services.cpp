@@ -12,7 +12,8 @@ namespace sv {
 
 void addContentServices(Services& services) {
     const Folders& folders = services.get<Platform>().folders;
-    services.make<AssetIndex>(AssetIndex::load(folders));
+    if (!services.find<AssetIndex>()) // The program reads it ahead.
+        services.make<AssetIndex>(AssetIndex::load(folders));
     services.make<PublishedContent>(services.find<CloudApi>());
     services.make<IdolStageSourceLoader>(services.find<PublishedContent>(), services.get<CloudApi>().http(),
                                          services.find<Clock>(), folders);

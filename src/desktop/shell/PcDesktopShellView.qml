@@ -17,8 +17,12 @@ Rectangle {
         anchors.fill: parent
         spacing: 0
 
-        PcEditBanner {
+        // Made only for the edit mode, which few members ever enter.
+        Loader {
             Layout.fillWidth: true
+            active: Pc.editMode
+            visible: active
+            sourceComponent: PcEditBanner {}
         }
 
         PcTopBar {
