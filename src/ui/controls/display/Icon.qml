@@ -13,6 +13,8 @@ Item {
     implicitHeight: size
 
     Text {
+        id: glyph
+
         anchors.centerIn: parent
         text: IconFont.ligature(icon.name)
         textFormat: Text.PlainText
@@ -20,5 +22,6 @@ Item {
         font.family: IconFont.family
         font.pixelSize: Math.max(1, Math.round(icon.size))
         Accessible.ignored: true
+        Component.onCompleted: LabelFonts.prepare(glyph)
     }
 }
