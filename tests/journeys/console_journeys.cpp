@@ -73,7 +73,7 @@ TEST_F(Console, TheStageShowsFiveFramingsFromThreeDecoders) {
     openStage();
     press("glam-video-get");
     ASSERT_EVENTUALLY(std::ranges::count_if(shownItems(), [](QQuickItem* shown) {
-                          return shown->inherits("QQuickVideoOutput");
+                          return shown->inherits("sv::PtzPicture") && shown->property("ready").toBool();
                       }) == 6);
     EXPECT_EQ(VideoPlayer::openDecoders(), 3);
     EXPECT_TRUE(videoRests(*this, program));

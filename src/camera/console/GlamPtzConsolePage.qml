@@ -29,6 +29,7 @@ GlamPage {
     }
 
     PtzProgramMonitor {
+        id: monitor
         Layout.fillWidth: true
         Layout.maximumWidth: page.wallWidth
         Layout.preferredHeight: Math.round(Math.min(page.wallWidth, page.controller.columnWidth) * 9 / 16)
@@ -46,25 +47,46 @@ GlamPage {
         model: page.model
     }
 
-    side: [
-        PtzPanelSwitch {
-            Layout.fillWidth: true
-            model: page.model
-        },
-        // One height for the three panels, so that the transport stays under the hand.
-        GlamRimCard {
-            implicitHeight: 344
-            padding: 16
+    // The controls follow the pictures by a frame or two, so that the console appears at once.
+    side: Loader {
+        Layout.fillWidth: true
+        active: monitor.drawn
+        asynchronous: true
+        // Made a piece at a time, it is shown once it is whole.
+        visible: status === Loader.Ready
+        opacity: visible ? 1 : 0
 
-            PtzCutPanel { anchors.fill: parent; visible: page.model.panel === 0; model: page.model }
-            PtzZoomPanel { anchors.fill: parent; visible: page.model.panel === 1; model: page.model }
-            PtzContiPanel { anchors.fill: parent; visible: page.model.panel === 2; model: page.model }
-        },
-        GlamRimCard {
-            padding: 14
+        Behavior on opacity {
+            enabled: !Motion.reduced
 
-            PtzContiBar { width: parent.width; model: page.model }
-        },
-        PtzTransport { model: page.model }
-    ]
+            NumberAnimation { duration: 150; easing.type: Easing.OutQuad }
+        }
+
+        sourceComponent: ColumnLayout {
+            spacing: page.spacing
+
+            PtzPanelSwitch {
+                Layout.fillWidth: true
+                model: page.model
+            }
+
+            // One height for the three panels, so that the transport stays under the hand.
+            GlamRimCard {
+                implicitHeight: 344
+                padding: 16
+
+                PtzCutPanel { anchors.fill: parent; visible: page.model.panel === 0; model: page.model }
+                PtzZoomPanel { anchors.fill: parent; visible: page.model.panel === 1; model: page.model }
+                PtzContiPanel { anchors.fill: parent; visible: page.model.panel === 2; model: page.model }
+            }
+
+            GlamRimCard {
+                padding: 14
+
+                PtzContiBar { width: parent.width; model: page.model }
+            }
+
+            PtzTransport { model: page.model }
+        }
+    }
 }

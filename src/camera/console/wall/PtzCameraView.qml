@@ -2,7 +2,7 @@ import QtQuick
 import Starvale.Camera
 import Starvale.Ui
 
-// One camera's clip, or else its still, framed by a transform under a clip: no pixels are copied.
+// One camera's clip, or else its still, framed by a transform under a clip.
 Item {
     id: view
 
@@ -36,16 +36,16 @@ Item {
             height: view.height * view.detail
             scale: 1 / view.detail
             transformOrigin: Item.TopLeft
-            visible: !view.player
+            visible: !picture.ready
             reference: view.row.still
             errorView: ContentImage { reference: view.row.poster; errorView: null }
         }
 
-        VideoView {
+        PtzPicture {
+            id: picture
             anchors.fill: parent
-            visible: !!view.player
             player: view.player
-            cover: true
+            detail: view.detail
         }
     }
 }

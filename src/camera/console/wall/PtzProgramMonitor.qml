@@ -8,17 +8,38 @@ PcBezel {
 
     required property PtzConsoleModel model
     required property real consoleWidth
+    // Whether the console has been drawn once. What it does not show at first is made after that, a piece at a
+    // time, so that it appears at once.
+    property bool drawn: false
 
     rimColor: model.recording ? PtzColors.recording : Glam.rule
     rimWidth: model.recording ? 2 : 1
+
+    Connections {
+        target: monitor.Window.window
+        enabled: !monitor.drawn
+
+        function onFrameSwapped() {
+            monitor.drawn = true;
+        }
+    }
 
     // All five stand ready, so that a cut neither waits for a picture nor glides.
     Repeater {
         model: monitor.model.cameras
 
-        PtzCameraView {
+        Loader {
+            id: camera
+
+            required property var row
+
             anchors.fill: parent
             visible: row.key === monitor.model.program
+            // The monitor is gone while the page closes.
+            active: visible || (monitor?.drawn ?? false)
+            asynchronous: !visible
+
+            sourceComponent: PtzCameraView { row: camera.row }
         }
     }
 
