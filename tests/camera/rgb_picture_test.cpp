@@ -42,7 +42,7 @@ TEST(RgbPicture, ConvertsAtTheSizeShown) {
         {QVideoFrameFormat::Format_YUV420P, 41, 240, 110, qRgb(0, 0, 255), {16, 9}, {16, 9}},
         // Covers the view, whose shape differs from the picture's.
         {QVideoFrameFormat::Format_YUV420P, 145, 54, 34, qRgb(0, 255, 0), {10, 18}, {32, 18}},
-        {QVideoFrameFormat::Format_NV12, 81, 90, 240, qRgb(255, 0, 0), {40, 20}, {40, 23}},
+        {QVideoFrameFormat::Format_NV12, 81, 90, 240, qRgb(255, 0, 0), {40, 20}, {64, 36}},
         {QVideoFrameFormat::Format_NV12, 41, 240, 110, qRgb(0, 0, 255), {64, 36}, {64, 36}},
     };
     for (const Case& c : cases) {

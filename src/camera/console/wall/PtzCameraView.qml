@@ -45,7 +45,7 @@ Item {
             id: picture
             anchors.fill: parent
             player: view.player
-            detail: view.detail
+            detail: view.framing.z
         }
     }
 }

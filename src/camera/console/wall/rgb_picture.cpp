@@ -3,8 +3,8 @@
 #include <QVideoFrameFormat>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <vector>
 
 namespace sv {
 namespace {
@@ -20,12 +20,12 @@ struct Planes {
     int uvStep;
 };
 
-/// Fixed-point contributions, times 2^16, of each coded value to R, G and B.
-struct Tables {
-    std::array<int, 256> y, rv, gu, gv, bu;
+/// Fixed-point factors, times 2^16, from the coded samples to R, G and B.
+struct Matrix {
+    int y, rv, gu, gv, bu, yOffset;
 };
 
-Tables tablesOf(const QVideoFrameFormat& format, int height) {
+Matrix matrixOf(const QVideoFrameFormat& format, int height) {
     const auto space = format.colorSpace();
     // Without a word from the file, high definition is BT.709 and the rest BT.601.
     const bool hd = space == QVideoFrameFormat::ColorSpace_BT709 ||
@@ -33,87 +33,77 @@ Tables tablesOf(const QVideoFrameFormat& format, int height) {
     const bool full = format.colorRange() == QVideoFrameFormat::ColorRange_Full;
     const double luma = full ? 1 : 255.0 / 219;
     const double chroma = full ? 1 : 255.0 / 224;
-    const double rv = hd ? 1.5748 : 1.402, gu = hd ? 0.187324 : 0.344136, gv = hd ? 0.468124 : 0.714136,
-                 bu = hd ? 1.8556 : 1.772;
-    Tables t;
-    for (int i = 0; i < 256; ++i) {
-        const auto fixed = [](double value) { return int(std::lround(value * 65536)); };
-        t.y[i] = fixed((i - (full ? 0 : 16)) * luma + 0.5);
-        t.rv[i] = fixed((i - 128) * rv * chroma);
-        t.gu[i] = fixed(-(i - 128) * gu * chroma);
-        t.gv[i] = fixed(-(i - 128) * gv * chroma);
-        t.bu[i] = fixed((i - 128) * bu * chroma);
+    const auto fixed = [](double factor) { return int(std::lround(factor * 65536)); };
+    return {fixed(luma),
+            fixed((hd ? 1.5748 : 1.402) * chroma),
+            fixed((hd ? 0.187324 : 0.344136) * chroma),
+            fixed((hd ? 0.468124 : 0.714136) * chroma),
+            fixed((hd ? 1.8556 : 1.772) * chroma),
+            full ? 0 : 16};
+}
+
+/// One row, each pixel from its own samples. Plain arithmetic over whole rows, which the compiler vectorises.
+void convertRow(const Matrix& m, const uchar* __restrict y, const uchar* __restrict u,
+                const uchar* __restrict v, QRgb* __restrict out, int width) {
+    for (int x = 0; x < width; ++x) {
+        const int luma = (y[x] - m.yOffset) * m.y + (1 << 15);
+        const int cb = u[x] - 128;
+        const int cr = v[x] - 128;
+        const int r = std::clamp((luma + m.rv * cr) >> 16, 0, 255);
+        const int g = std::clamp((luma - m.gu * cb - m.gv * cr) >> 16, 0, 255);
+        const int b = std::clamp((luma + m.bu * cb) >> 16, 0, 255);
+        out[x] = 0xff000000u | uint(r) << 16 | uint(g) << 8 | uint(b);
     }
-    return t;
 }
 
-int channel(int value) {
-    return std::clamp(value >> 16, 0, 255);
-}
-
-/// What a chroma sample adds to each luma sample that it covers.
-struct Tint {
-    int r, g, b;
-
-    QRgb with(const Tables& t, int y) const {
-        const int luma = t.y[y];
-        return 0xff000000u | uint(channel(luma + r)) << 16 | uint(channel(luma + g)) << 8 |
-               uint(channel(luma + b));
-    }
-};
-
-Tint tintOf(const Tables& t, int u, int v) {
-    return {t.rv[v], t.gu[u] + t.gv[v], t.bu[u]};
-}
-
-/// Each chroma sample tints the two by two luma samples that it covers.
-QImage convertWhole(const Planes& p, const Tables& t, QSize size) {
-    QImage image(size, QImage::Format_RGB32);
-    for (int row = 0; row < size.height(); row += 2) {
-        const uchar* u = p.u + qsizetype(row / 2) * p.uvStride;
-        const uchar* v = p.v + qsizetype(row / 2) * p.uvStride;
-        const int rows = std::min(2, size.height() - row);
-        for (int r = 0; r < rows; ++r) {
-            const uchar* y = p.y + qsizetype(row + r) * p.yStride;
-            auto* line = reinterpret_cast<QRgb*>(image.scanLine(row + r));
-            int x = 0;
-            for (; x + 1 < size.width(); x += 2) {
-                const Tint tint = tintOf(t, u[x / 2 * p.uvStep], v[x / 2 * p.uvStep]);
-                line[x] = tint.with(t, y[x]);
-                line[x + 1] = tint.with(t, y[x + 1]);
-            }
-            if (x < size.width())
-                line[x] = tintOf(t, u[x / 2 * p.uvStep], v[x / 2 * p.uvStep]).with(t, y[x]);
-        }
-    }
-    return image;
-}
-
-/// Each pixel is the mean of `shrink` by `shrink` luma samples, 2 or 4, and of the chroma samples under them.
-QImage convertShrunk(const Planes& p, const Tables& t, QSize size, int shrink) {
+/// Each pixel is the mean of `shrink` by `shrink` luma samples, 1, 2 or 4, and takes the chroma under them.
+QImage convert(const Planes& p, const Matrix& m, QSize size, int shrink) {
     const QSize out = size / shrink;
-    const int half = shrink / 2;
-    const int lumaArea = shrink * shrink;
-    const int chromaArea = half * half;
     QImage image(out, QImage::Format_RGB32);
+    // One spare sample, for an odd width.
+    std::vector<uchar> rows(3 * size_t(out.width() + 1));
+    uchar* y = rows.data();
+    uchar* u = y + out.width() + 1;
+    uchar* v = u + out.width() + 1;
     for (int row = 0; row < out.height(); ++row) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
-        for (int x = 0; x < out.width(); ++x) {
-            int y = lumaArea / 2, u = chromaArea / 2, v = chromaArea / 2;
-            for (int dy = 0; dy < shrink; ++dy) {
-                const uchar* from = p.y + qsizetype(row * shrink + dy) * p.yStride + x * shrink;
-                for (int dx = 0; dx < shrink; ++dx)
-                    y += from[dx];
-            }
-            for (int dy = 0; dy < half; ++dy) {
-                const qsizetype at = qsizetype(row * half + dy) * p.uvStride + qsizetype(x * half) * p.uvStep;
-                for (int dx = 0; dx < half; ++dx) {
-                    u += p.u[at + dx * p.uvStep];
-                    v += p.v[at + dx * p.uvStep];
+        const uchar* luma = p.y + qsizetype(row * shrink) * p.yStride;
+        const int chromaRow = row * shrink / 2;
+        const uchar* cb = p.u + qsizetype(chromaRow) * p.uvStride;
+        const uchar* cr = p.v + qsizetype(chromaRow) * p.uvStride;
+        const int step = p.uvStep;
+        if (shrink == 1) {
+            y = const_cast<uchar*>(luma);
+            // Two rows share their chroma.
+            if (row % 2 == 0) {
+                for (int x = 0; x < (out.width() + 1) / 2; ++x) {
+                    u[2 * x] = u[2 * x + 1] = cb[x * step];
+                    v[2 * x] = v[2 * x + 1] = cr[x * step];
                 }
             }
-            line[x] = tintOf(t, u / chromaArea, v / chromaArea).with(t, y / lumaArea);
+        } else if (shrink == 2) {
+            const uchar* below = luma + p.yStride;
+            for (int x = 0; x < out.width(); ++x) {
+                y[x] = uchar((luma[2 * x] + luma[2 * x + 1] + below[2 * x] + below[2 * x + 1] + 2) >> 2);
+                u[x] = cb[x * step];
+                v[x] = cr[x * step];
+            }
+        } else {
+            const uchar* cbBelow = cb + p.uvStride;
+            const uchar* crBelow = cr + p.uvStride;
+            for (int x = 0; x < out.width(); ++x) {
+                int sum = 8;
+                for (int dy = 0; dy < 4; ++dy) {
+                    const uchar* from = luma + qsizetype(dy) * p.yStride + 4 * x;
+                    sum += from[0] + from[1] + from[2] + from[3];
+                }
+                y[x] = uchar(sum >> 4);
+                const int at = 2 * x * step;
+                u[x] = uchar((cb[at] + cb[at + step] + cbBelow[at] + cbBelow[at + step] + 2) >> 2);
+                v[x] = uchar((cr[at] + cr[at + step] + crBelow[at] + crBelow[at + step] + 2) >> 2);
+            }
         }
+        convertRow(m, y, u, v, reinterpret_cast<QRgb*>(image.scanLine(row)), out.width());
+        y = rows.data();
     }
     return image;
 }
@@ -143,26 +133,20 @@ QImage rgbPicture(QVideoFrame frame, QSize shown) {
     const QSize size = frame.size();
     if (size.isEmpty() || !frame.map(QVideoFrame::ReadOnly))
         return {};
-    const double factor =
-        std::min(1.0, std::max(double(shown.width()) / size.width(), double(shown.height()) / size.height()));
-    const QSize wanted(std::max(1, int(std::ceil(size.width() * factor))),
-                       std::max(1, int(std::ceil(size.height() * factor))));
+    const auto covers = [&](int shrink) {
+        return shrink * shown.width() <= size.width() && shrink * shown.height() <= size.height();
+    };
+    const int shrink = covers(4) ? 4 : covers(2) ? 2 : 1;
 
     QImage image;
     if (const auto planes = planesOf(frame)) {
-        const Tables tables = tablesOf(frame.surfaceFormat(), size.height());
-        const auto fits = [&](int shrink) {
-            return shrink * wanted.width() <= size.width() && shrink * wanted.height() <= size.height();
-        };
-        const int shrink = fits(4) ? 4 : fits(2) ? 2 : 1;
-        image =
-            shrink == 1 ? convertWhole(*planes, tables, size) : convertShrunk(*planes, tables, size, shrink);
+        image = convert(*planes, matrixOf(frame.surfaceFormat(), size.height()), size, shrink);
     }
     frame.unmap();
     if (image.isNull())
         image = frame.toImage().convertToFormat(QImage::Format_RGB32);
-    if (image.size() != wanted && !image.isNull())
-        image = image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (!image.isNull() && image.size() != size / shrink)
+        image = image.scaled(size / shrink, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image;
 }
 
