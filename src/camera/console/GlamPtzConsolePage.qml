@@ -55,6 +55,10 @@ GlamPage {
         // Made a piece at a time, it is shown once it is whole.
         visible: status === Loader.Ready
         opacity: visible ? 1 : 0
+        // While the clips play, the controls stand still: drawn once, they cost one picture a frame. The margin
+        // leaves room for the glow of a key under the pointer.
+        layer.enabled: visible
+        layer.sourceRect: Qt.rect(-32, -32, width + 64, height + 64)
 
         Behavior on opacity {
             enabled: !Motion.reduced
