@@ -36,6 +36,7 @@ GlamPage {
         Layout.alignment: Qt.AlignHCenter
         model: page.model
         consoleWidth: page.width
+        onDrawnChanged: page.model.openClips()
 
         PtzKeyboard { model: page.model }
     }

@@ -11,7 +11,11 @@ PtzConsoleModel::PtzConsoleModel(ScreenContext context, PtzConsoleRoute route)
 void PtzConsoleModel::start() {
     follow(*this, &ScreenModel::changed, [this] { refresh(); });
     refresh();
+}
 
+void PtzConsoleModel::openClips() {
+    if (std::exchange(clipsAsked_, true) || !isCurrent())
+        return;
     QStringList references;
     for (const PtzSource& source : route_.sources)
         references.append(source.video);

@@ -65,6 +65,9 @@ public:
     QString recordLabel() const;
     QString contiHeading() const;
 
+    /// Opens the clips, offering their download first. The view asks once it has been drawn, so that the
+    /// console shows before the dialog does.
+    Q_INVOKABLE void openClips();
     Q_INVOKABLE void cut(int n);
     void drive(double pan, double tilt, double zoomBy = 1);
     Q_INVOKABLE void setZoom(double zoom);
@@ -110,6 +113,7 @@ private:
     const PtzConsoleRoute route_;
     PtzDesk desk_;
     PtzClips clips_;
+    bool clipsAsked_ = false;
     Timer runTimer_;
     Timer holdTimer_;
     int panel_ = 0;
