@@ -1,5 +1,6 @@
 #include "camera/console/wall/ptz_picture.h"
 
+#include "base/async/task.h"
 #include "camera/console/wall/rgb_picture.h"
 
 #include <QElapsedTimer>
@@ -73,9 +74,12 @@ void PtzPicture::setPlayer(VideoPlayer* player) {
     if (player_)
         player_->disconnect(this);
     player_ = player;
-    if (player)
+    // Its still shows until the first picture has been converted.
+    show({});
+    if (player) {
         connect(player, &VideoPlayer::pictureChanged, this, &PtzPicture::convertLater);
-    convertNow();
+        convertLater();
+    }
     emit playerChanged();
 }
 
@@ -93,8 +97,9 @@ QSize PtzPicture::pixels() const {
 
 void PtzPicture::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickItem::itemChange(change, data);
-    if (change == ItemVisibleHasChanged && data.boolValue)
-        convertNow();
+    // A hidden view keeps no picture: it converts afresh when it is shown.
+    if (change == ItemVisibleHasChanged)
+        data.boolValue ? convertNow() : show({});
 }
 
 void PtzPicture::geometryChange(const QRectF& now, const QRectF& before) {
@@ -110,25 +115,21 @@ void PtzPicture::convertLater() {
         waiting_ = true;
         return;
     }
-    QPointer<PtzPicture> self(this);
-    converters().start([self, frame = player_->picture(), size = pixels()] {
-        const QImage image = rgbPicture(frame, size);
-        QMetaObject::invokeMethod(
-            self,
-            [self, image] {
-                self->converting_ = false;
-                self->show(image);
-                if (std::exchange(self->waiting_, false))
-                    self->convertLater();
-            },
-            Qt::QueuedConnection);
+    // The view may be gone when the picture is: it is asked on the UI thread alone.
+    converters().start([self = QPointer(this), frame = player_->picture(), size = pixels()] {
+        post([self, image = rgbPicture(frame, size)] {
+            if (!self)
+                return;
+            self->converting_ = false;
+            self->show(self->isVisible() ? image : QImage());
+            if (std::exchange(self->waiting_, false))
+                self->convertLater();
+        });
     });
 }
 
 void PtzPicture::convertNow() {
-    if (!player_) {
-        show({});
-    } else if (wanted()) {
+    if (wanted()) {
         // What a worker is converting is older.
         waiting_ = converting_;
         show(rgbPicture(player_->picture(), pixels()));

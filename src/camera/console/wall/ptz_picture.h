@@ -8,14 +8,13 @@
 
 namespace sv {
 
-/// Shows a player's picture, filling the item and cropped to its shape, at no more pixels than it is shown
-/// by.
+/// Shows a player's picture, filling the item and cropped to its shape.
 ///
 /// The console shows three clips six times at once. A VideoOutput would give each view a graphics context of
-/// its own, which takes a good part of a second to make, and a full-sized upload of every picture. Here a
-/// worker converts each picture to the size shown, and the pictures of all views are drawn together, at most
-/// every `pace`. A hidden view converts nothing; one that is shown converts at once, so it never shows an old
-/// picture.
+/// its own, which is slow to make, and a full-sized upload of every picture. Here a worker converts each
+/// picture at the full size, a half or a quarter, whichever is the least that covers the view, and the
+/// pictures of all views are drawn together, at most 30 times a second. A hidden view keeps and converts
+/// nothing; one that is shown converts at once, so that a cut never shows an old picture.
 class PtzPicture : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
