@@ -48,26 +48,17 @@ GlamPage {
         model: page.model
     }
 
-    // The controls follow the pictures by a frame or two, so that the console appears at once.
-    side: Loader {
+    // The controls come a frame after the pictures.
+    side: AfterFirstFrame {
         Layout.fillWidth: true
-        active: monitor.drawn
-        asynchronous: true
-        // Made a piece at a time, it is shown once it is whole.
-        visible: status === Loader.Ready
-        opacity: visible ? 1 : 0
         // While the clips play, the controls stand still: drawn once, they cost one picture a frame. The margin
         // leaves room for the glow of a key under the pointer.
-        layer.enabled: visible
+        layer.enabled: status === Loader.Ready
         layer.sourceRect: Qt.rect(-32, -32, width + 64, height + 64)
 
-        Behavior on opacity {
-            enabled: !Motion.reduced
+        ColumnLayout {
+            NumberAnimation on opacity { running: !Motion.reduced; from: 0; to: 1; duration: 150 }
 
-            NumberAnimation { duration: 150; easing.type: Easing.OutQuad }
-        }
-
-        sourceComponent: ColumnLayout {
             spacing: page.spacing
 
             PtzPanelSwitch {

@@ -10,19 +10,12 @@ PcBezel {
     required property real consoleWidth
     // Whether the console has been drawn once. What it does not show at first is made after that, a piece at a
     // time, so that it appears at once.
-    property bool drawn: false
+    readonly property alias drawn: gate.open
 
     rimColor: model.recording ? PtzColors.recording : Glam.rule
     rimWidth: model.recording ? 2 : 1
 
-    Connections {
-        target: monitor.Window.window
-        enabled: !monitor.drawn
-
-        function onFrameSwapped() {
-            monitor.drawn = true;
-        }
-    }
+    FirstFrameGate { id: gate }
 
     // All five stand ready, so that a cut neither waits for a picture nor glides.
     Repeater {
