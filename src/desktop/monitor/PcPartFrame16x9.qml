@@ -28,26 +28,32 @@ ScaledCanvas {
         model: frame.model
     }
 
-    Row {
+    // The tiles under the monitor come a frame after it.
+    AfterFirstFrame {
         y: 728
-        spacing: 14
+        width: frame.canvasWidth
 
-        Repeater {
-            model: frame.model.cams
+        Item {
+            Row {
+                spacing: 14
 
-            PcCamTile {
-                width: (frame.canvasWidth + 14) / Math.max(1, frame.model.cams.count) - 14
-                height: 246
+                Repeater {
+                    model: frame.model.cams
+
+                    PcCamTile {
+                        width: (frame.canvasWidth + 14) / Math.max(1, frame.model.cams.count) - 14
+                        height: 246
+                        model: frame.model
+                    }
+                }
+            }
+
+            PcProcessRow {
+                width: frame.canvasWidth
+                height: 232
+                visible: frame.model.showsProcess
                 model: frame.model
             }
         }
-    }
-
-    PcProcessRow {
-        y: 728
-        width: frame.canvasWidth
-        height: 232
-        visible: frame.model.showsProcess
-        model: frame.model
     }
 }

@@ -67,78 +67,92 @@ Rectangle {
                 visible: children.length > 0
             }
 
-            Section {
-                visible: side.model.takes.count > 0
+            // The films, the cuts and the facts come a frame after the headline.
+            AfterFirstFrame {
+                width: parent.width
 
-                PcPartHeading {
-                    text: Pc.tr("영상", "Films")
-                    note: Pc.tr("누르면 왼쪽 모니터에서 재생", "Tap to play on the monitor")
-                }
+                Column {
+                    width: sections.width
 
-                Repeater {
-                    model: side.model.takes
+                    Section {
+                        visible: side.model.takes.count > 0
 
-                    PcTakeRow { width: sections.width; model: side.model }
-                }
-            }
+                        PcPartHeading {
+                            text: Pc.tr("영상", "Films")
+                            note: Pc.tr("누르면 왼쪽 모니터에서 재생", "Tap to play on the monitor")
+                        }
 
-            Section {
-                visible: side.model.cuts.count > 0
+                        Repeater {
+                            model: side.model.takes
 
-                PcPartHeading { text: Pc.tr("스토리 컷", "Story cuts") }
-
-                Row {
-                    spacing: 10
-
-                    Repeater {
-                        model: side.model.cuts
-
-                        PcCutTile {
-                            width: (sections.width + 10) / Math.max(1, side.model.cuts.count) - 10
-                            model: side.model
+                            PcTakeRow { width: sections.width; model: side.model }
                         }
                     }
+
+                    Section {
+                        visible: side.model.cuts.count > 0
+
+                        PcPartHeading { text: Pc.tr("스토리 컷", "Story cuts") }
+
+                        Row {
+                            spacing: 10
+
+                            Repeater {
+                                model: side.model.cuts
+
+                                PcCutTile {
+                                    width: (sections.width + 10) / Math.max(1, side.model.cuts.count) - 10
+                                    model: side.model
+                                }
+                            }
+                        }
+                    }
+
+                    Section {
+                        visible: side.texts.facts.length > 0
+                        topPadding: 28
+
+                        PcPartHeading { text: side.texts.factsTitle }
+                        PcFactBox { width: parent.width; facts: side.texts.facts }
+                    }
                 }
-            }
-
-            Section {
-                visible: side.texts.facts.length > 0
-                topPadding: 28
-
-                PcPartHeading { text: side.texts.factsTitle }
-                PcFactBox { width: parent.width; facts: side.texts.facts }
             }
         }
     }
 
-    RowLayout {
+    // A part without actions makes none.
+    Loader {
         id: actions
         x: 24
         y: side.height - height - 20
         width: side.width - 48
         height: 54
-        visible: side.texts.primary !== "" || side.texts.secondary !== ""
-        spacing: 12
+        active: side.texts.primary !== "" || side.texts.secondary !== ""
+        visible: active
 
-        PcGoldButton {
-            objectName: "pc-part-primary"
-            Layout.fillWidth: true
-            Layout.preferredWidth: 300
-            visible: text !== ""
-            text: side.texts.primary
-            onClicked: side.model.runPrimary()
-        }
+        sourceComponent: RowLayout {
+            spacing: 12
 
-        PcButton {
-            objectName: "pc-part-secondary"
-            Layout.fillWidth: true
-            Layout.preferredWidth: 200
-            visible: text !== ""
-            text: side.texts.secondary
-            minimumHeight: 54
-            radius: 27
-            font.pixelSize: 16
-            onClicked: side.model.runSecondary()
+            PcGoldButton {
+                objectName: "pc-part-primary"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 300
+                visible: text !== ""
+                text: side.texts.primary
+                onClicked: side.model.runPrimary()
+            }
+
+            PcButton {
+                objectName: "pc-part-secondary"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 200
+                visible: text !== ""
+                text: side.texts.secondary
+                minimumHeight: 54
+                radius: 27
+                font.pixelSize: 16
+                onClicked: side.model.runSecondary()
+            }
         }
     }
 }

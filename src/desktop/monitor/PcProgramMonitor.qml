@@ -7,6 +7,7 @@ Rectangle {
     id: monitor
 
     required property PcMonitorModel model
+    readonly property real transportHeight: 48
 
     radius: 14
     color: PcColors.card
@@ -16,7 +17,7 @@ Rectangle {
         id: screen
         objectName: "pc-monitor"
         width: monitor.width
-        height: monitor.height - transport.height
+        height: monitor.height - monitor.transportHeight
         hoverEffect: false
         text: monitor.model.caption
         onClicked: monitor.model.toggle()
@@ -64,17 +65,24 @@ Rectangle {
             text: monitor.model.label
         }
 
-        PcMonitorPill {
-            x: screen.width - width - 60
-            y: 24
-            text: monitor.model.sizeText
-        }
+        // What a playing or failed film adds comes a frame after the monitor.
+        AfterFirstFrame {
+            anchors.fill: parent
 
-        PcMonitorPill {
-            x: 60
-            y: screen.height - height - 24
-            text: monitor.model.errorText
-            textColor: "#FFB3C1"
+            Item {
+                PcMonitorPill {
+                    x: screen.width - width - 60
+                    y: 24
+                    text: monitor.model.sizeText
+                }
+
+                PcMonitorPill {
+                    x: 60
+                    y: screen.height - height - 24
+                    text: monitor.model.errorText
+                    textColor: "#FFB3C1"
+                }
+            }
         }
 
         PcPlayMark {
@@ -83,16 +91,25 @@ Rectangle {
             visible: monitor.model.hasVideo && !monitor.model.showsVideo && monitor.model.errorText === ""
             size: 76
 
-            Spinner { anchors.centerIn: parent; visible: monitor.model.opening; size: 92; color: Glam.lightGold }
+            AfterFirstFrame {
+                anchors.centerIn: parent
+
+                Spinner { visible: monitor.model.opening; size: 92; color: Glam.lightGold }
+            }
         }
     }
 
-    PcTransportBar {
-        id: transport
+    AfterFirstFrame {
         x: 14
         y: screen.height
         width: monitor.width - 28
-        height: 48
-        model: monitor.model
+        height: monitor.transportHeight
+
+        PcTransportBar { model: monitor.model }
+    }
+
+    // Once the monitor shows, a film is a click away.
+    FirstFrameGate {
+        onOpened: monitor.model.prepareVideo()
     }
 }

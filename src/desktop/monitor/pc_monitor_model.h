@@ -2,6 +2,7 @@
 
 #include "desktop/lookup/pc_model.h"
 #include "desktop/monitor/pc_part.h"
+#include "platform/player/media_back_end.h"
 #include "platform/player/video_slot.h"
 
 namespace sv {
@@ -54,6 +55,8 @@ public:
     Q_INVOKABLE void playFrom(int frame);
     Q_INVOKABLE void openPtz();
     Q_INVOKABLE void openFullScreen();
+    /// The monitor shows: a film may soon be asked for.
+    Q_INVOKABLE void prepareVideo() { prepareMediaBackEnd(); }
 
 signals:
     void monitorChanged();

@@ -5,5 +5,10 @@ import Starvale.Ui
 PcIdolPartView {
     id: view
 
-    sideExtra: PcDramaStrip { width: parent.width; model: view.model as PcDramaModel }
+    // Ten sets with their pictures: a frame after the page.
+    sideExtra: AfterFirstFrame {
+        width: parent.width
+
+        PcDramaStrip { model: view.model as PcDramaModel }
+    }
 }

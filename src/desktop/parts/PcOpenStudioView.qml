@@ -100,41 +100,49 @@ ScrollArea {
             }
         }
 
-        RowHeading { y: 553; text: Pc.tr("드라마 세트장", "Drama sets") }
-        RowHeading { x: 2 * (view.cardWidth + 18); y: 553; text: Pc.tr("분장 스튜디오", "Makeup studio") }
-
-        Row {
-            y: 587
+        // The second row comes a frame after the first.
+        AfterFirstFrame {
+            y: 553
             width: 1840
-            spacing: 18
 
-            Card {
-                objectName: "pc-studio-sofa"
-                title: Pc.tr("드라마 스튜디오 · 소파 대화", "Drama studio · sofa talk")
-                subtitle: view.shootFlow
-                badge: view.fiveCameras
-                image: view.model.sofaImage
-                onClicked: view.model.openSofa()
-            }
+            Item {
+                RowHeading { text: Pc.tr("드라마 세트장", "Drama sets") }
+                RowHeading { x: 2 * (view.cardWidth + 18); text: Pc.tr("분장 스튜디오", "Makeup studio") }
 
-            Card {
-                objectName: "pc-studio-drama"
-                editKey: "pc.studio.drama"
-                title: Pc.tr("드라마 세트장", "Drama sets")
-                subtitle: Pc.tr("K-드라마 · 레트로 코리아 · 애니", "K-drama · Retro Korea · Anime")
-                badge: Pc.tr("세트 9개", "9 sets")
-                image: Pc.media(editKey, "thumbnail", "assets/pc_16x9/06_drama/03.jpg")
-                onClicked: view.model.go(PcView.Drama)
-            }
+                Row {
+                    y: 34
+                    width: 1840
+                    spacing: 18
 
-            Card {
-                objectName: "pc-studio-makeup"
-                editKey: "pc.studio.makeup"
-                title: Pc.tr("분장 스튜디오", "Makeup studio")
-                subtitle: Pc.tr("메이크업 비포·애프터 · 6단계 GRWM", "Makeup before & after · 6-step GRWM")
-                badge: Pc.tr("GRWM", "GRWM")
-                image: Pc.media(editKey, "thumbnail", "assets/pc_16x9/05_studio/05.jpg")
-                onClicked: view.model.openMakeup()
+                    Card {
+                        objectName: "pc-studio-sofa"
+                        title: Pc.tr("드라마 스튜디오 · 소파 대화", "Drama studio · sofa talk")
+                        subtitle: view.shootFlow
+                        badge: view.fiveCameras
+                        image: view.model.sofaImage
+                        onClicked: view.model.openSofa()
+                    }
+
+                    Card {
+                        objectName: "pc-studio-drama"
+                        editKey: "pc.studio.drama"
+                        title: Pc.tr("드라마 세트장", "Drama sets")
+                        subtitle: Pc.tr("K-드라마 · 레트로 코리아 · 애니", "K-drama · Retro Korea · Anime")
+                        badge: Pc.tr("세트 9개", "9 sets")
+                        image: Pc.media(editKey, "thumbnail", "assets/pc_16x9/06_drama/03.jpg")
+                        onClicked: view.model.go(PcView.Drama)
+                    }
+
+                    Card {
+                        objectName: "pc-studio-makeup"
+                        editKey: "pc.studio.makeup"
+                        title: Pc.tr("분장 스튜디오", "Makeup studio")
+                        subtitle: Pc.tr("메이크업 비포·애프터 · 6단계 GRWM", "Makeup before & after · 6-step GRWM")
+                        badge: Pc.tr("GRWM", "GRWM")
+                        image: Pc.media(editKey, "thumbnail", "assets/pc_16x9/05_studio/05.jpg")
+                        onClicked: view.model.openMakeup()
+                    }
+                }
             }
         }
     }

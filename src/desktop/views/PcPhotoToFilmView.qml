@@ -57,81 +57,85 @@ PcWrap {
             color: PcColors.card
             border.color: Glam.rule
 
-            Column {
+            // The choices come a frame after the preview.
+            AfterFirstFrame {
                 id: panel
                 x: 20
                 y: 20
                 width: parent.width - 40
-                spacing: 14
 
-                Step { text: Pc.tr("1. 카메라 앵글 선택", "1. SELECT CAMERA ANGLE") }
+                Column {
+                    spacing: 14
 
-                Flow {
-                    width: parent.width
-                    spacing: 8
+                    Step { text: Pc.tr("1. 카메라 앵글 선택", "1. SELECT CAMERA ANGLE") }
 
-                    Repeater {
-                        model: view.model.cameras
+                    Flow {
+                        width: parent.width
+                        spacing: 8
 
-                        CorvelChip {
-                            required property int index
-                            required property string modelData
+                        Repeater {
+                            model: view.model.cameras
 
-                            objectName: "film-cam-" + (index + 1)
-                            text: modelData
-                            reserveSpace: false
-                            selected: view.model.filmCam === index + 1
-                            onClicked: view.model.chooseCam(index + 1)
+                            CorvelChip {
+                                required property int index
+                                required property string modelData
+
+                                objectName: "film-cam-" + (index + 1)
+                                text: modelData
+                                reserveSpace: false
+                                selected: view.model.filmCam === index + 1
+                                onClicked: view.model.chooseCam(index + 1)
+                            }
                         }
                     }
-                }
 
-                Step {
-                    topPadding: 14
-                    text: Pc.tr("2. 샘플 스타일 선택", "2. SELECT TEMPLATE STYLE")
-                }
+                    Step {
+                        topPadding: 14
+                        text: Pc.tr("2. 샘플 스타일 선택", "2. SELECT TEMPLATE STYLE")
+                    }
 
-                PcGrid {
-                    id: styles
-                    width: parent.width
-                    columns: 3
-                    spacing: 10
+                    PcGrid {
+                        id: styles
+                        width: parent.width
+                        columns: 3
+                        spacing: 10
 
-                    Repeater {
-                        model: 3
+                        Repeater {
+                            model: 3
 
-                        PcTap {
-                            id: tile
+                            PcTap {
+                                id: tile
 
-                            required property int index
+                                required property int index
 
-                            objectName: "film-template-" + index
-                            text: view.templates[index].title
-                            checked: view.model.filmTemplate === index
-                            width: styles.cellWidth
-                            height: width + 32
-                            radius: 10
-                            color: PcColors.well
-                            borderColor: checked ? Glam.pink : "#33FFFFFF"
-                            borderWidth: checked ? 2 : 1
-                            onClicked: view.model.chooseTemplate(index)
-
-                            ContentImage {
-                                width: tile.width
-                                height: width
-                                reference: view.templates[tile.index].image
-                                alignY: -0.62
+                                objectName: "film-template-" + index
+                                text: view.templates[index].title
+                                checked: view.model.filmTemplate === index
+                                width: styles.cellWidth
+                                height: width + 32
                                 radius: 10
-                                bottomRadius: 0
-                            }
+                                color: PcColors.well
+                                borderColor: checked ? Glam.pink : "#33FFFFFF"
+                                borderWidth: checked ? 2 : 1
+                                onClicked: view.model.chooseTemplate(index)
 
-                            PcLine {
-                                y: tile.width + 8
-                                width: tile.width
-                                text: tile.text
-                                horizontalAlignment: Text.AlignHCenter
-                                font.pixelSize: 11
-                                font.weight: Font.ExtraBold
+                                ContentImage {
+                                    width: tile.width
+                                    height: width
+                                    reference: view.templates[tile.index].image
+                                    alignY: -0.62
+                                    radius: 10
+                                    bottomRadius: 0
+                                }
+
+                                PcLine {
+                                    y: tile.width + 8
+                                    width: tile.width
+                                    text: tile.text
+                                    horizontalAlignment: Text.AlignHCenter
+                                    font.pixelSize: 11
+                                    font.weight: Font.ExtraBold
+                                }
                             }
                         }
                     }

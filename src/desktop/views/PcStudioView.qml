@@ -101,112 +101,121 @@ PcWrap {
         }
     }
 
-    PcSectionHead {
-        objectName: "debut-looks"
-        title: Pc.tr("LOOKBOOK · 이 룩으로 찍기", "LOOKBOOK · SHOOT THIS LOOK")
-        more: Pc.tr("전체 →", "All →")
-        onMoreClicked: view.model.go(PcView.Lookbook)
-    }
-
-    PcGrid {
-        id: looks
-        columns: 6
-        ratio: 1.3
-
-        Repeater {
-            model: 6
-
-            PcLookSlot {
-                required property int index
-
-                width: looks.cellWidth
-                height: looks.cellHeight
-                number: index + 1
-                onClicked: view.model.go(PcView.Lookbook)
-            }
-        }
-    }
-
-    PcSectionHead {
-        objectName: "debut-templates"
-        title: Pc.tr("TEMPLATES · 샘플 (데모)", "TEMPLATES · SAMPLES (DEMO)")
-        more: Pc.tr("샘플 열기 →", "Open samples →")
-        onMoreClicked: view.model.openTemplates()
-    }
-
-    PcGrid {
-        id: templates
-
-        readonly property var entries: view.model.templates
-
-        columns: 6
-        spacing: 12
-
-        Repeater {
-            model: templates.entries.length
-
-            PcTextGate {
-                required property int index
-
-                objectName: "debut-template-" + index
-                width: templates.cellWidth
-                title: templates.entries[index].title
-                subtitle: templates.entries[index].subtitle
-                onClicked: view.model.openTemplates()
-            }
-        }
-    }
-
-    PcSectionHead {
-        title: Pc.tr("도구 · 몽타주 · 촬영 계획 · 장면 대본", "Tools · montage · shooting plan · scenes")
-    }
-
-    Flow {
+    // The looks, samples and tools under the cards come a frame after them.
+    AfterFirstFrame {
         Layout.fillWidth: true
-        spacing: 12
 
-        component Tool: PcTextGate {
-            required property string actionName
+        ColumnLayout {
+            spacing: 0
 
-            objectName: "debut-tool-" + actionName
-        }
+            PcSectionHead {
+                objectName: "debut-looks"
+                title: Pc.tr("LOOKBOOK · 이 룩으로 찍기", "LOOKBOOK · SHOOT THIS LOOK")
+                more: Pc.tr("전체 →", "All →")
+                onMoreClicked: view.model.go(PcView.Lookbook)
+            }
 
-        Tool {
-            actionName: "photo_film"
-            title: Pc.tr("PHOTO TO FILM · 직접 설정", "PHOTO TO FILM · manual")
-            subtitle: Pc.tr("사진 선택 · 움직임과 카메라 설정 · AI 영상 생성", "Pick a photo · motion and camera · AI film")
-            iconName: "auto_awesome"
-            onClicked: view.model.route(actionName)
-        }
+            PcGrid {
+                id: looks
+                columns: 6
+                ratio: 1.3
 
-        Tool {
-            actionName: "montage"
-            title: "PHOTO MONTAGE"
-            subtitle: Pc.tr("사진에 텍스트와 화면 효과를 더해 클립 만들기", "Add text and effects to photos")
-            iconName: "photo_library"
-            onClicked: view.model.route(actionName)
-        }
+                Repeater {
+                    model: 6
 
-        Tool {
-            actionName: "shoot"
-            title: "SHOOTING PLAN"
-            subtitle: Pc.tr("스튜디오 · 로케이션 · 협업 / 카메라 · 렌즈 · 조명", "Studio · location / camera · lens · light")
-            iconName: "photo_camera"
-            onClicked: view.model.route(actionName)
-        }
+                    PcLookSlot {
+                        required property int index
 
-        Repeater {
-            model: view.model.scenes
+                        width: looks.cellWidth
+                        height: looks.cellHeight
+                        number: index + 1
+                        onClicked: view.model.go(PcView.Lookbook)
+                    }
+                }
+            }
 
-            Tool {
-                required property int index
-                required property string modelData
+            PcSectionHead {
+                objectName: "debut-templates"
+                title: Pc.tr("TEMPLATES · 샘플 (데모)", "TEMPLATES · SAMPLES (DEMO)")
+                more: Pc.tr("샘플 열기 →", "Open samples →")
+                onMoreClicked: view.model.openTemplates()
+            }
 
-                actionName: "scene_" + index
-                title: modelData
-                subtitle: Pc.tr("장면 대본 · 스토리보드", "Scene script · storyboard")
-                iconName: "theater_comedy"
-                onClicked: view.model.route(actionName)
+            PcGrid {
+                id: templates
+
+                readonly property var entries: view.model.templates
+
+                columns: 6
+                spacing: 12
+
+                Repeater {
+                    model: templates.entries.length
+
+                    PcTextGate {
+                        required property int index
+
+                        objectName: "debut-template-" + index
+                        width: templates.cellWidth
+                        title: templates.entries[index].title
+                        subtitle: templates.entries[index].subtitle
+                        onClicked: view.model.openTemplates()
+                    }
+                }
+            }
+
+            PcSectionHead {
+                title: Pc.tr("도구 · 몽타주 · 촬영 계획 · 장면 대본", "Tools · montage · shooting plan · scenes")
+            }
+
+            Flow {
+                Layout.fillWidth: true
+                spacing: 12
+
+                component Tool: PcTextGate {
+                    required property string actionName
+
+                    objectName: "debut-tool-" + actionName
+                }
+
+                Tool {
+                    actionName: "photo_film"
+                    title: Pc.tr("PHOTO TO FILM · 직접 설정", "PHOTO TO FILM · manual")
+                    subtitle: Pc.tr("사진 선택 · 움직임과 카메라 설정 · AI 영상 생성", "Pick a photo · motion and camera · AI film")
+                    iconName: "auto_awesome"
+                    onClicked: view.model.route(actionName)
+                }
+
+                Tool {
+                    actionName: "montage"
+                    title: "PHOTO MONTAGE"
+                    subtitle: Pc.tr("사진에 텍스트와 화면 효과를 더해 클립 만들기", "Add text and effects to photos")
+                    iconName: "photo_library"
+                    onClicked: view.model.route(actionName)
+                }
+
+                Tool {
+                    actionName: "shoot"
+                    title: "SHOOTING PLAN"
+                    subtitle: Pc.tr("스튜디오 · 로케이션 · 협업 / 카메라 · 렌즈 · 조명", "Studio · location / camera · lens · light")
+                    iconName: "photo_camera"
+                    onClicked: view.model.route(actionName)
+                }
+
+                Repeater {
+                    model: view.model.scenes
+
+                    Tool {
+                        required property int index
+                        required property string modelData
+
+                        actionName: "scene_" + index
+                        title: modelData
+                        subtitle: Pc.tr("장면 대본 · 스토리보드", "Scene script · storyboard")
+                        iconName: "theater_comedy"
+                        onClicked: view.model.route(actionName)
+                    }
+                }
             }
         }
     }

@@ -6,6 +6,7 @@
 #include "base/services.h"
 #include "platform/platform.h"
 #include "platform/player/decoder.h"
+#include "platform/player/media_back_end.h"
 #include "platform/player/media_check.h"
 
 namespace sv {
@@ -39,6 +40,8 @@ Task<> VideoPlayer::initialize(Duration limit) {
         watch(limit);
         const QString path = co_await localFile(limit);
         co_await inBackground([path] { checkMediaFile(path); });
+        // Else the decoder would make the back end on the UI thread.
+        co_await mediaBackEnd();
         co_await decode(path);
     } catch (const Cancelled&) {
         // Told apart below.

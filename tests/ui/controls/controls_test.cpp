@@ -4,7 +4,11 @@
 #include "ui/controls/display/icon_font.h"
 
 #include <QAccessible>
+#include <QQuickWindow>
 #include <QTest>
+
+#include <atomic>
+#include <memory>
 
 namespace sv::test {
 namespace {
@@ -229,6 +233,17 @@ TEST_F(Controls, APageScrollsByWheelOverAnyControl) {
         ASSERT_TRUE(becomes("page.contentY > 0 && !page.moving"));
         EXPECT_GE(eval("page.contentY").toReal(), 60);
     }
+}
+
+TEST_F(Controls, ALaterPartWaitsForTheFirstFrameThatShowsItsPage) {
+    show("Item { id: page }");
+    const auto synced = std::make_shared<std::atomic<int>>(0);
+    QObject::connect(
+        window, &QQuickWindow::afterSynchronizing, window, [synced] { ++*synced; }, Qt::DirectConnection);
+    eval("Qt.createQmlObject('import QtQuick; import Starvale.Ui; AfterFirstFrame { Item {} }', page)");
+    EXPECT_TRUE(eval("page.children[0].item === null").toBool());
+    EXPECT_TRUE(becomes("page.children[0].item !== null"));
+    EXPECT_GE(*synced, 1);
 }
 
 TEST_F(Controls, ASheetIsDismissedByALongPullOnly) {

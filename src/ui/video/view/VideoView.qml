@@ -16,7 +16,9 @@ Item {
 
     clip: cover
 
-    VideoOutput {
+    // A sink starts the media back end and, in a window, a graphics context of its own: tens of milliseconds on
+    // the UI thread. So it waits for the first player, and stays for the next.
+    Loader {
         id: output
 
         width: root.cover ? Math.max(root.width, root.height * root.aspectRatio)
@@ -24,12 +26,14 @@ Item {
         height: width / root.aspectRatio
         x: (root.width - width) * (root.alignX + 1) / 2
         y: (root.height - height) * (root.alignY + 1) / 2
-        fillMode: VideoOutput.Stretch
+        active: false
+        sourceComponent: VideoOutput { fillMode: VideoOutput.Stretch }
     }
 
     VideoFeed {
         // A hidden view uploads nothing.
         player: root.visible ? root.player : null
-        sink: output.videoSink
+        sink: output.item?.videoSink ?? null
+        onPlayerChanged: if (player) output.active = true
     }
 }
