@@ -4,7 +4,12 @@
 
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <random>
+#include <semaphore>
 #include <thread>
 
 namespace sv::test {
@@ -31,6 +36,17 @@ struct Http : SandboxTest {
         auto download = http().download(request, target);
         EXPECT_TRUE(waitUntil([&] { return received == 5 && sandbox.waiting() > 0; }));
         return download;
+    }
+
+    /// Serves `bytes` random bytes at `path`.
+    std::string serveLarge(const char* path, std::size_t bytes) {
+        std::string large(bytes, 0);
+        std::ranges::generate(large, std::minstd_rand());
+        sandbox.route(
+            "GET", path,
+            [large](sandbox::World&, const sandbox::Request&) { return Response::bytes(large, "a/b"); },
+            sandbox::Access::open);
+        return large;
     }
 
     const QString folder = machine.path("downloads");
@@ -79,12 +95,7 @@ TEST_F(Http, ATargetIsDownloadedOnceAndAppearsOnlyWhenComplete) {
 }
 
 TEST_F(Http, ABusyWindowNeitherHoldsUpADownloadNorKeepsItInMemory) {
-    std::string large(12 << 20, 0);
-    std::ranges::generate(large, std::minstd_rand());
-    sandbox.route(
-        "GET", "/large",
-        [&](sandbox::World&, const sandbox::Request&) { return Response::bytes(large, "a/b"); },
-        sandbox::Access::open);
+    const std::string large = serveLarge("/large", 12 << 20);
     // The window is busy from the first chunk on, until the whole body lies in the file.
     bool onDisk = false;
     const auto busy = [&](qint64) {
@@ -100,14 +111,56 @@ TEST_F(Http, ABusyWindowNeitherHoldsUpADownloadNorKeepsItInMemory) {
     EXPECT_TRUE(readFile(target).toStdString() == large);
 }
 
+TEST_F(Http, ADiskThatFallsBehindHoldsUpOnlyItsOwnDownload) {
+    const std::string large = serveLarge("/large", 8 << 20);
+    // A pipe in place of the file is a disk that takes nothing until it is released. Its own thread reads
+    // it, so that a failure, which waits for the writes, cannot hang the test.
+    const QByteArray part = QFile::encodeName(target + ".part");
+    ASSERT_EQ(::mkfifo(part.constData(), 0600), 0);
+    const int disk = ::open(part.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(disk, 0);
+    ::fcntl(disk, F_SETFL, 0);
+    std::binary_semaphore release(0);
+    std::string written;
+    std::jthread reader([&] {
+        (void)release.try_acquire_for(10s);
+        char buffer[1 << 16];
+        for (ssize_t size; (size = ::read(disk, buffer, sizeof buffer)) > 0;)
+            written.append(buffer, size_t(size));
+        ::close(disk);
+    });
+
+    auto download = http().download({.url = sandbox.url("/large"),
+                                     .limits = {.silence = 9s},
+                                     .onProgress = [this](qint64 bytes) { received = bytes; }},
+                                    target);
+    EXPECT_TRUE(waitUntil([&] { return received >= 2 << 20; }));
+    auto other = http().send({.url = sandbox.url("/file")});
+    EXPECT_TRUE(waitUntil([&] { return other.isReady(); }, 5s));
+    // The server does not stall meanwhile, so the silence does not count.
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_FALSE(waitUntil([] { return false; }, 20ms));
+        clock().advance(5s);
+    }
+    EXPECT_FALSE(download.isReady());
+
+    release.release();
+    EXPECT_EQ(await(std::move(other)).body, "0123456789");
+    // Only a pipe cannot be flushed to disk.
+    EXPECT_THROW(await(std::move(download)), FileError);
+    reader.join();
+    EXPECT_TRUE(written == large) << written.size() << " bytes of " << large.size();
+    EXPECT_TRUE(filesIn(folder).isEmpty());
+}
+
 TEST(FileWriter, AFullDiskFailsTheFinishAndEveryLaterWrite) {
     QFile full("/dev/full");
     if (!full.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         GTEST_SKIP() << "This system has no full device.";
     FileWriter writer(full);
-    writer.write("abc", 3);
+    EXPECT_TRUE(writer.write("abc", 3));
     EXPECT_THROW(writer.finish(), FileError);
-    EXPECT_THROW(writer.write("d", 1), FileError);
+    EXPECT_THROW((void)writer.write("d", 1), FileError);
 }
 
 TEST_F(Http, EachLimitEndsAStalledDownloadAtItsTime) {

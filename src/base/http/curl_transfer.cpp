@@ -136,6 +136,8 @@ void CurlTransfer::readHeaderLine(const QByteArray& line) {
     }
 }
 
+// A pause keeps the chunk in libcurl, which offers it again, perhaps in other pieces, once resumed. So a
+// chunk counts only once the writer has taken it.
 size_t CurlTransfer::readBody(const char* data, size_t size) {
     {
         const std::lock_guard lock(writing_);
@@ -146,14 +148,26 @@ size_t CurlTransfer::readBody(const char* data, size_t size) {
         try {
             if (mostBytes_ && received_ + qint64(size) > *mostBytes_)
                 throw TooLargeError();
-            writer_(data, qsizetype(size));
+            paused_ = !writer_(data, qsizetype(size));
         } catch (...) {
             failure_ = std::current_exception();
             return 0;
         }
     }
+    if (paused_) {
+        if (!std::exchange(held_, true))
+            report([](News& news) { news.held = true; });
+        return CURL_WRITEFUNC_PAUSE;
+    }
     received_ += qint64(size);
-    report([this](News& news) { news.received = received_; }, Wake::Soon);
+    const bool released = std::exchange(held_, false);
+    report(
+        [&](News& news) {
+            news.received = received_;
+            if (released)
+                news.held = false;
+        },
+        released ? Wake::Now : Wake::Soon);
     return size;
 }
 

@@ -16,14 +16,19 @@ namespace sv {
 class CurlTransfer {
 public:
     /// Takes the body chunk by chunk, on the worker thread, so that a busy window neither holds it up nor
-    /// lets it pile up in memory. What it throws ends the transfer.
-    using Writer = std::function<void(const char* data, qsizetype size)>;
+    /// lets it pile up in memory. What it throws ends the transfer. It returns false, having taken nothing,
+    /// when it has no room: the transfer then pauses, and offers the same bytes again after
+    /// `CurlWorker::resume`. So a slow disk holds up only its own transfer.
+    using Writer = std::function<bool(const char* data, qsizetype size)>;
 
     struct News {
         bool connected = false;
         std::optional<HttpHead> head;
         /// The bytes of the body written so far.
         qint64 received = 0;
+        /// Whether the writer has no room, when that changed. Meanwhile the server is not the one that
+        /// stalls.
+        std::optional<bool> held;
         bool ended = false;
         std::exception_ptr failure;
     };
@@ -64,6 +69,7 @@ private:
     HttpHead head_;
     bool headReported_ = false;
     bool paused_ = false;
+    bool held_ = false;
     qint64 received_ = 0;
     std::exception_ptr failure_;
 

@@ -35,6 +35,7 @@ void CurlWorker::cancel(CurlTransfer& transfer) {
 }
 
 void CurlWorker::resume() {
+    resuming_ = true;
     curl_multi_wakeup(multi_);
 }
 
@@ -57,8 +58,11 @@ void CurlWorker::run(std::stop_token stop) {
             }
         }
         std::erase_if(running, drop);
-        for (const auto& [handle, transfer] : running)
-            transfer->resumeIfWritable();
+        // libcurl lets only the thread that drives the transfers resume one.
+        if (resuming_.exchange(false)) {
+            for (const auto& [handle, transfer] : running)
+                transfer->resumeIfWritable();
+        }
 
         int remaining = 0;
         curl_multi_perform(multi_, &remaining);

@@ -2,6 +2,7 @@
 
 #include "base/http/curl_transfer.h"
 
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -16,7 +17,7 @@ public:
     void start(std::shared_ptr<CurlTransfer> transfer);
     /// Drops the transfer's connection, if it still has one.
     void cancel(CurlTransfer& transfer);
-    /// Lets the transfers go on that have been given a writer.
+    /// Lets the transfers go on that have been given a writer, or whose writer has room again. Any thread.
     void resume();
 
 private:
@@ -25,6 +26,8 @@ private:
     void* multi_;
     std::mutex mutex_;
     std::vector<std::shared_ptr<CurlTransfer>> arrived_;
+    /// A paused transfer is offered its bytes again only then, not at each turn of the others.
+    std::atomic<bool> resuming_ = false;
     std::jthread thread_;
 };
 

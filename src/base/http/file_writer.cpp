@@ -19,22 +19,26 @@ constexpr qint64 flushEvery = 2 << 20;
 
 } // namespace
 
-FileWriter::FileWriter(QFile& file) : file_(file) {
+FileWriter::FileWriter(QFile& file, std::function<void()> onRoom) : file_(file), onRoom_(std::move(onRoom)) {
     waiting_.reserve(mostWaitingBytes + largestChunk);
     thread_ = std::jthread(std::bind_front(&FileWriter::run, this));
 }
 
-void FileWriter::write(const char* data, qsizetype size) {
+bool FileWriter::write(const char* data, qsizetype size) {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return waiting_.size() < mostWaitingBytes || failure_; });
     if (failure_)
         std::rethrow_exception(failure_);
+    if (waiting_.size() >= mostWaitingBytes) {
+        refused_ = true;
+        return false;
+    }
     const bool wake =
         waiting_.isEmpty() || (waiting_.size() < batchBytes && waiting_.size() + size >= batchBytes);
     waiting_.append(data, size);
     lock.unlock();
     if (wake)
         changed_.notify_all();
+    return true;
 }
 
 void FileWriter::finish() {
@@ -59,8 +63,11 @@ void FileWriter::run(const std::stop_token& stop) {
             break;
         std::swap(writing, waiting_);
         writing_ = true;
+        const bool room = std::exchange(refused_, false);
         lock.unlock();
         changed_.notify_all();
+        if (room && onRoom_)
+            onRoom_();
         std::exception_ptr failure;
         if (file_.write(writing) != writing.size()) {
             failure = std::make_exception_ptr(FileError(file_.errorString()));
@@ -75,7 +82,12 @@ void FileWriter::run(const std::stop_token& stop) {
             failure_ = failure;
             waiting_.clear();
         }
+        const bool failed = failure && std::exchange(refused_, false);
+        lock.unlock();
         changed_.notify_all();
+        if (failed && onRoom_)
+            onRoom_();
+        lock.lock();
     }
 }
 

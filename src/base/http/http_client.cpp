@@ -31,7 +31,10 @@ Task<HttpHead> HttpClient::stream(HttpRequest request, CurlTransfer::Writer writ
 
 Task<HttpResponse> HttpClient::send(HttpRequest request) {
     QByteArray body;
-    const auto append = [&body](const char* data, qsizetype size) { body.append(data, size); };
+    const auto append = [&body](const char* data, qsizetype size) {
+        body.append(data, size);
+        return true;
+    };
     HttpHead head = co_await stream(std::move(request), append, false);
     co_return HttpResponse{std::move(head), std::move(body)};
 }
@@ -54,8 +57,8 @@ Task<> HttpClient::streamToFile(HttpRequest request, QString target, Verify veri
             throw FileError(file.errorString());
     };
     // The file opens with the head, so the body waits for it.
-    FileWriter writer(file);
-    const auto write = [&writer](const char* data, qsizetype size) { writer.write(data, size); };
+    FileWriter writer(file, [worker = worker_] { worker->resume(); });
+    const auto write = [&writer](const char* data, qsizetype size) { return writer.write(data, size); };
     co_await stream(std::move(request), write, true);
     co_await inBackground([&] {
         writer.finish();

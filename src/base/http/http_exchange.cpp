@@ -66,6 +66,8 @@ void HttpExchange::takeNews() {
             acceptHead(std::move(*news.head));
         if (news.received > received_ && !outcome_.isCompleted())
             acceptProgress(news.received);
+        if (news.held && !outcome_.isCompleted())
+            limit(silence_, *news.held ? HttpLimits::Time() : request_.limits.silence, timeout());
         if (news.failure)
             fail(news.failure);
         else if (news.ended)

@@ -23,7 +23,7 @@ struct HttpLimits {
     Time answer = {};
     /// From then until the end of the body.
     Time body = {};
-    /// Between two chunks of the body.
+    /// Between two chunks of the body, leaving out the time the writer has no room for one.
     Time silence = {};
     Time total = {};
     /// A body that is, or is declared to be, longer ends in a `TooLargeError`.
