@@ -71,9 +71,12 @@ void FileWriter::run(const std::stop_token& stop) {
         std::exception_ptr failure;
         if (file_.write(writing) != writing.size()) {
             failure = std::make_exception_ptr(FileError(file_.errorString()));
-        } else if ((unflushed += writing.size()) >= flushEvery) {
-            startFlushing(file_);
-            unflushed = 0;
+        } else {
+            unflushed += writing.size();
+            if (unflushed >= flushEvery) {
+                startFlushing(file_);
+                unflushed = 0;
+            }
         }
         writing.resize(0);
         lock.lock();
