@@ -8,12 +8,16 @@
 #include "camera/camera_module.h"
 #include "cloud/cloud_module.h"
 #include "cloud/content/asset_index.h"
+#include "coach/coach_module.h"
 #include "core/auth/member_auth.h"
 #include "core/core_module.h"
 #include "creation/creation_module.h"
 #include "desktop/desktop_module.h"
+#include "film/film_module.h"
 #include "idol_stage/idol_stage_module.h"
+#include "makeup_film/makeup_film_module.h"
 #include "practice/practice_module.h"
+#include "quick_studio/quick_studio_module.h"
 #include "ui/navigation/home_controller.h"
 #include "ui/navigation/pc_desktop_shell.h"
 #include "ui/ui_module.h"
@@ -34,6 +38,10 @@ void registerRoutes(RouteTable& routes) {
     registerCreationRoutes(routes);
     routes.sheet<StyleChoiceRoute, StyleChoiceModel>("App.StyleChoiceSheet");
     registerBeautyRoutes(routes);
+    registerFilmRoutes(routes);
+    registerMakeupFilmRoutes(routes);
+    registerCoachRoutes(routes);
+    registerQuickStudioRoutes(routes);
     routes.page<BootRoute, BootModel>("App.BootPage");
 }
 

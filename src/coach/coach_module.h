@@ -1,0 +1,9 @@
+#pragma once
+
+namespace sv {
+
+class RouteTable;
+
+void registerCoachRoutes(RouteTable& routes);
+
+} // namespace sv

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace sv {
+
+class RouteTable;
+
+void registerFilmRoutes(RouteTable& routes);
+
+} // namespace sv

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace sv {
+
+class RouteTable;
+
+void registerMakeupFilmRoutes(RouteTable& routes);
+
+} // namespace sv

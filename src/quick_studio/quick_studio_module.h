@@ -1,0 +1,9 @@
+#pragma once
+
+namespace sv {
+
+class RouteTable;
+
+void registerQuickStudioRoutes(RouteTable& routes);
+
+} // namespace sv
