@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/async/task.h"
+#include "base/json.h"
 #include "core/continuations/login_continuations.h"
 
 namespace sv {
@@ -29,6 +30,21 @@ struct IdentityMakeoverRoute {
 
     /// The path of the member's photo.
     QString photo;
+};
+
+/// The detail studio of one beauty topic, such as makeup, for one coach's field.
+struct BeautyDetailStudioRoute {
+    static constexpr auto name = "beauty-detail-studio";
+
+    /// The path of the member's photo; empty for none.
+    QString photo;
+    /// The asset id of that photo on the service; empty for none.
+    QString sourceImageId;
+    /// Where the request came from, as the creation wizard tells it.
+    Json creationContext = Json::object();
+    QString topic = "makeup";
+    QString field;
+    QString coachId;
 };
 
 /// The results that are saved on this computer, and those that the service still keeps.

@@ -21,11 +21,32 @@ struct QuickStudioRoute {
     QString projectId;
     /// Tells one way into the studio from another; empty for none.
     QString entryId;
+    /// The asset id of `photo` on the service; empty when it has none.
+    QString imageId = {};
+    /// Where the request came from, as the creation wizard tells it; an empty object for none.
+    Json creationContext = Json::object();
+    /// The member's wish, which the studio's request text starts from.
+    QString wish = {};
+    /// "rose", "nude" or "chic"; anything else is no mood.
+    QString mood = {};
+    /// One state of a creation draft's inputs: its id, ":" and its input revision.
+    QString draftId = {};
 };
 
 /// The photo montage editor.
 struct PhotoStudioRoute {
     static constexpr auto name = "photo-studio";
+};
+
+/// One film template with its preview. With `answersChoice`, choosing it closes the page with true in place
+/// of going on to the film studio.
+struct FilmTemplateRoute {
+    static constexpr auto name = "film-template";
+    using Result = bool;
+
+    QString templateId;
+    QString recommendationTemplateId;
+    bool answersChoice = false;
 };
 
 struct FilmTemplatesRoute {

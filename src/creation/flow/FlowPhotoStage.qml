@@ -1,0 +1,74 @@
+import QtQuick
+import QtQuick.Layouts
+import Starvale.Creation
+import Starvale.Ui
+
+// The chosen style, the member's photo, and the studio that fits the outcome.
+ColumnLayout {
+    id: stage
+
+    required property CreationFlowModel model
+
+    spacing: 16
+
+    GlamGoldText { Layout.fillWidth: true; text: stage.model.styleTitle; size: Theme.sizes.headlineSmall }
+
+    FlowPhotoBlock {
+        Layout.fillWidth: true
+        model: stage.model
+        heading: "제작에 사용할 내 사진"
+        uploadLabel: "사진 올리기"
+    }
+
+    AppText {
+        Layout.fillWidth: true
+        text: Lang.tr("메이크업·헤어·의상 참고 사진 (선택)")
+        font.pixelSize: Theme.sizes.titleMedium
+        font.weight: Font.DemiBold
+    }
+
+    AppText {
+        Layout.fillWidth: true
+        text: Lang.tr("추가 참고 사진을 반영하는 기능은 준비 중이에요.")
+        color: Glam.muted
+        font.pixelSize: Theme.sizes.bodyMedium
+        wrapMode: Text.Wrap
+    }
+
+    CorvelButton {
+        objectName: "flow-reference-soon"
+        role: CorvelActionRole.Upload
+        variant: ButtonVariant.Outlined
+        text: Lang.tr("참고 사진 연결 준비 중")
+        enabled: false
+    }
+
+    AppText { text: Lang.tr("이미지 1장"); color: Glam.lilac; font.pixelSize: Theme.sizes.bodyLarge }
+
+    Flow {
+        Layout.fillWidth: true
+        spacing: 12
+
+        CorvelButton {
+            objectName: "flow-style-again"
+            role: CorvelActionRole.Navigation
+            variant: ButtonVariant.Outlined
+            text: Lang.tr("스타일 다시 선택")
+            enabled: !stage.model.busy
+            onClicked: stage.model.move("styles")
+        }
+
+        CorvelGuideTarget {
+            active: stage.model.destinationIsNext && !stage.model.busy
+
+            CorvelButton {
+                objectName: "flow-destination"
+                role: CorvelActionRole.Navigation
+                trailingIconName: "arrow_forward"
+                text: stage.model.destinationLabel
+                enabled: !stage.model.busy
+                onClicked: stage.model.openDestination()
+            }
+        }
+    }
+}
