@@ -60,7 +60,9 @@ ColumnLayout {
                 id: tile
 
                 required property var modelData
+                required property int index
 
+                objectName: "first-image-tile-" + index
                 width: tiles.tileWidth
                 height: column.implicitHeight
                 color: "#111415"

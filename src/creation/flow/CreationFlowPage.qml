@@ -80,7 +80,21 @@ GlamPage {
         ProgressLine { Layout.fillWidth: true; visible: page.model.busy }
     }
 
-    Component { id: preview; FirstImagePreview { samples: page.model.firstImageSamples; onChosen: page.model.move("taste") } }
+    Component {
+        id: preview
+
+        Item {
+            implicitHeight: sixScenes.implicitHeight
+
+            FirstImagePreview {
+                id: sixScenes
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(parent.width, 760)
+                samples: page.model.firstImageSamples
+                onChosen: page.model.move("taste")
+            }
+        }
+    }
     Component { id: taste; FlowTasteStage { model: page.model } }
     Component { id: coach; FlowCoachStage { model: page.model } }
     Component { id: advice; FlowAdviceStage { model: page.model } }
