@@ -15,10 +15,9 @@ Rectangle {
         id: bar
         width: parent.width
         color: "#0B0E0F"
-        centred: true
-
-        GlimraTitle {}
     }
+
+    GlimraTitle { anchors.centerIn: bar }
 
     ScrollColumn {
         anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
@@ -52,7 +51,7 @@ Rectangle {
                 id: image
                 objectName: "first-image-file"
                 Layout.fillWidth: true
-                Layout.preferredHeight: failed ? 0 : width * (aspectRatio > 0 ? 1 / aspectRatio : 1.25)
+                Layout.preferredHeight: failed ? 0 : 480
                 reference: page.model.file
                 fit: PictureFit.Contain
                 radius: 14

@@ -11,7 +11,42 @@ ColumnLayout {
 
     spacing: 16
 
-    GlamGoldText { Layout.fillWidth: true; text: stage.model.styleTitle; size: Theme.sizes.headlineSmall }
+    GlamRimCard {
+        Layout.fillWidth: true
+        radius: 20
+        padding: 14
+        strong: true
+
+        RowLayout {
+            width: parent.width
+            spacing: 18
+
+            ContentImage {
+                objectName: "flow-style-poster"
+                visible: stage.model.stylePoster !== ""
+                Layout.preferredWidth: 120
+                Layout.preferredHeight: 160
+                reference: stage.model.stylePoster
+                radius: 12
+                alignY: 0.2
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 8
+
+                GlamGoldText { Layout.fillWidth: true; text: stage.model.styleTitle; size: Theme.sizes.headlineSmall }
+
+                AppText {
+                    Layout.fillWidth: true
+                    text: Lang.tr(stage.model.outcomeLabel)
+                    color: Glam.lilac
+                    font.pixelSize: Theme.sizes.titleMedium
+                    wrapMode: Text.Wrap
+                }
+            }
+        }
+    }
 
     FlowPhotoBlock {
         Layout.fillWidth: true

@@ -73,7 +73,7 @@ ColumnLayout {
 
                     ContentImage {
                         Layout.fillWidth: true
-                        Layout.preferredHeight: width * 1.1
+                        Layout.preferredHeight: Math.min(width * 1.1, 300)
                         Layout.margins: 6
                         Layout.bottomMargin: 0
                         reference: example.modelData.asset

@@ -58,12 +58,12 @@ ColumnLayout {
 
                     ContentImage {
                         Layout.fillWidth: true
-                        Layout.preferredHeight: width * 0.62
+                        Layout.preferredHeight: Math.min(width * 0.62, 220)
                         Layout.margins: 8
                         Layout.bottomMargin: 0
                         reference: card.modelData.image
                         radius: 12
-                        alignY: 0.3
+                        alignY: 0.12
                     }
 
                     RowLayout {

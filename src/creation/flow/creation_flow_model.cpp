@@ -197,6 +197,11 @@ QString CreationFlowModel::styleTitle() const {
     return style ? style->title(service<PublishedContent>()) : tr("스타일 고르기");
 }
 
+QString CreationFlowModel::stylePoster() const {
+    const auto style = mainStyle(draft_.text("templateId"));
+    return style ? style->poster(service<PublishedContent>()) : QString();
+}
+
 QString CreationFlowModel::destinationLabel() const {
     if (outcome() == u"makeup")
         return tr("같은 사진으로 메이크업 준비");

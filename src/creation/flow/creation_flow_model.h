@@ -43,6 +43,8 @@ class CreationFlowModel : public ScreenModel {
     Q_PROPERTY(QString coachNote READ coachNote NOTIFY changed)
     Q_PROPERTY(QVariantList styles READ styles NOTIFY changed)
     Q_PROPERTY(QString styleTitle READ styleTitle NOTIFY changed)
+    Q_PROPERTY(QString stylePoster READ stylePoster NOTIFY changed)
+    Q_PROPERTY(QString outcomeLabel READ outcomeSource NOTIFY changed)
     Q_PROPERTY(QString destinationLabel READ destinationLabel NOTIFY changed)
     Q_PROPERTY(bool destinationIsNext READ destinationIsNext NOTIFY changed)
     Q_PROPERTY(bool training READ isTraining NOTIFY changed)
@@ -99,6 +101,10 @@ public:
     /// The three main styles: "id", "title".
     QVariantList styles() const;
     QString styleTitle() const;
+    /// Empty without a style.
+    QString stylePoster() const;
+    /// The outcome's source text; empty for none.
+    QString outcomeSource() const { return outcomeLabel(outcome()); }
     QString destinationLabel() const;
     bool destinationIsNext() const { return !photoPath().isEmpty() && outcome() != u"training"; }
     bool isTraining() const { return outcome() == u"training"; }
