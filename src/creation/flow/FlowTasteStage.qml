@@ -36,7 +36,13 @@ ColumnLayout {
         offersUpload: !stage.model.guest
     }
 
-    FlowPreferenceGate { Layout.fillWidth: true; model: stage.model }
+    // Below the questions, so it comes a frame later.
+    AfterFirstFrame {
+        Layout.fillWidth: true
+        Layout.preferredHeight: item ? item.implicitHeight : 0
+
+        FlowPreferenceGate { model: stage.model }
+    }
 
     CorvelTextField {
         objectName: "flow-personal-request"

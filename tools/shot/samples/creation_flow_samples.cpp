@@ -38,6 +38,12 @@ const Sample home("creation-flow-home", [](RunningApp& app) { app.navigator().op
 
 const Sample taste("creation-flow-taste", [](RunningApp& app) { openAt(app, "taste"); });
 
+const Sample gate("creation-flow-gate", [](RunningApp& app) {
+    openAt(app, "taste");
+    app.settle();
+    std::ignore = app.reach(app.item("flow-see-coach"));
+});
+
 const Sample coach("creation-flow-coach", [](RunningApp& app) { openAt(app, "coach"); });
 
 const Sample advice("creation-flow-advice", [](RunningApp& app) {
