@@ -1,3 +1,4 @@
+#include "base/files.h"
 #include "creation/creation_module.h"
 #include "creation/flow/creation_flow_model.h"
 #include "routes/beauty_routes.h"
@@ -6,6 +7,8 @@
 #include "routes/studio_routes.h"
 #include "support/basics/sandbox_fixture.h"
 #include "support/screens/screen_test.h"
+
+#include <QFileInfo>
 
 namespace sv::test {
 namespace {
@@ -153,6 +156,17 @@ TEST_F(CreationFlow, WithoutAnOutcomeOrAStyleNothingOpens) {
     act(flow, [&] { flow->openDestination(); });
     EXPECT_EQ(flow->problems(), QStringList{"실제 등록된 영상 스타일을 먼저 선택해 주세요."});
     EXPECT_TRUE(requested.isEmpty());
+
+    const Json stored = store().value("creationFlowDrafts");
+    services->get<SignInState>().publish(Member{.id = "somebody-else"});
+    EXPECT_FALSE(flow->sameOwner());
+    act(flow, [&] { flow->choose("mood", "fresh"); });
+    EXPECT_EQ(flow->problems(),
+              QStringList{"저장 또는 연결에 실패했습니다. 선택 내용은 유지됩니다. 다시 시도해 주세요."});
+    act(flow, [&] { flow->openDestination(); });
+    EXPECT_TRUE(requested.isEmpty());
+    services->get<SignInState>().publish(Member{.id = sandbox.memberId()});
+    EXPECT_EQ(store().value("creationFlowDrafts"), stored);
 }
 
 TEST_F(CreationFlow, TheOutcomeChoosesTheCoachUntilTheMemberDoes) {
@@ -191,6 +205,48 @@ TEST_F(CreationFlow, BackWalksTheStagesAndAnUnchangedSaveWritesNothing) {
     act(flow, [&] { flow->chooseFilter("헤어"); });
     act(flow, [&] { flow->move("taste"); });
     EXPECT_EQ(filesIn(store().folder(), "state-*"), settled);
+}
+
+TEST_F(CreationFlow, AnUploadKeepsOneCheckedPhotoPerAttempt) {
+    const auto flow = openFlow();
+    const QString portrait = machine.platform.folders.asset("assets/images/cast-01.webp");
+    const QByteArray webp = readFile(portrait);
+    const auto file = [&](const char* name, const QByteArray& bytes) {
+        writeFileAtomically(machine.path(name), bytes);
+        return machine.path(name);
+    };
+    const auto upload = [&](std::optional<QString> picked) {
+        if (picked)
+            machine.dialogs->filesToChoose.append({*picked});
+        act(flow, [&] { flow->upload(); });
+        return flow->problems().value(0);
+    };
+    const auto kept = [&] { return filesIn(store().folder(), "flow-" + flow->draft().id() + "-identity-*"); };
+    const QString refused = "12MB 이하 JPG·PNG·WEBP 사진을 선택해 주세요.";
+
+    EXPECT_EQ(upload(std::nullopt), "사진 전송 동의를 확인해 주세요.");
+    flow->setConsent(true);
+    EXPECT_EQ(upload(std::nullopt), "") << "a cancelled picker says nothing";
+    EXPECT_EQ(upload(file("text.jpg", "not a picture")), refused);
+    EXPECT_EQ(upload(file("riff.webp", "RIFF\0\0\0\0WEB")), refused) << "eleven bytes";
+    EXPECT_EQ(upload(file("large.webp", webp.leftJustified(12'582'913, '\0'))), refused);
+    EXPECT_TRUE(kept().isEmpty());
+    EXPECT_TRUE(sandbox.requests("POST", "/v1/beauty/assets").empty());
+
+    EXPECT_EQ(upload(file("exact.webp", webp.leftJustified(12'582'912, '\0'))), "");
+    EXPECT_EQ(upload(portrait), "");
+    ASSERT_EQ(kept().size(), 2) << "the first copy stays";
+    EXPECT_EQ(sandbox.requests("POST", "/v1/beauty/assets").size(), 2u);
+    EXPECT_TRUE(kept().contains(QFileInfo(flow->draft().text("sourceFile")).fileName()));
+    EXPECT_EQ(flow->draft().text("sourceImageId").size(), 32);
+    EXPECT_EQ(flow->draft().revision(), 2) << "each photo is a new state of the inputs";
+    EXPECT_EQ(draftInStore(flow), flow->draft().record());
+
+    openAccount();
+    const auto guest = openFlow();
+    guest->setConsent(true);
+    act(guest, [&] { guest->upload(); });
+    EXPECT_EQ(guest->problems(), QStringList{"사진 업로드 전에 로그인해 주세요."});
 }
 
 } // namespace
