@@ -32,19 +32,17 @@ struct IdentityMakeoverRoute {
     QString photo;
 };
 
-/// The detail studio of one beauty topic, such as makeup, for one coach's field.
+/// The five makeup close-ups, from which a look or a makeup film begins.
 struct BeautyDetailStudioRoute {
     static constexpr auto name = "beauty-detail-studio";
 
-    /// The path of the member's photo; empty for none.
-    QString photo;
-    /// The asset id of that photo on the service; empty for none.
-    QString sourceImageId;
-    /// Where the request came from, as the creation wizard tells it.
-    Json creationContext = Json::object();
-    QString topic = "makeup";
-    QString field;
-    QString coachId;
+    /// The path of the member's portrait; empty for none.
+    QString photo = {};
+    QString sourceImageId = {};
+    /// The creation wizard's context; its "draftId" is handed on.
+    std::optional<Json> context = {};
+    QString field = {};
+    QString coachId = {};
 };
 
 /// The results that are saved on this computer, and those that the service still keeps.

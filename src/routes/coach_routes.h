@@ -13,8 +13,9 @@ struct CoachCheckInRoute {
     QString field;
     QString coachId;
     QString coachName;
-    /// Given by whoever opened the check-in's opener, such as the creation wizard; may be empty.
-    std::function<void()> onPractice = {};
+    /// Gets the practice session of a completed check-in, to open the practice with it. Without it the
+    /// result offers no practice.
+    std::function<void(const Json& session)> onOpenPractice = {};
 };
 
 /// The chat with one roster coach.

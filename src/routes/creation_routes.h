@@ -17,7 +17,7 @@ struct CreationFlowRoute {
     /// One of the three main film templates: the lookbook's way in, which fixes the outcome.
     std::optional<QString> templateId = {};
     /// Handed unchanged to the coach check-in that the wizard opens; the wizard never calls it.
-    std::function<void()> onPractice = {};
+    std::function<void(const Json& session)> onOpenPractice = {};
 };
 
 /// The six sample looks of a first image, on a page of their own. True when the member chose to begin.

@@ -19,34 +19,20 @@ struct QuickStudioRoute {
     QString sceneSource;
     /// The project to continue; empty for a new one.
     QString projectId;
-    /// Tells one way into the studio from another; empty for none.
+    /// Tells one way into the studio from another, and so names the page's draft; empty for none.
     QString entryId;
-    /// The asset id of `photo` on the service; empty when it has none.
+    /// The service's id of `photo` when it is already uploaded.
     QString imageId = {};
-    /// Where the request came from, as the creation wizard tells it; an empty object for none.
-    Json creationContext = Json::object();
-    /// The member's wish, which the studio's request text starts from.
+    /// The creation wizard's context: its "draftId" and "inputRevision" name the draft.
+    std::optional<Json> creationContext = {};
     QString wish = {};
-    /// "rose", "nude" or "chic"; anything else is no mood.
+    /// "rose", "nude" or "chic"; anything else is ignored.
     QString mood = {};
-    /// One state of a creation draft's inputs: its id, ":" and its input revision.
-    QString draftId = {};
 };
 
 /// The photo montage editor.
 struct PhotoStudioRoute {
     static constexpr auto name = "photo-studio";
-};
-
-/// One film template with its preview. With `answersChoice`, choosing it closes the page with true in place
-/// of going on to the film studio.
-struct FilmTemplateRoute {
-    static constexpr auto name = "film-template";
-    using Result = bool;
-
-    QString templateId;
-    QString recommendationTemplateId;
-    bool answersChoice = false;
 };
 
 struct FilmTemplatesRoute {

@@ -47,11 +47,15 @@ struct CreationFlow : ScreenTest {
     Json draftInStore(const std::shared_ptr<CreationFlowModel>& flow) const {
         return valueAt(store().value("creationFlowDrafts"), flow->key().toStdString());
     }
-    /// Confirms or dismisses the template page that `selectStyle` opened.
+    /// Chooses the template on the page that `selectStyle` opened, or closes it without a choice.
     void answerTemplate(std::optional<bool> answer) {
         ASSERT_EVENTUALLY(requested.size() && requested.last().first == "film-template" &&
                           navigator().top() != nullptr && dynamic_cast<Answered*>(navigator().top()));
-        navigator().close(*navigator().top(), answer ? std::any(*answer) : std::any());
+        if (answer)
+            lastRoute<FilmTemplateRoute>().onChoose();
+        else
+            navigator().close(*navigator().top());
+        EXPECT_FALSE(dynamic_cast<Answered*>(navigator().top())) << "the page has closed";
     }
     template <typename R>
     R lastRoute() const {
@@ -117,8 +121,8 @@ TEST_F(CreationFlow, EachOutcomeOpensItsStudioWithTheContext) {
     ASSERT_EQ(requested.last().first, "quick-studio");
     const auto quick = lastRoute<QuickStudioRoute>();
     EXPECT_EQ(quick.creationContext, flow->draft().context());
-    EXPECT_EQ(quick.creationContext["identityAssetId"], "0123456789abcdef0123456789abcdef");
-    EXPECT_EQ(quick.draftId, flow->draft().id() + ":" + QString::number(flow->draft().revision()));
+    EXPECT_EQ((*quick.creationContext)["identityAssetId"], "0123456789abcdef0123456789abcdef");
+    EXPECT_EQ(quick.entryId, flow->draft().id() + ":" + QString::number(flow->draft().revision()));
     EXPECT_EQ(quick.mood, "chic");
     EXPECT_EQ(quick.coachId, "coach_d01");
     EXPECT_EQ(quick.field, "dance");
@@ -139,7 +143,7 @@ TEST_F(CreationFlow, EachOutcomeOpensItsStudioWithTheContext) {
         EXPECT_TRUE(flow->problems().isEmpty()) << outcome;
     }
     const auto makeup = std::any_cast<BeautyDetailStudioRoute>(requested[requested.size() - 3].second);
-    EXPECT_EQ(makeup.creationContext["purpose"], "makeup");
+    EXPECT_EQ((*makeup.context)["purpose"], "makeup");
     EXPECT_EQ(makeup.sourceImageId, "0123456789abcdef0123456789abcdef");
     const auto film = std::any_cast<CloudStudioRoute>(requested[requested.size() - 2].second);
     EXPECT_EQ(film.plan["field"], "dance");

@@ -93,10 +93,18 @@ Task<> CreationFlowModel::confirmStyle(QString id) {
     if (!mainStyle(id) || !sameOwner())
         co_return;
     const qint64 revision = draft_.revision();
-    const auto answer = co_await open(
-        FilmTemplateRoute{.templateId = id, .recommendationTemplateId = id, .answersChoice = true},
-        {.theme = theme()});
-    if (!answer || !*answer || !isCurrent() || !sameOwner() || draft_.revision() != revision)
+    // Choosing closes the template page with the answer, in place of going on to the film studio.
+    const auto chosen = std::make_shared<bool>(false);
+    co_await open(FilmTemplateRoute{.templateId = id,
+                                    .recommendationTemplateId = id,
+                                    .onChoose =
+                                        [this, chosen] {
+                                            *chosen = true;
+                                            if (ScreenModel* page = navigator().top(); page && page != this)
+                                                navigator().close(*page);
+                                        }},
+                  {.theme = theme()});
+    if (!*chosen || !isCurrent() || !sameOwner() || draft_.revision() != revision)
         co_return;
     co_await run([this, id]() -> Task<> {
         draft_.change("templateId", id);
@@ -131,8 +139,7 @@ Task<> CreationFlowModel::openDestinationNow() {
     case CreationDestination::Makeup:
         co_await open(BeautyDetailStudioRoute{.photo = photo,
                                               .sourceImageId = sourceImageId,
-                                              .creationContext = draft_.context(),
-                                              .topic = "makeup",
+                                              .context = draft_.context(),
                                               .field = field,
                                               .coachId = coachId});
         break;
@@ -146,12 +153,11 @@ Task<> CreationFlowModel::openDestinationNow() {
                                        .photo = photo,
                                        .sceneSource = poster,
                                        .projectId = {},
-                                       .entryId = {},
+                                       .entryId = quickStudioDraftId(draft_),
                                        .imageId = sourceImageId,
                                        .creationContext = draft_.context(),
                                        .wish = quickStudioWish(draft_, style->title(content)),
-                                       .mood = quickStudioMood(draft_),
-                                       .draftId = quickStudioDraftId(draft_)});
+                                       .mood = quickStudioMood(draft_)});
         break;
     }
     case CreationDestination::Video:
@@ -168,7 +174,7 @@ Task<> CreationFlowModel::openDestinationNow() {
         co_await open(CoachCheckInRoute{.field = field,
                                         .coachId = coachId,
                                         .coachName = textAt(*profile, "name"),
-                                        .onPractice = route_.onPractice});
+                                        .onOpenPractice = route_.onOpenPractice});
         break;
     case CreationDestination::Unselected:
         throw CloudFailure(translatable("만들고 싶은 결과를 선택해 주세요."));
