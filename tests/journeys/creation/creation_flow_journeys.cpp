@@ -125,6 +125,12 @@ TEST_F(CreationFlowJourney, AGuestsDraftCrossesTheSignIn) {
 
     press("flow-sign-in-for-advice");
     item("login-email");
+    EXPECT_TRUE(service<LoginContinuations>().creationDraft);
+    navigator().back();
+    ASSERT_EVENTUALLY(!service<LoginContinuations>().creationDraft) << "closed without signing in";
+
+    press("flow-sign-in-for-advice");
+    item("login-email");
     signIn();
     ASSERT_EVENTUALLY(find("flow-advice-card") && navigator().top() && flow().stage() == "advice");
     EXPECT_EQ(flow().draft().id(), draftId);
