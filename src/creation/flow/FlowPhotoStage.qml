@@ -5,7 +5,7 @@ import Starvale.Ui
 
 // The chosen style, the member's photo, and the studio that fits the outcome.
 ColumnLayout {
-    id: stage
+    id: photoStage
 
     required property CreationFlowModel model
 
@@ -23,10 +23,10 @@ ColumnLayout {
 
             ContentImage {
                 objectName: "flow-style-poster"
-                visible: stage.model.stylePoster !== ""
+                visible: photoStage.model.stylePoster !== ""
                 Layout.preferredWidth: 120
                 Layout.preferredHeight: 160
-                reference: stage.model.stylePoster
+                reference: photoStage.model.stylePoster
                 radius: 12
                 alignY: 0.2
             }
@@ -35,11 +35,11 @@ ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 8
 
-                GlamGoldText { Layout.fillWidth: true; text: stage.model.styleTitle; size: Theme.sizes.headlineSmall }
+                GlamGoldText { Layout.fillWidth: true; text: photoStage.model.styleTitle; size: Theme.sizes.headlineSmall }
 
                 AppText {
                     Layout.fillWidth: true
-                    text: Lang.tr(stage.model.outcomeLabel)
+                    text: Lang.tr(photoStage.model.outcomeLabel)
                     color: Glam.lilac
                     font.pixelSize: Theme.sizes.titleMedium
                     wrapMode: Text.Wrap
@@ -50,7 +50,7 @@ ColumnLayout {
 
     FlowPhotoBlock {
         Layout.fillWidth: true
-        model: stage.model
+        model: photoStage.model
         heading: "제작에 사용할 내 사진"
         uploadLabel: "사진 올리기"
     }
@@ -89,20 +89,20 @@ ColumnLayout {
             role: CorvelActionRole.Navigation
             variant: ButtonVariant.Outlined
             text: Lang.tr("스타일 다시 선택")
-            enabled: !stage.model.busy
-            onClicked: stage.model.move("styles")
+            enabled: !photoStage.model.busy
+            onClicked: photoStage.model.move("styles")
         }
 
         CorvelGuideTarget {
-            active: stage.model.destinationIsNext && !stage.model.busy
+            active: photoStage.model.destinationIsNext && !photoStage.model.busy
 
             CorvelButton {
                 objectName: "flow-destination"
                 role: CorvelActionRole.Navigation
                 trailingIconName: "arrow_forward"
-                text: stage.model.destinationLabel
-                enabled: !stage.model.busy
-                onClicked: stage.model.openDestination()
+                text: photoStage.model.destinationLabel
+                enabled: !photoStage.model.busy
+                onClicked: photoStage.model.openDestination()
             }
         }
     }

@@ -5,9 +5,11 @@ import Starvale.Ui
 
 // The three main styles, by title.
 ColumnLayout {
-    id: stage
+    id: styles
 
     required property CreationFlowModel model
+    // With large text the cards stand one under the other, each a poster beside its title.
+    readonly property bool stacked: TextScale.exceeds(16, 24)
 
     spacing: 14
 
@@ -18,22 +20,56 @@ ColumnLayout {
         font.weight: Font.DemiBold
     }
 
-    Flow {
+    GridLayout {
         Layout.fillWidth: true
-        spacing: 14
+        columns: styles.stacked ? 1 : 3
+        columnSpacing: 16
+        rowSpacing: 16
 
         Repeater {
-            model: stage.model.styles
+            model: styles.model.styles
 
-            CorvelButton {
+            Pressable {
+                id: style
+
                 required property var modelData
+
                 objectName: "flow-style-" + modelData.id
-                role: CorvelActionRole.Navigation
-                variant: ButtonVariant.Outlined
-                minimumHeight: 56
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 text: modelData.title
-                enabled: !stage.model.busy
-                onClicked: stage.model.selectStyle(modelData.id)
+                enabled: !styles.model.busy
+                radius: 18
+                color: Glam.panel
+                borderColor: Glam.border
+                hoverKind: CorvelHoverKind.Card
+                onClicked: styles.model.selectStyle(modelData.id)
+
+                GridLayout {
+                    width: parent.width
+                    columns: styles.stacked ? 2 : 1
+                    columnSpacing: 16
+                    rowSpacing: 10
+
+                    ContentImage {
+                        Layout.fillWidth: !styles.stacked
+                        Layout.preferredWidth: styles.stacked ? 150 : -1
+                        Layout.preferredHeight: styles.stacked ? 200 : Math.min(width * 1.25, 420)
+                        Layout.margins: 8
+                        Layout.bottomMargin: styles.stacked ? 8 : 0
+                        reference: style.modelData.poster
+                        radius: 14
+                        alignY: 0.2
+                    }
+
+                    GlamGoldText {
+                        Layout.fillWidth: true
+                        Layout.margins: 12
+                        Layout.topMargin: styles.stacked ? 12 : 0
+                        text: style.modelData.title
+                        size: Theme.sizes.titleLarge
+                    }
+                }
             }
         }
     }

@@ -188,7 +188,9 @@ QString CreationFlowModel::coachNote() const {
 QVariantList CreationFlowModel::styles() const {
     QVariantList rows;
     for (const MainStyle& style : mainStyles())
-        rows.append(QVariantMap{{"id", style.id}, {"title", style.title(service<PublishedContent>())}});
+        rows.append(QVariantMap{{"id", style.id},
+                                {"title", style.title(service<PublishedContent>())},
+                                {"poster", style.poster(service<PublishedContent>())}});
     return rows;
 }
 

@@ -98,7 +98,7 @@ public:
     /// Counts the moves between stages, after which the list scrolls.
     int stageShown() const { return stageShown_; }
     QString coachNote() const;
-    /// The three main styles: "id", "title".
+    /// The three main styles: "id", "title", "poster".
     QVariantList styles() const;
     QString styleTitle() const;
     /// Empty without a style.
