@@ -29,6 +29,7 @@ GlamPage {
 
         ScreenHost {
             Layout.alignment: Qt.AlignRight
+            enabled: !page.model.busy
             screen: page.model.selectionButton
         }
 
