@@ -2,6 +2,8 @@
 
 #include "base/json.h"
 
+#include <functional>
+
 namespace sv {
 
 /// The coaches of a training field.
@@ -24,6 +26,18 @@ struct ShootRoute {
     static constexpr auto name = "shoot";
 
     Json session = Json::object();
+};
+
+/// Embedded: AI coaching on a survey's answers, with at most three style recommendations. A stored result of
+/// the same survey is shown again rather than asked for anew.
+struct SurveyCoachingRoute {
+    static constexpr auto name = "survey-coaching";
+
+    Json survey = Json::object();
+    /// Gets the id of a recommended film template; without it a recommendation opens that template's page.
+    std::function<void(const QString& templateId)> onSelectStyle = {};
+    /// A new key makes a new card.
+    QString key;
 };
 
 /// Embedded: the "coaching" part of a saved analysis.

@@ -3,6 +3,7 @@
 #include "routes/beauty_routes.h"
 #include "routes/camera_routes.h"
 #include "routes/common_routes.h"
+#include "routes/creation_routes.h"
 #include "routes/saving_routes.h"
 #include "support/journey/journey.h"
 #include "support/journey/main_road.h"
@@ -80,6 +81,12 @@ const Screen screens[] = {
          road.create();
          ASSERT_TRUE(road.awaitOutcome());
      }},
+    {"CreationFlow",
+     [](RunningApp& app) {
+         app.signIn();
+         app.navigator().open(CreationFlowRoute{.entryCoach = "coach_d01"});
+     }},
+    {"FirstImagePreview", asGuest<FirstImagePreviewRoute>},
     {"Makeover",
      [](RunningApp& app) {
          app.signIn();
