@@ -194,6 +194,23 @@ TEST_F(CheckIn, AnExpiredCheckInIsNeitherRestoredNorKept) {
     ASSERT_EVENTUALLY(!snapshotText().contains("expired-record"));
 }
 
+TEST_F(CheckIn, BackSavesTheDraftFirstAndAFieldNoLongerOfferedShowsTheHubInstead) {
+    auto model = open();
+    model->setGoal("뒤로 가기 전에 저장");
+    EXPECT_FALSE(model->mayGoBack());
+    ASSERT_EVENTUALLY(model->isClosed());
+    EXPECT_EQ(textAt(objectAt(store().value("coachingIntakeDrafts"), "dance:coach_d01"), "goal"),
+              "뒤로 가기 전에 저장");
+    EXPECT_EQ(open()->goal(), "뒤로 가기 전에 저장");
+
+    const auto vocal = ScreenTest::open<CoachCheckInModel>(
+        CoachCheckInRoute{.field = "vocal", .coachId = "coach_v01", .coachName = "RIA"});
+    EXPECT_NE(vocal->replacement(), nullptr);
+    vocal->setConsent(true);
+    await(vocal->runStart());
+    EXPECT_TRUE(sandbox.requests({}, "/v1/coaching/*").empty());
+}
+
 TEST_F(CheckIn, ProgressNeverDividesByAMissingOrEmptyTotal) {
     const auto model = open();
     await(store().change([](Json& state) { state.erase("coachingIntakeDrafts"); }));

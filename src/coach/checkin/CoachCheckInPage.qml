@@ -182,13 +182,10 @@ CorvelScaffold {
                 enabled: page.openForInput
                 onClicked: page.model.skip()
             }
-            CorvelButton {
+            GlamJellyButton {
                 objectName: "intake-continue"
                 Layout.fillWidth: true
-                role: CorvelActionRole.Guide
-                iconName: page.model.completed ? "videocam" : ""
-                trailingIconName: page.model.completed ? "" : "arrow_forward"
-                text: page.model.mainLabel
+                label: page.model.mainLabel
                 enabled: page.model.mainEnabled
                 onClicked: {
                     forceActiveFocus()

@@ -15,6 +15,7 @@ Rectangle {
     readonly property bool ready: picture.ready
 
     Layout.fillWidth: true
+    implicitHeight: boxHeight
     Layout.preferredHeight: boxHeight
     radius: 18
     color: "#26000000"

@@ -25,6 +25,7 @@ GlamRimCard {
     }
 
     ExpansionTile {
+        objectName: "coach-preferences-settings"
         width: parent.width
         title: "SETTINGS"
         iconName: "tune"

@@ -27,4 +27,6 @@ ColumnLayout {
             wrapMode: Text.Wrap
         }
     }
+    // Given more height than it needs, the report stays at the top.
+    Item { Layout.fillHeight: true }
 }

@@ -30,7 +30,7 @@ QVariantList CoachingReportModel::lines() const {
             continue;
         lines << line("gap", {})
               << line("strong", tr(textAt(exercise, "title")) + " · " +
-                                    textForm(valueAt(exercise, "minutes")) + tr("분"));
+                                    tr(textForm(valueAt(exercise, "minutes")) + "분"));
         int number = 0;
         for (const Json& step : listAt(exercise, "steps"))
             lines << line("body", QString::number(++number) + ". " + tr(textForm(step)));

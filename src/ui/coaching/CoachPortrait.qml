@@ -6,10 +6,9 @@ Rectangle {
     id: portrait
 
     property string image
-    property real radius: 12
 
     color: "#140A20"
-    radius: portrait.radius
+    radius: 12
     Accessible.ignored: true
 
     component Placeholder: Column {

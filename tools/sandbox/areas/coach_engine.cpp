@@ -186,9 +186,14 @@ Response images(World& world, const Request& request) {
             throw Malformed("sourceId is no picture");
         source = world.assets.bytes(request.member, photo.id);
     }
-    const Asset& media = world.assets.add(request.member, "image/png", treatPicture(source, free ? 1 : 2));
-    world.ledger.charge(
-        {request.member, body["requestId"], "coach-image", free ? 0 : paidPoints, world.now()});
+    // A job of its own, made at once, so that the ledger's charge names what it paid for.
+    Job& job = world.startJob({.owner = request.member,
+                               .kind = "coach-image",
+                               .requestId = body["requestId"],
+                               .input = body,
+                               .points = free ? 0 : paidPoints,
+                               .duration = Millis(0)});
+    job.result = world.assets.add(request.member, "image/png", treatPicture(source, free ? 1 : 2)).id;
     if (free) {
         Json& used = world.section("coachEngineFree")[request.member];
         const int count =
@@ -196,7 +201,7 @@ Response images(World& world, const Request& request) {
         used = {{"day", today(world)}, {"count", count + 1}};
     }
     session["images"].push_back(
-        {{"requestId", body["requestId"]}, {"state", "completed"}, {"mediaId", media.id}});
+        {{"requestId", body["requestId"]}, {"state", "completed"}, {"mediaId", job.result}});
     return Response::json(session);
 }
 
