@@ -211,6 +211,25 @@ TEST_F(CheckIn, BackSavesTheDraftFirstAndAFieldNoLongerOfferedShowsTheHubInstead
     EXPECT_TRUE(sandbox.requests({}, "/v1/coaching/*").empty());
 }
 
+TEST_F(CheckIn, SwitchingTheFieldKeepsEachDraftUnderItsOwnCoachAndNeverLeavesAStartedOne) {
+    const auto model = open();
+    model->setGoal("춤 목표");
+    model->selectField("acting");
+    ASSERT_EVENTUALLY(model->field() == "acting" && !model->isBusy());
+    EXPECT_TRUE(model->goal().isEmpty());
+    EXPECT_EQ(textAt(objectAt(store().value("coachingIntakeDrafts"), "dance:coach_d01"), "goal"), "춤 목표");
+    model->selectField("dance");
+    ASSERT_EVENTUALLY(model->field() == "dance" && !model->isBusy());
+    EXPECT_EQ(model->coachName().isEmpty(), false);
+
+    fillForm(*model);
+    model->proceed();
+    ASSERT_EVENTUALLY(model->hasRecord() && !model->isBusy());
+    model->selectField("acting");
+    ASSERT_EVENTUALLY(!model->isBusy());
+    EXPECT_EQ(model->field(), "dance");
+}
+
 TEST_F(CheckIn, ProgressNeverDividesByAMissingOrEmptyTotal) {
     const auto model = open();
     await(store().change([](Json& state) { state.erase("coachingIntakeDrafts"); }));
