@@ -68,40 +68,54 @@ CorvelScaffold {
             }
         }
 
-        CheckInForm {
-            visible: !page.model.hasRecord
-            model: page.model
-        }
-
-        CheckInResult {
-            visible: page.model.completed
-            model: page.model
-        }
-
-        ColumnLayout {
+        // Only the part of the check-in's phase is made.
+        Loader {
             Layout.fillWidth: true
-            visible: page.model.hasRecord && !page.model.completed
-            spacing: 12
+            active: !page.model.hasRecord
+            visible: active
+            sourceComponent: CheckInForm { model: page.model }
+        }
 
-            GlamSectionTitle { title: Lang.koEn("나에게 맞는 질문", "Questions for your goals") }
-            AppText {
-                objectName: "intake-progress-text"
-                Layout.fillWidth: true
-                text: page.model.progressText
-                color: Glam.lightGold
-            }
-            ProgressLine {
-                objectName: "intake-progress"
-                value: page.model.progress
-            }
-            Repeater {
-                model: page.model.questions
+        Loader {
+            Layout.fillWidth: true
+            active: page.model.completed
+            visible: active
+            sourceComponent: CheckInResult { model: page.model }
+        }
 
-                delegate: QuestionCard {
+        Loader {
+            Layout.fillWidth: true
+            active: page.model.hasRecord && !page.model.completed
+            visible: active
+            sourceComponent: questionsView
+        }
+
+        Component {
+            id: questionsView
+
+            ColumnLayout {
+                spacing: 12
+
+                GlamSectionTitle { title: Lang.koEn("나에게 맞는 질문", "Questions for your goals") }
+                AppText {
+                    objectName: "intake-progress-text"
                     Layout.fillWidth: true
-                    editable: !page.model.busy && !page.model.pending
-                    onOptionChosen: optionId => page.model.chooseOption(row.key, optionId)
-                    onAnswerWritten: text => page.model.writeAnswer(row.key, text)
+                    text: page.model.progressText
+                    color: Glam.lightGold
+                }
+                ProgressLine {
+                    objectName: "intake-progress"
+                    value: page.model.progress
+                }
+                Repeater {
+                    model: page.model.questions
+
+                    delegate: QuestionCard {
+                        Layout.fillWidth: true
+                        editable: !page.model.busy && !page.model.pending
+                        onOptionChosen: optionId => page.model.chooseOption(row.key, optionId)
+                        onAnswerWritten: text => page.model.writeAnswer(row.key, text)
+                    }
                 }
             }
         }

@@ -136,14 +136,18 @@ GlamMemberOnly {
             }
         }
 
-        ChatComposer {
-            visible: page.model.hasSession && page.model.composing
-            model: page.model
+        Loader {
+            Layout.fillWidth: true
+            active: page.model.hasSession && page.model.composing
+            visible: active
+            sourceComponent: ChatComposer { model: page.model }
         }
 
-        ChatFinish {
-            visible: page.model.hasSession && page.model.complete
-            model: page.model
+        Loader {
+            Layout.fillWidth: true
+            active: page.model.hasSession && page.model.complete
+            visible: active
+            sourceComponent: ChatFinish { model: page.model }
         }
 
         ProgressLine { visible: page.model.busy && page.model.hasSession }
