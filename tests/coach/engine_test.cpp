@@ -134,6 +134,20 @@ TEST_F(CoachEngine, AFacePhotoGoesUpForEachImageAndAFreeCountOfNoneMakesNothing)
     EXPECT_TRUE(paid.contains("sourceId"));
 }
 
+TEST_F(CoachEngine, AStatusThatFailsOffersNothingAndAKeyWithoutAnIdIsLeftAlone) {
+    await(store().set(key, {{"id", 7}}));
+    sandbox.inject("/v1/coach-engine/status", Fault::status(503));
+    auto model = open();
+    EXPECT_FALSE(model->offersStart() || model->isLoading());
+    EXPECT_FALSE(model->error().isEmpty());
+    model->dismiss();
+
+    model = open();
+    EXPECT_TRUE(model->offersStart());
+    EXPECT_TRUE(sandbox.requests("GET", std::string(sessionsPath) + "/*").empty());
+    EXPECT_EQ(store().value(key), Json({{"id", 7}}));
+}
+
 // The stored id is the only way back to images that exist only on the service.
 TEST_F(CoachEngine, AReopenedChatKeepsItsSessionUnlessTheServiceDoesNotKnowIt) {
     talkedThrough()->dismiss();
