@@ -6,7 +6,7 @@
 #include "base/media/image_type.h"
 #include "cloud/api/beauty_api.h"
 #include "cloud/api/cloud_api.h"
-#include "cloud/jobs/store_then_send.h"
+#include "cloud/jobs/failure_case.h"
 #include "core/language/app_language.h"
 #include "core/store/corvel_store.h"
 #include "platform/media_picker.h"
@@ -93,8 +93,7 @@ Task<> CoachEngineModel::restore(QString id) {
         setSession(session);
     } catch (const CloudFailure& failure) {
         check();
-        // The client names a 404 "service_unavailable" as it does a 503, so only the status tells them apart.
-        if (failure.status != 404 && failure.status != 410) {
+        if (classifyFailure(failure) != FailureCase::Unknown) {
             restoreFailed_ = true;
             throw;
         }
@@ -161,7 +160,7 @@ Task<> CoachEngineModel::makeGif() {
         try {
             kept = co_await service<CloudApi>().call("POST", path + "/gif");
         } catch (const CloudFailure& failure) {
-            if (!isLostAnswer(failure))
+            if (classifyFailure(failure) != FailureCase::MayHaveArrived)
                 throw;
         }
         if (kept.is_null()) {
@@ -226,7 +225,7 @@ Task<> CoachEngineModel::requestImage(QString tier) {
     try {
         session = co_await service<CloudApi>().call("POST", path + "/images", body);
     } catch (const CloudFailure& failure) {
-        if (!isLostAnswer(failure))
+        if (classifyFailure(failure) != FailureCase::MayHaveArrived)
             throw;
     }
     if (session.is_null()) {

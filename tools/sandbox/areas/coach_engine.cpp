@@ -193,6 +193,11 @@ Response images(World& world, const Request& request) {
                                .input = body,
                                .points = free ? 0 : paidPoints,
                                .duration = Millis(0)});
+    // A photo that could not be made does not count against the day's free ones.
+    if (job.phase(world.now()) == Job::Phase::failed) {
+        session["images"].push_back({{"requestId", body["requestId"]}, {"state", "attention"}});
+        return Response::json(session);
+    }
     job.result = world.assets.add(request.member, "image/png", treatPicture(source, free ? 1 : 2)).id;
     if (free) {
         Json& used = world.section("coachEngineFree")[request.member];
