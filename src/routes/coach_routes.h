@@ -25,4 +25,19 @@ struct CoachEngineRoute {
     QString coachId;
 };
 
+/// Embedded: the learner's age band, tone and experience in one field, which coaching requests carry.
+struct CoachPreferencesRoute {
+    static constexpr auto name = "coach-preferences";
+
+    QString field;
+};
+
+/// Embedded: one coach's profile, the roster's or an older one; without `onStart` it has no start button.
+struct CoachProfileCardRoute {
+    static constexpr auto name = "coach-profile-card";
+
+    QString coachId;
+    std::function<void()> onStart = {};
+};
+
 } // namespace sv

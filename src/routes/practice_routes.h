@@ -47,4 +47,27 @@ struct CoachingReportRoute {
     Json coaching = Json::object();
 };
 
+/// Embedded: AI coaching of a survey's answers. A new `key` asks anew.
+struct SurveyCoachingRoute {
+    static constexpr auto name = "survey-coaching";
+
+    QString key;
+    /// "field", "coachId", "coachName", "responses" and whatever else the survey carries.
+    Json survey = Json::object();
+};
+
+/// Embedded: a practice record of a field that this version no longer offers, shown in place of its screen.
+struct ArchivedTrainingRoute {
+    static constexpr auto name = "archived-training";
+
+    Json record = Json::object();
+};
+
+/// The practice flow of a session: takes, reviews and the next practice.
+struct CoachingFlowRoute {
+    static constexpr auto name = "coaching-flow";
+
+    Json session = Json::object();
+};
+
 } // namespace sv

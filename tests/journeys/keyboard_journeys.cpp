@@ -2,6 +2,7 @@
 #include "routes/account_routes.h"
 #include "routes/beauty_routes.h"
 #include "routes/camera_routes.h"
+#include "routes/coach_routes.h"
 #include "routes/common_routes.h"
 #include "routes/creation_routes.h"
 #include "routes/saving_routes.h"
@@ -91,6 +92,18 @@ const Screen screens[] = {
      [](RunningApp& app) {
          app.signIn();
          app.navigator().open(IdentityMakeoverRoute{MainRoad(app).portrait()});
+     }},
+    {"CoachCheckIn",
+     [](RunningApp& app) {
+         app.signIn();
+         app.navigator().open(
+             CoachCheckInRoute{.field = "dance", .coachId = "coach_d01", .coachName = "SORA"});
+     }},
+    {"CoachChat",
+     [](RunningApp& app) {
+         app.signIn();
+         app.navigator().open(CoachEngineRoute{.coachId = "coach_d01"});
+         app.item("coach-begin");
      }},
 };
 
