@@ -33,6 +33,7 @@ struct ShootRoute {
 struct SurveyCoachingRoute {
     static constexpr auto name = "survey-coaching";
 
+    /// "field", "coachId", "coachName", "responses" and whatever else the survey carries.
     Json survey = Json::object();
     /// Gets the id of a recommended film template; without it a recommendation opens that template's page.
     std::function<void(const QString& templateId)> onSelectStyle = {};
@@ -45,15 +46,6 @@ struct CoachingReportRoute {
     static constexpr auto name = "coaching-report";
 
     Json coaching = Json::object();
-};
-
-/// Embedded: AI coaching of a survey's answers. A new `key` asks anew.
-struct SurveyCoachingRoute {
-    static constexpr auto name = "survey-coaching";
-
-    QString key;
-    /// "field", "coachId", "coachName", "responses" and whatever else the survey carries.
-    Json survey = Json::object();
 };
 
 /// Embedded: a practice record of a field that this version no longer offers, shown in place of its screen.

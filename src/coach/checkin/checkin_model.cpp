@@ -392,13 +392,13 @@ void CoachCheckInModel::embedShownParts() {
     const Json& responses = valueAt(record_, "answers");
     const Json& version = valueAt(objectAt(record_, "questionnaire"), "version");
     surveyCoaching_ = embed(
-        SurveyCoachingRoute{.key = key,
-                            .survey = {{"field", field_},
+        SurveyCoachingRoute{.survey = {{"field", field_},
                                        {"coachId", coachId_},
                                        {"coachName", coachName_},
                                        {"responses", responses.is_null() ? answers_ : responses},
                                        {"coachingIntakeId", textAt(record_, "id")},
-                                       {"questionnaireVersion", version.is_string() ? version : Json()}}});
+                                       {"questionnaireVersion", version.is_string() ? version : Json()}},
+                            .key = key});
     surveyCoaching_->setProperty("surveyKey", key);
 }
 
