@@ -4,6 +4,7 @@
 #include "creation/result/selected_image_result_model.h"
 #include "creation/style/reference_selection_model.h"
 #include "creation/style/style_entry_model.h"
+#include "creation/taste/taste_entry_model.h"
 
 namespace sv {
 
@@ -12,6 +13,7 @@ void registerCreationRoutes(RouteTable& routes) {
     routes.embedded<ReferenceSelectionRoute, ReferenceSelectionModel>("Creation.ReferenceSelectionButton");
     routes.page<SelectedImageResultRoute, SelectedImageResultModel>("Creation.SelectedImageResult");
     routes.sheet<FilmChoiceRoute, FilmChoiceModel>("Creation.FilmChoiceSheet");
+    routes.page<TasteEntryRoute, TasteEntryModel>("Creation.TasteEntryPage");
 }
 
 } // namespace sv

@@ -3,7 +3,9 @@
 #include "routes/beauty_routes.h"
 #include "routes/camera_routes.h"
 #include "routes/common_routes.h"
+#include "routes/creation_routes.h"
 #include "routes/saving_routes.h"
+#include "support/journey/debut_road.h"
 #include "support/journey/journey.h"
 #include "support/journey/main_road.h"
 
@@ -84,6 +86,13 @@ const Screen screens[] = {
      [](RunningApp& app) {
          app.signIn();
          app.navigator().open(IdentityMakeoverRoute{MainRoad(app).portrait()});
+     }},
+    {"Debut",
+     [](RunningApp& app) {
+         app.signIn();
+         DebutRoad road(app);
+         road.select();
+         road.open();
      }},
 };
 

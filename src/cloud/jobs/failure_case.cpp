@@ -21,10 +21,11 @@ FailureCase classifyFailure(const std::exception& failure) {
     if (const auto* cloud = dynamic_cast<const CloudFailure*>(&failure)) {
         if (cloud->code == "timeout" || cloud->code == "network" || cloud->code == "invalid_response")
             return FailureCase::MayHaveArrived;
-        if (cloud->code == "service_unavailable")
-            return FailureCase::Trouble;
+        // The client names a 404 "service_unavailable" too: the status is what the service said.
         if (cloud->status)
             return byStatus(*cloud->status);
+        if (cloud->code == "service_unavailable")
+            return FailureCase::Trouble;
         if (cloud->code.isEmpty())
             return FailureCase::MayHaveArrived;
         return FailureCase::Refused;
