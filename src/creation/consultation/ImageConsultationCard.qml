@@ -34,6 +34,7 @@ GlamRimCard {
 
             AppText { Layout.fillWidth: true; text: card.model.coach; color: Glam.muted; font.pixelSize: 13 }
             AppText {
+                objectName: "consultation-question"
                 Layout.fillWidth: true
                 text: card.model.question
                 font.pixelSize: 18

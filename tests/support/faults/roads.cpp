@@ -130,8 +130,10 @@ const Step consult{.name = "answer the consultation",
                            for (int press = 0; press < 6 && !screen.shows("vevu-answer-2"); ++press) {
                                for (int look = 0; look < 100 && screen.shows("consultation-option-0") &&
                                                   !isUsable(screen, "consultation-option-0");
-                                    ++look)
+                                    ++look) {
+                                   walker.meanwhile();
                                    screen.settle(40);
+                               }
                                if (!isUsable(screen, "consultation-option-0"))
                                    return;
                                screen.press("consultation-option-0");
@@ -140,7 +142,12 @@ const Step consult{.name = "answer the consultation",
                    .complaint =
                        [](WindowDriver& screen) {
                            const QString failed = "답변을 저장하지 못했어요. 다시 선택해 주세요.";
-                           return screen.showsText(failed) ? failed : QString();
+                           if (screen.showsText(failed))
+                               return failed;
+                           // A question that still waits once the page is idle, as after a failed request.
+                           return isUsable(screen, "consultation-option-0")
+                                      ? shown(screen, "consultation-question", "text").toString()
+                                      : QString();
                        }};
 
 const Step shootDebut{.name = "shoot the debut photo",
