@@ -7,6 +7,7 @@
 #include "creation/result/selected_image_result_model.h"
 #include "creation/style/reference_selection_model.h"
 #include "creation/style/style_entry_model.h"
+#include "creation/taste/taste_entry_model.h"
 
 namespace sv {
 
@@ -19,6 +20,7 @@ void registerCreationRoutes(RouteTable& routes) {
     routes.page<CoachChoiceRoute, CoachChoiceModel>("Creation.CoachChoicePage");
     routes.page<FirstImagePreviewRoute, FirstImagePreviewModel>("Creation.FirstImagePreviewPage");
     routes.page<FirstImageResultRoute, FirstImageResultModel>("Creation.FirstImageResultPage");
+    routes.page<TasteEntryRoute, TasteEntryModel>("Creation.TasteEntryPage");
 }
 
 } // namespace sv

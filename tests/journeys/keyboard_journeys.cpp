@@ -6,6 +6,7 @@
 #include "routes/common_routes.h"
 #include "routes/creation_routes.h"
 #include "routes/saving_routes.h"
+#include "support/journey/debut_road.h"
 #include "support/journey/journey.h"
 #include "support/journey/main_road.h"
 
@@ -104,6 +105,13 @@ const Screen screens[] = {
          app.signIn();
          app.navigator().open(CoachEngineRoute{.coachId = "coach_d01"});
          app.item("coach-begin");
+     }},
+    {"Debut",
+     [](RunningApp& app) {
+         app.signIn();
+         DebutRoad road(app);
+         road.select();
+         road.open();
      }},
 };
 

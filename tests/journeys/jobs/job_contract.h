@@ -32,6 +32,8 @@ public:
     virtual std::string uploadPath() const = 0;
     /// The sandbox's name for the job, for `world.jobs.failNext`.
     virtual std::string kind() const = 0;
+    /// The member of a start's body that holds its request id.
+    virtual std::string requestIdKey() const { return "requestId"; }
 };
 
 /// What the member does, in order. Every step but `Leave` and `Restart` settles into an `Outcome`.
@@ -70,6 +72,11 @@ struct JobContract {
 std::unique_ptr<JobRoad> photoSelectRoad(Journey& app);
 std::unique_ptr<JobRoad> glowUpRoad(Journey& app);
 std::unique_ptr<JobRoad> coachImageRoad(Journey& app);
+std::unique_ptr<JobRoad> debutRoad(Journey& app);
+
+/// Lets job time pass, a few seconds at once, until the page shows `finished` or `offered`.
+JobRoad::Outcome settleInto(Journey& app, const std::function<bool()>& finished,
+                            const std::function<bool()>& offered);
 
 /// A fault on the road's start or upload path.
 std::function<void(Journey&, const JobRoad&)> onStart(std::vector<sandbox::Fault> faults);

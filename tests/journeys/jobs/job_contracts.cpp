@@ -122,14 +122,57 @@ const std::vector<JobContract> contracts = {
      .outcomes = {Held},
      .shown = "Could not make the photo. Points were returned.",
      .results = 0},
+
+    // MY DEBUT: five references and the portrait go up once, then one image at a time of that plan.
+    {.name = "Debut_Finishes", .road = debutRoad, .outcomes = {Finished}, .uploads = 6},
+    {.name = "Debut_CreateAnswerDropped",
+     .road = debutRoad,
+     .fault = onStart({Fault::dropAnswer()}),
+     .outcomes = {Finished},
+     .uploads = 6},
+    {.name = "Debut_CreateAnswerDroppedThenRestart",
+     .road = debutRoad,
+     .fault = onStart({Fault::dropAnswer()}),
+     .steps = {Start, Restart, Look},
+     .outcomes = {Finished, Finished},
+     .uploads = 6},
+    // The service never heard of the sequence, so its plan is made and uploaded again, under the same id.
+    {.name = "Debut_CreateNeverArrived",
+     .road = debutRoad,
+     .fault = onStart({Fault::reset()}),
+     .steps = {Start, Start},
+     .outcomes = {Offered, Finished},
+     .starts = 2,
+     .uploads = 12},
+    {.name = "Debut_PaymentRefused",
+     .road = debutRoad,
+     .fault = onStart({Fault::status(402)}),
+     .steps = {Start, Start},
+     .outcomes = {Offered, Finished},
+     .starts = 2,
+     .uploads = 12},
+    {.name = "Debut_ResetDuringTheUpload",
+     .road = debutRoad,
+     .fault = onUpload({Fault::reset()}),
+     .steps = {Start, Start},
+     .outcomes = {Offered, Finished},
+     .uploads = 7},
+    // A step whose outcome the service does not know is only ever asked about.
+    {.name = "Debut_UnknownIsNotSentAgain",
+     .road = debutRoad,
+     .fault = attention,
+     .steps = {Start, Start},
+     .outcomes = {Offered, Offered},
+     .uploads = 6,
+     .results = 0},
 };
 
 struct JobContracts : Journey, testing::WithParamInterface<JobContract> {};
 
-std::set<std::string> requestIdsOf(const std::vector<sandbox::Received>& requests) {
+std::set<std::string> requestIdsOf(const std::vector<sandbox::Received>& requests, const std::string& key) {
     std::set<std::string> ids;
     for (const auto& request : requests)
-        ids.insert(textAt(Json::parse(request.body), "requestId").toStdString());
+        ids.insert(textAt(Json::parse(request.body), key).toStdString());
     return ids;
 }
 
@@ -158,7 +201,7 @@ TEST_P(JobContracts, HoldsAfterItsFault) {
     const auto starts = sandbox.requests("POST", road->startPath());
     EXPECT_EQ(starts.size(), row.starts);
     if (row.oneRequestId)
-        EXPECT_EQ(requestIdsOf(starts).size(), 1u);
+        EXPECT_EQ(requestIdsOf(starts, road->requestIdKey()).size(), 1u);
     EXPECT_EQ(sandbox.charges().size(), row.charges);
     EXPECT_EQ(sandbox.requests("POST", road->uploadPath()).size(), row.uploads);
 

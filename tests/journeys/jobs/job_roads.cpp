@@ -10,17 +10,6 @@ namespace {
 
 using Outcome = JobRoad::Outcome;
 
-/// Lets job time pass, a few seconds at once, until the page shows `finished` or `offered`.
-Outcome settleInto(Journey& app, const std::function<bool()>& finished,
-                   const std::function<bool()>& offered) {
-    for (int steps = 0; steps < 60; ++steps) {
-        if (waitUntil([&] { return finished() || offered(); }, 100ms))
-            return finished() ? Outcome::Finished : Outcome::Offered;
-        app.advance(5s);
-    }
-    return Outcome::Held;
-}
-
 class PhotoSelectRoad : public JobRoad {
 public:
     explicit PhotoSelectRoad(Journey& app) : app_(app) {}
@@ -101,6 +90,16 @@ private:
 };
 
 } // namespace
+
+Outcome settleInto(Journey& app, const std::function<bool()>& finished,
+                   const std::function<bool()>& offered) {
+    for (int steps = 0; steps < 60; ++steps) {
+        if (waitUntil([&] { return finished() || offered(); }, 100ms))
+            return finished() ? Outcome::Finished : Outcome::Offered;
+        app.advance(5s);
+    }
+    return Outcome::Held;
+}
 
 std::unique_ptr<JobRoad> photoSelectRoad(Journey& app) {
     return std::make_unique<PhotoSelectRoad>(app);
