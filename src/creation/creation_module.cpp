@@ -1,5 +1,7 @@
 #include "creation/creation_module.h"
 
+#include "creation/hub/casting_reveal_model.h"
+#include "creation/hub/taste_survey_hub_model.h"
 #include "creation/result/film_choice_model.h"
 #include "creation/result/selected_image_result_model.h"
 #include "creation/style/reference_selection_model.h"
@@ -12,6 +14,8 @@ void registerCreationRoutes(RouteTable& routes) {
     routes.embedded<ReferenceSelectionRoute, ReferenceSelectionModel>("Creation.ReferenceSelectionButton");
     routes.page<SelectedImageResultRoute, SelectedImageResultModel>("Creation.SelectedImageResult");
     routes.sheet<FilmChoiceRoute, FilmChoiceModel>("Creation.FilmChoiceSheet");
+    routes.page<TasteSurveyHubRoute, TasteSurveyHubModel>("Creation.TasteSurveyHub");
+    routes.dialog<CastingRevealRoute, CastingRevealModel>("Creation.CastingRevealDialog");
 }
 
 } // namespace sv
