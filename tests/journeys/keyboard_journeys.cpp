@@ -3,6 +3,7 @@
 #include "routes/beauty_routes.h"
 #include "routes/camera_routes.h"
 #include "routes/common_routes.h"
+#include "routes/film_routes.h"
 #include "routes/saving_routes.h"
 #include "support/journey/journey.h"
 #include "support/journey/main_road.h"
@@ -79,6 +80,28 @@ const Screen screens[] = {
          road.prepare();
          road.create();
          ASSERT_TRUE(road.awaitOutcome());
+     }},
+    {"Coaching", view(PcView::Casting)},
+    {"FilmLanding",
+     [](RunningApp& app) {
+         app.navigator().open(FilmStudioLandingRoute{.field = "dance", .coachId = "coach_d02"});
+     }},
+    {"FilmSet",
+     [](RunningApp& app) {
+         app.navigator().open(FilmStudioSetRoute{.field = "acting", .coachId = "coach_a01"});
+     }},
+    {"FilmTemplate",
+     [](RunningApp& app) {
+         app.navigator().open(
+             FilmTemplateRoute{.templateId = "my-arrival", .recommendationTemplateId = "my-arrival"});
+         ASSERT_EVENTUALLY(app.item("selected-reference-continue")->isEnabled());
+     }},
+    {"FilmSample",
+     [](RunningApp& app) {
+         const QString clip = "assets/clips/template-my-arrival.mp4";
+         app.navigator().open(
+             FilmStudioVideoRoute{.firstClip = clip, .fallbackClip = clip, .title = "SAMPLE"});
+         app.item("corvel-video-open");
      }},
     {"Makeover",
      [](RunningApp& app) {

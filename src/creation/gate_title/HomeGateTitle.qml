@@ -11,6 +11,7 @@ Flow {
     required property string text
     readonly property string shown: Lang.tr(text)
 
+    objectName: "home-gate-title"
     spacing: 5
     Accessible.role: Accessible.StaticText
     Accessible.name: shown
@@ -21,6 +22,7 @@ Flow {
         AppText {
             required property string modelData
 
+            objectName: "home-gate-word"
             text: modelData
             color: "#F3EFE7"
             wrapMode: Text.NoWrap

@@ -33,6 +33,7 @@ public:
     bool hasPlayer() const { return player_ != nullptr; }
     bool showsFrame() const { return player_ || downloadable_; }
     QString errorText() const { return error_; }
+    const std::shared_ptr<VideoPlayer>& player() const { return player_; }
     /// The clip that the present player plays.
     const QString& openClip() const { return openClip_; }
 

@@ -67,4 +67,15 @@ GlamPage {
             onClicked: page.model.choose()
         }
     }
+    // The guide tells it once; the reason stays beside the button that it keeps shut.
+    AppText {
+        objectName: "film-template-why"
+        Layout.fillWidth: true
+        visible: page.model.previewError !== ""
+        text: Lang.tr(page.model.previewError)
+        color: Glam.muted
+        font.pixelSize: Theme.sizes.bodySmall
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+    }
 }
