@@ -71,13 +71,27 @@ PcFrame16x9 {
             Repeater {
                 model: page.model.roster
 
-                CastingRosterCard {
+                // The frame shows at once; the portrait, the name and the line come one frame later.
+                Rectangle {
+                    id: slot
+
                     required property var modelData
 
                     width: (rosterRow.width - 12 * (page.count - 1)) / page.count
                     height: rosterRow.height
-                    card: modelData
-                    onClicked: page.model.openCoach(modelData.id)
+                    radius: 12
+                    color: PcColors.card
+                    border.color: modelData.lead ? Glam.gold : PcColors.hairline
+                    border.width: modelData.lead ? 2 : 1
+
+                    AfterFirstFrame {
+                        anchors.fill: parent
+
+                        CastingRosterCard {
+                            card: slot.modelData
+                            onClicked: page.model.openCoach(slot.modelData.id)
+                        }
+                    }
                 }
             }
         }

@@ -76,7 +76,7 @@ TEST_F(Casting, TheHubSpeaksTheLanguageOfTheAppAndHasItsOwnBarAsAPage) {
     navigator().open(TasteSurveyHubRoute{});
     item("taste-survey-hub");
     EXPECT_TRUE(showsText("COACHING"));
-    EXPECT_TRUE(showsText("RIA SEO") && showsText("Who will be my partner coach?"));
+    ASSERT_EVENTUALLY(showsText("RIA SEO") && showsText("Who will be my partner coach?"));
 }
 
 } // namespace

@@ -112,7 +112,8 @@ TEST_F(Film, TemplateCardsFollowThePublishedEntriesAndOpenTheTheater) {
 
 TEST_F(Film, ATemplateWhosePreviewCannotPlayKeepsItsMakeButtonDisabled) {
     start();
-    // A clip of the clip pack that this computer lacks, and a published clip that the service no longer has.
+    // A clip of the clip pack that this computer lacks, a published clip that is no film, and one that the
+    // service no longer has.
     navigator().open(FilmTemplateRoute{.templateId = "y2k-magazine"});
     ASSERT_EVENTUALLY(shows("film-template-why"));
     EXPECT_EQ(item("film-template-why")->property("text").toString(),
@@ -121,7 +122,13 @@ TEST_F(Film, ATemplateWhosePreviewCannotPlayKeepsItsMakeButtonDisabled) {
     navigator().popToRoot();
 
     const Json gone{{"kind", "video"}, {"url", "/v1/content/media/00000000-0000-4000-8000-0000000000ff"}};
-    publishAndReturn({{"items", {{"template.my-arrival", {{"video", gone}}}}}});
+    publishAndReturn({{"items",
+                       {{"template.my-arrival", {{"video", gone}}},
+                        {"template.cover-star", {{"video", addMedia("video/mp4", "not a film at all")}}}}}});
+    navigator().open(FilmTemplateRoute{.templateId = "cover-star", .recommendationTemplateId = "cover-star"});
+    ASSERT_EVENTUALLY(shows("film-template-why"));
+    EXPECT_FALSE(item("selected-reference-continue")->isEnabled());
+    navigator().popToRoot();
     navigator().open(FilmTemplateRoute{.templateId = "my-arrival", .recommendationTemplateId = "my-arrival"});
     ASSERT_EVENTUALLY(shows("film-template-why"));
     EXPECT_EQ(item("film-template-why")->property("text").toString(),
