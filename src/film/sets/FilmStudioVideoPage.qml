@@ -20,9 +20,13 @@ Item {
         spacing: 14
 
         Item {
+            readonly property real ratio: page.model.hasPlayer ? page.model.aspectRatio
+                                                               : page.model.showsFrame ? 16 / 9 : 9 / 16
+
             Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: Math.min(parent.width, 420)
-            Layout.preferredHeight: width * 16 / 9
+            // As wide as the column allows, and low enough that the title shows beneath it.
+            Layout.preferredWidth: Math.min(parent.width, Math.max(240, page.height - 300) * ratio)
+            Layout.preferredHeight: width / ratio
 
             Rectangle {
                 anchors.fill: parent
@@ -72,7 +76,8 @@ Item {
         AppText {
             objectName: "film-studio-video-error"
             Layout.fillWidth: true
-            visible: text !== ""
+            // While the frame offers the download of a missing clip, it says so itself.
+            visible: text !== "" && (page.model.hasPlayer || !page.model.showsFrame)
             text: page.model.errorText
             color: Glam.pink
             horizontalAlignment: Text.AlignHCenter

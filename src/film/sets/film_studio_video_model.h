@@ -19,6 +19,8 @@ class FilmStudioVideoModel : public ScreenModel {
     Q_PROPERTY(bool hasPlayer READ hasPlayer NOTIFY changed)
     /// The frame shows, to offer the download of a clip that is not on this computer.
     Q_PROPERTY(bool showsFrame READ showsFrame NOTIFY changed)
+    /// Of the open film; a portrait box until one is open.
+    Q_PROPERTY(double aspectRatio READ aspectRatio NOTIFY changed)
     /// Shown as it stands, in Korean.
     Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
 
@@ -32,6 +34,7 @@ public:
     bool isLoading() const { return loading_; }
     bool hasPlayer() const { return player_ != nullptr; }
     bool showsFrame() const { return player_ || downloadable_; }
+    double aspectRatio() const { return player_ ? player_->aspectRatio() : 9.0 / 16; }
     QString errorText() const { return error_; }
     const std::shared_ptr<VideoPlayer>& player() const { return player_; }
     /// The clip that the present player plays.
