@@ -78,7 +78,9 @@ Item {
 
         FilmGuideReveal {
             Layout.alignment: Qt.AlignHCenter
+            Layout.fillWidth: false
             Layout.preferredWidth: Math.min(430, parent.width)
+            Layout.maximumWidth: 430
             Layout.topMargin: 18
         }
 

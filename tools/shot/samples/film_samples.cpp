@@ -13,7 +13,9 @@ const Sample set("film-studio-set-dance", [](RunningApp& app) {
 
 const Sample guide("film-studio-set-guide", [](RunningApp& app) {
     app.navigator().open(FilmStudioSetRoute{.field = "dance", .coachId = "coach_d02"});
-    app.reach(app.item("film-studio-guide-slider"));
+    app.item("film-studio-angles");
+    app.settle();
+    std::ignore = app.reach(app.item("film-studio-guide-slider"));
 });
 
 const Sample recommended("film-template-recommended", [](RunningApp& app) {
