@@ -1,5 +1,6 @@
 #include "creation/gate_title/gate_fonts.h"
 #include "creation/gate_title/gate_title.h"
+#include "creation/gate_title/home_gate.h"
 #include "support/basics/test_machine.h"
 
 #include <QFontInfo>
@@ -61,6 +62,11 @@ TEST_F(GateTitle, KoreanTextTakesTheKoreanFaceAtTheSameLineHeight) {
     const GateStyle hangul = homeGateKoreanStyle();
     EXPECT_DOUBLE_EQ(latin.size * latin.lineHeight, hangul.size * hangul.lineHeight);
     EXPECT_EQ(hangul.size, 14.5);
+}
+
+TEST(HomeGateWords, ATitleShowsNoEmptyWord) {
+    EXPECT_EQ(HomeGate::words("MY  ARRIVAL "), QStringList({"MY", "ARRIVAL"}));
+    EXPECT_EQ(HomeGate::family("나의 이미지"), gateKoreanFamily);
 }
 
 TEST_F(GateTitle, TheGateFacesAreTheShippedOnes) {
