@@ -39,18 +39,26 @@ void asMember(RunningApp& app) {
 }
 
 const Screen screens[] = {
-    {"Home", view(PcView::Home)}, {"Studio", view(PcView::Studio)}, {"Makeup", view(PcView::Makeup)},
-    {"Lookbook", view(PcView::Lookbook)}, {"PhotoToFilm", view(PcView::PhotoToFilm)},
-    {"Library", view(PcView::VideoLibrary)}, {"ImageLibrary", view(PcView::ImageLibrary)},
+    {"Home", view(PcView::Home)},
+    {"Studio", view(PcView::Studio)},
+    {"Makeup", view(PcView::Makeup)},
+    {"Lookbook", view(PcView::Lookbook)},
+    {"PhotoToFilm", view(PcView::PhotoToFilm)},
+    {"Library", view(PcView::VideoLibrary)},
+    {"ImageLibrary", view(PcView::ImageLibrary)},
     {"Guidebook", view(PcView::Guidebook)},
     {"MyWorks",
      [](RunningApp& app) {
          app.signIn();
          app.press("pc-tab-4");
      }},
-    {"Theater", view(PcView::Theater)}, {"StudioOne", view(PcView::StudioOne)},
-    {"StudioTwo", view(PcView::StudioTwo)}, {"Drama", view(PcView::Drama)}, {"Film", view(PcView::IdolFilm)},
-    {"IdolMakeup", view(PcView::IdolMakeup)}, {"OpenStudio", view(PcView::OpenStudio)},
+    {"Theater", view(PcView::Theater)},
+    {"StudioOne", view(PcView::StudioOne)},
+    {"StudioTwo", view(PcView::StudioTwo)},
+    {"Drama", view(PcView::Drama)},
+    {"Film", view(PcView::IdolFilm)},
+    {"IdolMakeup", view(PcView::IdolMakeup)},
+    {"OpenStudio", view(PcView::OpenStudio)},
     {"ClipDownload", [](RunningApp& app) { app.navigator().open(openStagePtzConsole()); }},
     {"Console",
      [](RunningApp& app) {
@@ -58,10 +66,14 @@ const Screen screens[] = {
          app.press("glam-video-get");
          ASSERT_EVENTUALLY(app.item("ptz-play")->isEnabled());
      }},
-    {"GuideSheet", [](RunningApp& app) { app.press("glam-guide-call"); }}, {"Login", asGuest<LoginRoute>},
-    {"Settings", asGuest<SettingsRoute>}, {"Languages", asGuest<LanguagePacksRoute>},
-    {"Support", asGuest<SupportRoute>}, {"Inquiries", asMember<SupportRecordsRoute>},
-    {"Documents", asMember<DocumentsRoute>}, {"TemporaryResults", asMember<TemporaryResultsRoute>},
+    {"GuideSheet", [](RunningApp& app) { app.press("glam-guide-call"); }},
+    {"Login", asGuest<LoginRoute>},
+    {"Settings", asGuest<SettingsRoute>},
+    {"Languages", asGuest<LanguagePacksRoute>},
+    {"Support", asGuest<SupportRoute>},
+    {"Inquiries", asMember<SupportRecordsRoute>},
+    {"Documents", asMember<DocumentsRoute>},
+    {"TemporaryResults", asMember<TemporaryResultsRoute>},
     {"Gallery", asMember<BeautyResultGalleryRoute>},
     {"PhotoSelect", [](RunningApp& app) { MainRoad(app).prepare(); }},
     {"Result",
@@ -77,146 +89,157 @@ const Screen screens[] = {
          app.signIn();
          app.navigator().open(CreationFlowRoute{.entryCoach = "coach_d01"});
      }},
-    {"FirstImagePreview", asGuest<FirstImagePreviewRoute>}, {"Coaching", view(PcView::Casting)},
-    {"FilmLanding", app.navigator().open(FilmStudioLandingRoute{.field = "dance", .coachId = "coach_d02"});
-{
-    "FilmSet", app.navigator().open(FilmStudioSetRoute{.field = "acting", .coachId = "coach_a01"});
-    {
-        "FilmTemplate", app.navigator().open(FilmTemplateRoute{.templateId = "my-arrival",
-                                                               .recommendationTemplateId = "my-arrival"});
-        ASSERT_EVENTUALLY(app.item("selected-reference-continue")->isEnabled());
-        {
-            "FilmSample", const QString clip = "assets/clips/template-my-arrival.mp4";
-            app.navigator().open(
-                FilmStudioVideoRoute{.firstClip = clip, .fallbackClip = clip, .title = "SAMPLE"});
-            app.item("corvel-video-open");
-            {"Makeover",
-             [](RunningApp& app) {
-                 app.signIn();
-                 app.navigator().open(IdentityMakeoverRoute{MainRoad(app).portrait()});
-             }},
-                {"CoachCheckIn",
-                 [](RunningApp& app) {
-                     app.signIn();
-                     app.navigator().open(
-                         CoachCheckInRoute{.field = "dance", .coachId = "coach_d01", .coachName = "SORA"});
-                 }},
-                {"CoachChat",
-                 [](RunningApp& app) {
-                     app.signIn();
-                     app.navigator().open(CoachEngineRoute{.coachId = "coach_d01"});
-                     app.item("coach-begin");
-                 }},
-                {"Debut", [](RunningApp& app) {
-                     app.signIn();
-                     DebutRoad road(app);
-                     road.select();
-                     road.open();
-                 }},
-        };
+    {"FirstImagePreview", asGuest<FirstImagePreviewRoute>},
+    {"Coaching", view(PcView::Casting)},
+    {"FilmLanding",
+     [](RunningApp& app) {
+         app.navigator().open(FilmStudioLandingRoute{.field = "dance", .coachId = "coach_d02"});
+     }},
+    {"FilmSet",
+     [](RunningApp& app) {
+         app.navigator().open(FilmStudioSetRoute{.field = "acting", .coachId = "coach_a01"});
+     }},
+    {"FilmTemplate",
+     [](RunningApp& app) {
+         app.navigator().open(
+             FilmTemplateRoute{.templateId = "my-arrival", .recommendationTemplateId = "my-arrival"});
+         ASSERT_EVENTUALLY(app.item("selected-reference-continue")->isEnabled());
+     }},
+    {"FilmSample",
+     [](RunningApp& app) {
+         const QString clip = "assets/clips/template-my-arrival.mp4";
+         app.navigator().open(
+             FilmStudioVideoRoute{.firstClip = clip, .fallbackClip = clip, .title = "SAMPLE"});
+         app.item("corvel-video-open");
+     }},
+    {"Makeover",
+     [](RunningApp& app) {
+         app.signIn();
+         app.navigator().open(IdentityMakeoverRoute{MainRoad(app).portrait()});
+     }},
+    {"CoachCheckIn",
+     [](RunningApp& app) {
+         app.signIn();
+         app.navigator().open(
+             CoachCheckInRoute{.field = "dance", .coachId = "coach_d01", .coachName = "SORA"});
+     }},
+    {"CoachChat",
+     [](RunningApp& app) {
+         app.signIn();
+         app.navigator().open(CoachEngineRoute{.coachId = "coach_d01"});
+         app.item("coach-begin");
+     }},
+    {"Debut",
+     [](RunningApp& app) {
+         app.signIn();
+         DebutRoad road(app);
+         road.select();
+         road.open();
+     }},
+};
 
-        QString accessibleName(QQuickItem * item) {
-            const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
-            return accessible ? accessible->text(QAccessible::Name) : QString();
+QString accessibleName(QQuickItem* item) {
+    const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
+    return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
+std::string describe(QQuickItem* item) {
+    return QStringList{item->metaObject()->className(), item->objectName(), accessibleName(item)}
+        .join(' ')
+        .toStdString();
+}
+
+bool isControl(QQuickItem* item) {
+    if (!item->isEnabled() || item->size().isEmpty())
+        return false;
+    if (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"))
+        return !item->property("readOnly").toBool();
+    if (!item->inherits("QQuickAbstractButton") && !item->inherits("QQuickSlider"))
+        return false;
+    // A tile that leads nowhere is built as a button all the same.
+    return item->property("tappable") != false && item->property("interactive") != false;
+}
+
+int differingPixels(const QImage& a, const QImage& b) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x)
+            count += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 32;
+    }
+    return count;
+}
+
+class Keyboard : public Journey, public testing::WithParamInterface<Screen> {
+protected:
+    /// Those of the dialog or sheet, when one is open.
+    QList<QPointer<QQuickItem>> controls() const {
+        QList<QPointer<QQuickItem>> found;
+        for (QQuickItem* shown : shownItems()) {
+            if (shown->inherits("QQuickPopupItem"))
+                found.clear();
+            if (isControl(shown))
+                found.append(shown);
         }
+        return found;
+    }
 
-        std::string describe(QQuickItem * item) {
-            return QStringList{item->metaObject()->className(), item->objectName(), accessibleName(item)}
-                .join(' ')
-                .toStdString();
+    /// The item with the room around it in which a focus ring is drawn.
+    QImage pictureOf(const QQuickItem& item, const QImage& screen) const {
+        const QPoint corner = item.mapToScene({0, 0}).toPoint();
+        return screen.copy(QRect(corner, item.size().toSize()).adjusted(-4, -4, 4, 4));
+    }
+
+    void expectInSight(const QQuickItem& control) const {
+        const QPointF middle = control.mapToScene(control.boundingRect().center());
+        EXPECT_TRUE(window().contentItem()->contains(middle)) << "outside the window";
+        for (const char* key : {"overlay-home", "overlay-back", "glam-guide-call"}) {
+            const QQuickItem* floating = find(key);
+            if (floating && floating != &control)
+                EXPECT_FALSE(floating->contains(floating->mapFromScene(middle))) << "under " << key;
         }
+    }
+};
 
-        bool isControl(QQuickItem * item) {
-            if (!item->isEnabled() || item->size().isEmpty())
-                return false;
-            if (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"))
-                return !item->property("readOnly").toBool();
-            if (!item->inherits("QQuickAbstractButton") && !item->inherits("QQuickSlider"))
-                return false;
-            // A tile that leads nowhere is built as a button all the same.
-            return item->property("tappable") != false && item->property("interactive") != false;
-        }
+TEST_P(Keyboard, TabReachesEveryControlWhichShowsItsFocusAndHasAName) {
+    constexpr int fewestRingPixels = 40;
+    resize({1366, 768});
+    start();
+    GetParam().show(*this);
+    // The last click left the pointer on some control, whose hover would hide its focus.
+    QTest::mouseMove(&window(), {window().width() / 2, 1});
+    settle(800);
+    const auto expected = controls();
+    ASSERT_FALSE(expected.isEmpty());
 
-        int differingPixels(const QImage& a, const QImage& b) {
-            int count = 0;
-            for (int y = 0; y < a.height(); ++y) {
-                for (int x = 0; x < a.width(); ++x)
-                    count += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 32;
-            }
-            return count;
-        }
+    QList<QPointer<QQuickItem>> reached;
+    pressKey(Qt::Key_Tab);
+    QImage screen = screenshot();
+    for (QPointer next = window().activeFocusItem(); !reached.contains(next);) {
+        const QPointer control = next;
+        ASSERT_TRUE(control);
+        SCOPED_TRACE(describe(control));
+        reached.append(control);
+        EXPECT_FALSE(accessibleName(control).isEmpty()) << "no name";
+        expectInSight(*control);
 
-        class Keyboard : public Journey, public testing::WithParamInterface<Screen> {
-        protected:
-            /// Those of the dialog or sheet, when one is open.
-            QList<QPointer<QQuickItem>> controls() const {
-                QList<QPointer<QQuickItem>> found;
-                for (QQuickItem* shown : shownItems()) {
-                    if (shown->inherits("QQuickPopupItem"))
-                        found.clear();
-                    if (isControl(shown))
-                        found.append(shown);
-                }
-                return found;
-            }
+        const QImage focused = pictureOf(*control, screen);
+        pressKey(Qt::Key_Tab);
+        next = window().activeFocusItem();
+        if (next == control) // The only one.
+            control->setFocus(false);
+        screen = screenshot();
+        if (control)
+            EXPECT_GE(differingPixels(focused, pictureOf(*control, screen)), fewestRingPixels)
+                << "no focus shows";
+    }
+    for (const auto& control : expected) {
+        if (control)
+            EXPECT_TRUE(reached.contains(control)) << "Tab does not reach " << describe(control);
+    }
+}
 
-            /// The item with the room around it in which a focus ring is drawn.
-            QImage pictureOf(const QQuickItem& item, const QImage& screen) const {
-                const QPoint corner = item.mapToScene({0, 0}).toPoint();
-                return screen.copy(QRect(corner, item.size().toSize()).adjusted(-4, -4, 4, 4));
-            }
+INSTANTIATE_TEST_SUITE_P(Screens, Keyboard, testing::ValuesIn(screens),
+                         [](const auto& row) { return row.param.name; });
 
-            void expectInSight(const QQuickItem& control) const {
-                const QPointF middle = control.mapToScene(control.boundingRect().center());
-                EXPECT_TRUE(window().contentItem()->contains(middle)) << "outside the window";
-                for (const char* key : {"overlay-home", "overlay-back", "glam-guide-call"}) {
-                    const QQuickItem* floating = find(key);
-                    if (floating && floating != &control)
-                        EXPECT_FALSE(floating->contains(floating->mapFromScene(middle))) << "under " << key;
-                }
-            }
-        };
-
-        TEST_P(Keyboard, TabReachesEveryControlWhichShowsItsFocusAndHasAName) {
-            constexpr int fewestRingPixels = 40;
-            resize({1366, 768});
-            start();
-            GetParam().show(*this);
-            // The last click left the pointer on some control, whose hover would hide its focus.
-            QTest::mouseMove(&window(), {window().width() / 2, 1});
-            settle(800);
-            const auto expected = controls();
-            ASSERT_FALSE(expected.isEmpty());
-
-            QList<QPointer<QQuickItem>> reached;
-            pressKey(Qt::Key_Tab);
-            QImage screen = screenshot();
-            for (QPointer next = window().activeFocusItem(); !reached.contains(next);) {
-                const QPointer control = next;
-                ASSERT_TRUE(control);
-                SCOPED_TRACE(describe(control));
-                reached.append(control);
-                EXPECT_FALSE(accessibleName(control).isEmpty()) << "no name";
-                expectInSight(*control);
-
-                const QImage focused = pictureOf(*control, screen);
-                pressKey(Qt::Key_Tab);
-                next = window().activeFocusItem();
-                if (next == control) // The only one.
-                    control->setFocus(false);
-                screen = screenshot();
-                if (control)
-                    EXPECT_GE(differingPixels(focused, pictureOf(*control, screen)), fewestRingPixels)
-                        << "no focus shows";
-            }
-            for (const auto& control : expected) {
-                if (control)
-                    EXPECT_TRUE(reached.contains(control)) << "Tab does not reach " << describe(control);
-            }
-        }
-
-        INSTANTIATE_TEST_SUITE_P(Screens, Keyboard, testing::ValuesIn(screens),
-                                 [](const auto& row) { return row.param.name; });
-
-    } // namespace
+} // namespace
 } // namespace sv::test
