@@ -62,7 +62,10 @@ TEST_F(Casting, TheCoachingViewCastsTheRosterAndTheRevealOpensOnlyWhatIsConfirme
 
     for (const char* key : {"casting-featured-portrait-coach_p01", "casting-featured-start-coach_p01",
                             "casting-roster-coach_p01"}) {
-        navigator().notices()->dismiss();
+        // The chat opens over the hub; Back leads to it again.
+        if (navigator().names().last() == CoachEngineRoute::name)
+            navigator().back();
+        ASSERT_EVENTUALLY(shows(key));
         requested.clear();
         press(key);
         ASSERT_EVENTUALLY(!requested.isEmpty() && requested.last().first == CoachEngineRoute::name);
