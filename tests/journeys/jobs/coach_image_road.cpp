@@ -35,10 +35,7 @@ public:
             return "/v1/coach-engine/sessions/" + world.section("coachEngine").begin().key() + "/images";
         });
     }
-    Outcome start() override {
-        app_.press("coach-free-image");
-        return look();
-    }
+    void press() override { app_.press("coach-free-image"); }
     Outcome look() override {
         for (int steps = 0; steps < 60; ++steps) {
             if (waitUntil([this] { return made() > 0 || (!chat()->isBusy() && !chat()->error().isEmpty()); },
@@ -52,6 +49,7 @@ public:
 
     std::string startPath() const override { return path_; }
     std::string uploadPath() const override { return "/v1/beauty/assets"; }
+    std::string pollPath() const override { return "/v1/coach-engine/sessions/*"; }
     std::string kind() const override { return "coach-image"; }
 
 private:

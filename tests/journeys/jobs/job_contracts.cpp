@@ -168,6 +168,12 @@ const std::vector<JobContract> contracts = {
      .steps = {Start, Start},
      .outcomes = {Offered, Finished},
      .uploads = 7},
+    // Killed while the first image is made: the page restarts holding it, and a press shows it.
+    {.name = "Debut_KillWhilePolling",
+     .road = debutRoad,
+     .steps = {KillWhilePolling, Look, Start},
+     .outcomes = {Held, Finished},
+     .uploads = 6},
     // A step whose outcome the service does not know is only ever asked about.
     {.name = "Debut_UnknownIsNotSentAgain",
      .road = debutRoad,
@@ -192,7 +198,21 @@ struct JobContracts : Journey, testing::WithParamInterface<JobContract> {
             QCoreApplication::applicationFilePath(),
             {"--gtest_also_run_disabled_tests",
              QString("--gtest_filter=*DISABLED_TheProgramThatIsKilled/%1").arg(GetParam().name.c_str())});
-        const auto polls = [&] { return sandbox.requests("GET", road.pollPath()).size(); };
+        // A poll is a read of the job's path once its start has gone out, which a page's other reads of that
+        // path, such as its capabilities, are not.
+        const auto polls = [&] {
+            const std::string poll = road.pollPath();
+            const auto isPoll = [&](const std::string& path) {
+                return poll.ends_with('*') ? path.starts_with(poll.substr(0, poll.size() - 1)) : path == poll;
+            };
+            std::size_t count = 0;
+            bool started = false;
+            for (const auto& request : sandbox.requests()) {
+                started = started || (request.method == "POST" && request.path == road.startPath());
+                count += started && request.method == "GET" && isPoll(request.path);
+            }
+            return count;
+        };
         std::ignore = waitUntil([&] { return polls() > 0 || program.state() == QProcess::NotRunning; }, 120s);
         ASSERT_EQ(program.state(), QProcess::Running) << program.readAll().toStdString();
         program.kill();
