@@ -22,4 +22,21 @@ struct PhotoSourceRoute {
     static constexpr auto name = "photo-source";
 };
 
+/// The branded landing of the film studio for a training field and a coach; both may be empty.
+struct FilmStudioLandingRoute {
+    static constexpr auto name = "film-studio-landing";
+
+    QString field = {};
+    QString coachId = {};
+};
+
+/// A full-page player of a sample film at a secure web address.
+struct FilmStudioVideoRoute {
+    static constexpr auto name = "film-studio-video";
+
+    QString address;
+    QString title;
+    QString copy = {};
+};
+
 } // namespace sv

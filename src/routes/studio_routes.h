@@ -21,6 +21,19 @@ struct QuickStudioRoute {
     QString projectId;
     /// Tells one way into the studio from another; empty for none.
     QString entryId;
+    /// What the member wishes for, joined after the saved style wish; empty for none.
+    QString wish = {};
+    /// "rose", "nude" or "chic"; empty for none.
+    QString tone = {};
+    /// The service's id of `photo`; empty for none.
+    QString imageId = {};
+    /// The creation wizard's context, when it opened the way here.
+    std::optional<Json> context = {};
+};
+
+/// Embedded: the "MAKE IT YOURS" strip of the three main film templates.
+struct FilmTemplateStripRoute {
+    static constexpr auto name = "film-template-strip";
 };
 
 /// The photo montage editor.
