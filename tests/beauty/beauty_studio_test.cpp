@@ -205,7 +205,8 @@ TEST(BeautyProjectRequest, KeepsItsKeysInOrderAndItsBudget) {
                                  .publicSharingConsent = true,
                                  .sharing = {{"version", "s1"}}};
     QStringList keys;
-    for (const auto& [key, value] : request.body().items())
+    const Json body = request.body();
+    for (const auto& [key, value] : body.items())
         keys << QString::fromStdString(key);
     EXPECT_EQ(keys.join(','), "sourceId,compositionResult,filmPlan,look,consent,budget,briefId,policyVersion,"
                               "guidanceAccepted,dataConsent,publicSharingConsent,sharingVersion");

@@ -82,6 +82,7 @@ CorvelScaffold {
                 CorvelIconButton {
                     objectName: "makeup-slide-previous"
                     iconName: "chevron_left"
+                    tooltip: Lang.koEn("이전", "Previous")
                     enabled: page.model.selected >= 0
                     onClicked: page.model.selected = page.model.selected - 1
                 }
@@ -94,6 +95,7 @@ CorvelScaffold {
                         id: next
                         objectName: "makeup-slide-next"
                         iconName: "chevron_right"
+                        tooltip: Lang.koEn("다음", "Next")
                         enabled: page.model.selected < 4
                         onClicked: page.model.selected = page.model.selected + 1
                     }

@@ -37,22 +37,25 @@ ColumnLayout {
                 Pressable {
                     objectName: gallery.keyPrefix + card.index
                     Layout.fillWidth: true
-                    Layout.preferredHeight: width / 0.69
                     text: card.modelData.title
                     radius: 18
                     onClicked: gallery.opened(card.index)
 
-                    Loader {
-                        anchors.fill: parent
-                        sourceComponent: gallery.stagePictures ? stagePicture : contentPicture
+                    Item {
+                        implicitWidth: card.width
+                        implicitHeight: card.width / 0.69
+                        Loader {
+                            anchors.fill: parent
+                            sourceComponent: gallery.stagePictures ? stagePicture : contentPicture
+                        }
                     }
                     Component {
                         id: stagePicture
-                        IdolStageImage { reference: card.modelData.image; fit: PictureFit.Cover; radius: 18; cacheWidth: 600 }
+                        IdolStageImage { anchors.fill: parent; reference: card.modelData.image; fit: PictureFit.Cover; radius: 18; cacheWidth: 600 }
                     }
                     Component {
                         id: contentPicture
-                        ContentImage { reference: card.modelData.image; fit: PictureFit.Cover; radius: 18; cacheWidth: 600 }
+                        ContentImage { anchors.fill: parent; reference: card.modelData.image; fit: PictureFit.Cover; radius: 18; cacheWidth: 600 }
                     }
                     Icon {
                         anchors.right: parent.right

@@ -9,11 +9,12 @@ Item {
 
     property string badge
     property Component picture
-    default property alias bottom: bottomColumn.data
+    default property alias lines: bottomColumn.data
 
     RoundedClip {
         anchors.fill: parent
         radius: 26
+        clip: true
 
         Rectangle { anchors.fill: parent; color: Glam.plum }
         Loader { anchors.fill: parent; sourceComponent: hero.picture }

@@ -64,6 +64,14 @@ Rectangle {
     color: Theme.colors.background
     Theme.name: "r62Beauty"
 
+    ColumnLayout {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 12
+        spacing: 0
+        AppText { Layout.alignment: Qt.AlignHCenter; text: "STARVALE"; font.pixelSize: Theme.sizes.titleLarge; font.weight: Font.Black; font.letterSpacing: 4 }
+        AppText { Layout.alignment: Qt.AlignHCenter; text: "YOUR DREAM, YOUR STAGE"; color: Theme.colors.mutedText; font.pixelSize: Theme.sizes.labelMedium; font.letterSpacing: 1.6 }
+    }
+
     RowLayout {
         id: topBar
         anchors.left: parent.left
@@ -71,11 +79,6 @@ Rectangle {
         anchors.margins: 20
         height: 72
         spacing: 12
-        ColumnLayout {
-            spacing: 0
-            AppText { text: "STARVALE"; font.pixelSize: Theme.sizes.titleLarge; font.weight: Font.Black; font.letterSpacing: 3 }
-            AppText { text: "YOUR DREAM, YOUR STAGE"; color: Theme.colors.mutedText; font.pixelSize: Theme.sizes.labelMedium; font.letterSpacing: 1.6 }
-        }
         Item { Layout.fillWidth: true }
         CorvelIconButton {
             objectName: "stage-account"
@@ -104,30 +107,41 @@ Rectangle {
             NavLink { objectName: "stage-nav-membership"; text: Lang.koEn("멤버십", "MEMBERSHIP"); onClicked: column.reveal(membership) }
         }
 
-        GridLayout {
+        Item {
+            id: heroBlock
             Layout.fillWidth: true
             readonly property bool wide: width >= 780
-            columns: wide ? 2 : 1
-            columnSpacing: 32
-            rowSpacing: 20
+            readonly property bool narrowIntro: intro.width < 360
+            implicitHeight: wide ? Math.max(intro.implicitHeight, heroHost.height)
+                : heroHost.y + heroHost.height + narrowLines.implicitHeight + 12
 
             ColumnLayout {
-                Layout.fillWidth: true
-                Layout.preferredWidth: 4
-                Layout.alignment: Qt.AlignVCenter
-                spacing: 14
-                readonly property bool narrow: width < 360
-                AppText { visible: parent.parent.wide; text: "FOR THE NEXT YOU"; color: Glam.lightGold; font.letterSpacing: 2.4; font.pixelSize: Theme.sizes.labelMedium }
-                RowLayout {
-                    visible: parent.parent.wide
+                id: intro
+                width: heroBlock.wide ? heroBlock.width * 0.4 - 20 : heroBlock.width
+                y: heroBlock.wide ? Math.max(0, (heroHost.height - implicitHeight) / 2) : 0
+                spacing: 16
+
+                AppText { visible: heroBlock.wide; text: "FOR THE NEXT YOU"; color: Glam.lightGold; font.letterSpacing: 2.4; font.pixelSize: Theme.sizes.labelMedium }
+                AppText {
+                    visible: heroBlock.wide
+                    text: "Glimra."
+                    font.pixelSize: heroBlock.narrowIntro ? 48 : 72
+                    font.weight: Font.Black
+                    color: Glam.lilac
+                }
+                AppText {
+                    visible: heroBlock.wide
                     Layout.fillWidth: true
-                    spacing: 18
-                    AppText { text: "Glim\nra."; font.pixelSize: parent.parent.narrow ? 44 : 64; font.weight: Font.Black; color: Glam.lilac; lineHeight: 0.9 }
-                    ColumnLayout {
-                        Layout.fillWidth: true
-                        AppText { Layout.fillWidth: true; text: Lang.koEn("내 사진 속,\n아직 만나지 못한 나.", "Meet the you\nyet to be seen."); font.pixelSize: parent.parent.parent.narrow ? 18 : 24; font.weight: Font.Bold }
-                        AppText { Layout.fillWidth: true; text: Lang.koEn("청량하게. 자유롭게. 나답게.\n마음에 드는 무대부터 만나보세요.", "Fresh. Free. Your own.\nFind a stage that feels like you."); color: Theme.colors.mutedText; font.pixelSize: parent.parent.parent.narrow ? 13 : 15 }
-                    }
+                    text: Lang.koEn("내 사진 속,\n아직 만나지 못한 나.", "Meet the you\nyet to be seen.")
+                    font.pixelSize: heroBlock.narrowIntro ? 20 : 28
+                    font.weight: Font.Bold
+                }
+                AppText {
+                    visible: heroBlock.wide
+                    Layout.fillWidth: true
+                    text: Lang.koEn("청량하게. 자유롭게. 나답게.\n마음에 드는 무대부터 만나보세요.", "Fresh. Free. Your own.\nFind a stage that feels like you.")
+                    color: Theme.colors.mutedText
+                    font.pixelSize: heroBlock.narrowIntro ? 14 : 16
                 }
                 CorvelPageGuide {
                     Layout.fillWidth: true
@@ -144,13 +158,14 @@ Rectangle {
                         objectName: "stage-find-concept"
                         anchors.fill: parent
                         role: CorvelActionRole.Guide
+                        iconName: "auto_awesome"
                         text: Lang.koEn("나의 콘셉트 찾기", "Find my concept")
                         onClicked: column.reveal(looks)
                     }
                 }
                 CorvelButton {
                     objectName: "stage-photo-journey"
-                    visible: parent.parent.wide
+                    visible: heroBlock.wide
                     variant: ButtonVariant.Text
                     role: CorvelActionRole.Navigation
                     text: Lang.koEn("사진 한 장이 화보가 되는 과정 ↓", "How one photo becomes your next look ↓")
@@ -159,20 +174,29 @@ Rectangle {
             }
 
             ScreenHost {
-                Layout.fillWidth: true
-                Layout.preferredWidth: 6
+                id: heroHost
+                x: heroBlock.wide ? heroBlock.width * 0.4 + 20 : 0
+                y: heroBlock.wide ? 0 : intro.implicitHeight + 20
+                width: heroBlock.wide ? heroBlock.width * 0.6 - 20 : heroBlock.width
+                height: implicitHeight
                 screen: page.model.carousel
             }
 
-            AppText { visible: !parent.wide; Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; text: Lang.koEn("내 사진으로 만나는 새로운 나", "Your photo. Your next look.") }
-            CorvelButton {
-                objectName: "stage-photo-journey"
-                visible: !parent.wide
-                Layout.alignment: Qt.AlignHCenter
-                variant: ButtonVariant.Text
-                role: CorvelActionRole.Navigation
-                text: Lang.koEn("이용 방법", "How it works")
-                onClicked: column.reveal(journey)
+            ColumnLayout {
+                id: narrowLines
+                visible: !heroBlock.wide
+                y: heroHost.y + heroHost.height + 12
+                width: heroBlock.width
+                spacing: 8
+                AppText { Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; text: Lang.koEn("내 사진으로 만나는 새로운 나", "Your photo. Your next look.") }
+                CorvelButton {
+                    objectName: "stage-photo-journey"
+                    Layout.alignment: Qt.AlignHCenter
+                    variant: ButtonVariant.Text
+                    role: CorvelActionRole.Navigation
+                    text: Lang.koEn("이용 방법", "How it works")
+                    onClicked: column.reveal(journey)
+                }
             }
         }
 

@@ -20,7 +20,6 @@ Pressable {
     color: heroIndex === 0 ? "#EDE4FF" : "#C9B6F2"
     onClicked: card.opened()
 
-    Behavior on y { NumberAnimation { duration: 200 } }
 
     Item {
         width: card.width

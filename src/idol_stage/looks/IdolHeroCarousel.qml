@@ -10,7 +10,7 @@ Item {
     required property IdolHeroCarouselModel model
     readonly property bool shown: model.heroes.length === 2
 
-    implicitWidth: 500
+    implicitWidth: 320
     implicitHeight: shown ? Math.min(500, Math.max(310, width * 1.02)) + controls.implicitHeight + 12 : 0
 
     function move(step) {
@@ -26,23 +26,28 @@ Item {
         width: parent.width
         height: Math.min(500, Math.max(310, width * 1.02))
         model: carousel.shown ? 2 : 0
-        clip: false
+        clip: true
         onCurrentIndexChanged: carousel.model.page = currentIndex
         delegate: Item {
             id: heroPage
             required property int index
             width: pages.width
             height: pages.height
+            // The tilted cards keep inside the page.
+            readonly property real margin: 18
+            Accessible.role: Accessible.PageTab
+            Accessible.name: carousel.model.heroes[index]?.title ?? ""
 
             HeroCard {
                 hero: carousel.model.heroes[1 - heroPage.index]
                 heroIndex: 1 - heroPage.index
                 front: false
                 inset: Math.min(60, Math.max(28, heroPage.width * 0.1))
-                x: heroPage.width - width - 6
-                y: heroPage.height * 0.2
-                width: heroPage.width * 0.4
-                height: heroPage.height * 0.71
+                enabled: heroPage.ListView.isCurrentItem
+                x: heroPage.width - width - 6 - heroPage.margin
+                y: heroPage.margin + (heroPage.height - 2 * heroPage.margin) * 0.2
+                width: (heroPage.width - 2 * heroPage.margin) * 0.4
+                height: (heroPage.height - 2 * heroPage.margin) * 0.71
                 onOpened: carousel.model.openHero(1 - heroPage.index)
             }
             HeroCard {
@@ -50,10 +55,11 @@ Item {
                 heroIndex: heroPage.index
                 front: true
                 inset: 5
-                x: 5
-                y: heroPage.height * 0.025
-                width: heroPage.width * 0.6
-                height: heroPage.height * 0.94
+                enabled: heroPage.ListView.isCurrentItem
+                x: 5 + heroPage.margin
+                y: heroPage.margin + (heroPage.height - 2 * heroPage.margin) * 0.025
+                width: (heroPage.width - 2 * heroPage.margin) * 0.6
+                height: (heroPage.height - 2 * heroPage.margin) * 0.94
                 onOpened: carousel.model.openHero(heroPage.index)
             }
         }

@@ -62,6 +62,7 @@ ColumnLayout {
             radius: 14
             Accessible.selected: marked
             onClicked: rail.model.openEntry(index)
+            onActiveFocusChanged: if (activeFocus) list.positionViewAtIndex(index, ListView.Contain)
 
             ColumnLayout {
                 width: 148
