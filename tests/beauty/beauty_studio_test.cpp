@@ -1,8 +1,11 @@
+#include "base/digest.h"
 #include "base/files.h"
 #include "beauty/beauty_module.h"
+#include "beauty/studio/image_link.h"
 #include "beauty/studio/project_request.h"
 #include "beauty/studio/sharing_grant.h"
 #include "beauty/studio/studio_model.h"
+#include "cloud/api/beauty_api.h"
 #include "sandbox/media/picture.h"
 #include "support/basics/sandbox_fixture.h"
 #include "support/screens/screen_test.h"
@@ -210,6 +213,81 @@ TEST(BeautyProjectRequest, KeepsItsKeysInOrderAndItsBudget) {
         keys << QString::fromStdString(key);
     EXPECT_EQ(keys.join(','), "sourceId,compositionResult,filmPlan,look,consent,budget,briefId,policyVersion,"
                               "guidanceAccepted,dataConsent,publicSharingConsent,sharingVersion");
+}
+
+} // namespace
+} // namespace sv::test
+
+namespace sv::test {
+namespace {
+
+// The proof that a handed-over picture is the member's own result, against manifests that the test serves.
+struct ImageLink : ScreenTest {
+    ImageLink() {
+        connectToSandbox(*services, sandbox);
+        openAccount(sandbox.memberId());
+        api = std::make_shared<BeautyApi>(services->find<CloudApi>());
+    }
+    void serve(const std::string& path, Json manifest) {
+        sandbox.route("GET", path, [manifest](sandbox::World&, const sandbox::Request&) {
+            return sandbox::Response::json(manifest);
+        });
+    }
+    QString link(const QByteArray& bytes, Json selection, std::function<QString()> member = {}) {
+        writeFileAtomically(photo, bytes);
+        if (!member)
+            member = [this] { return sandbox.memberId(); };
+        try {
+            const Json linked = await(linkMakeupImage(api, member, photo, sandbox.memberId(), selection));
+            return textAt(linked, "recoveredSourceAssetId");
+        } catch (const StateError& refused) {
+            return "!" + refused.message();
+        }
+    }
+
+    TestSandbox sandbox;
+    std::shared_ptr<BeautyApi> api;
+    const QString photo = machine.path("result.jpg");
+    const QByteArray jpeg = QByteArray::fromStdString(sandbox::samplePicture({64, 64}, "jpg"));
+    const QString projectId = QString(32, 'c');
+    const QString resultId = QString(32, 'r');
+};
+
+TEST_F(ImageLink, ACompositionResultMustBeTheVeryFile) {
+    const Json selection = {{"compositionProjectId", projectId}, {"resultAssetId", resultId}};
+    const Json manifest = {{"compositionResultVersion", 1},
+                           {"resultAssetId", resultId},
+                           {"digest", sha256Hex(jpeg)},
+                           {"mime", "image/jpeg"}};
+    serve("/v1/beauty/composition/projects/" + projectId.toStdString() + "/result-manifest", manifest);
+    EXPECT_EQ(link(jpeg, selection), resultId);
+    EXPECT_EQ(link(jpeg + "x", selection), "!source_mismatch");
+
+    int asked = 0;
+    EXPECT_EQ(
+        link(jpeg, selection, [&] { return ++asked > 1 ? QString("someone-else") : sandbox.memberId(); }),
+        "!owner_changed");
+
+    const std::size_t sent = sandbox.requests().size();
+    EXPECT_EQ(link(jpeg, {{"compositionProjectId", "not-an-id"}}), "!source_missing");
+    EXPECT_EQ(sandbox.requests().size(), sent);
+}
+
+TEST_F(ImageLink, ATasteResultMustBeAJpegOfItsDigest) {
+    const Json selection = {{"sourceRequestId", QString(32, 'a')}, {"resultAssetId", resultId}};
+    const QString recovered = QString(32, 'e');
+    serve("/v1/taste/jobs/request/" + std::string(32, 'a') + "/result-manifest",
+          {{"cacheRecoveryVersion", 1},
+           {"originalResultAssetId", resultId},
+           {"digest", sha256Hex(jpeg)},
+           {"mime", "image/jpeg"},
+           {"recoveredSourceAssetId", recovered}});
+    EXPECT_EQ(link(jpeg, selection), recovered);
+    EXPECT_TRUE(sandbox.requests("POST").empty()) << "a recovered image is not restored again";
+    for (const QByteArray& bad :
+         {QByteArray("\xFF\xD8\xFF"), QByteArray::fromStdString(sandbox::samplePicture())})
+        EXPECT_EQ(link(bad, selection), "!invalid_image");
+    EXPECT_EQ(link(jpeg, {{"sourceRequestId", 7}, {"resultAssetId", resultId}}), "!source_missing");
 }
 
 } // namespace

@@ -105,101 +105,113 @@ CorvelScaffold {
             AppText { Layout.fillWidth: true; visible: page.model.selected >= 0; text: page.model.detailTitle; font.pixelSize: Theme.sizes.titleLarge; font.weight: Font.Bold }
             AppText { Layout.fillWidth: true; visible: page.model.selected >= 0 && text !== ""; text: page.model.detailCopy; color: Theme.colors.mutedText }
 
-            AppText { text: "PICK A DETAIL"; color: Glam.lightGold; font.letterSpacing: 2; font.pixelSize: Theme.sizes.labelMedium }
-            GridLayout {
+            // The thumbnails, the film and the panels lie below the large preview: they come right after the
+            // first frame.
+            AfterFirstFrame {
                 Layout.fillWidth: true
-                columns: 2
-                columnSpacing: 12
-                rowSpacing: 12
+                Layout.preferredHeight: item ? item.implicitHeight : 900
 
-                Repeater {
-                    model: page.model.details
+                ColumnLayout {
+                    width: parent ? parent.width : 0
+                    spacing: 14
 
-                    Pressable {
-                        id: thumb
-                        required property int index
-                        required property var modelData
-                        objectName: "makeup-detail-" + modelData.key
+                    AppText { text: "PICK A DETAIL"; color: Glam.lightGold; font.letterSpacing: 2; font.pixelSize: Theme.sizes.labelMedium }
+                    GridLayout {
                         Layout.fillWidth: true
-                        Layout.preferredWidth: 1
-                        text: "MAKE UP " + modelData.label
-                        radius: 16
-                        borderColor: page.model.selected === index ? Glam.gold : Glam.rule
-                        borderWidth: page.model.selected === index ? 3 : 1
-                        Accessible.selected: page.model.selected === index
-                        onClicked: {
-                            column.scrollTo(0)
-                            page.model.selected = index
-                        }
+                        columns: 2
+                        columnSpacing: 12
+                        rowSpacing: 12
 
-                        ColumnLayout {
-                            width: thumb.width
-                            spacing: 6
-                            FilmStudioImage {
+                        Repeater {
+                            model: page.model.details
+
+                            Pressable {
+                                id: thumb
+                                required property int index
+                                required property var modelData
+                                objectName: "makeup-detail-" + modelData.key
                                 Layout.fillWidth: true
-                                Layout.preferredHeight: width
-                                entry: "makeup." + thumb.modelData.key
-                                field: "image"
-                                fallback: thumb.modelData.image
-                                fit: PictureFit.Cover
+                                Layout.preferredWidth: 1
+                                text: "MAKE UP " + modelData.label
                                 radius: 16
-                                label: thumb.modelData.label + " style preview"
-                            }
-                            AppText {
-                                Layout.fillWidth: true
-                                Layout.bottomMargin: 8
-                                horizontalAlignment: Text.AlignHCenter
-                                text: thumb.modelData.title
-                                font.weight: Font.DemiBold
+                                borderColor: page.model.selected === index ? Glam.gold : Glam.rule
+                                borderWidth: page.model.selected === index ? 3 : 1
+                                Accessible.selected: page.model.selected === index
+                                onClicked: {
+                                    column.scrollTo(0)
+                                    page.model.selected = index
+                                }
+
+                                ColumnLayout {
+                                    width: thumb.width
+                                    spacing: 6
+                                    FilmStudioImage {
+                                        Layout.fillWidth: true
+                                        Layout.preferredHeight: width
+                                        entry: "makeup." + thumb.modelData.key
+                                        field: "image"
+                                        fallback: thumb.modelData.image
+                                        fit: PictureFit.Cover
+                                        radius: 16
+                                        label: thumb.modelData.label + " style preview"
+                                    }
+                                    AppText {
+                                        Layout.fillWidth: true
+                                        Layout.bottomMargin: 8
+                                        horizontalAlignment: Text.AlignHCenter
+                                        text: thumb.modelData.title
+                                        font.weight: Font.DemiBold
+                                    }
+                                }
                             }
                         }
                     }
-                }
-            }
 
-            ColumnLayout {
-                Layout.fillWidth: true
-                visible: page.model.hasFilm
-                spacing: 8
-                FilmStudioImage {
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: width * 9 / 16
-                    entry: "makeup.transition"
-                    field: "thumbnail"
-                    fallback: "assets/images/makeup-campaign-14.png"
-                    fit: PictureFit.Cover
-                    radius: 16
-                }
-                CorvelButton {
-                    objectName: "makeup-play-film"
-                    Layout.alignment: Qt.AlignHCenter
-                    variant: ButtonVariant.Outlined
-                    role: CorvelActionRole.Guide
-                    iconName: "play_arrow"
-                    text: "PLAY FILM"
-                    onClicked: page.model.playPublishedFilm()
-                }
-            }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        visible: page.model.hasFilm
+                        spacing: 8
+                        FilmStudioImage {
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: width * 9 / 16
+                            entry: "makeup.transition"
+                            field: "thumbnail"
+                            fallback: "assets/images/makeup-campaign-14.png"
+                            fit: PictureFit.Cover
+                            radius: 16
+                        }
+                        CorvelButton {
+                            objectName: "makeup-play-film"
+                            Layout.alignment: Qt.AlignHCenter
+                            variant: ButtonVariant.Outlined
+                            role: CorvelActionRole.Guide
+                            iconName: "play_arrow"
+                            text: "PLAY FILM"
+                            onClicked: page.model.playPublishedFilm()
+                        }
+                    }
 
-            ExpansionTile {
-                objectName: "makeup-steps"
-                Layout.fillWidth: true
-                title: "HOW IT WORKS"
-                AppText {
-                    width: parent.width
-                    text: Lang.tr("1. 원하는 디테일을 고르세요.") + "\n" + Lang.tr("2. 내 사진을 넣고 분위기를 정하세요.") + "\n"
-                        + Lang.tr("3. 완성한 룩을 사진과 영상으로 만나보세요.")
-                }
-            }
-            ExpansionTile {
-                objectName: "makeup-qa"
-                Layout.fillWidth: true
-                title: "Q&A"
-                AppText {
-                    width: parent.width
-                    text: Lang.tr("예시를 그대로 따라야 하나요?") + "\n"
-                        + Lang.tr("마음에 드는 분위기만 골라도 됩니다. 제작 화면에서 내 사진과 원하는 느낌을 정하세요.") + "\n\n"
-                        + "사진 다음에는 어떤 영상을 만드나요?\n피부, 눈, 입술과 제품을 가까이 보여주는 나만의 뷰티 영상을 준비합니다."
+                    ExpansionTile {
+                        objectName: "makeup-steps"
+                        Layout.fillWidth: true
+                        title: "HOW IT WORKS"
+                        AppText {
+                            width: parent.width
+                            text: Lang.tr("1. 원하는 디테일을 고르세요.") + "\n" + Lang.tr("2. 내 사진을 넣고 분위기를 정하세요.") + "\n"
+                                + Lang.tr("3. 완성한 룩을 사진과 영상으로 만나보세요.")
+                        }
+                    }
+                    ExpansionTile {
+                        objectName: "makeup-qa"
+                        Layout.fillWidth: true
+                        title: "Q&A"
+                        AppText {
+                            width: parent.width
+                            text: Lang.tr("예시를 그대로 따라야 하나요?") + "\n"
+                                + Lang.tr("마음에 드는 분위기만 골라도 됩니다. 제작 화면에서 내 사진과 원하는 느낌을 정하세요.") + "\n\n"
+                                + "사진 다음에는 어떤 영상을 만드나요?\n피부, 눈, 입술과 제품을 가까이 보여주는 나만의 뷰티 영상을 준비합니다."
+                        }
+                    }
                 }
             }
 

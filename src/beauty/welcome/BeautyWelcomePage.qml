@@ -80,10 +80,15 @@ CorvelScaffold {
             }
         }
 
-        WelcomeLookGallery {
+        // Three stage pictures, below the heading: they come right after the first frame.
+        AfterFirstFrame {
             Layout.fillWidth: true
-            moods: page.model.moods
-            onMoodOpened: index => page.model.openMood(index)
+            Layout.preferredHeight: item ? item.implicitHeight : 320
+
+            WelcomeLookGallery {
+                moods: page.model.moods
+                onMoodOpened: index => page.model.openMood(index)
+            }
         }
     }
 

@@ -11,7 +11,6 @@ SheetFrame {
     readonly property real available: (Window.height > 0 ? Window.height : 900) * 0.87
 
     objectName: "stage-preview"
-    title: "YOUR NEXT LOOK"
     maximumHeight: available
     onDismissRequested: sheet.model.dismiss()
 
@@ -24,7 +23,13 @@ SheetFrame {
 
             RowLayout {
                 Layout.fillWidth: true
-                Item { Layout.fillWidth: true }
+                AppText {
+                    Layout.fillWidth: true
+                    text: "YOUR NEXT LOOK"
+                    font.pixelSize: Theme.sizes.titleLarge
+                    font.weight: Font.Bold
+                    font.letterSpacing: 1.6
+                }
                 CorvelIconButton {
                     objectName: "stage-preview-close"
                     iconName: "close"
@@ -46,8 +51,21 @@ SheetFrame {
                 Layout.preferredHeight: sheet.available * 0.52
                 clip: true
                 model: sheet.model.entries
-                Component.onCompleted: positionViewAtIndex(sheet.model.index, ListView.Beginning), currentIndex = sheet.model.index
-                onCurrentIndexChanged: sheet.model.index = currentIndex
+                // The model holds the shown look: a flick writes it, and the list follows it, also when it would
+                // fall back to its first page while it is laid out.
+                readonly property int wanted: sheet.model.index
+                function follow() {
+                    if (count > wanted && width > 0 && currentIndex !== wanted) {
+                        currentIndex = wanted
+                        positionViewAtIndex(wanted, ListView.Beginning)
+                    }
+                }
+                onWantedChanged: follow()
+                onCountChanged: follow()
+                onWidthChanged: follow()
+                onCurrentIndexChanged: if (!moving) follow()
+                onMovementEnded: sheet.model.index = currentIndex
+                Component.onCompleted: follow()
                 delegate: IdolStageImage {
                     required property var modelData
                     width: pages.width
@@ -65,7 +83,7 @@ SheetFrame {
                     iconName: "arrow_back"
                     tooltip: Lang.koEn("이전 콘셉트", "Previous look")
                     enabled: sheet.model.index > 0
-                    onClicked: pages.currentIndex = sheet.model.index - 1
+                    onClicked: sheet.model.index = sheet.model.index - 1
                 }
                 AppText { objectName: "stage-preview-position"; text: sheet.model.position; Accessible.name: text }
                 CorvelIconButton {
@@ -73,7 +91,7 @@ SheetFrame {
                     iconName: "arrow_forward"
                     tooltip: Lang.koEn("다음 콘셉트", "Next look")
                     enabled: sheet.model.index + 1 < sheet.model.entries.length
-                    onClicked: pages.currentIndex = sheet.model.index + 1
+                    onClicked: sheet.model.index = sheet.model.index + 1
                 }
             }
             AppText { objectName: "stage-preview-title"; Layout.fillWidth: true; text: sheet.model.title; maximumLineCount: 2; elide: Text.ElideRight; font.pixelSize: Theme.sizes.titleLarge; font.weight: Font.Bold }

@@ -1,6 +1,7 @@
 #include "base/digest.h"
 #include "base/files.h"
 #include "beauty/detail/detail_shots.h"
+#include "beauty/landing/landing_model.h"
 #include "beauty/moods/mood_selection.h"
 #include "routes/beauty_routes.h"
 #include "routes/film_routes.h"
@@ -44,12 +45,15 @@ TEST_F(BeautyPathJourney, ACoachsFirstLookPicksAnUnseenLookAndLeadsToTheWelcome)
     openLanding();
     const QString first = pick();
     EXPECT_EQ(textsAt(*store().data(), "idolArchiveSeen"), QStringList{first});
+    const auto* landing = item("idol-beauty-landing")->property("model").value<IdolBeautyLandingModel*>();
+    const QString selected = landing->selected()->image;
     press("idol-entry-button");
     ASSERT_EVENTUALLY(shows("stage-preview-select"));
     press("stage-preview-select");
     ASSERT_EVENTUALLY(shows("beauty-welcome-page"));
     EXPECT_EQ(last<BeautyWelcomeRoute>()->entry.field, "dance");
-    EXPECT_FALSE(last<BeautyWelcomeRoute>()->entry.selectedAsset.value_or("").isEmpty());
+    EXPECT_EQ(last<BeautyWelcomeRoute>()->entry.selectedAsset.value_or(""), selected)
+        << "the preview opens at the selected look";
 
     restart();
     signIn();
