@@ -13,7 +13,6 @@ CorvelScaffold {
 
     component Heading: AppText {
         Layout.fillWidth: true
-        Layout.topMargin: 10
         font.pixelSize: Theme.sizes.titleMedium
         font.weight: Font.Bold
         color: Glam.lightGold
@@ -21,6 +20,16 @@ CorvelScaffold {
     component Line: AppText {
         Layout.fillWidth: true
         color: Theme.colors.text
+    }
+    component Section: GlamRimCard {
+        default property alias items: sectionColumn.data
+        Layout.fillWidth: true
+        padding: 22
+        ColumnLayout {
+            id: sectionColumn
+            width: parent.width
+            spacing: 10
+        }
     }
     component Muted: AppText {
         Layout.fillWidth: true
@@ -161,8 +170,9 @@ CorvelScaffold {
             id: studio
             Layout.fillWidth: true
             visible: studioScreen.model.enabled
-            spacing: 10
+            spacing: 16
 
+            Section {
             Heading { text: "1. 나의 메이크업 설문" }
             CorvelDropdown {
                 objectName: "beauty-survey-result"
@@ -200,11 +210,10 @@ CorvelScaffold {
                 busy: studioScreen.busy
                 onClicked: studioScreen.model.prepareBrief()
             }
+            }
 
-            ColumnLayout {
-                Layout.fillWidth: true
+            Section {
                 visible: studioScreen.model.briefHeld
-                spacing: 8
 
                 Heading { text: "2. 제작 전에 확인해 주세요" }
                 Line { text: studioScreen.model.briefSummary }
@@ -222,10 +231,8 @@ CorvelScaffold {
                 }
             }
 
-            ColumnLayout {
-                Layout.fillWidth: true
+            Section {
                 visible: studioScreen.model.briefHeld && !studioScreen.model.hasSelection
-                spacing: 8
 
                 Heading { text: "3. 이용 방식 선택" }
                 Muted { text: studioScreen.model.dataScope }
@@ -250,6 +257,7 @@ CorvelScaffold {
                 Muted { visible: studioScreen.model.usage === 0; text: "결제 확인 후 제작됩니다. 현재 결제 화면 연결 준비 중입니다." }
             }
 
+            Section {
             PortraitPreview {
                 Layout.fillWidth: true
                 Layout.preferredHeight: 240
@@ -286,6 +294,7 @@ CorvelScaffold {
                 costConfirmed: studioScreen.model.freeCreationConfirmed
                 costNote: studioScreen.model.freeCreationConfirmed ? "서버 확인 무료 제작" : ""
                 onClicked: studioScreen.model.create()
+            }
             }
         }
     }
