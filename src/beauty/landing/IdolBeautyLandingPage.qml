@@ -60,6 +60,20 @@ Rectangle {
         }
     }
 
+    // Brings a section's top to the top of the view.
+    function toSection(section) {
+        const top = section.mapToItem(column.contentItem, 0, 0).y
+        const target = Math.max(0, Math.min(top, column.contentHeight - column.height))
+        if (Motion.reduced) {
+            column.contentY = target
+        } else {
+            sectionScroll.to = target
+            sectionScroll.restart()
+        }
+    }
+
+    NumberAnimation { id: sectionScroll; target: column; property: "contentY"; duration: 350; easing.type: Easing.OutCubic }
+
     objectName: "idol-beauty-landing"
     color: Theme.colors.background
     Theme.name: "r62Beauty"
@@ -102,9 +116,9 @@ Rectangle {
             Layout.alignment: Qt.AlignHCenter
             spacing: 8
             NavLink { objectName: "stage-nav-coaches"; text: Lang.koEn("코칭 스태프", "COACHES"); onClicked: page.model.chooseCoach() }
-            NavLink { objectName: "stage-nav-looks"; text: Lang.koEn("콘셉트", "LOOKS"); onClicked: column.reveal(looks) }
-            NavLink { objectName: "stage-nav-journey"; text: Lang.koEn("이용 방법", "HOW IT WORKS"); onClicked: column.reveal(journey) }
-            NavLink { objectName: "stage-nav-membership"; text: Lang.koEn("멤버십", "MEMBERSHIP"); onClicked: column.reveal(membership) }
+            NavLink { objectName: "stage-nav-looks"; text: Lang.koEn("콘셉트", "LOOKS"); onClicked: page.toSection(looks) }
+            NavLink { objectName: "stage-nav-journey"; text: Lang.koEn("이용 방법", "HOW IT WORKS"); onClicked: page.toSection(journey) }
+            NavLink { objectName: "stage-nav-membership"; text: Lang.koEn("멤버십", "MEMBERSHIP"); onClicked: page.toSection(membership) }
         }
 
         Item {
@@ -160,7 +174,7 @@ Rectangle {
                         role: CorvelActionRole.Guide
                         iconName: "auto_awesome"
                         text: Lang.koEn("나의 콘셉트 찾기", "Find my concept")
-                        onClicked: column.reveal(looks)
+                        onClicked: page.toSection(looks)
                     }
                 }
                 CorvelButton {
@@ -169,7 +183,7 @@ Rectangle {
                     variant: ButtonVariant.Text
                     role: CorvelActionRole.Navigation
                     text: Lang.koEn("사진 한 장이 화보가 되는 과정 ↓", "How one photo becomes your next look ↓")
-                    onClicked: column.reveal(journey)
+                    onClicked: page.toSection(journey)
                 }
             }
 
@@ -195,7 +209,7 @@ Rectangle {
                     variant: ButtonVariant.Text
                     role: CorvelActionRole.Navigation
                     text: Lang.koEn("이용 방법", "How it works")
-                    onClicked: column.reveal(journey)
+                    onClicked: page.toSection(journey)
                 }
             }
         }
@@ -264,7 +278,7 @@ Rectangle {
             Layout.fillWidth: true
             spacing: 12
             ScreenHost { Layout.fillWidth: true; screen: page.model.headings[2] }
-            StepRow { number: "01"; heading: Lang.koEn("콘셉트 선택", "Choose a concept"); line: Lang.koEn("마음에 드는 장면부터 골라요.", "Find a scene that feels like you."); onClicked: column.reveal(looks) }
+            StepRow { number: "01"; heading: Lang.koEn("콘셉트 선택", "Choose a concept"); line: Lang.koEn("마음에 드는 장면부터 골라요.", "Find a scene that feels like you."); onClicked: page.toSection(looks) }
             StepRow { number: "02"; heading: Lang.koEn("회원가입 · 이용 조건 확인", "Sign in and confirm"); line: Lang.koEn("계정과 필요한 동의를 확인해요.", "Review your account and required consent."); onClicked: page.model.account() }
             StepRow { number: "03"; heading: Lang.koEn("내 사진 준비", "Prepare your photo"); line: Lang.koEn("선택한 콘셉트에서 사진 제작으로 이어가요.", "Continue with your selected concept."); onClicked: page.model.openSelected() }
             StepRow { number: "04"; heading: Lang.koEn("새로운 나를 만나기", "Meet your new look"); line: Lang.koEn("완성한 사진과 영상은 MY에서 확인해요.", "See completed work in MY."); onClicked: page.model.my() }
