@@ -43,19 +43,6 @@ struct IdolBeautyLandingRoute {
     std::function<void()> onMy = {};
 };
 
-/// The five makeup close-ups, from which a look or a makeup film begins.
-struct BeautyDetailStudioRoute {
-    static constexpr auto name = "beauty-detail-studio";
-
-    /// The path of the member's portrait; empty for none.
-    QString photo = {};
-    QString sourceImageId = {};
-    /// The creation wizard's context; its "draftId" is handed on.
-    std::optional<Json> context = {};
-    QString field = {};
-    QString coachId = {};
-};
-
 /// The short page between a makeup detail and the makeup film.
 struct BeautyMakeupFilmGuideRoute {
     static constexpr auto name = "beauty-makeup-film-guide";
@@ -103,6 +90,19 @@ struct IdentityMakeoverRoute {
 
     /// The path of the member's photo.
     QString photo;
+};
+
+/// The five makeup close-ups, from which a look or a makeup film begins.
+struct BeautyDetailStudioRoute {
+    static constexpr auto name = "beauty-detail-studio";
+
+    /// The path of the member's portrait; empty for none.
+    QString photo = {};
+    QString sourceImageId = {};
+    /// The creation wizard's context; its "draftId" is handed on.
+    std::optional<Json> context = {};
+    QString field = {};
+    QString coachId = {};
 };
 
 /// The results that are saved on this computer, and those that the service still keeps.

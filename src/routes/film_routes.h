@@ -2,6 +2,9 @@
 
 #include "base/json.h"
 
+#include <functional>
+#include <optional>
+
 namespace sv {
 
 /// The AI film studio. With no "field" in its plan or survey it shows the casting hub.
@@ -37,6 +40,32 @@ struct FilmStudioVideoRoute {
     QString address;
     QString title;
     QString copy = {};
+};
+
+/// The texts and media of a film template as the member saw them.
+struct FilmTemplateLook {
+    QString title;
+    QString description;
+    QString poster;
+    QString preview;
+};
+
+/// One film template and the way from it to a film of the member's own. A main template without a
+/// recommendation shows the theater's template page.
+struct FilmTemplateRoute {
+    static constexpr auto name = "film-template";
+
+    QString templateId;
+    /// Keeps what the member picked; without it the page reads what is published now.
+    std::optional<FilmTemplateLook> look = {};
+    /// The template that a recommendation or the creation wizard chose.
+    std::optional<QString> recommendationTemplateId = {};
+    /// Runs in place of opening the film studio.
+    std::function<void()> onChoose = {};
+    std::optional<QString> selectedResultId = {};
+    std::optional<QString> sourceProjectId = {};
+    /// The path of the member's photo; empty for none.
+    QString source = {};
 };
 
 } // namespace sv

@@ -19,16 +19,15 @@ struct QuickStudioRoute {
     QString sceneSource;
     /// The project to continue; empty for a new one.
     QString projectId;
-    /// Tells one way into the studio from another; empty for none.
+    /// Tells one way into the studio from another, and so names the page's draft; empty for none.
     QString entryId;
-    /// What the member wishes for, joined after the saved style wish; empty for none.
-    QString wish = {};
-    /// "rose", "nude" or "chic"; empty for none.
-    QString tone = {};
-    /// The service's id of `photo`; empty for none.
+    /// The service's id of `photo` when it is already uploaded.
     QString imageId = {};
-    /// The creation wizard's context, when it opened the way here.
-    std::optional<Json> context = {};
+    /// The creation wizard's context: its "draftId" and "inputRevision" name the draft.
+    std::optional<Json> creationContext = {};
+    QString wish = {};
+    /// "rose", "nude" or "chic"; anything else is ignored.
+    QString mood = {};
 };
 
 /// Embedded: the "MAKE IT YOURS" strip of the three main film templates.

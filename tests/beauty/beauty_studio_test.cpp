@@ -107,11 +107,16 @@ TEST_F(Studio, AProjectIsFollowedEveryFourSecondsAndOlderRevisionsAreDropped) {
     machine.platform.foreground->setWindowActive(true);
     ASSERT_EVENTUALLY(sandbox.requests("GET", "/v1/beauty/projects/*").size() == before + 1);
     sandbox.advance(30s);
-    // A tick that finds the last poll still waiting for its answer skips, as it should; so time moves on.
-    ASSERT_TRUE(waitUntil([&] {
-        machine.clock->advance(4s);
-        return textAt(studio->project(), "status") == "finished";
-    }));
+    // A tick that finds the last poll still waiting for its answer skips, as it should; so time moves on, a
+    // tick at a time, each with a while for its answer.
+    const auto tickUntil = [&](const std::function<bool()>& condition) {
+        for (int tick = 0; tick < 15 && !condition(); ++tick) {
+            machine.clock->advance(4s);
+            std::ignore = waitUntil(condition, 2s);
+        }
+        return condition();
+    };
+    ASSERT_TRUE(tickUntil([&] { return textAt(studio->project(), "status") == "finished"; }));
     EXPECT_FALSE(textAt(studio->project(), "master").isEmpty());
     EXPECT_EQ(studio->results().size(), 1);
 
@@ -119,10 +124,8 @@ TEST_F(Studio, AProjectIsFollowedEveryFourSecondsAndOlderRevisionsAreDropped) {
         return sandbox::Response::json({{"id", request.captures[0]}, {"revision", 6}, {"status", "running"}});
     });
     const std::size_t finished = sandbox.requests("GET", "/v1/beauty/projects/*").size();
-    ASSERT_TRUE(waitUntil([&] {
-        machine.clock->advance(4s);
-        return sandbox.requests("GET", "/v1/beauty/projects/*").size() >= finished + 2;
-    }));
+    ASSERT_TRUE(
+        tickUntil([&] { return sandbox.requests("GET", "/v1/beauty/projects/*").size() >= finished + 2; }));
     EXPECT_EQ(textAt(studio->project(), "status"), "finished");
 }
 

@@ -2,7 +2,9 @@
 #include "routes/account_routes.h"
 #include "routes/beauty_routes.h"
 #include "routes/camera_routes.h"
+#include "routes/coach_routes.h"
 #include "routes/common_routes.h"
+#include "routes/creation_routes.h"
 #include "routes/saving_routes.h"
 #include "support/journey/journey.h"
 #include "support/journey/main_road.h"
@@ -80,10 +82,28 @@ const Screen screens[] = {
          road.create();
          ASSERT_TRUE(road.awaitOutcome());
      }},
+    {"CreationFlow",
+     [](RunningApp& app) {
+         app.signIn();
+         app.navigator().open(CreationFlowRoute{.entryCoach = "coach_d01"});
+     }},
+    {"FirstImagePreview", asGuest<FirstImagePreviewRoute>},
     {"Makeover",
      [](RunningApp& app) {
          app.signIn();
          app.navigator().open(IdentityMakeoverRoute{MainRoad(app).portrait()});
+     }},
+    {"CoachCheckIn",
+     [](RunningApp& app) {
+         app.signIn();
+         app.navigator().open(
+             CoachCheckInRoute{.field = "dance", .coachId = "coach_d01", .coachName = "SORA"});
+     }},
+    {"CoachChat",
+     [](RunningApp& app) {
+         app.signIn();
+         app.navigator().open(CoachEngineRoute{.coachId = "coach_d01"});
+         app.item("coach-begin");
      }},
     {"BeautyLanding",
      [](RunningApp& app) {

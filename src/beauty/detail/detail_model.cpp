@@ -123,9 +123,9 @@ Task<> BeautyDetailStudioModel::startLook() {
                                            .coachId = route_.coachId,
                                            .photo = route_.photo,
                                            .entryId = textAt(context, "draftId"),
-                                           .wish = beautyDetailWish(std::max(selected_, 0)),
                                            .imageId = route_.sourceImageId,
-                                           .context = route_.context},
+                                           .creationContext = route_.context,
+                                           .wish = beautyDetailWish(std::max(selected_, 0))},
                           {.theme = theme()});
         }
     } catch (const std::exception&) {

@@ -169,7 +169,7 @@ Task<> BeautyWelcomeModel::continueToStudio(std::optional<BeautyMoodSelection> m
                                        .sceneSource = stageImage ? image : QString(),
                                        .entryId = mood ? mood->selectionId() : QString(),
                                        .wish = mood ? mood->imageWish() : QString(),
-                                       .tone = mood ? mood->tone : QString()},
+                                       .mood = mood ? mood->tone : QString()},
                       {.theme = theme()});
     } catch (const std::exception&) {
         if (isCurrent())

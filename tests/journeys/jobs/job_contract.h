@@ -69,6 +69,7 @@ struct JobContract {
 
 std::unique_ptr<JobRoad> photoSelectRoad(Journey& app);
 std::unique_ptr<JobRoad> glowUpRoad(Journey& app);
+std::unique_ptr<JobRoad> coachImageRoad(Journey& app);
 std::unique_ptr<JobRoad> makeupProjectRoad(Journey& app);
 
 /// A fault on the road's start or upload path.

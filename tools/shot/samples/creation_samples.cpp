@@ -27,6 +27,13 @@ const Sample review("photo-select-review", [](RunningApp& app) {
     app.press("selection-main-action");
 });
 
+const Sample column("photo-select-column", [](RunningApp& app) {
+    app.navigator().open(StyleEntryRoute{});
+    app.item("style-page-line");
+    app.settle();
+    MainRoad(app).pick(2);
+});
+
 const Sample result(SelectedImageResultRoute::name, [](RunningApp& app) {
     app.signIn();
     MainRoad road(app);
