@@ -136,6 +136,27 @@ const Screen screens[] = {
          road.select();
          road.open();
      }},
+    {"BeautyLanding",
+     [](RunningApp& app) {
+         app.signIn();
+         app.navigator().open(IdolBeautyLandingRoute{.field = "dance", .coachId = "d1"},
+                              {.theme = "r62Beauty"});
+     }},
+    {"BeautyWelcome",
+     [](RunningApp& app) {
+         app.signIn();
+         app.navigator().open(
+             BeautyWelcomeRoute{.entry = {.selectedAsset = "assets/images/idol-archive-07.png",
+                                          .field = "dance",
+                                          .coachId = "d1"}},
+             {.theme = "r62Beauty"});
+     }},
+    {"MakeupDetail",
+     [](RunningApp& app) {
+         app.signIn();
+         app.navigator().open(BeautyDetailStudioRoute{.field = "dance", .coachId = "d1"},
+                              {.theme = "r62Beauty"});
+     }},
 };
 
 QString accessibleName(QQuickItem* item) {

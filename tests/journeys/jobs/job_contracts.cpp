@@ -182,6 +182,32 @@ const std::vector<JobContract> contracts = {
      .outcomes = {Offered, Offered},
      .uploads = 6,
      .results = 0},
+
+    // The makeup project: a portrait goes up, and the request passes the journal before it is sent.
+    {.name = "MakeupProject_Accepted", .road = makeupProjectRoad, .outcomes = {Finished}, .results = 0},
+    {.name = "MakeupProject_AnswerDropped",
+     .road = makeupProjectRoad,
+     .fault = onStart({Fault::dropAnswer()}),
+     .steps = {Start, Start},
+     .outcomes = {Offered, Finished},
+     .starts = 2,
+     .results = 0},
+    {.name = "MakeupProject_AnswerDroppedThenRestart",
+     .road = makeupProjectRoad,
+     .fault = onStart({Fault::dropAnswer()}),
+     .steps = {Start, Restart, Start},
+     .outcomes = {Offered, Finished},
+     .starts = 2,
+     .results = 0},
+    {.name = "MakeupProject_PaymentRefused",
+     .road = makeupProjectRoad,
+     .fault = onStart({Fault::status(402)}),
+     .steps = {Start, Start},
+     .outcomes = {Offered, Finished},
+     .starts = 2,
+     .oneRequestId = false,
+     .uploads = 2,
+     .results = 0},
 };
 
 struct JobContracts : Journey, testing::WithParamInterface<JobContract> {
