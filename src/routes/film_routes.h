@@ -25,23 +25,6 @@ struct PhotoSourceRoute {
     static constexpr auto name = "photo-source";
 };
 
-/// The branded landing of the film studio for a training field and a coach; both may be empty.
-struct FilmStudioLandingRoute {
-    static constexpr auto name = "film-studio-landing";
-
-    QString field = {};
-    QString coachId = {};
-};
-
-/// A full-page player of a sample film at a secure web address.
-struct FilmStudioVideoRoute {
-    static constexpr auto name = "film-studio-video";
-
-    QString address;
-    QString title;
-    QString copy = {};
-};
-
 /// The texts and media of a film template as the member saw them.
 struct FilmTemplateLook {
     QString title;

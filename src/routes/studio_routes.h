@@ -30,11 +30,6 @@ struct QuickStudioRoute {
     QString mood = {};
 };
 
-/// Embedded: the "MAKE IT YOURS" strip of the three main film templates.
-struct FilmTemplateStripRoute {
-    static constexpr auto name = "film-template-strip";
-};
-
 /// The photo montage editor.
 struct PhotoStudioRoute {
     static constexpr auto name = "photo-studio";

@@ -165,7 +165,8 @@ void openMakeupTransitionFilm(ScreenModel& from) {
     if (QUrl(address).scheme() != "https")
         return;
     from.open(
-        FilmStudioVideoRoute{.address = address,
+        FilmStudioVideoRoute{.firstClip = address,
+                             .fallbackClip = address,
                              .title = filmStudioText(content, "makeup.transition", "title", "MAKE UP FILM"),
                              .copy = filmStudioText(content, "makeup.transition", "copy", {})},
         {.theme = from.theme()});

@@ -14,8 +14,6 @@ public:
     explicit CoachImageRoad(Journey& app) : app_(app) {}
 
     void open() override {
-        if (!std::exchange(signedIn_, true))
-            app_.signIn();
         std::ignore = app_.navigator().open(CoachEngineRoute{.coachId = "coach_d01"});
         app_.item("coach-engine");
         if (!waitUntil([this] { return app_.shows("coach-begin") || app_.shows("coach-free-image"); }))
@@ -64,7 +62,6 @@ private:
     Journey& app_;
     const QByteArray photo_ = QByteArray::fromStdString(sandbox::samplePicture({240, 320}));
     std::string path_;
-    bool signedIn_ = false;
 };
 
 } // namespace

@@ -15,8 +15,6 @@ public:
     explicit MakeupProjectRoad(Journey& app) : app_(app) {}
 
     void open() override {
-        if (!std::exchange(signedIn_, true))
-            app_.signIn();
         const QString photo = app_.machine.path("me.png");
         writeFileAtomically(photo, photo_);
         std::ignore = app_.navigator().open(BeautyStudioRoute{.resume = true, .photo = photo});
@@ -29,9 +27,8 @@ public:
         app_.press("beauty-usage-free");
         app_.press("beauty-photo-consent");
     }
-    Outcome start() override {
+    void press() override {
         app_.press(app_.shows("beauty-retry-pending") ? "beauty-retry-pending" : "beauty-create");
-        return look();
     }
     Outcome look() override {
         for (int step = 0; step < 60; ++step) {
@@ -45,6 +42,7 @@ public:
 
     std::string startPath() const override { return "/v1/beauty/projects"; }
     std::string uploadPath() const override { return "/v1/beauty/assets"; }
+    std::string pollPath() const override { return "/v1/beauty/projects/*"; }
     std::string kind() const override { return "beauty-project"; }
 
 private:
@@ -54,7 +52,6 @@ private:
 
     Journey& app_;
     const QByteArray photo_ = QByteArray::fromStdString(sandbox::samplePicture({240, 320}));
-    bool signedIn_ = false;
 };
 
 } // namespace
