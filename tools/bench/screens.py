@@ -25,6 +25,7 @@ MEMBER_PAGES = {
     "Beauty welcome": (["home.gate.lookbook", "pc.lookbook.look.7", "look-use"], "beauty-welcome-page"),
     "Makeup detail": (["home.gate.lookbook", "pc.lookbook.look.7", "look-use", "beauty-makeup-link"],
                       "beauty-detail-studio"),
+    "Coach chat": (["home.gate.casting", "casting-featured-start-coach_c01"], "coach-engine"),
 }
 
 
