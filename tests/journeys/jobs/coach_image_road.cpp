@@ -37,7 +37,7 @@ public:
     Outcome look() override {
         for (int steps = 0; steps < 60; ++steps) {
             if (waitUntil([this] { return made() > 0 || (!chat()->isBusy() && !chat()->error().isEmpty()); },
-                          100ms))
+                          settleTime))
                 return made() > 0 ? Outcome::Finished : Outcome::Offered;
             app_.advance(5s);
         }

@@ -85,6 +85,10 @@ std::unique_ptr<JobRoad> coachImageRoad(Journey& app);
 std::unique_ptr<JobRoad> debutRoad(Journey& app);
 std::unique_ptr<JobRoad> makeupProjectRoad(Journey& app);
 
+/// How long a page may take, in real time, to settle between two steps of job time. A reset connection or a
+/// busy machine can take longer than a moment.
+constexpr auto settleTime = std::chrono::milliseconds(300);
+
 /// Lets job time pass, a few seconds at once, until the page shows `finished` or `offered`.
 JobRoad::Outcome settleInto(Journey& app, const std::function<bool()>& finished,
                             const std::function<bool()>& offered);

@@ -86,7 +86,7 @@ private:
 Outcome settleInto(Journey& app, const std::function<bool()>& finished,
                    const std::function<bool()>& offered) {
     for (int steps = 0; steps < 60; ++steps) {
-        if (waitUntil([&] { return finished() || offered(); }, 100ms))
+        if (waitUntil([&] { return finished() || offered(); }, settleTime))
             return finished() ? Outcome::Finished : Outcome::Offered;
         app.advance(5s);
     }

@@ -32,7 +32,7 @@ public:
     }
     Outcome look() override {
         for (int step = 0; step < 60; ++step) {
-            if (waitUntil([this] { return isFinished() || isOffered(); }, 100ms))
+            if (waitUntil([this] { return isFinished() || isOffered(); }, settleTime))
                 return isFinished() ? Outcome::Finished : Outcome::Offered;
             app_.advance(5s);
         }
