@@ -22,4 +22,12 @@ struct PhotoSourceRoute {
     static constexpr auto name = "photo-source";
 };
 
+/// Embedded: films a cut from one of the member's reference images with the five-camera picker.
+struct FilmCameraSectionRoute {
+    static constexpr auto name = "film-camera-section";
+
+    /// Each with at least the texts "id" and "imageRef".
+    Json references = Json::array();
+};
+
 } // namespace sv
