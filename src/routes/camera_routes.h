@@ -76,7 +76,8 @@ struct DramaSetRoute {
 struct PublicStudioRoute {
     static constexpr auto name = "public-studio";
 
-    QString imageRef;
+    /// A packaged sample, or the stage image of one of the member's concept references.
+    QString imageRef = "assets/images/public-studio-sample-1.png";
 };
 
 /// A camera of the five-camera picker, and a jib cut that it passes through unchanged.

@@ -80,6 +80,7 @@ const Screen screens[] = {
          road.create();
          ASSERT_TRUE(road.awaitOutcome());
      }},
+    {"PublicStudio", asMember<PublicStudioRoute>},
     {"Makeover",
      [](RunningApp& app) {
          app.signIn();

@@ -67,6 +67,7 @@ Rectangle {
         wrapMode: Text.Wrap
     }
     Pressable {
+        id: login
         objectName: "camera-login"
         anchors.fill: parent
         visible: cell.session.cell === "login"
@@ -76,7 +77,7 @@ Rectangle {
 
         AppText {
             anchors.fill: parent
-            text: parent.text
+            text: login.text
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.Wrap

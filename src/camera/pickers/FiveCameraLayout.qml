@@ -25,6 +25,8 @@ ColumnLayout {
             model: 5
 
             Pressable {
+                id: button
+
                 required property int index
                 readonly property bool selected: layout.camera === index + 1
 
@@ -43,7 +45,7 @@ ColumnLayout {
 
                 AppText {
                     anchors.fill: parent
-                    text: parent.text
+                    text: button.text
                     font.bold: true
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter

@@ -13,6 +13,17 @@ ColumnLayout {
 
     spacing: 10
 
+    component FocusHalo: Rectangle {
+        property bool shown
+
+        anchors.fill: parent
+        anchors.margins: -5
+        visible: shown
+        color: "transparent"
+        border.color: "white"
+        border.width: 3
+    }
+
     component Marker: Pressable {
         id: marker
 
@@ -41,6 +52,8 @@ ColumnLayout {
         Accessible.checked: selected
         onClicked: layout.session.select(camera)
 
+        // The spots are too small for the shared focus ring.
+        FocusHalo { radius: width / 2; shown: marker.visualFocus }
         AppText {
             anchors.fill: parent
             anchors.margins: 2
@@ -62,6 +75,8 @@ ColumnLayout {
             model: 5
 
             Pressable {
+                id: button
+
                 required property int index
                 readonly property bool selected: layout.camera === index + 1
 
@@ -83,9 +98,9 @@ ColumnLayout {
                     leftPadding: 14
                     rightPadding: 14
                     height: 48
-                    text: parent.text
-                    font.bold: parent.selected
-                    color: parent.selected ? "#FFD3FF56" : "white"
+                    text: button.text
+                    font.bold: button.selected
+                    color: button.selected ? "#FFD3FF56" : "white"
                     verticalAlignment: Text.AlignVCenter
                 }
             }
@@ -120,6 +135,8 @@ ColumnLayout {
                 Marker { camera: camera.number; kind: "diagram"; at: layout.session.diagramMarker(camera.number); fraction: 0.039 }
                 Marker { camera: camera.number; kind: "map"; at: layout.session.mapMarker(camera.number); fraction: 0.024 }
                 Pressable {
+                    id: legend
+
                     objectName: "public-legend-" + camera.number
                     text: "CAM " + camera.number + " " + layout.session.labels[camera.index]
                     x: layout.session.legendLeft(camera.number) * stage.width
@@ -134,6 +151,7 @@ ColumnLayout {
                     Accessible.checked: layout.camera === camera.number
                     onClicked: layout.session.select(camera.number)
 
+                    FocusHalo { radius: height / 2; shown: legend.visualFocus }
                     // The picture carries the legend of cameras 4 and 5; the first three get chips of their own.
                     Rectangle {
                         anchors.fill: parent

@@ -27,6 +27,8 @@ ConceptStage {
     PcSplitBody {
         anchors.fill: parent
         mainKey: "public-studio-main"
+        mainLeft: true
+        clearsGuideTab: true
 
         Frame {
             ScreenHost { screen: page.model.selectionButton; Layout.fillWidth: true }
@@ -42,6 +44,8 @@ ConceptStage {
                 Layout.preferredHeight: 112
 
                 delegate: Pressable {
+                    id: tile
+
                     required property var modelData
 
                     objectName: "public-source-" + modelData.id
@@ -55,7 +59,7 @@ ConceptStage {
                     Accessible.checked: modelData.selected
                     onClicked: page.model.chooseReference(modelData.id)
 
-                    PortraitPreview { anchors.fill: parent; anchors.margins: 2; imageRef: parent.modelData.imageRef }
+                    PortraitPreview { anchors.fill: parent; anchors.margins: 2; imageRef: tile.modelData.imageRef }
                 }
             }
         }
@@ -69,6 +73,8 @@ ConceptStage {
                 model: page.model.samples
 
                 Pressable {
+                    id: sample
+
                     required property var modelData
 
                     objectName: "public-sample-" + modelData.index
@@ -78,7 +84,6 @@ ConceptStage {
                     radius: 10
                     borderWidth: 2
                     borderColor: modelData.selected ? "#FFD3FF56" : "#66FFFFFF"
-                    reserveSpace: false
                     Accessible.checkable: true
                     Accessible.checked: modelData.selected
                     onClicked: page.model.chooseSample(modelData.index)
@@ -86,20 +91,28 @@ ConceptStage {
                     ContentImage {
                         anchors.fill: parent
                         anchors.margins: 2
-                        reference: parent.modelData.imageRef
+                        reference: sample.modelData.imageRef
                         fit: PictureFit.Cover
-                        alignY: parent.modelData.alignY
+                        alignY: sample.modelData.alignY
                         radius: 8
                     }
+                    // Drawn here too, since a selected tile's own border stands where the shared ring would.
+                    FocusRing { radius: 10; visible: sample.visualFocus }
                 }
             }
         }
 
         ScreenHost { route: "ptz-entry-button"; Layout.fillWidth: true }
 
+        // The picker, its stage and its film panel come right after the page's first frame, in their frame.
         side: [
             Frame {
-                ScreenHost { screen: page.model.picker; Layout.fillWidth: true }
+                AfterFirstFrame {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: item ? item.implicitHeight : 720
+
+                    ScreenHost { screen: page.model.picker }
+                }
             }
         ]
     }

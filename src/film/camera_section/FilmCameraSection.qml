@@ -24,6 +24,8 @@ ColumnLayout {
         Layout.preferredHeight: 112
 
         delegate: Pressable {
+            id: tile
+
             required property var modelData
 
             objectName: "film-camera-source-" + modelData.id
@@ -37,7 +39,7 @@ ColumnLayout {
             Accessible.checked: modelData.selected
             onClicked: section.model.chooseReference(modelData.id)
 
-            PortraitPreview { anchors.fill: parent; anchors.margins: 2; imageRef: parent.modelData.imageRef }
+            PortraitPreview { anchors.fill: parent; anchors.margins: 2; imageRef: tile.modelData.imageRef }
         }
     }
 

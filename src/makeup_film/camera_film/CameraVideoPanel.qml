@@ -145,7 +145,10 @@ ColumnLayout {
             id: film
 
             required property var row
+            // For whoever reads the screen, as the checks of lost answers do.
+            readonly property string filmState: row.state
 
+            objectName: "camera-film-row-" + row.key
             spacing: 6
             Layout.fillWidth: true
 

@@ -361,6 +361,7 @@ void CameraVideoPanelModel::rebuild() {
             const QString state = textAt(entry, "state");
             const std::optional<QString> assetId = optionalText(valueAt(entry, "assetId"));
             QVariantMap row = {{"key", id},
+                               {"state", state},
                                {"line", "CAM " + textForm(valueAt(entry, "camera")) + " · " +
                                             textForm(valueAt(entry, "seconds")) + "초 · " +
                                             engineLabel(textAt(entry, "engine"))},
