@@ -1,5 +1,6 @@
 #include "film/film_module.h"
 
+#include "film/camera_section/film_camera_section_model.h"
 #include "film/sets/film_studio_landing_model.h"
 #include "film/sets/film_studio_set_model.h"
 #include "film/sets/film_studio_video_model.h"
@@ -17,6 +18,7 @@ void registerFilmRoutes(RouteTable& routes) {
     routes.page<FilmStudioLandingRoute, FilmStudioLandingModel>("Film.FilmStudioLandingPage");
     routes.page<FilmStudioSetRoute, FilmStudioSetModel>("Film.FilmStudioSetPage");
     routes.page<FilmStudioVideoRoute, FilmStudioVideoModel>("Film.FilmStudioVideoPage");
+    routes.embedded<FilmCameraSectionRoute, FilmCameraSectionModel>("Film.FilmCameraSection");
 }
 
 } // namespace sv

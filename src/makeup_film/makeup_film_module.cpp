@@ -1,11 +1,15 @@
 #include "makeup_film/makeup_film_module.h"
 
+#include "makeup_film/camera_film/camera_video_panel_model.h"
+#include "makeup_film/camera_film/result_actions_model.h"
 #include "ui/navigation/route_table.h"
 
 namespace sv {
 
 void registerMakeupFilmRoutes(RouteTable& routes) {
-    (void)routes;
+    routes.embedded<CameraVideoPanelRoute, CameraVideoPanelModel>("MakeupFilm.CameraVideoPanel");
+    routes.embedded<CameraVideoResultActionsRoute, CameraVideoResultActionsModel>(
+        "MakeupFilm.CameraVideoResultActions");
 }
 
 } // namespace sv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cloud/catalogs/camera_cut_selection.h"
 #include "core/language/ko_en_text.h"
 
 #include <QMap>
@@ -75,7 +76,55 @@ struct DramaSetRoute {
 struct PublicStudioRoute {
     static constexpr auto name = "public-studio";
 
-    QString imageRef;
+    /// A packaged sample, or the stage image of one of the member's concept references.
+    QString imageRef = "assets/images/public-studio-sample-1.png";
+};
+
+/// A camera of the five-camera picker, and a jib cut that it passes through unchanged.
+struct FiveCameraSelection {
+    int camera = 1;
+    QString jibCut = "overhead";
+
+    bool operator==(const FiveCameraSelection&) const = default;
+};
+
+/// Embedded: the member's photo, or a stage image, as each of five portrait cameras sees it, with the
+/// camera film panel under the chosen still. Another photo or image needs a new picker.
+struct FiveCameraPickerRoute {
+    static constexpr auto name = "five-camera-picker";
+
+    FiveCameraSelection selection = {};
+    std::function<void(FiveCameraSelection)> onSelect = {};
+    /// A file of the member's; else the stage image `imageRef`.
+    QString photo = {};
+    QString imageRef = {};
+};
+
+/// Embedded: the five-camera picker choosing the camera of a makeup film. Camera 5 shows its still but is
+/// not reported.
+struct OrbitCameraPickerRoute {
+    static constexpr auto name = "orbit-camera-picker";
+
+    CameraCutSelection camera = {};
+    std::function<void(CameraCutSelection)> onSelect = {};
+    QString photo = {};
+    QString imageRef = {};
+};
+
+struct PublicStudioSelection {
+    int camera = 1;
+
+    bool operator==(const PublicStudioSelection&) const = default;
+};
+
+/// Embedded: a picture on the open stage as each of its five cameras sees it. Whoever embeds it keeps the
+/// selection; another picture needs a new picker.
+struct PublicStudioPickerRoute {
+    static constexpr auto name = "public-studio-picker";
+
+    PublicStudioSelection selection = {};
+    std::function<void(PublicStudioSelection)> onSelect = {};
+    QString imageRef = {};
 };
 
 } // namespace sv

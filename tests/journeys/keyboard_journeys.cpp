@@ -112,6 +112,7 @@ const Screen screens[] = {
              FilmStudioVideoRoute{.firstClip = clip, .fallbackClip = clip, .title = "SAMPLE"});
          app.item("corvel-video-open");
      }},
+    {"PublicStudio", asMember<PublicStudioRoute>},
     {"Makeover",
      [](RunningApp& app) {
          app.signIn();

@@ -17,6 +17,7 @@ PAGES = {
     "Idol film": (["home.gate.idol", "pc-tab-14"], "pc-part-secondary"),
     "Console": (["home.gate.idol", "pc-tab-14", "pc-part-secondary"], "ptz-console"),
     "Coaching": (["home.gate.casting"], "taste-survey-hub"),
+    "Open studio": (["home.gate.idol", "pc-tab-18", "pc-part-primary"], "public-studio"),
 }
 
 # The same for pages that only a member reaches, after a sign-in from the home view. The beauty landing has no

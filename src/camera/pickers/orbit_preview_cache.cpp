@@ -1,0 +1,80 @@
+#include "camera/pickers/orbit_preview_cache.h"
+
+#include "base/async/background.h"
+#include "base/files.h"
+#include "base/media/image_type.h"
+#include "camera/stills/still_job.h"
+#include "cloud/api/cloud_api.h"
+#include "core/store/corvel_store.h"
+
+#include <QFile>
+#include <QImageReader>
+
+namespace sv {
+
+OrbitPreviewCache::OrbitPreviewCache(std::shared_ptr<CorvelStore> store, std::function<bool()> current,
+                                     Download download, Validate validate)
+    : store_(std::move(store)),
+      current_(std::move(current)),
+      download_(std::move(download)),
+      validate_(std::move(validate)) {}
+
+void OrbitPreviewCache::check() const {
+    if (!current_())
+        throw StateError("owner_changed");
+}
+
+std::optional<QString> OrbitPreviewCache::file(const QString& assetId) const {
+    const auto found = files_.find(assetId);
+    return found == files_.end() ? std::nullopt : std::optional(found->second);
+}
+
+Task<QString> OrbitPreviewCache::get(QString assetId) {
+    if (const auto found = file(assetId))
+        co_return QString(*found);
+    if (failed_.contains(assetId))
+        throw StateError("download_failed");
+    co_return co_await flights_.run(assetId, [this, assetId] { return fetch(assetId); });
+}
+
+Task<QString> OrbitPreviewCache::fetch(QString assetId) {
+    try {
+        check();
+        if (!isAssetId(Json(assetId)))
+            throw StateError("invalid_asset");
+        // A new name each time, so a retry never reads what an earlier download left.
+        const QString target =
+            store_->pathFor("orbit-preview-" + assetId + "-" + CloudApi::requestId() + ".png");
+        if (QFile::exists(target) || QFile::exists(target + ".part"))
+            throw StateError("cache_collision");
+        check();
+        co_await download_(assetId, target);
+        check();
+        const QByteArray bytes =
+            co_await inBackground([target] { return readFile(target, largestStill + 1); });
+        check();
+        if (bytes.isEmpty() || bytes.size() > largestStill)
+            throw StateError("invalid_image");
+        scenePhotoMime(bytes);
+        co_await validate_(target);
+        check();
+        files_[assetId] = target;
+        co_return QString(target);
+    } catch (...) {
+        failed_.insert(assetId);
+        throw;
+    }
+}
+
+void validateStill(const QString& file) {
+    QImageReader reader(file);
+    const QSize size = reader.size();
+    if (qint64(size.width()) * size.height() > 40'000'000)
+        throw StateError("image_dimensions");
+    if (size.isValid() && size.width() > 0)
+        reader.setScaledSize(size.scaled(64, 64, Qt::KeepAspectRatio));
+    if (reader.read().isNull())
+        throw StateError("image_decode");
+}
+
+} // namespace sv

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "base/async/single_flight.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+
+namespace sv {
+
+class CorvelStore;
+
+/// The downloaded stills of one picker session, one download an asset. A failed one stays failed until
+/// `retryFailed`, which every camera selection calls.
+class OrbitPreviewCache {
+public:
+    using Download = std::function<Task<>(QString assetId, QString file)>;
+    using Validate = std::function<Task<>(QString file)>;
+
+    static constexpr qint64 largestStill = 12'582'912;
+
+    OrbitPreviewCache(std::shared_ptr<CorvelStore> store, std::function<bool()> current, Download download,
+                      Validate validate);
+
+    /// The file of a completed still. Throws `StateError` ("invalid_asset", "cache_collision",
+    /// "invalid_image", "owner_changed") or what the download or the validation threw.
+    Task<QString> get(QString assetId);
+    /// Null while it loads or when it has not been asked for.
+    std::optional<QString> file(const QString& assetId) const;
+    bool hasFailed(const QString& assetId) const { return failed_.contains(assetId); }
+    void retryFailed() { failed_.clear(); }
+
+private:
+    void check() const;
+    Task<QString> fetch(QString assetId);
+
+    std::shared_ptr<CorvelStore> store_;
+    std::function<bool()> current_;
+    Download download_;
+    Validate validate_;
+    std::map<QString, QString> files_;
+    std::set<QString> failed_;
+    SingleFlight<QString> flights_;
+};
+
+/// The still validation of the pickers: at most 40,000,000 pixels, and a picture that decodes. Blocks.
+void validateStill(const QString& file);
+
+} // namespace sv

@@ -1,0 +1,41 @@
+import QtQuick
+import QtQuick.Layouts
+import Starvale.MakeupFilm
+import Starvale.Ui
+
+ColumnLayout {
+    id: block
+
+    required property CameraVideoResultActionsModel model
+
+    spacing: 8
+
+    VevuStepGuide {
+        stepId: "camera-video-result"
+        koreanText: block.model.koreanGuide
+        englishText: block.model.englishGuide
+    }
+
+    RowLayout {
+        spacing: 10
+        Layout.fillWidth: true
+
+        CorvelButton {
+            objectName: "camera-video-save"
+            text: block.model.busy ? "저장 준비 중…" : "영상 저장"
+            iconName: "download"
+            enabled: block.model.enabled
+            Layout.fillWidth: true
+            onClicked: block.model.save()
+        }
+        CorvelButton {
+            objectName: "camera-video-next"
+            text: "다음 단계"
+            iconName: "arrow_forward"
+            variant: ButtonVariant.Outlined
+            enabled: block.model.enabled
+            Layout.fillWidth: true
+            onClicked: block.model.next()
+        }
+    }
+}

@@ -1,0 +1,143 @@
+#include "makeup_film/camera_film/camera_film_list.h"
+#include "makeup_film/camera_film/camera_video_panel_model.h"
+#include "makeup_film/makeup_film_module.h"
+#include "sandbox/area.h"
+#include "support/basics/sandbox_fixture.h"
+#include "support/screens/screen_test.h"
+
+namespace sv::test {
+namespace {
+
+Json film(const char* id, const char* state = "processing") {
+    return {{"id", id},          {"sourceId", "still"}, {"camera", 2},   {"scene", "portrait"},
+            {"motion", "basic"}, {"seconds", 10},       {"state", state}};
+}
+
+TEST(CameraFilmList, MergesOneEntryAndKeepsEveryOther) {
+    const Json stored = Json::array({film("b"), film("a"), "not an entry"});
+    EXPECT_EQ(mergeCameraFilm(stored, film("c")), Json::array({film("c"), film("b"), film("a")}));
+    EXPECT_EQ(mergeCameraFilm(stored, film("a", "completed")),
+              Json::array({film("b"), film("a", "completed")}));
+    EXPECT_EQ(mergeCameraFilm(nullptr, film("a")), Json::array({film("a")}));
+    EXPECT_THROW(mergeCameraFilmAnswer(film("a"), {{"id", "a"}, {"sourceId", "other"}, {"camera", 2}}),
+                 StateError);
+    EXPECT_EQ(
+        mergeCameraFilmAnswer(film("a"), {{"id", "a"}, {"sourceId", "still"}, {"camera", 2}, {"x", 1}})["x"],
+        1);
+}
+
+TEST(CameraFilmList, AnOpenRequestBlocksOnlyItsTwin) {
+    const CameraFilmChoice choice = {.scene = "portrait", .camera = 2, .sourceId = "still"};
+    const std::pair<const char*, bool> states[] = {
+        {"unknown", true},   {"ready", true},   {"submitting", true}, {"processing", true},
+        {"attention", true}, {"failed", false}, {"completed", false}};
+    for (const auto& [state, blocks] : states)
+        EXPECT_EQ(hasOpenCameraFilm(Json::array({film("a", state)}), choice), blocks) << state;
+    CameraFilmChoice longer = choice;
+    longer.seconds = 15;
+    EXPECT_FALSE(hasOpenCameraFilm(Json::array({film("a")}), longer));
+    CameraFilmChoice cover = choice;
+    cover.motion = "cover";
+    cover.referenceId = "clip";
+    Json covered = film("a");
+    covered["motion"] = "cover";
+    covered["referenceId"] = "clip";
+    EXPECT_TRUE(hasOpenCameraFilm(Json::array({covered}), cover));
+    covered["referenceId"] = "another";
+    EXPECT_FALSE(hasOpenCameraFilm(Json::array({covered}), cover));
+}
+
+TEST(CameraFilmList, ShowsTheFirstTenThatHaveNotExpired) {
+    Json films = Json::array();
+    for (int n = 1; n <= 12; ++n) {
+        Json entry = film(std::to_string(n).c_str(), "completed");
+        if (n == 3)
+            entry["expires"] = 999;
+        if (n == 4)
+            entry["expires"] = 1001;
+        films.push_back(entry);
+    }
+    QStringList shown;
+    for (const Json& entry : shownCameraFilms(films, 1000))
+        shown << textAt(entry, "id");
+    EXPECT_EQ(shown, QString("1 2 4 5 6 7 8 9 10 11").split(' '));
+}
+
+struct CameraFilmPanels : ScreenTest {
+    CameraFilmPanels() {
+        connectToSandbox(*services, sandbox);
+        registerMakeupFilmRoutes(routes());
+        openAccount(sandbox.memberId());
+        const std::string member = sandbox.memberId().toStdString();
+        still = QString::fromStdString(sandbox.with([&](sandbox::World& world) {
+            const std::string asset =
+                world.assets.add(member, "image/png", sandbox::samplePicture({64, 64})).id;
+            sandbox::Job& job = world.startJob({member,
+                                                "camera-stills",
+                                                std::string(32, '5'),
+                                                {{"angleSet", "front-high-v2"}, {"sourceId", asset}}});
+            job.notes["front"] = {{"assetId", asset}};
+            return asset;
+        }));
+    }
+
+    CameraVideoPanelModel* panel() {
+        auto* model = static_cast<CameraVideoPanelModel*>(navigator().top()->embed(CameraVideoPanelRoute{
+            .scene = "portrait", .camera = 2, .sourceId = still, .stillJobId = QString(32, '5')}));
+        EXPECT_TRUE(waitUntil([&] { return model->available(); }));
+        return model;
+    }
+    QStringList storedIds() {
+        QStringList ids;
+        for (const Json& entry : store().value(cameraFilmsKey(sandbox.memberId(), "portrait")))
+            ids << textAt(entry, "id");
+        return ids;
+    }
+
+    TestSandbox sandbox;
+    QString still;
+};
+
+TEST_F(CameraFilmPanels, TwoPanelsOfOneSceneKeepEachOthersFilms) {
+    CameraVideoPanelModel* first = panel();
+    CameraVideoPanelModel* second = panel();
+    first->shoot();
+    ASSERT_EVENTUALLY(!first->isBusy() && storedIds().size() == 1);
+    second->chooseSeconds(15);
+    second->shoot();
+    ASSERT_EVENTUALLY(!second->isBusy() && storedIds().size() == 2);
+
+    sandbox.advance(1min);
+    await(first->refresh());
+    await(second->refresh());
+    const QStringList ids = storedIds();
+    EXPECT_EQ(ids.size(), 2);
+    for (const Json& entry : store().value(cameraFilmsKey(sandbox.memberId(), "portrait")))
+        EXPECT_EQ(textAt(entry, "state"), "completed") << entry.dump();
+    EXPECT_EQ(sandbox.requests("POST", "/v1/camera-films/jobs").size(), 2u);
+    EXPECT_EQ(first->filmList().size(), 2u);
+}
+
+TEST_F(CameraFilmPanels, AnUnansweredCreateIsSentAgainOnlyWhenAskedAndUnderItsId) {
+    CameraVideoPanelModel* shown = panel();
+    const size_t charges = sandbox.charges().size();
+    sandbox.inject("/v1/camera-films/jobs", sandbox::Fault::reset());
+    shown->shoot();
+    ASSERT_EVENTUALLY(!shown->isBusy());
+    EXPECT_EQ(shown->status(), "루미 · 접수 상태를 다시 확인해 주세요.");
+    EXPECT_FALSE(shown->canShoot());
+    const QString id = storedIds().value(0);
+    await(shown->refresh());
+    EXPECT_EQ(textAt(shown->filmList()[0], "state"), "unknown");
+
+    shown->recover(id);
+    ASSERT_EVENTUALLY(!shown->isBusy());
+    const auto creates = sandbox.requests("POST", "/v1/camera-films/jobs");
+    ASSERT_EQ(creates.size(), 2u);
+    EXPECT_EQ(creates[0].body, creates[1].body);
+    EXPECT_EQ(textAt(shown->filmList()[0], "state"), "processing");
+    EXPECT_EQ(sandbox.charges().size(), charges + 1);
+}
+
+} // namespace
+} // namespace sv::test
