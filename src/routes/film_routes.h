@@ -83,12 +83,14 @@ struct FilmStudioVideoRoute {
     QString title;
     /// Shown under the title when not empty.
     QString copy = {};
-    /// Embedded: films a cut from one of the member's reference images with the five-camera picker.
-    struct FilmCameraSectionRoute {
-        static constexpr auto name = "film-camera-section";
+};
 
-        /// Each with at least the texts "id" and "imageRef".
-        Json references = Json::array();
-    };
+/// Embedded: films a cut from one of the member's reference images with the five-camera picker.
+struct FilmCameraSectionRoute {
+    static constexpr auto name = "film-camera-section";
+
+    /// Each with at least the texts "id" and "imageRef".
+    Json references = Json::array();
+};
 
 } // namespace sv
