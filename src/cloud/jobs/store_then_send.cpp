@@ -12,6 +12,13 @@ Task<Json> storeThenSend(std::shared_ptr<CorvelStore> store, std::string key, Js
     co_return co_await send();
 }
 
+Task<Json> storeThenSend(std::shared_ptr<CorvelStore> store, std::function<void(Json& state)> keep,
+                         std::function<Task<Json>()> send) {
+    co_await store->change(std::move(keep));
+    store->checkSession();
+    co_return co_await send();
+}
+
 bool isLostAnswer(const CloudFailure& failure) {
     return failure.code == "timeout" || failure.code == "network";
 }

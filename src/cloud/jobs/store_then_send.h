@@ -17,6 +17,10 @@ struct CloudFailure;
 Task<Json> storeThenSend(std::shared_ptr<CorvelStore> store, std::string key, Json record,
                          std::function<Task<Json>()> send);
 
+/// The same for a record that spans several keys: `keep` writes them in one change.
+Task<Json> storeThenSend(std::shared_ptr<CorvelStore> store, std::function<void(Json& state)> keep,
+                         std::function<Task<Json>()> send);
+
 /// The time ran out or the connection broke, so the request may well have arrived: ask for its state.
 bool isLostAnswer(const CloudFailure& failure);
 
