@@ -99,12 +99,11 @@ CorvelScaffold {
 
         CorvelGuideTarget {
             Layout.fillWidth: true
+            Layout.preferredHeight: 250
             active: screen.model.source === "" && !screen.model.inputsLocked && !screen.model.waitingFilm
 
             Pressable {
                 objectName: "film-source"
-                width: parent.width
-                height: 250
                 radius: 18
                 color: "#33FFFFFF"
                 text: screen.remake ? "원본 영상 선택 또는 변경" : "내 사진 선택 또는 변경"
