@@ -304,7 +304,8 @@ TEST(KeptRequests, TheDailyLimitIsTheServicesOwnWords) {
 
     state = {{"cloudPendingRequest", "r1"}, {"pendingDirectorPlan", {{"shots", 1}}}};
     settleRequest(state, "job");
-    EXPECT_EQ(state, Json({{"cloudDirectorPlans", {{"job", {{"shots", 1}}}}}}));
+    EXPECT_EQ(state, Json({{"cloudRequestJobs", {{"job", "r1"}}},
+                           {"cloudDirectorPlans", {{"job", {{"shots", 1}}}}}}));
 }
 
 TEST(KeptRequests, KeepingAnAnalysisKeepsWhatPracticeFiledThere) {

@@ -3,6 +3,7 @@
 #include "routes/beauty_routes.h"
 #include "routes/camera_routes.h"
 #include "routes/common_routes.h"
+#include "routes/film_routes.h"
 #include "routes/saving_routes.h"
 #include "support/journey/journey.h"
 #include "support/journey/main_road.h"
@@ -84,6 +85,18 @@ const Screen screens[] = {
      [](RunningApp& app) {
          app.signIn();
          app.navigator().open(IdentityMakeoverRoute{MainRoad(app).portrait()});
+     }},
+    {"FilmStudio",
+     [](RunningApp& app) {
+         app.signIn();
+         app.navigator().open(CloudStudioRoute{.plan = {{"field", "dance"}}});
+         ASSERT_EVENTUALLY(app.shows("film-screen") && !app.shows("film-connect"));
+     }},
+    {"StudioTasks",
+     [](RunningApp& app) {
+         app.signIn();
+         app.navigator().open(CloudStudioRoute{.task = "analyze", .plan = {{"field", "dance"}}});
+         ASSERT_EVENTUALLY(app.shows("studio-send"));
      }},
 };
 

@@ -40,6 +40,9 @@ void keepRequest(Json& state, const Json& body, const Json& selection, const Jso
 }
 
 void acceptRequest(Json& state, const QString& task, const QString& jobId, const Json& activePlan) {
+    // The paid request id stays on disk beside its job, so that every charge can be told apart later.
+    if (!jobId.isEmpty() && valueAt(state, pendingRequestKey).is_string())
+        fileUnder(state, "cloudRequestJobs", jobId, state.at(pendingRequestKey));
     if (!jobId.isEmpty() && task != "video" && valueAt(activePlan, "director").is_object())
         fileUnder(state, "cloudDirectorPlans", jobId,
                   DirectorPlan::fromJson(activePlan.at("director")).toJson());
@@ -52,6 +55,8 @@ void acceptRequest(Json& state, const QString& task, const QString& jobId, const
 }
 
 void settleRequest(Json& state, const QString& jobId) {
+    if (valueAt(state, pendingRequestKey).is_string())
+        fileUnder(state, "cloudRequestJobs", jobId, state.at(pendingRequestKey));
     if (valueAt(state, "pendingDirectorPlan").is_object())
         fileUnder(state, "cloudDirectorPlans", jobId, state.at("pendingDirectorPlan"));
     if (valueAt(state, "pendingTemplatePlan").is_object())

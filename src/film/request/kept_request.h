@@ -16,7 +16,8 @@ inline constexpr auto pendingSelectionKey = "cloudPendingSelection";
 
 /// Before the first send. `selection` is the kept material of a film, or null.
 void keepRequest(Json& state, const Json& body, const Json& selection, const Json& activePlan);
-/// The service has accepted the request as the job `jobId` (which may be empty).
+/// The service has accepted the request as the job `jobId` (which may be empty). The request id moves to
+/// "cloudRequestJobs", job id → request id, which only grows.
 void acceptRequest(Json& state, const QString& task, const QString& jobId, const Json& activePlan);
 /// A refresh has found the job `jobId` made from the kept request.
 void settleRequest(Json& state, const QString& jobId);

@@ -22,6 +22,7 @@ Panel {
         AppText { visible: !card.model.online; text: card.model.accountLine; color: Theme.colors.mutedText; Layout.fillWidth: true }
 
         AppText {
+            objectName: "film-connection-error"
             visible: !card.model.online && card.model.connectionError !== ""
             text: card.model.connectionError
             color: "#FFFF9800"

@@ -18,6 +18,7 @@ CorvelScaffold {
     GlamBackdrop { anchors.fill: parent }
 
     ScrollColumn {
+        objectName: "film-scroll"
         anchors.fill: parent
         maximumWidth: 720
         padding: 20
@@ -233,14 +234,14 @@ CorvelScaffold {
 
         ActivityView { visible: screen.model.busy; model: screen.model; Layout.fillWidth: true }
 
-        CorvelActionButton {
+        FilmActionButton {
             objectName: "film-create"
             Layout.fillWidth: true
             label: screen.model.previousOnFile ? "이전 요청 확인 · 계속하기" : "영상 만들기"
             role: screen.model.previousOnFile ? CorvelActionRole.Guide : CorvelActionRole.Generate
             busy: screen.model.submitting
-            costConfirmed: screen.model.previousOnFile
-            available: screen.model.createEnabled
+            confirmed: screen.model.previousOnFile
+            hasAction: screen.model.createEnabled
             onClicked: {
                 forceActiveFocus()
                 screen.model.submit()

@@ -286,6 +286,6 @@ CorvelScaffold {
         }
 
         ActivityView { visible: page.model.busy; model: page.model; Layout.fillWidth: true }
-        AppText { visible: text !== ""; text: Lang.tr(page.model.notice); color: Theme.colors.error; Layout.fillWidth: true }
+        AppText { objectName: "studio-notice"; visible: text !== ""; text: Lang.tr(page.model.notice); color: Theme.colors.error; Layout.fillWidth: true }
     }
 }

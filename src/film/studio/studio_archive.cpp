@@ -40,6 +40,8 @@ Task<QString> CloudStudioModel::resultFile(QString jobId) {
 Task<QString> CloudStudioModel::fetch(QString jobId) {
     const film::FilmArchive owner = archive();
     const QString target = owner.file(jobId);
+    const QString folder = store().folder();
+    co_await inBackground([folder, jobId] { removeLeftovers(folder, jobId); });
     if (co_await isComplete(target)) {
         owner.checkOwner();
         co_return target;
@@ -61,9 +63,7 @@ Task<QString> CloudStudioModel::fetch(QString jobId) {
             co_return target;
         }
     }
-    const QString folder = store().folder();
     const QString partial = owner.pathFor("cloud-" + jobId + "-" + CloudApi::requestId() + ".partial");
-    co_await inBackground([folder, jobId] { removeLeftovers(folder, jobId); });
     try {
         co_await cloud().download(jobId, partial);
         owner.checkOwner();

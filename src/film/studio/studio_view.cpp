@@ -12,6 +12,7 @@
 #include "routes/beauty_routes.h"
 #include "routes/practice_routes.h"
 #include "routes/studio_routes.h"
+#include "ui/video/video_sources.h"
 
 #include <QFileInfo>
 
@@ -354,6 +355,11 @@ Task<> CloudStudioModel::pickFilmVideo() {
                 throw CloudFailure("MP4·MOV 영상을 선택해 주세요.");
             if (QFileInfo(*picked).size() > film::largestMaterial)
                 throw CloudFailure("12MB 이하의 영상을 선택해 주세요.");
+            const auto player = fileVideo(*this, *picked);
+            const auto release = qScopeGuard([this, player] { launch(player->dispose()); });
+            co_await player->initialize();
+            if (player->durationMs() < 2'000 || player->durationMs() > 65'000)
+                throw CloudFailure("2~65초 영상을 선택해 주세요.");
             source_ = *picked;
             sourceMime_ = lower.endsWith(".mov") ? "video/quicktime" : "video/mp4";
             notice_.clear();

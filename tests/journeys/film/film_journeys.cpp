@@ -61,9 +61,8 @@ TEST_F(FilmStudio, ARunningFilmIsFollowedKeptAndPlayed) {
 
     advance(10s);
     ASSERT_EVENTUALLY(sent("GET", "/v1/jobs").size() == 2u);
-    // Time stands still while the film downloads, so that no time limit ends it.
-    ASSERT_EVENTUALLY(!shows("film-activity"));
-    advance(30s);
+    // Time stands still once the film downloads, so that no time limit ends it.
+    ASSERT_TRUE(advanceUntil([&] { return !sent("GET", "/v1/jobs/" + id + "/output").empty(); }, 10s));
     ASSERT_EVENTUALLY(shows("film-preview-open") && QFileInfo::exists(archived(id)));
     EXPECT_EQ(sent("GET", "/v1/jobs/" + id + "/output").size(), 1u);
     const std::string member = sandbox.seededMember().uid;
