@@ -1,6 +1,5 @@
 #include "cloud/jobs/store_then_send.h"
 
-#include "cloud/api/cloud_failure.h"
 #include "core/store/corvel_store.h"
 
 namespace sv {
@@ -17,14 +16,6 @@ Task<Json> storeThenSend(std::shared_ptr<CorvelStore> store, std::function<void(
     co_await store->change(std::move(keep));
     store->checkSession();
     co_return co_await send();
-}
-
-bool isLostAnswer(const CloudFailure& failure) {
-    return failure.code == "timeout" || failure.code == "network";
-}
-
-bool isUnknownJob(const CloudFailure& failure) {
-    return failure.status == 404;
 }
 
 } // namespace sv

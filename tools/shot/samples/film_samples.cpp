@@ -1,54 +1,38 @@
-#include "base/files.h"
 #include "routes/film_routes.h"
-#include "sandbox/media/picture.h"
 #include "shot/sample.h"
 
 namespace sv::shot {
 namespace {
 
-std::string addJob(test::RunningApp& app, const Json& input, sandbox::Millis duration,
-                   const char* status = nullptr) {
-    const std::string member = app.sandbox.seededMember().uid;
-    return app.sandbox.with([&](sandbox::World& world) {
-        sandbox::Job& job = world.startJob({member, "film", sandbox::randomId(), input});
-        job.duration = duration;
-        if (status)
-            job.notes["status"] = status;
-        return job.id;
-    });
-}
+using test::RunningApp;
 
-void openStudio(test::RunningApp& app, CloudStudioRoute route) {
-    app.signIn();
-    app.navigator().open(std::move(route));
-    (void)test::waitUntil([&] { return !app.shows("film-activity") && !app.shows("film-connect"); });
-}
-
-const Sample filmScreen("film-screen", [](test::RunningApp& app) {
-    const Json film = {{"task", "video"}, {"field", "dance"}, {"seconds", 8}};
-    addJob(app, film, std::chrono::minutes(5));
-    addJob(app, film, {}, "unknown");
-    const QString photo = app.machine.path("portrait.png");
-    writeFileAtomically(photo, QByteArray::fromStdString(sandbox::samplePicture()));
-    openStudio(app, {.source = photo, .plan = {{"field", "dance"}, {"keywords", "MY DEBUT"}}});
+const Sample set("film-studio-set-dance", [](RunningApp& app) {
+    app.navigator().open(FilmStudioSetRoute{.field = "dance", .coachId = "coach_d02"});
+    app.item("film-studio-angles");
 });
 
-const Sample finishedFilm("film-finished", [](test::RunningApp& app) {
-    addJob(app, {{"task", "video"}, {"field", "acting"}, {"seconds", 8}}, {});
-    openStudio(app, {.plan = {{"field", "acting"}}});
-    (void)test::waitUntil([&] { return app.shows("film-preview-open"); });
-    // The finished film's card lies below the inputs.
-    QMetaObject::invokeMethod(app.find("film-scroll"), "reveal",
-                              Q_ARG(QVariant, QVariant::fromValue<QObject*>(app.find("film-save"))),
-                              Q_ARG(QVariant, QVariant()));
-    app.settle(800);
+const Sample guide("film-studio-set-guide", [](RunningApp& app) {
+    app.navigator().open(FilmStudioSetRoute{.field = "dance", .coachId = "coach_d02"});
+    app.item("film-studio-angles");
+    app.settle();
+    std::ignore = app.reach(app.item("film-studio-guide-slider"));
 });
 
-const Sample taskPage("studio-tasks", [](test::RunningApp& app) {
-    addJob(app, {{"task", "analyze"}, {"field", "dance"}, {"seconds", 8}}, {});
-    addJob(app, {{"task", "music"}, {"field", "dance"}, {"seconds", 30}}, std::chrono::minutes(5));
-    openStudio(app, {.task = "analyze", .plan = {{"field", "dance"}}});
-    (void)test::waitUntil([&] { return app.shows("studio-send"); });
+const Sample recommended("film-template-recommended", [](RunningApp& app) {
+    app.navigator().open(
+        FilmTemplateRoute{.templateId = "my-arrival", .recommendationTemplateId = "my-arrival"});
+    app.item("selected-reference-continue");
+});
+
+const Sample broken("film-template-broken", [](RunningApp& app) {
+    app.navigator().open(FilmTemplateRoute{.templateId = "y2k-magazine"});
+    app.item("selected-reference-continue");
+});
+
+const Sample sample("film-studio-video-sample", [](RunningApp& app) {
+    app.navigator().open(FilmStudioVideoRoute{.firstClip = "assets/clips/Starvale-Guide-to-Set-V3.mp4",
+                                              .fallbackClip = "assets/clips/Starvale-Guide-to-Set-V3.mp4",
+                                              .title = "GUIDE → ON SET"});
 });
 
 } // namespace
