@@ -168,6 +168,12 @@ TEST_F(FilmStudio, AKeptRequestIsSentAgainUnderItsIdAndAReviewIsKeptInMy) {
     press("confirm-yes");
     ASSERT_EVENTUALLY(sent("DELETE").size() == 1u);
     EXPECT_TRUE(QFileInfo::exists(archived(film)));
+
+    // The kept analysis is one of the member's saved records.
+    navigator().popToRoot();
+    for (const char* key : {"pc-tab-4", "my-works", "my-saved-videos"})
+        press(key);
+    ASSERT_EVENTUALLY(showsText("SANDBOX 분석 · 동작의 흐름이 안정적입니다."));
 }
 
 } // namespace
