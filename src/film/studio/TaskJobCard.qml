@@ -26,7 +26,19 @@ GlamRimCard {
             spacing: 6
             Repeater {
                 model: root.card.recommendations ?? []
-                delegate: AppText { required property string modelData; text: modelData; color: Glam.gold; Layout.fillWidth: true }
+                delegate: RowLayout {
+                    id: recommendation
+                    required property var modelData
+                    Layout.fillWidth: true
+                    AppText { text: Lang.tr(recommendation.modelData.reason); color: Glam.gold; Layout.fillWidth: true }
+                    CorvelButton {
+                        objectName: "studio-style-" + recommendation.modelData.templateId
+                        variant: ButtonVariant.Text
+                        role: CorvelActionRole.Navigation
+                        text: "이 스타일 선택"
+                        onClicked: root.studio.openTemplate(recommendation.modelData.templateId)
+                    }
+                }
             }
             AppText { text: Lang.tr(root.card.summary ?? ""); Layout.fillWidth: true }
             Repeater {

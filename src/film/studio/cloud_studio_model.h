@@ -165,6 +165,7 @@ public:
     Q_INVOKABLE void openBeautyStudio();
     Q_INVOKABLE void openRemake(const QString& file);
     Q_INVOKABLE void openCoaching(const QString& jobId);
+    Q_INVOKABLE void openTemplate(const QString& templateId);
 
     /// The verified archive file of a finished film, downloaded at most once at a time.
     Task<QString> resultFile(QString jobId);

@@ -7,6 +7,7 @@
 #include "film/jobs/film_job.h"
 #include "film/request/reference_clip.h"
 #include "film/studio/cloud_studio_model.h"
+#include "film/templates/film_template.h"
 #include "platform/media_picker.h"
 #include "platform/platform.h"
 #include "routes/beauty_routes.h"
@@ -199,9 +200,13 @@ QVariantMap CloudStudioModel::cardOf(const Json& job) {
         card.insert("nextSteps", textsOf(listAt(analysis, "nextSteps")));
         card.insert("limitations", textAt(analysis, "limitations"));
         card.insert("hasCoaching", valueAt(analysis, "coaching").is_object());
-        QStringList templates;
-        for (const Json& item : listAt(analysis, "recommendations"))
-            templates << textAt(item, "templateId") + " · " + textAt(item, "reason");
+        // At most three, each of a known film template, as the coaching's recommendations show them.
+        QVariantList templates;
+        for (const Json& item : listAt(analysis, "recommendations")) {
+            const QString id = textAt(item, "templateId");
+            if (templates.size() < 3 && filmTemplateById(id))
+                templates << QVariantMap{{"templateId", id}, {"reason", textAt(item, "reason")}};
+        }
         card.insert("recommendations", templates);
     }
     return card;
@@ -292,6 +297,10 @@ void CloudStudioModel::openBeautyStudio() {
 void CloudStudioModel::openRemake(const QString& file) {
     if (!busy_)
         open(VideoRemakeRoute{.source = store().pathFor(file), .field = "acting"});
+}
+
+void CloudStudioModel::openTemplate(const QString& templateId) {
+    open(FilmTemplateRoute{.templateId = templateId, .recommendationTemplateId = templateId});
 }
 
 void CloudStudioModel::openCoaching(const QString& jobId) {

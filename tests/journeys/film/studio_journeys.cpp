@@ -159,6 +159,9 @@ TEST_F(FilmStudio, AKeptRequestIsSentAgainUnderItsIdAndAReviewIsKeptInMy) {
 
     press("studio-keep-review");
     ASSERT_EVENTUALLY(valueAt(*store().data(), "aiReviews").contains(analysed));
+    press("studio-style-cover-star");
+    ASSERT_EVENTUALLY(!requested.isEmpty() && requested.last().first == "film-template");
+    navigator().back();
 
     // Deleting asks first and leaves the archived film alone.
     ASSERT_EVENTUALLY(QFileInfo::exists(archived(film)));

@@ -65,11 +65,13 @@ Json describe(World& world, const Job& job) {
     if (status == "succeeded" && task != "analyze")
         answer["outputMime"] = "video/mp4";
     if (status == "succeeded" && task == "analyze")
-        answer["analysis"] = {{"summary", "SANDBOX 분석 · 동작의 흐름이 안정적입니다."},
-                              {"observations", {"시선 처리가 자연스럽습니다."}},
-                              {"nextSteps", {"후렴 구간의 동작을 더 크게 해 보세요."}},
-                              {"limitations", "샌드박스는 실제 분석을 하지 않습니다."},
-                              {"productionPrompt", "MY DEBUT"}};
+        answer["analysis"] = {
+            {"summary", "SANDBOX 분석 · 동작의 흐름이 안정적입니다."},
+            {"observations", {"시선 처리가 자연스럽습니다."}},
+            {"nextSteps", {"후렴 구간의 동작을 더 크게 해 보세요."}},
+            {"limitations", "샌드박스는 실제 분석을 하지 않습니다."},
+            {"recommendations", {{{"templateId", "cover-star"}, {"reason", "밝은 무대에 어울립니다."}}}},
+            {"productionPrompt", "MY DEBUT"}};
     return answer;
 }
 
