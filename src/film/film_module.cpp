@@ -4,6 +4,8 @@
 #include "film/sets/film_studio_landing_model.h"
 #include "film/sets/film_studio_set_model.h"
 #include "film/sets/film_studio_video_model.h"
+#include "film/studio/cloud_studio_model.h"
+#include "film/studio/completed_film_model.h"
 #include "film/templates/film_template_page_model.h"
 #include "film/templates/film_template_strip_model.h"
 #include "film/templates/film_templates_model.h"
@@ -12,6 +14,7 @@
 namespace sv {
 
 void registerFilmRoutes(RouteTable& routes) {
+    routes.page<CloudStudioRoute, CloudStudioModel>("Film.CloudStudioPage");
     routes.page<FilmTemplateRoute, FilmTemplatePageModel>("Film.FilmTemplatePage");
     routes.embedded<FilmTemplateStripRoute, FilmTemplateStripModel>("Film.FilmTemplateStrip");
     routes.page<FilmTemplatesRoute, FilmTemplatesModel>("Film.FilmTemplatesPage");

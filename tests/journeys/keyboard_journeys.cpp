@@ -158,6 +158,18 @@ const Screen screens[] = {
          app.navigator().open(BeautyDetailStudioRoute{.field = "dance", .coachId = "d1"},
                               {.theme = "r62Beauty"});
      }},
+    {"FilmStudio",
+     [](RunningApp& app) {
+         app.signIn();
+         app.navigator().open(CloudStudioRoute{.plan = {{"field", "dance"}}});
+         ASSERT_EVENTUALLY(app.shows("film-screen") && !app.shows("film-connect"));
+     }},
+    {"StudioTasks",
+     [](RunningApp& app) {
+         app.signIn();
+         app.navigator().open(CloudStudioRoute{.task = "analyze", .plan = {{"field", "dance"}}});
+         ASSERT_EVENTUALLY(app.shows("studio-send"));
+     }},
 };
 
 QString accessibleName(QQuickItem* item) {

@@ -11,4 +11,11 @@ Task<Json> storeThenSend(std::shared_ptr<CorvelStore> store, std::string key, Js
     co_return co_await send();
 }
 
+Task<Json> storeThenSend(std::shared_ptr<CorvelStore> store, std::function<void(Json& state)> keep,
+                         std::function<Task<Json>()> send) {
+    co_await store->change(std::move(keep));
+    store->checkSession();
+    co_return co_await send();
+}
+
 } // namespace sv

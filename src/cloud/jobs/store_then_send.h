@@ -16,4 +16,8 @@ class CorvelStore;
 Task<Json> storeThenSend(std::shared_ptr<CorvelStore> store, std::string key, Json record,
                          std::function<Task<Json>()> send);
 
+/// The same for a record that spans several keys: `keep` writes them in one change.
+Task<Json> storeThenSend(std::shared_ptr<CorvelStore> store, std::function<void(Json& state)> keep,
+                         std::function<Task<Json>()> send);
+
 } // namespace sv

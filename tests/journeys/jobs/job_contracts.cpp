@@ -208,6 +208,40 @@ const std::vector<JobContract> contracts = {
      .oneRequestId = false,
      .uploads = 2,
      .results = 0},
+
+    // The film studio's task page: music, sent only after its request id is kept, and only ever under that
+    // id.
+    {.name = "StudioMusic_Finishes",
+     .road = studioMusicRoad,
+     .outcomes = {Finished},
+     .uploads = 0,
+     .results = 0},
+    {.name = "StudioMusic_AnswerDroppedIsSentAgainUnderItsId",
+     .road = studioMusicRoad,
+     .fault = onStart({Fault::dropAnswer()}),
+     .steps = {Start, Start},
+     .outcomes = {Held, Finished},
+     .starts = 2,
+     .uploads = 0,
+     .results = 0},
+    {.name = "StudioMusic_AnswerDroppedThenRestart",
+     .road = studioMusicRoad,
+     .fault = onStart({Fault::dropAnswer()}),
+     .steps = {Start, Restart, Look},
+     .outcomes = {Held, Finished},
+     .uploads = 0,
+     .results = 0},
+    {.name = "StudioMusic_DailyLimitDropsTheKeptRequest",
+     .road = studioMusicRoad,
+     .fault = onStart(
+         {Fault::status(429, "오늘의 제작 한도에 도달했습니다. 무료 제작권은 유지됩니다. 다음 한도 갱신 후 "
+                             "다시 시도해 주세요.")}),
+     .steps = {Start, Start},
+     .outcomes = {Offered, Finished},
+     .starts = 2,
+     .oneRequestId = false,
+     .uploads = 0,
+     .results = 0},
 };
 
 struct JobContracts : Journey, testing::WithParamInterface<JobContract> {

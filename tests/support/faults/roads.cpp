@@ -110,6 +110,131 @@ const Step saveImage{.name = "save the image",
                                         : QString();
                          }};
 
+// The film studio's road: music is asked for on the task page, followed, kept in the archive and exported.
+// Connected: the connect button has gone.
+bool isTaskPageReady(WindowDriver& screen) {
+    return (isUsable(screen, "studio-task-music") ||
+            shown(screen, "studio-task-music", "selected").toBool()) &&
+           !screen.shows("film-connect");
+}
+
+bool listsAJob(WindowDriver& screen) {
+    for (const QQuickItem* item : screen.shownItems()) {
+        if (item->objectName().startsWith("studio-job-"))
+            return true;
+    }
+    return false;
+}
+
+QString studioComplaint(WindowDriver& screen) {
+    if (const QString refused = loginComplaint(screen); !refused.isEmpty())
+        return refused;
+    // A check that ended without an answer leaves the connect button for another try.
+    if (isUsable(screen, "film-connect"))
+        return shown(screen, "film-connection-status", "text").toString() + " " +
+               shown(screen, "film-connection-error", "text").toString();
+    return isUsable(screen, "studio-refresh") || isUsable(screen, "studio-send-again")
+               ? shown(screen, "studio-notice", "text").toString()
+               : QString();
+}
+
+const Step openTaskPage{.name = "open the AI task page",
+                        .isDone = isTaskPageReady,
+                        .take =
+                            [](Walker& walker) {
+                                WindowDriver& screen = walker.screen;
+                                if (screen.shows("enrollment-close"))
+                                    screen.press("enrollment-close");
+                                if (screen.shows("studio-tasks")) {
+                                    if (isUsable(screen, "film-connect"))
+                                        screen.press("film-connect");
+                                    return;
+                                }
+                                if (!screen.shows("my-server-coaching")) {
+                                    if (!screen.shows("my-works"))
+                                        screen.press("pc-tab-4");
+                                    screen.press("my-works");
+                                }
+                                screen.press("my-server-coaching");
+                            },
+                        .complaint = studioComplaint};
+
+const Step askForMusic{.name = "ask for music",
+                       .isDone = listsAJob,
+                       .take =
+                           [](Walker& walker) {
+                               WindowDriver& screen = walker.screen;
+                               // A registration check that found no answer ends the request quietly.
+                               if (screen.shows("enrollment-close")) {
+                                   screen.press("enrollment-close");
+                                   for (int looks = 0; looks < 500 && !isUsable(screen, "studio-send");
+                                        ++looks) {
+                                       walker.meanwhile();
+                                       screen.settle(40);
+                                   }
+                               }
+                               if (isUsable(screen, "studio-send-again")) {
+                                   screen.press("studio-send-again");
+                                   return;
+                               }
+                               if (!shown(screen, "studio-task-music", "selected").toBool()) {
+                                   if (!isUsable(screen, "studio-task-music"))
+                                       return;
+                                   screen.press("studio-task-music");
+                               }
+                               screen.type("studio-prompt", "A bright synth pop chorus");
+                               if (!shown(screen, "studio-consent", "checked").toBool())
+                                   screen.press("studio-consent");
+                               if (isUsable(screen, "studio-send"))
+                                   screen.press("studio-send");
+                           },
+                       .complaint = studioComplaint};
+
+const Step awaitMusic{.name = "wait for the music",
+                      .isDone = [](WindowDriver& screen) { return screen.shows("studio-save-film"); },
+                      .take =
+                          [](Walker& walker) {
+                              if (isUsable(walker.screen, "studio-refresh"))
+                                  walker.screen.press("studio-refresh");
+                          },
+                      .complaint = studioComplaint};
+
+const Step keepMusic{.name = "keep and play the music",
+                     .isDone = [](WindowDriver& screen) { return screen.shows("video-page-export"); },
+                     .take = [](Walker& walker) { walker.screen.press("studio-save-film"); },
+                     .complaint = studioComplaint};
+
+// The notice is looked for in Korean and in English, whichever the program speaks.
+bool showsEither(WindowDriver& screen, const char* korean, const char* english) {
+    return screen.showsText(korean) || screen.showsText(english);
+}
+
+bool showsExportFailure(WindowDriver& screen) {
+    return showsEither(screen, "내보내기를 완료하지 못했습니다. 원본은 앱 보관함에 유지됩니다.",
+                       "The export did not finish. The original stays in the app's library.");
+}
+
+const Step exportMusic{
+    .name = "export the music",
+    .isDone =
+        [](WindowDriver& screen) {
+            return showsEither(screen, "선택한 위치에 내보냈습니다.", "Exported to the place you chose.");
+        },
+    .take =
+        [](Walker& walker) {
+            // The notice of an earlier failure goes first, so that it is not taken for this try's outcome.
+            for (int looks = 0; looks < 500 && showsExportFailure(walker.screen); ++looks) {
+                walker.meanwhile();
+                walker.screen.settle(40);
+            }
+            walker.answerDialog(walker.resultFile);
+            walker.screen.press("video-page-export");
+        },
+    .complaint =
+        [](WindowDriver& screen) {
+            return showsExportFailure(screen) ? QString("export failed") : QString();
+        }};
+
 const Step keepSelection{.name = "keep the selection",
                          .isDone = [](WindowDriver& screen) { return !screen.shows("style-pc-page"); },
                          .take = [](Walker& walker) { walker.screen.press("selection-save-only"); },
@@ -200,6 +325,7 @@ const Step saveDebut{
 const std::vector<Road>& roads() {
     static const std::vector<Road> table{
         {"main", {start, signIn, leaveLogin, openPhotoSelect, pickImages, addPhoto, createImage, saveImage}},
+        {"film", {start, signIn, leaveLogin, openTaskPage, askForMusic, awaitMusic, keepMusic, exportMusic}},
         {.name = "debut",
          .steps = {start, signIn, leaveLogin, openPhotoSelect, pickImages, addPhoto, keepSelection, openDebut,
                    consult, shootDebut, saveDebut},

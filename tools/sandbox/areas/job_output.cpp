@@ -6,6 +6,8 @@ namespace {
 
 Response output(World& world, const Request& request) {
     Job& job = world.jobs.get(request.member, "film", request.captures[0]);
+    if (job.notes.value("status", "") == "deleted" || job.input.value("task", "video") == "analyze")
+        throw Refusal(404, "다운로드할 영상이 없습니다.");
     if (job.phase(world.now()) != Job::Phase::done)
         throw Refusal(409, "아직 완성되지 않았습니다.");
     if (job.result.empty())

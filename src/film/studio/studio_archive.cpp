@@ -1,0 +1,163 @@
+// Finished films: one download a job at a time, verified, then kept in the member's archive.
+#include "base/async/background.h"
+#include "base/files.h"
+#include "cloud/api/cloud_api.h"
+#include "core/store/corvel_store.h"
+#include "film/archive/complete_film.h"
+#include "film/jobs/film_job.h"
+#include "film/studio/cloud_studio_model.h"
+#include "film/studio/completed_film_model.h"
+#include "routes/video_routes.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace sv {
+namespace {
+
+Task<bool> isComplete(QString path) {
+    co_return co_await inBackground([path] { return film::isCompleteFilm(path); });
+}
+
+/// Downloads that an ended program left behind for this job.
+void removeLeftovers(const QString& folder, const QString& jobId) {
+    const QDir dir(folder);
+    for (const QString& name :
+         dir.entryList({"cloud-" + jobId + "-*.partial", "cloud-" + jobId + "-*.partial.part"}, QDir::Files))
+        removeFile(dir.filePath(name));
+}
+
+} // namespace
+
+Task<QString> CloudStudioModel::resultFile(QString jobId) {
+    if (!isMember())
+        throw CloudFailure("회원 로그인 후 영상을 열어 주세요.");
+    archive().checkOwner();
+    // Whoever asks while the film downloads shares that download; a later call finds the file in place.
+    co_return co_await downloads_.run(jobId, [this, jobId] { return fetch(jobId); });
+}
+
+Task<QString> CloudStudioModel::fetch(QString jobId) {
+    const film::FilmArchive owner = archive();
+    const QString target = owner.file(jobId);
+    const QString folder = store().folder();
+    co_await inBackground([folder, jobId] { removeLeftovers(folder, jobId); });
+    if (co_await isComplete(target)) {
+        owner.checkOwner();
+        co_return target;
+    }
+    for (const Json& take : store().takes()) {
+        if (!take.is_object() || textAt(objectAt(take, "settings"), "cloudJobId") != jobId ||
+            !valueAt(take, "file").is_string())
+            continue;
+        QString kept;
+        try {
+            kept = owner.pathFor(textAt(take, "file"));
+        } catch (const FormatError&) {
+            continue;
+        }
+        if (kept != target && co_await isComplete(kept)) {
+            owner.checkOwner();
+            co_await inBackground([kept, target] { copyFileAtomically(kept, target); });
+            owner.checkOwner();
+            co_return target;
+        }
+    }
+    const QString partial = owner.pathFor("cloud-" + jobId + "-" + CloudApi::requestId() + ".partial");
+    try {
+        co_await cloud().download(jobId, partial);
+        owner.checkOwner();
+        if (!co_await isComplete(partial))
+            throw CloudFailure("완전한 영상 파일을 받지 못했습니다. 저장을 다시 시도해 주세요.");
+        owner.checkOwner();
+        // Replaces a file of the same name whose bytes were not a whole film.
+        co_await inBackground([partial, target] { moveIntoPlace(partial, target); });
+    } catch (...) {
+        removeFile(partial);
+        throw;
+    }
+    removeFile(partial);
+    co_return target;
+}
+
+Task<> CloudStudioModel::archiveCompleted() {
+    if (archiving_)
+        co_return;
+    archiving_ = true;
+    const QString uid = memberId();
+    bool anyFailed = false;
+    QSet<QString> tried;
+    try {
+        for (;;) {
+            const auto candidate = std::find_if(jobs_.begin(), jobs_.end(), [&](const Json& job) {
+                return film::hasFilm(job) && !isTrueAt(job, "localSaved") &&
+                       !tried.contains(textAt(job, "id"));
+            });
+            if (candidate == jobs_.end())
+                break;
+            const Json job = *candidate;
+            const QString id = textAt(job, "id");
+            tried.insert(id);
+            const film::FilmArchive owner = archive();
+            owner.checkOwner();
+            try {
+                co_await resultFile(id);
+                co_await owner.record(job);
+            } catch (const Failure&) {
+                owner.checkOwner();
+                anyFailed = true;
+            }
+        }
+        if (isOwner(uid)) {
+            const Json archived = co_await archive().availableJobs();
+            if (isOwner(uid)) {
+                jobs_ = film::mergeJobs(jobs_, archived);
+                archiveNotice_ =
+                    anyFailed ? "일부 영상 보관을 완료하지 못했습니다. 해당 영상의 저장을 다시 눌러 주세요."
+                              : "";
+                emit changed();
+            }
+        }
+    } catch (const Failure&) {
+        if (isOwner(uid)) {
+            archiveNotice_ = "영상 보관을 완료하지 못했습니다. 연결 후 저장을 다시 눌러 주세요.";
+            emit changed();
+        }
+    }
+    archiving_ = false;
+}
+
+void CloudStudioModel::save(const QString& jobId, bool openPlayer) {
+    launch(run([this, jobId, openPlayer] { return saveResult(jobId, openPlayer); }));
+}
+
+Task<> CloudStudioModel::saveResult(QString jobId, bool openPlayer) {
+    const Json job = jobById(jobId);
+    if (!isMember())
+        throw CloudFailure("로그인 후 영상을 열어 주세요.");
+    const QString file = co_await resultFile(jobId);
+    const film::FilmArchive owner = archive();
+    owner.checkOwner();
+    co_await owner.record(job);
+    const Json archived = co_await owner.availableJobs();
+    owner.checkOwner();
+    jobs_ = film::mergeJobs(jobs_, archived);
+    archiveNotice_.clear();
+    emit changed();
+    if (openPlayer) {
+        co_await open(VideoPageRoute{.file = file, .title = "MY FILM", .exportable = true, .finished = true});
+        if (isCurrent())
+            emit changed();
+    } else {
+        notify({.text = "MY FILMS에 저장했습니다.", .duration = 4s});
+    }
+}
+
+ScreenModel* CloudStudioModel::previewOf(const QString& jobId) {
+    auto& preview = previews_[jobId];
+    if (!preview)
+        preview = embedModel<CompletedFilmModel>("Film.CompletedFilmPreview", this, jobId);
+    return preview;
+}
+
+} // namespace sv

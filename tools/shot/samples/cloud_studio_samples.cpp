@@ -1,0 +1,55 @@
+#include "base/files.h"
+#include "routes/film_routes.h"
+#include "sandbox/media/picture.h"
+#include "shot/sample.h"
+
+namespace sv::shot {
+namespace {
+
+std::string addJob(test::RunningApp& app, const Json& input, sandbox::Millis duration,
+                   const char* status = nullptr) {
+    const std::string member = app.sandbox.seededMember().uid;
+    return app.sandbox.with([&](sandbox::World& world) {
+        sandbox::Job& job = world.startJob({member, "film", sandbox::randomId(), input});
+        job.duration = duration;
+        if (status)
+            job.notes["status"] = status;
+        return job.id;
+    });
+}
+
+void openStudio(test::RunningApp& app, CloudStudioRoute route) {
+    app.signIn();
+    app.navigator().open(std::move(route));
+    (void)test::waitUntil([&] { return !app.shows("film-activity") && !app.shows("film-connect"); });
+}
+
+const Sample filmScreen("film-screen", [](test::RunningApp& app) {
+    const Json film = {{"task", "video"}, {"field", "dance"}, {"seconds", 8}};
+    addJob(app, film, std::chrono::minutes(5));
+    addJob(app, film, {}, "unknown");
+    const QString photo = app.machine.path("portrait.png");
+    writeFileAtomically(photo, QByteArray::fromStdString(sandbox::samplePicture()));
+    openStudio(app, {.source = photo, .plan = {{"field", "dance"}, {"keywords", "MY DEBUT"}}});
+});
+
+const Sample finishedFilm("film-finished", [](test::RunningApp& app) {
+    addJob(app, {{"task", "video"}, {"field", "acting"}, {"seconds", 8}}, {});
+    openStudio(app, {.plan = {{"field", "acting"}}});
+    (void)test::waitUntil([&] { return app.shows("film-preview-open"); });
+    // The finished film's card lies below the inputs.
+    QMetaObject::invokeMethod(app.find("film-scroll"), "reveal",
+                              Q_ARG(QVariant, QVariant::fromValue<QObject*>(app.find("film-save"))),
+                              Q_ARG(QVariant, QVariant()));
+    app.settle(800);
+});
+
+const Sample taskPage("studio-tasks", [](test::RunningApp& app) {
+    addJob(app, {{"task", "analyze"}, {"field", "dance"}, {"seconds", 8}}, {});
+    addJob(app, {{"task", "music"}, {"field", "dance"}, {"seconds", 30}}, std::chrono::minutes(5));
+    openStudio(app, {.task = "analyze", .plan = {{"field", "dance"}}});
+    (void)test::waitUntil([&] { return app.shows("studio-send"); });
+});
+
+} // namespace
+} // namespace sv::shot
