@@ -13,8 +13,6 @@ public:
     explicit StudioMusicRoad(Journey& app) : app_(app) {}
 
     void open() override {
-        if (!std::exchange(signedIn_, true))
-            app_.signIn();
         std::ignore =
             app_.navigator().open(CloudStudioRoute{.task = "analyze", .plan = {{"field", "dance"}}});
         if (!waitUntil(
@@ -26,9 +24,8 @@ public:
         if (!app_.item("studio-consent")->property("checked").toBool())
             app_.press("studio-consent");
     }
-    Outcome start() override {
+    void press() override {
         app_.press(app_.shows("studio-send-again") ? "studio-send-again" : "studio-send");
-        return look();
     }
     Outcome look() override {
         for (int steps = 0; steps < 60; ++steps) {
@@ -36,7 +33,7 @@ public:
                     [this] {
                         return !busy() && (app_.shows("studio-save-film") || app_.shows("studio-notice"));
                     },
-                    100ms))
+                    settleTime))
                 break;
             app_.advance(5s);
         }
@@ -50,13 +47,13 @@ public:
 
     std::string startPath() const override { return "/v1/jobs"; }
     std::string uploadPath() const override { return "/v1/beauty/assets"; }
+    std::string pollPath() const override { return "/v1/jobs"; }
     std::string kind() const override { return "film"; }
 
 private:
     bool busy() const { return app_.shows("film-activity"); }
 
     Journey& app_;
-    bool signedIn_ = false;
 };
 
 } // namespace
