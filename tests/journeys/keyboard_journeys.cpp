@@ -5,6 +5,7 @@
 #include "routes/coach_routes.h"
 #include "routes/common_routes.h"
 #include "routes/creation_routes.h"
+#include "routes/practice_routes.h"
 #include "routes/saving_routes.h"
 #include "support/journey/debut_road.h"
 #include "support/journey/journey.h"
@@ -112,6 +113,21 @@ const Screen screens[] = {
          DebutRoad road(app);
          road.select();
          road.open();
+     }},
+    {"CoachingFlow",
+     [](RunningApp& app) {
+         app.signIn();
+         app.navigator().open(CoachingFlowRoute{.session = {{"id", "s1"},
+                                                            {"field", "dance"},
+                                                            {"coachId", "coach_d01"},
+                                                            {"coachName", "SORA"},
+                                                            {"scene", {{"title", "첫 무대"}}}}});
+     }},
+    {"SceneReview",
+     [](RunningApp& app) {
+         app.signIn();
+         app.navigator().open(SceneReviewRoute{.session = {{"id", "s1"}, {"field", "dance"}},
+                                               .take = {{"id", "1"}, {"file", "take-1.mp4"}}});
      }},
 };
 

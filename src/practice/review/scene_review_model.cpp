@@ -53,12 +53,17 @@ void SceneReviewModel::start() {
     }
     adopt(std::move(saved));
     // Right after the first frame: straight on to the film, or follow a job that a restart interrupted.
-    timer_ = after(0ms, [this] {
-        if (route_.autoCreateFilm && hasMediaReview())
-            createFilm();
-        else if (analysis::isRunning(record_) && valueAt(record_, "id").is_string() && isMember())
-            check();
-    });
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (isClosed())
+                return;
+            if (route_.autoCreateFilm && hasMediaReview())
+                createFilm();
+            else if (analysis::isRunning(record_) && valueAt(record_, "id").is_string() && isMember())
+                check();
+        },
+        Qt::QueuedConnection);
 }
 
 QString SceneReviewModel::field() const {
