@@ -14,18 +14,22 @@ Item {
 
     GlamBackdrop { anchors.fill: parent }
 
-    PageBar {
-        id: bar
-
-        anchors { left: parent.left; right: parent.right; top: parent.top }
-        title: view.model.barTitle
-    }
-
+    // Its host's bar stands above it, so the record names itself in a line of its own.
     ScrollColumn {
-        anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
+        anchors.fill: parent
         maximumWidth: 760
         padding: 28
         spacing: 14
+
+        AppText {
+            objectName: "archived-training-bar"
+            Layout.fillWidth: true
+            text: view.model.barTitle
+            color: Glam.lightGold
+            font.pixelSize: Theme.sizes.labelLarge
+            font.weight: Font.Bold
+            font.letterSpacing: 2
+        }
 
         GlamGoldText {
             Layout.fillWidth: true

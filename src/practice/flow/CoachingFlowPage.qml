@@ -15,7 +15,7 @@ CorvelScaffold {
     }
 
     objectName: "coaching-flow"
-    title: model.barTitle
+    title: model.replacement !== null ? Lang.koEn("기존 기록", "Existing record") : model.barTitle
     Theme.name: "glam"
 
     GlamBackdrop { anchors.fill: parent }

@@ -15,7 +15,7 @@ CorvelScaffold {
     }
 
     objectName: "scene-review"
-    title: "REVIEW"
+    title: model.replacement !== null ? Lang.koEn("기존 기록", "Existing record") : "REVIEW"
     Theme.name: "glam"
 
     GlamBackdrop { anchors.fill: parent }
