@@ -3,6 +3,8 @@
 #include "creation/first_image/first_image_models.h"
 #include "creation/flow/coach_choice_model.h"
 #include "creation/flow/creation_flow_model.h"
+#include "creation/hub/casting_reveal_model.h"
+#include "creation/hub/taste_survey_hub_model.h"
 #include "creation/result/film_choice_model.h"
 #include "creation/result/selected_image_result_model.h"
 #include "creation/style/reference_selection_model.h"
@@ -21,6 +23,8 @@ void registerCreationRoutes(RouteTable& routes) {
     routes.page<FirstImagePreviewRoute, FirstImagePreviewModel>("Creation.FirstImagePreviewPage");
     routes.page<FirstImageResultRoute, FirstImageResultModel>("Creation.FirstImageResultPage");
     routes.page<TasteEntryRoute, TasteEntryModel>("Creation.TasteEntryPage");
+    routes.page<TasteSurveyHubRoute, TasteSurveyHubModel>("Creation.TasteSurveyHub");
+    routes.dialog<CastingRevealRoute, CastingRevealModel>("Creation.CastingRevealDialog");
 }
 
 } // namespace sv

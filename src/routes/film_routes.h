@@ -51,4 +51,38 @@ struct FilmTemplateRoute {
     QString source = {};
 };
 
+/// Embedded: the strip "MAKE IT YOURS" of the three main film templates.
+struct FilmTemplateStripRoute {
+    static constexpr auto name = "film-template-strip";
+};
+
+/// The film studio's branded entrance for a self-makeup film.
+struct FilmStudioLandingRoute {
+    static constexpr auto name = "film-studio-landing";
+
+    /// "dance" or "acting" lets the set page create a film; anything else only shows it.
+    QString field;
+    QString coachId;
+};
+
+/// "ON SET": the fifteen shots of the makeup set, and CREATE FILM.
+struct FilmStudioSetRoute {
+    static constexpr auto name = "film-studio-set";
+
+    QString field;
+    QString coachId;
+};
+
+/// A muted sample film, with a clip to fall back to.
+struct FilmStudioVideoRoute {
+    static constexpr auto name = "film-studio-video";
+
+    /// An https address or a packaged clip.
+    QString firstClip;
+    QString fallbackClip;
+    QString title;
+    /// Shown under the title when not empty.
+    QString copy = {};
+};
+
 } // namespace sv

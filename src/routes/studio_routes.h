@@ -62,6 +62,10 @@ struct TemplateH3Route {
     QString photo = {};
     /// The asset id of that photo, when it is a generated one that the service has approved.
     QString approvedSourceId = {};
+    /// A main film template to start with; else the first.
+    QString templateId = {};
+    /// Opens the coaching of a training field.
+    std::function<void(const QString& field)> chooseField = {};
 };
 
 /// Makes a new film from a video.

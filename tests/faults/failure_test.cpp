@@ -125,10 +125,13 @@ TEST_P(Failing, TheNthFileOperationLosesNothing) {
 }
 
 TEST_P(Failing, TheNthRequestLosesNothing) {
-    static const std::pair<const char*, Fault> faults[] = {{"Reset", Fault::reset()},
-                                                           {"Stall", Fault::stall()},
-                                                           {"Dropped answer", Fault::dropAnswer()},
-                                                           {"Silence", Fault::hold()}};
+    static const std::pair<const char*, Fault> faults[] = {
+        {"Reset", Fault::reset()},
+        {"Stall", Fault::stall()},
+        {"Dropped answer", Fault::dropAnswer()},
+        {"Silence", Fault::hold()},
+        {"Body without a length", Fault::unsized()},
+        {"Error page", Fault::answer({200, "image/png", "<!doctype html><title>Busy</title>"})}};
     forEachCase(std::size(faults), 1, [this](int n, int kind) {
         Outing outing;
         outing.sandbox.inject("*", faults[kind].second.after(n));

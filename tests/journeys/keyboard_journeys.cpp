@@ -5,6 +5,7 @@
 #include "routes/coach_routes.h"
 #include "routes/common_routes.h"
 #include "routes/creation_routes.h"
+#include "routes/film_routes.h"
 #include "routes/practice_routes.h"
 #include "routes/saving_routes.h"
 #include "support/journey/debut_road.h"
@@ -90,6 +91,28 @@ const Screen screens[] = {
          app.navigator().open(CreationFlowRoute{.entryCoach = "coach_d01"});
      }},
     {"FirstImagePreview", asGuest<FirstImagePreviewRoute>},
+    {"Coaching", view(PcView::Casting)},
+    {"FilmLanding",
+     [](RunningApp& app) {
+         app.navigator().open(FilmStudioLandingRoute{.field = "dance", .coachId = "coach_d02"});
+     }},
+    {"FilmSet",
+     [](RunningApp& app) {
+         app.navigator().open(FilmStudioSetRoute{.field = "acting", .coachId = "coach_a01"});
+     }},
+    {"FilmTemplate",
+     [](RunningApp& app) {
+         app.navigator().open(
+             FilmTemplateRoute{.templateId = "my-arrival", .recommendationTemplateId = "my-arrival"});
+         ASSERT_EVENTUALLY(app.item("selected-reference-continue")->isEnabled());
+     }},
+    {"FilmSample",
+     [](RunningApp& app) {
+         const QString clip = "assets/clips/template-my-arrival.mp4";
+         app.navigator().open(
+             FilmStudioVideoRoute{.firstClip = clip, .fallbackClip = clip, .title = "SAMPLE"});
+         app.item("corvel-video-open");
+     }},
     {"Makeover",
      [](RunningApp& app) {
          app.signIn();
@@ -128,6 +151,27 @@ const Screen screens[] = {
          app.signIn();
          app.navigator().open(SceneReviewRoute{.session = {{"id", "s1"}, {"field", "dance"}},
                                                .take = {{"id", "1"}, {"file", "take-1.mp4"}}});
+     }},
+    {"BeautyLanding",
+     [](RunningApp& app) {
+         app.signIn();
+         app.navigator().open(IdolBeautyLandingRoute{.field = "dance", .coachId = "d1"},
+                              {.theme = "r62Beauty"});
+     }},
+    {"BeautyWelcome",
+     [](RunningApp& app) {
+         app.signIn();
+         app.navigator().open(
+             BeautyWelcomeRoute{.entry = {.selectedAsset = "assets/images/idol-archive-07.png",
+                                          .field = "dance",
+                                          .coachId = "d1"}},
+             {.theme = "r62Beauty"});
+     }},
+    {"MakeupDetail",
+     [](RunningApp& app) {
+         app.signIn();
+         app.navigator().open(BeautyDetailStudioRoute{.field = "dance", .coachId = "d1"},
+                              {.theme = "r62Beauty"});
      }},
 };
 

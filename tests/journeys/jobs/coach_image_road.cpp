@@ -14,8 +14,6 @@ public:
     explicit CoachImageRoad(Journey& app) : app_(app) {}
 
     void open() override {
-        if (!std::exchange(signedIn_, true))
-            app_.signIn();
         std::ignore = app_.navigator().open(CoachEngineRoute{.coachId = "coach_d01"});
         app_.item("coach-engine");
         if (!waitUntil([this] { return app_.shows("coach-begin") || app_.shows("coach-free-image"); }))
@@ -35,10 +33,7 @@ public:
             return "/v1/coach-engine/sessions/" + world.section("coachEngine").begin().key() + "/images";
         });
     }
-    Outcome start() override {
-        app_.press("coach-free-image");
-        return look();
-    }
+    void press() override { app_.press("coach-free-image"); }
     Outcome look() override {
         for (int steps = 0; steps < 60; ++steps) {
             if (waitUntil([this] { return made() > 0 || (!chat()->isBusy() && !chat()->error().isEmpty()); },
@@ -52,6 +47,7 @@ public:
 
     std::string startPath() const override { return path_; }
     std::string uploadPath() const override { return "/v1/beauty/assets"; }
+    std::string pollPath() const override { return "/v1/coach-engine/sessions/*"; }
     std::string kind() const override { return "coach-image"; }
 
 private:
@@ -66,7 +62,6 @@ private:
     Journey& app_;
     const QByteArray photo_ = QByteArray::fromStdString(sandbox::samplePicture({240, 320}));
     std::string path_;
-    bool signedIn_ = false;
 };
 
 } // namespace

@@ -9,23 +9,20 @@ public:
     explicit DebutJobRoad(Journey& app) : app_(app) {}
 
     void open() override {
-        if (!std::exchange(prepared_, true)) {
-            app_.signIn();
+        // The selection and the answers outlast the page and the program.
+        if (app_.store().value("imageConsultationV1").is_null()) {
             road_.select();
             road_.answer();
         }
         road_.open();
     }
-    Outcome start() override {
-        app_.press("taste-generate");
-        return look();
-    }
+    void press() override { app_.press("taste-generate"); }
     Outcome look() override {
         return settleInto(
             app_, [this] { return app_.shows("taste-status"); },
             [this] {
                 const QQuickItem* button = app_.find("taste-generate");
-                return button && button->isEnabled() && !app_.shows("taste-status");
+                return button && button->isEnabled() && !app_.shows("taste-status") && !isMaking();
             });
     }
     void leave() override {
@@ -36,13 +33,19 @@ public:
 
     std::string startPath() const override { return DebutRoad::createPath; }
     std::string uploadPath() const override { return DebutRoad::uploadPath; }
+    std::string pollPath() const override { return DebutRoad::stepPaths; }
     std::string kind() const override { return "taste-sequence-0"; }
     std::string requestIdKey() const override { return "sequenceId"; }
 
 private:
+    /// An image that the service is still making is only asked about, never offered anew.
+    bool isMaking() const {
+        const ScreenModel* page = app_.navigator().top();
+        return page && page->property("status").toString() == sv::tr("이미지를 만들고 있어요.");
+    }
+
     Journey& app_;
     DebutRoad road_{app_};
-    bool prepared_ = false;
 };
 
 } // namespace

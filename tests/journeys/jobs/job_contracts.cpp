@@ -4,6 +4,8 @@
 #include "journeys/jobs/job_contract.h"
 #include "support/journey/main_road.h"
 
+#include <QProcess>
+
 namespace sv::test {
 namespace {
 
@@ -39,6 +41,11 @@ const std::vector<JobContract> contracts = {
      .steps = {Start, Start},
      .outcomes = {Offered, Finished},
      .uploads = 3},
+    {.name = "PhotoSelect_KillWhilePolling",
+     .road = photoSelectRoad,
+     .steps = {KillWhilePolling, Start},
+     .outcomes = {Finished},
+     .uploads = 2},
     {.name = "PhotoSelect_Attention",
      .road = photoSelectRoad,
      .fault = attention,
@@ -75,6 +82,10 @@ const std::vector<JobContract> contracts = {
      .starts = 3,
      .uploads = 2,
      .shown = "(429)"},
+    {.name = "GlowUp_KillWhilePolling",
+     .road = glowUpRoad,
+     .steps = {KillWhilePolling, Look},
+     .outcomes = {Finished}},
     {.name = "GlowUp_PaymentRefused",
      .road = glowUpRoad,
      .fault = onStart({Fault::status(402)}),
@@ -157,6 +168,12 @@ const std::vector<JobContract> contracts = {
      .steps = {Start, Start},
      .outcomes = {Offered, Finished},
      .uploads = 7},
+    // Killed while the first image is made: the page restarts holding it, and a press shows it.
+    {.name = "Debut_KillWhilePolling",
+     .road = debutRoad,
+     .steps = {KillWhilePolling, Look, Start},
+     .outcomes = {Held, Finished},
+     .uploads = 6},
     // A step whose outcome the service does not know is only ever asked about.
     {.name = "Debut_UnknownIsNotSentAgain",
      .road = debutRoad,
@@ -164,6 +181,32 @@ const std::vector<JobContract> contracts = {
      .steps = {Start, Start},
      .outcomes = {Offered, Offered},
      .uploads = 6,
+     .results = 0},
+
+    // The makeup project: a portrait goes up, and the request passes the journal before it is sent.
+    {.name = "MakeupProject_Accepted", .road = makeupProjectRoad, .outcomes = {Finished}, .results = 0},
+    {.name = "MakeupProject_AnswerDropped",
+     .road = makeupProjectRoad,
+     .fault = onStart({Fault::dropAnswer()}),
+     .steps = {Start, Start},
+     .outcomes = {Offered, Finished},
+     .starts = 2,
+     .results = 0},
+    {.name = "MakeupProject_AnswerDroppedThenRestart",
+     .road = makeupProjectRoad,
+     .fault = onStart({Fault::dropAnswer()}),
+     .steps = {Start, Restart, Start},
+     .outcomes = {Offered, Finished},
+     .starts = 2,
+     .results = 0},
+    {.name = "MakeupProject_PaymentRefused",
+     .road = makeupProjectRoad,
+     .fault = onStart({Fault::status(402)}),
+     .steps = {Start, Start},
+     .outcomes = {Offered, Finished},
+     .starts = 2,
+     .oneRequestId = false,
+     .uploads = 2,
      .results = 0},
     // The scene review: a take's video is sent, and only a press sends the kept body again, under its id.
     {.name = "SceneReview_Finishes",
@@ -196,7 +239,62 @@ const std::vector<JobContract> contracts = {
      .results = 0},
 };
 
-struct JobContracts : Journey, testing::WithParamInterface<JobContract> {};
+struct JobContracts : Journey, testing::WithParamInterface<JobContract> {
+    /// Runs `DISABLED_TheProgramThatIsKilled` of this row on this machine, and kills it once its job polls.
+    void killWhilePolling(const JobRoad& road) {
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("JOURNEY_DOCUMENTS", machine.platform.folders.documents);
+        environment.insert("JOURNEY_SETTINGS", sandbox.settingsFile().c_str());
+        environment.insert("JOURNEY_PASSWORD", sandbox.seededMember().password.c_str());
+        environment.insert("TMPDIR", machine.root.path());
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(
+            QCoreApplication::applicationFilePath(),
+            {"--gtest_also_run_disabled_tests",
+             QString("--gtest_filter=*DISABLED_TheProgramThatIsKilled/%1").arg(GetParam().name.c_str())});
+        // A poll is a read of the job's path once its start has gone out, which a page's other reads of that
+        // path, such as its capabilities, are not.
+        const auto polls = [&] {
+            const std::string poll = road.pollPath();
+            const auto isPoll = [&](const std::string& path) {
+                return poll.ends_with('*') ? path.starts_with(poll.substr(0, poll.size() - 1)) : path == poll;
+            };
+            std::size_t count = 0;
+            bool started = false;
+            for (const auto& request : sandbox.requests()) {
+                started = started || (request.method == "POST" && request.path == road.startPath());
+                count += started && request.method == "GET" && isPoll(request.path);
+            }
+            return count;
+        };
+        std::ignore = waitUntil([&] { return polls() > 0 || program.state() == QProcess::NotRunning; }, 120s);
+        ASSERT_EQ(program.state(), QProcess::Running) << program.readAll().toStdString();
+        program.kill();
+        program.waitForFinished();
+        ASSERT_GE(polls(), 1u);
+    }
+};
+
+/// Not a test: the program that `KillWhilePolling` kills. Its clock moves only until the first poll, so
+/// it polls once and then waits.
+TEST_P(JobContracts, DISABLED_TheProgramThatIsKilled) {
+    const QString documents = qEnvironmentVariable("JOURNEY_DOCUMENTS");
+    ASSERT_NE(documents, "");
+    machine.platform.folders.documents = documents;
+    settings = Settings::fromFile(qEnvironmentVariable("JOURNEY_SETTINGS"));
+    signIn({.uid = {},
+            .email = sandbox.seededMember().email,
+            .password = qgetenv("JOURNEY_PASSWORD").toStdString()});
+    const std::unique_ptr<JobRoad> road = GetParam().road(*this);
+    road->open();
+    road->press();
+    for (int second = 0; second < 10; ++second) {
+        settle(300);
+        advance(1s);
+    }
+    settle(120'000);
+}
 
 std::set<std::string> requestIdsOf(const std::vector<sandbox::Received>& requests, const std::string& key) {
     std::set<std::string> ids;
@@ -208,9 +306,14 @@ std::set<std::string> requestIdsOf(const std::vector<sandbox::Received>& request
 TEST_P(JobContracts, HoldsAfterItsFault) {
     const JobContract& row = GetParam();
     const std::unique_ptr<JobRoad> road = row.road(*this);
+    if (row.steps.front() == KillWhilePolling)
+        ASSERT_NO_FATAL_FAILURE(killWhilePolling(*road));
+    signIn();
     bool open = false;
     std::vector<JobRoad::Outcome> outcomes;
     for (const Step step : row.steps) {
+        if (step == KillWhilePolling)
+            continue;
         if (step == Leave || step == Restart) {
             step == Leave ? road->leave() : restart();
             open = false;

@@ -15,18 +15,14 @@ public:
     explicit PhotoSelectRoad(Journey& app) : app_(app) {}
 
     void open() override {
-        if (!std::exchange(signedIn_, true))
-            app_.signIn();
+        road_.openPhotoSelect();
         // The picks and the portrait outlast the page and the program.
-        if (std::exchange(prepared_, true))
-            road_.openPhotoSelect();
-        else
-            road_.prepare();
+        if (!app_.showsText("3 / 5") || !app_.showsText("Your photo is ready.")) {
+            road_.pick(3);
+            road_.addPhoto();
+        }
     }
-    Outcome start() override {
-        road_.create();
-        return look();
-    }
+    void press() override { road_.create(); }
     Outcome look() override {
         return settleInto(
             app_, [this] { return app_.navigator().names().last() == SelectedImageResultRoute::name; },
@@ -39,13 +35,12 @@ public:
 
     std::string startPath() const override { return MainRoad::startPath; }
     std::string uploadPath() const override { return MainRoad::uploadPath; }
+    std::string pollPath() const override { return MainRoad::jobPaths; }
     std::string kind() const override { return MainRoad::jobKind; }
 
 private:
     Journey& app_;
     MainRoad road_{app_};
-    bool signedIn_ = false;
-    bool prepared_ = false;
 };
 
 class GlowUpRoad : public JobRoad {
@@ -53,19 +48,16 @@ public:
     explicit GlowUpRoad(Journey& app) : app_(app) {}
 
     void open() override {
-        if (!std::exchange(signedIn_, true))
-            app_.signIn();
         // The job belongs to the photo's bytes, not to its name.
         const QString file = app_.machine.path(opened_++ ? "renamed.png" : "me.PNG");
         writeFileAtomically(file, photo_);
         std::ignore = app_.navigator().open(IdentityMakeoverRoute{file});
         app_.item("makeover-consent");
     }
-    Outcome start() override {
+    void press() override {
         if (!app_.item("makeover-consent")->property("checked").toBool())
             app_.press("makeover-consent");
         app_.press("makeover-start");
-        return look();
     }
     Outcome look() override {
         return settleInto(
@@ -80,13 +72,13 @@ public:
 
     std::string startPath() const override { return "/v1/identity-makeovers/jobs"; }
     std::string uploadPath() const override { return MainRoad::uploadPath; }
+    std::string pollPath() const override { return "/v1/identity-makeovers/*"; }
     std::string kind() const override { return "makeover"; }
 
 private:
     Journey& app_;
     const QByteArray photo_ = QByteArray::fromStdString(sandbox::samplePicture({180, 320}));
     int opened_ = 0;
-    bool signedIn_ = false;
 };
 
 } // namespace

@@ -29,11 +29,10 @@ public:
         std::ignore = app_.navigator().open(SceneReviewRoute{.session = session, .take = takes.at(0)});
         app_.item("scene-review");
     }
-    Outcome start() override {
+    void press() override {
         if (app_.shows("scene-review-consent") && !review()->consent())
             app_.press("scene-review-consent");
         app_.press("scene-review-action");
-        return look();
     }
     Outcome look() override {
         return settleInto(
@@ -47,6 +46,7 @@ public:
 
     std::string startPath() const override { return "/v1/jobs"; }
     std::string uploadPath() const override { return "/v1/beauty/assets"; }
+    std::string pollPath() const override { return "/v1/jobs/*"; }
     std::string kind() const override { return "coaching-analysis"; }
 
 private:

@@ -15,11 +15,27 @@ const char* stateOf(World& world, const Job& job) {
     }
 }
 
+// A project of the makeup studio tells its progress as a rising revision, and once finished its film.
+void addStudioProgress(World& world, const Job& job, Json& record) {
+    const std::string source = job.input["sourceId"];
+    const bool finished = job.phase(world.now()) == Job::Phase::done;
+    const auto elapsed = (world.now() - job.started) / std::chrono::seconds(4);
+    record["status"] = finished ? "finished" : "running";
+    record["revision"] = finished ? 100 : 1 + elapsed;
+    record["sourceId"] = source;
+    if (finished) {
+        Job& made = world.jobs.get(job.owner, job.kind, job.id);
+        record["master"] = world.filmOf(made, source);
+    }
+}
+
 Json recordOf(World& world, const Job& job) {
     Json record{{"id", job.id}, {"state", stateOf(world, job)}, {"created", isoTime(job.started)}};
     if (job.input.contains("look"))
         record["look"] = job.input["look"];
     record.update(job.notes.value("project", Json::object()));
+    if (job.input.contains("briefId"))
+        addStudioProgress(world, job, record);
     return record;
 }
 
