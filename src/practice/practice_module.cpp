@@ -1,11 +1,22 @@
 #include "practice/practice_module.h"
 
+#include "practice/archive/archived_training_model.h"
+#include "practice/flow/coaching_flow_model.h"
+#include "practice/recommendations/style_recommendations_model.h"
+#include "practice/review/scene_review_model.h"
+#include "practice/survey/survey_coaching_model.h"
 #include "practice/video_page/video_page_model.h"
 
 namespace sv {
 
 void registerPracticeRoutes(RouteTable& routes) {
     routes.page<VideoPageRoute, VideoPageModel>("Practice.VideoPage");
+    routes.page<CoachingFlowRoute, CoachingFlowModel>("Practice.CoachingFlowPage");
+    routes.page<SceneReviewRoute, SceneReviewModel>("Practice.SceneReviewPage");
+    routes.embedded<SurveyCoachingRoute, SurveyCoachingModel>("Practice.SurveyCoachingCard");
+    routes.embedded<ArchivedTrainingRoute, ArchivedTrainingModel>("Practice.ArchivedTrainingView");
+    routes.embedded<StyleRecommendationsRoute, StyleRecommendationsModel>(
+        "Practice.CoachingStyleRecommendations");
 }
 
 } // namespace sv

@@ -55,11 +55,38 @@ struct ArchivedTrainingRoute {
     Json record = Json::object();
 };
 
-/// The practice flow of a session: takes, reviews and the next practice.
+/// The practice scene of a saved session: the scene, the coach, every take with its review, and the way to a
+/// new take and to a film of the scene.
 struct CoachingFlowRoute {
     static constexpr auto name = "coaching-flow";
 
     Json session = Json::object();
+    /// Records or imports a new take for the session; without it the shoot page opens with the session.
+    std::function<void()> onRecord = {};
+    /// Lets the member pick another practice scene; without it the page offers no change.
+    std::function<void()> onChangeScene = {};
+};
+
+/// AI coaching on one recorded take of a practice session, sent as an analysis job with the member's video.
+struct SceneReviewRoute {
+    static constexpr auto name = "scene-review";
+
+    Json session = Json::object();
+    /// An entry of the store's "takes".
+    Json take = Json::object();
+    /// Goes straight on to the film studio when the take already has a review of its video.
+    bool autoCreateFilm = false;
+};
+
+/// Embedded: the film styles that an analysis recommends, of our own recommendable templates only, at most
+/// three. Choosing one starts nothing by itself.
+struct StyleRecommendationsRoute {
+    static constexpr auto name = "style-recommendations";
+
+    /// As the service sent it.
+    Json recommendations;
+    /// Gets the template id; without it the template's page opens.
+    std::function<void(const QString& templateId)> onSelectStyle = {};
 };
 
 } // namespace sv

@@ -86,5 +86,37 @@ TEST(SandboxPictures, AreVisiblyAndDeterministicallyTreated) {
     EXPECT_NE(after.pixel(0, 0), before.pixel(0, 0));
 }
 
+
+// Two areas share "/v1/jobs": a claim takes the bodies it accepts, the plain route everything else, and a
+// fallback only what no other route serves.
+TEST_F(SandboxItself, AClaimTakesItsBodiesAheadOfThePlainRouteAndAFallbackYieldsToIt) {
+    service->route("POST", "/v1/jobs", [](World&, const Request&) { return Response::json({{"by", "plain"}}); });
+    const std::string token = service->tokenFor(service->seededMember().uid);
+    const QByteArray coaching = R"({"requestId":")" + QByteArray(32, 'b') +
+                                R"(","task":"analyze","field":"dance","coachId":null,"seconds":15,)"
+                                R"("survey":{"learnerContext":{}},"responseLanguage":"ko","prompt":"p",)"
+                                R"("rightsAccepted":true,"consentVersion":"member-media-v1"})";
+    const auto claimed = parseJson(post(coaching, token, "/v1/jobs").body).value();
+    EXPECT_EQ(claimed["status"], "queued");
+    EXPECT_EQ(parseJson(post(R"({"task":"analyze"})", token, "/v1/jobs").body).value()["by"], "plain");
+    EXPECT_TRUE(service->malformed().empty());
+
+    HttpClient http(machine.clock, QString::fromStdString(service->caFile()));
+    const auto capabilities = [&] {
+        return parseJson(await(http.send({.method = "GET",
+                                          .url = QUrl(QString::fromStdString(service->baseUrl()) +
+                                                      "/v1/capabilities"),
+                                          .headers = {{"authorization",
+                                                       QByteArray::fromStdString("Bearer " + token)}}}))
+                             .body)
+            .value();
+    };
+    EXPECT_TRUE(capabilities()["responseLanguages"].is_array());
+    service->route("GET", "/v1/capabilities", [](World&, const Request&) {
+        return Response::json({{"analyze", true}, {"video", true}});
+    });
+    EXPECT_FALSE(capabilities().contains("responseLanguages"));
+}
+
 } // namespace
 } // namespace sv::test

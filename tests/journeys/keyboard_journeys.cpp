@@ -6,6 +6,7 @@
 #include "routes/common_routes.h"
 #include "routes/creation_routes.h"
 #include "routes/film_routes.h"
+#include "routes/practice_routes.h"
 #include "routes/saving_routes.h"
 #include "support/journey/debut_road.h"
 #include "support/journey/journey.h"
@@ -136,6 +137,21 @@ const Screen screens[] = {
          DebutRoad road(app);
          road.select();
          road.open();
+     }},
+    {"CoachingFlow",
+     [](RunningApp& app) {
+         app.signIn();
+         app.navigator().open(CoachingFlowRoute{.session = {{"id", "s1"},
+                                                            {"field", "dance"},
+                                                            {"coachId", "coach_d01"},
+                                                            {"coachName", "SORA"},
+                                                            {"scene", {{"title", "첫 무대"}}}}});
+     }},
+    {"SceneReview",
+     [](RunningApp& app) {
+         app.signIn();
+         app.navigator().open(SceneReviewRoute{.session = {{"id", "s1"}, {"field", "dance"}},
+                                               .take = {{"id", "1"}, {"file", "take-1.mp4"}}});
      }},
     {"BeautyLanding",
      [](RunningApp& app) {

@@ -76,15 +76,16 @@ void Sandbox::stop() {
 
 Response Sandbox::answer(Request& request) {
     try {
-        auto match = routes_.find(request.method, request.path);
-        if (!match)
-            throw Refusal(404, "요청 경로를 찾을 수 없습니다.");
-        if (match->access == Access::member)
-            request.member = memberOf(world_, request);
-        if (request.method == "GET")
-            request.expectNoBody();
-        request.captures = std::move(match->captures);
-        return match->handler(world_, request);
+        for (Routes::Match& match : routes_.find(request.method, request.path)) {
+            if (match.access == Access::member && request.member.empty())
+                request.member = memberOf(world_, request);
+            if (request.method == "GET")
+                request.expectNoBody();
+            request.captures = std::move(match.captures);
+            if (!match.when || match.when(world_, request))
+                return match.handler(world_, request);
+        }
+        throw Refusal(404, "요청 경로를 찾을 수 없습니다.");
     } catch (const Refusal& refusal) {
         return refusal.response;
     } catch (const Malformed& problem) {

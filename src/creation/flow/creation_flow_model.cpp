@@ -2,6 +2,7 @@
 
 #include "cloud/api/cloud_failure.h"
 #include "cloud/catalogs/coach_roster.h"
+#include "cloud/catalogs/main_styles.h"
 #include "cloud/catalogs/style_preferences.h"
 #include "cloud/content/published_content.h"
 #include "core/auth/sign_in_state.h"
@@ -10,7 +11,6 @@
 #include "creation/first_image/first_image.h"
 #include "creation/flow/coach_choice_model.h"
 #include "creation/flow/creation_handoff.h"
-#include "creation/flow/main_styles.h"
 #include "creation/flow/taste_gate.h"
 #include "routes/practice_routes.h"
 

@@ -83,6 +83,7 @@ std::unique_ptr<JobRoad> photoSelectRoad(Journey& app);
 std::unique_ptr<JobRoad> glowUpRoad(Journey& app);
 std::unique_ptr<JobRoad> coachImageRoad(Journey& app);
 std::unique_ptr<JobRoad> debutRoad(Journey& app);
+std::unique_ptr<JobRoad> sceneReviewRoad(Journey& app);
 std::unique_ptr<JobRoad> makeupProjectRoad(Journey& app);
 std::unique_ptr<JobRoad> studioMusicRoad(Journey& app);
 

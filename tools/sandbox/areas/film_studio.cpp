@@ -25,6 +25,7 @@ Json capabilities(World& world) {
                     {"surveyOnly", false},
                     {"analysisSurveyOnly", false},
                     {"selectedReferenceMode", "selected-reference-v1"},
+                    {"responseLanguages", Json::array({"ko", "en", "es", "pt", "hi", "fr"})},
                     {"retentionHours", 24}};
     const Json& changed = world.section("filmStudio").value("capabilities", Json::object());
     for (const auto& [key, value] : changed.items())

@@ -42,6 +42,16 @@ void Routes::add(std::string method, const std::string& pattern, Handler handler
     routes_.push_back({std::move(method), segmentsOf(pattern), std::move(handler), access});
 }
 
+void Routes::claim(std::string method, const std::string& pattern, When when, Handler handler) {
+    routes_.push_back({std::move(method), segmentsOf(pattern), std::move(handler), Access::member,
+                       Rank::claim, std::move(when)});
+}
+
+void Routes::fallback(std::string method, const std::string& pattern, Handler handler) {
+    routes_.push_back(
+        {std::move(method), segmentsOf(pattern), std::move(handler), Access::member, Rank::fallback});
+}
+
 void Routes::get(const std::string& pattern, Handler handler, Access access) {
     add("GET", pattern, std::move(handler), access);
 }
@@ -50,18 +60,31 @@ void Routes::post(const std::string& pattern, Handler handler, Access access) {
     add("POST", pattern, std::move(handler), access);
 }
 
-std::optional<Routes::Match> Routes::find(const std::string& method, const std::string& path) const {
+std::vector<Routes::Match> Routes::find(const std::string& method, const std::string& path) const {
     const Segments segments = segmentsOf(path);
-    std::optional<Match> best;
     std::size_t mostFixed = 0;
+    std::vector<Match> claims;
+    std::optional<Match> plain;
+    std::optional<Match> fallback;
     for (const Route& route : routes_) {
         const auto captures = route.method == method ? capture(route.segments, segments) : std::nullopt;
         if (!captures || route.segments.size() - captures->size() < mostFixed)
             continue;
-        mostFixed = route.segments.size() - captures->size();
-        best = Match{route.handler, route.access, *captures};
+        if (route.segments.size() - captures->size() > mostFixed) {
+            claims.clear();
+            plain.reset();
+            fallback.reset();
+            mostFixed = route.segments.size() - captures->size();
+        }
+        Match match{route.handler, route.access, *captures, route.when};
+        if (route.rank == Rank::claim)
+            claims.insert(claims.begin(), std::move(match));
+        else
+            (route.rank == Rank::plain ? plain : fallback) = std::move(match);
     }
-    return best;
+    if (plain || fallback)
+        claims.push_back(plain ? *plain : *fallback);
+    return claims;
 }
 
 Area::Area(Setup setup) {

@@ -1,4 +1,4 @@
-#include "creation/flow/main_styles.h"
+#include "cloud/catalogs/main_styles.h"
 
 #include "cloud/content/published_content.h"
 
