@@ -86,11 +86,11 @@ TEST(SandboxPictures, AreVisiblyAndDeterministicallyTreated) {
     EXPECT_NE(after.pixel(0, 0), before.pixel(0, 0));
 }
 
-
 // Two areas share "/v1/jobs": a claim takes the bodies it accepts, the plain route everything else, and a
 // fallback only what no other route serves.
 TEST_F(SandboxItself, AClaimTakesItsBodiesAheadOfThePlainRouteAndAFallbackYieldsToIt) {
-    service->route("POST", "/v1/jobs", [](World&, const Request&) { return Response::json({{"by", "plain"}}); });
+    service->route("POST", "/v1/jobs",
+                   [](World&, const Request&) { return Response::json({{"by", "plain"}}); });
     const std::string token = service->tokenFor(service->seededMember().uid);
     const QByteArray coaching = R"({"requestId":")" + QByteArray(32, 'b') +
                                 R"(","task":"analyze","field":"dance","coachId":null,"seconds":15,)"
@@ -103,12 +103,12 @@ TEST_F(SandboxItself, AClaimTakesItsBodiesAheadOfThePlainRouteAndAFallbackYields
 
     HttpClient http(machine.clock, QString::fromStdString(service->caFile()));
     const auto capabilities = [&] {
-        return parseJson(await(http.send({.method = "GET",
-                                          .url = QUrl(QString::fromStdString(service->baseUrl()) +
-                                                      "/v1/capabilities"),
-                                          .headers = {{"authorization",
-                                                       QByteArray::fromStdString("Bearer " + token)}}}))
-                             .body)
+        return parseJson(
+                   await(http.send(
+                             {.method = "GET",
+                              .url = QUrl(QString::fromStdString(service->baseUrl()) + "/v1/capabilities"),
+                              .headers = {{"authorization", QByteArray::fromStdString("Bearer " + token)}}}))
+                       .body)
             .value();
     };
     EXPECT_TRUE(capabilities()["responseLanguages"].is_array());
