@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/async/task.h"
+#include "base/json.h"
 #include "core/continuations/login_continuations.h"
 
 namespace sv {
@@ -20,6 +21,11 @@ struct BeautyStudioRoute {
     /// The server project to continue; empty for a new one.
     QString projectId;
     bool resume = false;
+    /// What the studio starts from, such as a finished scene composition's
+    /// {"compositionProjectId", "resultAssetId", "sceneSelection"}.
+    Json selection = Json::object();
+    /// The path of the member's photo; empty for none.
+    QString photo = {};
 };
 
 /// Restyles one portrait. It answers with the result's asset id when the member adopts it.

@@ -19,8 +19,27 @@ struct QuickStudioRoute {
     QString sceneSource;
     /// The project to continue; empty for a new one.
     QString projectId;
-    /// Tells one way into the studio from another; empty for none.
+    /// Tells one way into the studio from another, and so names the page's draft; empty for none.
     QString entryId;
+    /// The service's id of `photo` when it is already uploaded.
+    QString imageId = {};
+    /// The creation wizard's context: its "draftId" and "inputRevision" name the draft.
+    std::optional<Json> creationContext = {};
+    QString wish = {};
+    /// "rose", "nude" or "chic"; anything else is ignored.
+    QString mood = {};
+};
+
+/// The page of one film template, which makes a film of the given photo in its style.
+struct FilmTemplateRoute {
+    static constexpr auto name = "film-template";
+
+    /// "cover-star", "my-arrival" or "metal-icon".
+    QString templateId;
+    QString photo = {};
+    QString recommendationTemplateId = {};
+    QString selectedResultId = {};
+    QString sourceProjectId = {};
 };
 
 /// The photo montage editor.

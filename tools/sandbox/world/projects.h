@@ -17,3 +17,16 @@ QuickProject addQuickProject(World& world, const std::string& owner, const std::
                              const std::string& headline = {}, std::string photo = {});
 
 } // namespace sv::sandbox
+
+namespace sv::sandbox {
+
+/// The project record of a "beauty-project" job, as its snapshot carries it.
+Json& projectOf(Job& project);
+
+/// Moves the project's running operations on with the sandbox's time; each change raises its revision.
+void advanceProject(World& world, Job& project);
+
+/// The job behind one operation of a project, which charges once a request id.
+inline constexpr auto operationKind = "quick-operation";
+
+} // namespace sv::sandbox

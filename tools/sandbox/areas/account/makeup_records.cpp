@@ -1,5 +1,6 @@
 // The lists of a member's makeup work, and the consents to learn from it (the profile's "learningConsents").
 #include "sandbox/area.h"
+#include "sandbox/world/projects.h"
 
 namespace sv::sandbox {
 namespace {
@@ -15,7 +16,9 @@ const char* stateOf(World& world, const Job& job) {
     }
 }
 
-Json recordOf(World& world, const Job& job) {
+Json recordOf(World& world, Job& job) {
+    if (job.kind == "beauty-project")
+        advanceProject(world, job);
     Json record{{"id", job.id}, {"state", stateOf(world, job)}, {"created", isoTime(job.started)}};
     if (job.input.contains("look"))
         record["look"] = job.input["look"];
@@ -31,7 +34,7 @@ Response readProject(World& world, const Request& request) {
 Handler listOf(std::string key, std::string kind) {
     return [key, kind](World& world, const Request& request) {
         Json newestFirst = Json::array();
-        for (const Job* job : world.jobs.of(request.member, kind))
+        for (Job* job : world.jobs.of(request.member, kind))
             newestFirst.insert(newestFirst.begin(), recordOf(world, *job));
         return Response::json({{key, newestFirst}});
     };
