@@ -112,7 +112,7 @@ CorvelScaffold {
                         ContentImage {
                             anchors.fill: parent
                             visible: page.model.photo !== ""
-                            reference: page.model.photo === "" ? "" : "file://" + page.model.photo
+                            reference: page.model.photo === "" ? "" : page.model.photo
                             label: Lang.tr("내 사진")
                             fit: PictureFit.Cover
                         }
@@ -136,7 +136,7 @@ CorvelScaffold {
                 objectName: "scene-result"
                 Layout.fillWidth: true
                 Layout.preferredHeight: 420
-                reference: page.model.resultFile === "" ? "" : "file://" + page.model.resultFile
+                reference: page.model.resultFile === "" ? "" : page.model.resultFile
                 label: Lang.tr("합성 결과")
                 fit: PictureFit.Contain
                 radius: 16

@@ -75,7 +75,7 @@ CorvelScaffold {
                 ContentImage {
                     Layout.preferredWidth: 120
                     Layout.preferredHeight: 160
-                    reference: "file://" + tile.modelData
+                    reference: tile.modelData
                     label: String(tile.index + 1)
                     fit: PictureFit.Contain
                     radius: 12

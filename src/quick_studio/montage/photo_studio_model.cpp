@@ -51,8 +51,8 @@ void PhotoStudioModel::start() {
 
 void PhotoStudioModel::stop() {
     // A typed caption must not be lost to the pause before its save: what still waits is written once.
-    if (debounce_.isActive()) {
-        debounce_.stop();
+    if (draftWaiting_) {
+        draftWaiting_ = false;
         launch([](PhotoStudioModel* self) -> Task<> {
             try {
                 co_await self->saveDraft();
@@ -100,7 +100,9 @@ void PhotoStudioModel::changed_() {
     message_.clear();
     savedTake_ = nullptr;
     emit changed();
+    draftWaiting_ = true;
     debounce_ = after(600ms, [this] {
+        draftWaiting_ = false;
         launch([](PhotoStudioModel* self) -> Task<> {
             try {
                 co_await self->saveDraft();

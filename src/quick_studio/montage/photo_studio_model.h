@@ -98,6 +98,8 @@ private:
     QString message_;
     bool busy_ = false;
     Timer debounce_;
+    /// A draft save waits for the pause after the last edit.
+    bool draftWaiting_ = false;
 };
 
 } // namespace sv

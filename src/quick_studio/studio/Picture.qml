@@ -18,7 +18,7 @@ Item {
         anchors.fill: parent
         anchors.margins: 6
         visible: frame.file !== "" || frame.reference !== ""
-        reference: frame.file !== "" ? "file://" + frame.file : frame.reference
+        reference: frame.file !== "" ? frame.file : frame.reference
         label: "내 사진"
         fit: PictureFit.Contain
         radius: 14
