@@ -3,7 +3,9 @@
 #include "routes/beauty_routes.h"
 #include "routes/camera_routes.h"
 #include "routes/common_routes.h"
+#include "routes/practice_routes.h"
 #include "routes/saving_routes.h"
+#include "routes/studio_routes.h"
 #include "support/journey/journey.h"
 #include "support/journey/main_road.h"
 
@@ -84,6 +86,22 @@ const Screen screens[] = {
      [](RunningApp& app) {
          app.signIn();
          app.navigator().open(IdentityMakeoverRoute{MainRoad(app).portrait()});
+     }},
+    {"QuickStudio",
+     [](RunningApp& app) {
+         app.signIn();
+         app.navigator().open(
+             QuickStudioRoute{.field = "dance", .photo = MainRoad(app).portrait(), .entryId = "keys"});
+         app.press("beauty-primary-action");
+         app.item("quick-guidance");
+     }},
+    {"PhotoMontage", asMember<PhotoStudioRoute>},
+    {"SceneComposition",
+     [](RunningApp& app) {
+         app.signIn();
+         app.navigator().open(SceneCompositionRoute{.sceneSource = "assets/images/idol-archive-30.png",
+                                                    .photo = MainRoad(app).portrait()});
+         app.item("scene-create");
      }},
 };
 
