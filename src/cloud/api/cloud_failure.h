@@ -22,9 +22,8 @@ struct CloudFailure : Failure {
 /// The beauty service has refused a request.
 struct BeautyApiException : HttpError {
     BeautyApiException(const QString& message, int status, QString code = {})
-        : HttpError(message), status(status), code(std::move(code)) {}
+        : HttpError(message, status), code(std::move(code)) {}
 
-    int status;
     /// Empty, or a "MEDIA_…", "UPLOAD_REJECTED_…" or "TASTE_…" code.
     QString code;
 };
