@@ -69,6 +69,7 @@ struct JobContract {
 
 std::unique_ptr<JobRoad> photoSelectRoad(Journey& app);
 std::unique_ptr<JobRoad> glowUpRoad(Journey& app);
+std::unique_ptr<JobRoad> quickStudioRoad(Journey& app);
 
 /// A fault on the road's start or upload path.
 std::function<void(Journey&, const JobRoad&)> onStart(std::vector<sandbox::Fault> faults);
