@@ -32,7 +32,8 @@ struct QuickFilmJourney : Journey {
 };
 
 TEST_F(QuickFilmJourney, AnAcceptedLookBecomesAFilmThatPlaysAndTakesAVoice) {
-    writeFileAtomically(machine.path("me.png"), QByteArray::fromStdString(sandbox::samplePicture({180, 320})));
+    writeFileAtomically(machine.path("me.png"),
+                        QByteArray::fromStdString(sandbox::samplePicture({180, 320})));
     navigator().open(QuickStudioRoute{.field = "dance", .photo = machine.path("me.png"), .entryId = "film"});
     ASSERT_TRUE(offers("이 분위기로 시작하기"));
     press("beauty-primary-action");
@@ -49,8 +50,10 @@ TEST_F(QuickFilmJourney, AnAcceptedLookBecomesAFilmThatPlaysAndTakesAVoice) {
     ASSERT_TRUE(offers("이 영상으로 확정"));
     const auto uploads = sandbox.requests("POST", "/v1/beauty/reference-assets");
     ASSERT_EQ(uploads.size(), 1u);
-    EXPECT_EQ(uploads[0].body, readFile(machine.platform.folders.asset("assets/clips/template-my-arrival.mp4")).toStdString());
-    const Json film = *parseJson(QByteArray::fromStdString(sandbox.requests("POST", "/v1/beauty/projects/*").back().body));
+    EXPECT_EQ(uploads[0].body,
+              readFile(machine.platform.folders.asset("assets/clips/template-my-arrival.mp4")).toStdString());
+    const Json film =
+        *parseJson(QByteArray::fromStdString(sandbox.requests("POST", "/v1/beauty/projects/*").back().body));
     EXPECT_EQ(film["film"], "pop");
     EXPECT_EQ(film["lookbookId"], "template-my-arrival");
     press("beauty-primary-action");
@@ -64,13 +67,14 @@ TEST_F(QuickFilmJourney, AnAcceptedLookBecomesAFilmThatPlaysAndTakesAVoice) {
         if (name == VideoPageRoute::name)
             played = std::any_cast<VideoPageRoute>(route);
     }
-    EXPECT_EQ(played.file, store().pathFor("quick-" + QString::fromStdString(sandbox.seededMember().uid) + "-" +
-                                           filmAsset + ".mp4"));
+    EXPECT_EQ(played.file, store().pathFor("quick-" + QString::fromStdString(sandbox.seededMember().uid) +
+                                           "-" + filmAsset + ".mp4"));
     navigator().back();
     ASSERT_EVENTUALLY(navigator().names().last() == QuickStudioRoute::name);
 
     press("quick-voice-consent");
-    writeFileAtomically(machine.path("voice.wav"), QByteArray::fromStdString(std::string("RIFF\x24\0\0\0WAVE", 12)));
+    writeFileAtomically(machine.path("voice.wav"),
+                        QByteArray::fromStdString(std::string("RIFF\x24\0\0\0WAVE", 12)));
     machine.dialogs->filesToChoose.append({machine.path("voice.wav")});
     choose("녹음 파일 선택");
     ASSERT_TRUE(advanceUntil([this] { return showsText("내 음성이 준비됐어요."); }));
@@ -79,7 +83,8 @@ TEST_F(QuickFilmJourney, AnAcceptedLookBecomesAFilmThatPlaysAndTakesAVoice) {
     ASSERT_TRUE(offers("이 영상으로 확정"));
     press("beauty-primary-action");
     ASSERT_TRUE(advanceUntil([this] { return !snapshotText("voicedAsset").isEmpty(); }));
-    EXPECT_EQ(filesIn(store().folder(), "beauty-r44-*-result.mp4").size(), 2) << "the film and the voiced film";
+    EXPECT_EQ(filesIn(store().folder(), "beauty-r44-*-result.mp4").size(), 2)
+        << "the film and the voiced film";
 }
 
 } // namespace

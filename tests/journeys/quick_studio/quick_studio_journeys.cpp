@@ -3,6 +3,7 @@
 #include "quick_studio/studio/quick_studio_model.h"
 #include "routes/studio_routes.h"
 #include "sandbox/media/picture.h"
+#include "sandbox/world/projects.h"
 #include "support/journey/journey.h"
 
 namespace sv::test {
@@ -167,6 +168,34 @@ TEST_F(QuickStudioJourney, WhatIsTypedInTheFilmOptionsOutlivesThePoll) {
         advanceUntil([&] { return sandbox.requests("GET", "/v1/beauty/projects/*").size() > polls + 1; }));
     EXPECT_EQ(studio().prompt(), "slow spin under pink light");
     EXPECT_EQ(studio().seconds(), 8);
+}
+
+} // namespace
+} // namespace sv::test
+
+namespace sv::test {
+namespace {
+
+TEST_F(QuickStudioJourney, TwoEarlierProjectsOfOneMinuteEachOpenTheirOwn) {
+    const std::string member = sandbox.seededMember().uid;
+    const auto [first, second] = sandbox.with([&](sandbox::World& world) {
+        return std::pair{addQuickProject(world, member, "candidate").id,
+                         addQuickProject(world, member, "candidate").id};
+    });
+    QSet<QString> opened;
+    for (const int entry : {2, 3}) {
+        openWithPhoto();
+        ASSERT_TRUE(advanceUntil([this] { return studio().menuView().size() == 4; }));
+        const QVariantList menu = studio().menuView();
+        EXPECT_EQ(menu[2].toMap()["label"], menu[3].toMap()["label"]);
+        EXPECT_TRUE(menu[entry].toMap()["label"].toString().startsWith("이전 제작 "));
+        studio().chooseMenu(entry);
+        ASSERT_TRUE(advanceUntil([this] { return !projectId().isEmpty() && !studio().isBusy(); }));
+        opened << projectId();
+        navigator().back();
+        ASSERT_EVENTUALLY(!shows("quick-studio"));
+    }
+    EXPECT_EQ(opened, (QSet<QString>{QString::fromStdString(first), QString::fromStdString(second)}));
 }
 
 } // namespace
