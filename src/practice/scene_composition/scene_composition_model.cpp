@@ -100,15 +100,19 @@ Task<> SceneCompositionModel::checkScene() {
     } catch (const Cancelled&) {
         throw;
     } catch (const std::exception& failure) {
-        qDebug().noquote() << "SCENE_INPUT stage=scene http=" + QString::number(statusOf(failure)) +
-                                  " generated=false";
-        if (sameOwner()) {
-            message_ = translatable(notChecked);
-            emit changed();
-        }
+        failCheck(failure);
         co_return;
     }
     co_await findFinished(proof);
+}
+
+void SceneCompositionModel::failCheck(const std::exception& failure) {
+    qDebug().noquote() << "SCENE_INPUT stage=scene http=" + QString::number(statusOf(failure)) +
+                              " generated=false";
+    if (sameOwner()) {
+        message_ = translatable(notChecked);
+        emit changed();
+    }
 }
 
 Task<> SceneCompositionModel::findFinished(Json proof) {
@@ -118,12 +122,7 @@ Task<> SceneCompositionModel::findFinished(Json proof) {
     } catch (const Cancelled&) {
         throw;
     } catch (const std::exception& failure) {
-        qDebug().noquote() << "SCENE_INPUT stage=scene http=" + QString::number(statusOf(failure)) +
-                                  " generated=false";
-        if (sameOwner()) {
-            message_ = translatable(notChecked);
-            emit changed();
-        }
+        failCheck(failure);
         co_return;
     }
     for (const Json& project : listAt(list, "projects")) {

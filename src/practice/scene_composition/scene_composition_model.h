@@ -44,6 +44,8 @@ private:
     const std::shared_ptr<BeautyApi>& api();
     Task<> restore();
     Task<> checkScene();
+    /// The opening check or the list of projects failed.
+    void failCheck(const std::exception& failure);
     Task<> findFinished(Json proof);
     Task<> pick();
     Task<> prepare();
