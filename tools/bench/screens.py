@@ -16,7 +16,7 @@ PAGES = {
     "Video library": (["home.week.library"], "pc-video-library"),
     "Idol film": (["home.gate.idol", "pc-tab-14"], "pc-part-secondary"),
     "Console": (["home.gate.idol", "pc-tab-14", "pc-part-secondary"], "ptz-console"),
-    "Photo montage": (["pc-tab-2", "debut-tool-montage"], "photo-studio"),
+    "Photo montage": (["home.gate.guide", "guidebook-step-debut", "debut-tool-montage"], "photo-studio"),
 }
 
 

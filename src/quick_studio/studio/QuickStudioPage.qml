@@ -33,8 +33,11 @@ CorvelScaffold {
         LanguageAction {}
     ]
 
+    // The scene composition and the casting hub are whole pages, bar and all.
     ScreenHost {
+        parent: page
         anchors.fill: parent
+        z: 2
         visible: page.model.content !== QuickStudioModel.Studio
         screen: page.model.embedded
     }

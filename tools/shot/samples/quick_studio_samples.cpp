@@ -58,3 +58,17 @@ const Sample scene("scene-composition", [](test::RunningApp& app) {
 
 } // namespace
 } // namespace sv::shot
+
+namespace sv::shot {
+namespace {
+
+const Sample sceneInStudio("quick-studio-scene", [](test::RunningApp& app) {
+    app.signIn();
+    app.navigator().open(QuickStudioRoute{.previewImage = "assets/images/idol-archive-30.png",
+                                          .photo = portrait(app),
+                                          .sceneSource = "assets/images/idol-archive-30.png"});
+    app.item("scene-create");
+});
+
+} // namespace
+} // namespace sv::shot
