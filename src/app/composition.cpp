@@ -5,6 +5,7 @@
 #include "app/my/my_routes.h"
 #include "app/shell/style_choice_model.h"
 #include "beauty/beauty_module.h"
+#include "beauty/landing/last_pick.h"
 #include "camera/camera_module.h"
 #include "cloud/cloud_module.h"
 #include "cloud/content/asset_index.h"
@@ -59,6 +60,7 @@ std::shared_ptr<Services> makeProcessServices(Settings settings, Platform platfo
     addCloudServices(*services);
     services->make<CorvelHomeController>();
     services->make<PcDesktopShell>();
+    services->make<IdolArchiveLastPick>();
     addDesktopServices(*services);
     registerRoutes(services->make<RouteTable>());
     return services;

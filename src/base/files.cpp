@@ -128,6 +128,12 @@ void createFolder(const QString& path) {
         fail("The folder cannot be created", path);
 }
 
+void createPrivateFolder(const QString& path) {
+    createFolder(path);
+    if (!QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        fail("The folder cannot be made private", path);
+}
+
 bool removeFile(const QString& path) {
     return QFile::remove(path) || !QFileInfo::exists(path);
 }

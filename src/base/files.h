@@ -31,6 +31,9 @@ void moveIntoPlace(const QString& temporaryPath, const QString& path);
 
 /// Creates the folder with its parents.
 void createFolder(const QString& path);
+/// Creates the folder with its parents, and makes it, new or not, readable by its owner only: what is
+/// written inside is then out of other local users' reach whatever its own mode.
+void createPrivateFolder(const QString& path);
 
 /// True when the file is gone afterwards, also when it never existed.
 bool removeFile(const QString& path);

@@ -1,6 +1,7 @@
 #include "base/json.h"
 
 #include "base/errors.h"
+#include "base/json_builder.h"
 
 #include <cmath>
 
@@ -9,6 +10,9 @@ namespace {
 
 // Copying and writing a value recurse, so the stack limits its depth.
 constexpr int deepestNesting = 200;
+// No object that the service, the store or the settings hold comes near: the largest, the published
+// content's items, fit in its 512,000 bytes. A larger one is an attack or a fault.
+constexpr std::size_t mostKeys = 100'000;
 
 bool nestsTooDeeply(QByteArrayView text) {
     int depth = 0;
@@ -47,10 +51,10 @@ bool isWritable(const Json& value, int depth) {
 std::optional<Json> parseJson(QByteArrayView text) {
     if (nestsTooDeeply(text))
         return std::nullopt;
-    Json value = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (value.is_discarded())
+    JsonBuilder builder(mostKeys);
+    if (!Json::sax_parse(text.begin(), text.end(), &builder))
         return std::nullopt;
-    return std::optional<Json>(std::in_place, std::move(value));
+    return std::optional<Json>(std::in_place, builder.take());
 }
 
 QByteArray encodeJson(const Json& value) {

@@ -22,7 +22,8 @@ namespace sv {
 /// Keeps key order, tells integers from reals and null from absent. Beware: `Json copy{other}` is a list.
 using Json = nlohmann::ordered_json;
 
-/// The one parser. Gives nothing for malformed text, malformed UTF-8 or absurd nesting.
+/// The one parser, linear in the text. Gives nothing for malformed text, malformed UTF-8, absurd nesting or
+/// an object of more than 100,000 keys, which callers report as a format error.
 std::optional<Json> parseJson(QByteArrayView text);
 
 /// Compact UTF-8. Throws `FormatError` for what JSON cannot hold, such as infinity.

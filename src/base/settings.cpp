@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 #include "base/files.h"
+#include "base/http/http_message.h"
 #include "base/json.h"
 
 #include <QDir>
@@ -34,6 +35,9 @@ Settings parse(const QByteArray& text) {
 
     Settings settings;
     read(*root, "baseUrl", settings.baseUrl);
+    // The clients send nothing to any other address, which would leave the member without a reason.
+    if (!settings.baseUrl.isEmpty() && !isHttpsOrigin(settings.baseUrl))
+        throw FormatError("\"baseUrl\" must be an https origin");
     read(*root, "caFile", settings.caFile);
     read(*root, "adminEditPassword", settings.adminEditPassword);
     read(*root, "termsUrl", settings.termsUrl);

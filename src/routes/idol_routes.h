@@ -1,5 +1,8 @@
 #pragma once
 
+#include "cloud/catalogs/stage_catalog.h"
+#include "core/language/ko_en_text.h"
+
 #include <functional>
 
 namespace sv {
@@ -27,6 +30,46 @@ struct IdolFilmRoute {
 /// Prepares a makeup film from the account's saved concept references.
 struct IdolMakeupRoute {
     static constexpr auto name = "idol-makeup";
+};
+
+// The stage look components, embedded by the beauty landing. Their getters are read again whenever the
+// embedding screen emits the component's `changed`.
+
+/// The two hero looks as a pair of stacked cards; nothing with another number of heroes.
+struct IdolHeroCarouselRoute {
+    static constexpr auto name = "idol-hero-carousel";
+
+    std::function<QList<IdolStageEntry>()> heroes = {};
+    std::function<void(const IdolStageEntry&)> onOpen = {};
+};
+
+/// A horizontal rail of every stage look, one outlined.
+struct IdolThumbnailRailRoute {
+    static constexpr auto name = "idol-thumbnail-rail";
+
+    std::function<QList<IdolStageEntry>()> entries = {};
+    std::function<QString()> markedId = {};
+    std::function<void(const IdolStageEntry&)> onOpen = {};
+};
+
+/// A members-only full preview; answers with the look that the member chose to create.
+struct IdolLookPreviewRoute {
+    static constexpr auto name = "idol-look-preview";
+    using Result = IdolStageEntry;
+
+    QList<IdolStageEntry> entries;
+    /// A valid index into `entries`.
+    int index = 0;
+};
+
+/// A section heading: a small caption over two lines, the second in the accent colour.
+struct StageHeadingRoute {
+    static constexpr auto name = "stage-heading";
+
+    QString eyebrow;
+    KoEnText firstLine;
+    KoEnText secondLine;
+    KoEnText body = {};
 };
 
 } // namespace sv

@@ -30,18 +30,6 @@ struct QuickStudioRoute {
     QString mood = {};
 };
 
-/// The page of one film template, which makes a film of the given photo in its style.
-struct FilmTemplateRoute {
-    static constexpr auto name = "film-template";
-
-    /// "cover-star", "my-arrival" or "metal-icon".
-    QString templateId;
-    QString photo = {};
-    QString recommendationTemplateId = {};
-    QString selectedResultId = {};
-    QString sourceProjectId = {};
-};
-
 /// The photo montage editor.
 struct PhotoStudioRoute {
     static constexpr auto name = "photo-studio";
@@ -74,6 +62,10 @@ struct TemplateH3Route {
     QString photo = {};
     /// The asset id of that photo, when it is a generated one that the service has approved.
     QString approvedSourceId = {};
+    /// A main film template to start with; else the first.
+    QString templateId = {};
+    /// Opens the coaching of a training field.
+    std::function<void(const QString& field)> chooseField = {};
 };
 
 /// Makes a new film from a video.

@@ -5,6 +5,8 @@
 #include "support/basics/test_machine.h"
 #include "support/basics/wait.h"
 
+#include <QElapsedTimer>
+
 namespace sv::test {
 namespace {
 
@@ -14,6 +16,34 @@ TEST(Json, RefusesWhatCouldHurtLater) {
         EXPECT_FALSE(parseJson(text)) << text.left(20).toStdString();
     EXPECT_TRUE(parseJson("[\"\\\"" + QByteArray(1000, '[') + "\"]"));
     EXPECT_THROW(encodeJson(Json{{"a", std::nan("")}}), FormatError);
+}
+
+QByteArray objectOfKeys(int count, const QByteArray& last = {}) {
+    QByteArray text = "{";
+    for (int key = 0; key < count; ++key)
+        text += '"' + QByteArray::number(key) + "\":" + QByteArray::number(key) + ',';
+    return text + (last.isEmpty() ? "\"end\":0}" : last + '}');
+}
+
+// The map keeps the order of its keys, so a careless build of one is quadratic in them.
+TEST(Json, AnObjectOfManyKeysIsReadInLinearTimeUpToItsCap) {
+    QElapsedTimer timer;
+    timer.start();
+    const std::optional<Json> large = parseJson(objectOfKeys(99'999));
+    ASSERT_TRUE(large);
+    EXPECT_LT(timer.elapsed(), 5000);
+    EXPECT_EQ(large->size(), 100'000u);
+    EXPECT_EQ(large->items().begin().key(), "0");
+    EXPECT_FALSE(parseJson(objectOfKeys(100'000)));
+    EXPECT_FALSE(parseJson("[" + objectOfKeys(10) + "," + objectOfKeys(100'000) + "]"));
+
+    // A repeated key keeps its place and takes the later value, in an indexed object too.
+    const Json indexed = *parseJson(objectOfKeys(40, "\"7\":\"again\""));
+    EXPECT_EQ(indexed.size(), 40u);
+    EXPECT_EQ(indexed["7"], "again");
+    EXPECT_EQ(std::next(indexed.items().begin(), 7).key(), "7");
+    const Json small = *parseJson(R"({"a": 1, "b": [{"c": 2}, {"c": 3}], "a": {"d": null}})");
+    EXPECT_EQ(encodeJson(small), R"({"a":{"d":null},"b":[{"c":2},{"c":3}]})");
 }
 
 TEST(Files, AFailedWriteKeepsWhatWasThereAndLeavesNothingBehind) {
@@ -39,13 +69,16 @@ TEST(Settings, AreOptionalButNeverMisread) {
     EXPECT_EQ(settings.caFile, machine.path("ca.pem"));
     EXPECT_EQ(settings.sites["x"], "https://x");
 
-    const std::pair<const char*, const char*> malformed[] = {
+    const std::pair<std::string, const char*> malformed[] = {
         {"{", "it is not valid JSON"},
         {"[]", "it must hold a JSON object"},
         {R"({"adminEditPassword": 1234})", "\"adminEditPassword\" must be a text"},
-        {R"({"firebase": "x"})", "\"firebase\" must be an object"}};
+        {R"({"firebase": "x"})", "\"firebase\" must be an object"},
+        {R"({"baseUrl": "http://a"})", "\"baseUrl\" must be an https origin"},
+        {R"({"baseUrl": "https://a/v1"})", "\"baseUrl\" must be an https origin"},
+        {"{\"sites\": " + objectOfKeys(200'000).toStdString() + "}", "it is not valid JSON"}};
     for (const auto& [text, reason] : malformed) {
-        writeFileAtomically(path, text);
+        writeFileAtomically(path, QByteArray::fromStdString(text));
         EXPECT_THAT([&] { Settings::fromFile(path); },
                     testing::ThrowsMessage<FormatError>(path.toStdString() + ": " + reason));
     }

@@ -1,5 +1,7 @@
 #include "base/files.h"
+#include "cloud/api/beauty_api.h"
 #include "cloud/api/taste_issue.h"
+#include "cloud/api/wire.h"
 #include "core/language/app_language.h"
 #include "support/basics/sandbox_fixture.h"
 #include "support/basics/warnings.h"
@@ -211,6 +213,44 @@ TEST_F(CloudApiTest, OnlyAPlainHttpsOriginIsUsable) {
                   "AI 서버 주소가 아직 설정되지 않았습니다.")
             << base;
     EXPECT_EQ(on("https://a.test:8443/")->uri("/v1/a?b").toEncoded(), "https://a.test:8443/v1/a%3Fb");
+}
+
+// A body without a length whose first half is beyond the cap: the rest is never needed.
+TEST_F(CloudApiTest, AnAnswerBeyondItsCapIsUnreadableAndNotReadOn) {
+    const auto answerOf = [](qint64 size) { return Response::json({{"b64", std::string(size - 10, 'x')}}); };
+    std::string path;
+    Response answer;
+    for (const char* served : {"/v1/jobs", "/v1/beauty/briefs", "/v1/coach-engine/media/{id}"})
+        sandbox.route("GET", served, [&](sandbox::World&, const sandbox::Request&) { return answer; });
+    const auto serve = [&](std::string where, qint64 size) {
+        path = std::move(where);
+        answer = answerOf(size);
+        sandbox.inject(path, Fault::unsized());
+    };
+
+    serve("/v1/jobs", 3 * wire::largestAnswer);
+    const CloudFailure failure = cloudFailureOf(cloud().call("GET", "/v1/jobs"));
+    EXPECT_EQ(failure.code, "invalid_response");
+    EXPECT_EQ(failure.message(), unreadable);
+    EXPECT_EQ(sandbox.waiting(), 1);
+    sandbox.release();
+
+    const auto beauty = std::make_shared<BeautyApi>(services->find<CloudApi>());
+    serve("/v1/beauty/briefs", 3 * wire::largestAnswer);
+    EXPECT_EQ(failureOf<UnreadableAnswer>(beauty->request("briefs")), unreadable);
+    sandbox.release();
+
+    // The coach engine's pictures come in Base64 inside JSON.
+    serve("/v1/coach-engine/media/m1", 3 * wire::largestAnswer);
+    auto picture = cloud().call("GET", "/v1/coach-engine/media/m1");
+    ASSERT_EVENTUALLY(sandbox.waiting() == 1);
+    sandbox.release();
+    EXPECT_EQ(textAt(await(std::move(picture)), "b64").size(), 3 * wire::largestAnswer - 10);
+    serve("/v1/jobs", wire::largestAnswer);
+    auto whole = cloud().call("GET", "/v1/jobs");
+    ASSERT_EVENTUALLY(sandbox.waiting() == 1);
+    sandbox.release();
+    EXPECT_NO_THROW(await(std::move(whole)));
 }
 
 TEST_F(CloudApiTest, OutsideKoreanAnUntranslatedErrorGivesWayToTheStatus) {

@@ -39,7 +39,7 @@ struct FailureCaseTest : SandboxTest {
     Task<Json> call(QString method = "GET") { return cloud().call(method, "/v1/identity-makeovers/jobs"); }
     Task<> uploadPhoto() { co_await beauty->upload(photo, "image/jpeg"); }
     Task<> uploadVoice() { co_await beauty->uploadVoice(fileOf("voice.wav", "RIFF"), false); }
-    /// Faults for it strike only its GET.
+    /// Faults for it should strike only its GET.
     Task<> fetchAsset() {
         co_await beauty->download(co_await beauty->upload(photo, "image/jpeg"), machine.path("asset"));
     }
@@ -54,12 +54,15 @@ TEST_F(FailureCaseTest, EveryFailureOfTheClientsReadsAsOneCase) {
     struct Case {
         const char* failure;
         std::optional<Fault> fault;
-        std::function<Task<>()> send;
+        /// Sends, and reads the failure.
+        std::function<std::string()> reading;
         FailureCase expected;
     };
-    const auto get = [this]() -> Task<> { co_await call(); };
-    const auto beautyRequest = [this]() -> Task<> { co_await beauty->request("briefs"); };
-    const auto upload = [this] { return uploadPhoto(); };
+    const auto get = [this] { return readingOf(call()); };
+    const auto beautyRequest = [this] { return readingOf(beauty->request("briefs")); };
+    const auto upload = [this] { return readingOf(uploadPhoto()); };
+    const auto voice = [this] { return readingOf(uploadVoice()); };
+    const auto asset = [this] { return readingOf(fetchAsset()); };
     const std::vector<Case> cases = {
         {"call: connection reset", Fault::reset(), get, MayHaveArrived},
         {"call: answer dropped", Fault::dropAnswer(), get, MayHaveArrived},
@@ -78,18 +81,18 @@ TEST_F(FailureCaseTest, EveryFailureOfTheClientsReadsAsOneCase) {
         {"call: 409", Fault::status(409), get, Refused},
         {"call: 302", Fault::answer(Response::redirect("/elsewhere")), get, Refused},
         {"call: training guard", std::nullopt,
-         [this]() -> Task<> {
-             co_await cloud().call("POST", "/v1/identity-makeovers/jobs", Json{{"field", "vocal"}});
+         [this] {
+             return readingOf(cloud().call("POST", "/v1/identity-makeovers/jobs", Json{{"field", "vocal"}}));
          },
          Refused},
         {"call: nobody signed in (authentication_token)", std::nullopt,
-         [this]() -> Task<> {
+         [this] {
              signIn({});
-             co_await call();
+             return readingOf(call());
          },
          Refused},
         {"job output: 404 (no code)", Fault::status(404),
-         [this] { return cloud().download("job", machine.path("film.mp4")); }, MayHaveArrived},
+         [this] { return readingOf(cloud().download("job", machine.path("film.mp4"))); }, MayHaveArrived},
         {"beauty request: 404", Fault::status(404), beautyRequest, Unknown},
         {"beauty request: 422", Fault::status(422), beautyRequest, Refused},
         {"beauty request: 502 error page", answerWith(502, "<html>Bad gateway</html>"), beautyRequest,
@@ -98,38 +101,37 @@ TEST_F(FailureCaseTest, EveryFailureOfTheClientsReadsAsOneCase) {
         {"beauty request: 200 that is not JSON", answerWith(200, "<html>"), beautyRequest, MayHaveArrived},
         {"beauty request: reset", Fault::reset(), beautyRequest, MayHaveArrived},
         {"beauty request: training guard", std::nullopt,
-         [this]() -> Task<> { co_await beauty->request("briefs", Json{{"field", "vocal"}}); }, Refused},
+         [this] { return readingOf(beauty->request("briefs", Json{{"field", "vocal"}})); }, Refused},
         {"upload: 413", Fault::status(413), upload, Refused},
         {"upload: 503", Fault::status(503), upload, Trouble},
         {"upload: answer dropped", Fault::dropAnswer(), upload, MayHaveArrived},
         {"upload: 200 without an id", Fault::answer(Response::json(Json::object())), upload, MayHaveArrived},
-        {"upload: photo too large, nothing sent", std::nullopt,
-         [this]() -> Task<> { co_await beauty->upload(photo, "image/gif"); }, Refused},
-        {"voice upload: 500, a plain HTTP error", Fault::status(500), [this] { return uploadVoice(); },
-         Trouble},
-        {"voice upload: 400, a plain HTTP error", Fault::status(400), [this] { return uploadVoice(); },
-         Refused},
-        {"asset download: 404, a plain HTTP error", Fault::status(404).only("GET"),
-         [this] { return fetchAsset(); }, Unknown},
-        {"asset download: 503", Fault::status(503).only("GET"), [this] { return fetchAsset(); }, Trouble},
-        {"asset download: body cut short", Fault::cutBody().only("GET"), [this] { return fetchAsset(); },
-         MayHaveArrived},
+        {"upload: a type that is no photo, nothing sent", std::nullopt,
+         [this] { return readingOf(beauty->upload(photo, "image/gif")); }, Refused},
+        {"voice upload: 500, a plain HTTP error", Fault::status(500), voice, Trouble},
+        {"voice upload: 400, a plain HTTP error", Fault::status(400), voice, Refused},
+        {"asset download: 404, a plain HTTP error", Fault::status(404).only("GET"), asset, Unknown},
+        {"asset download: 503", Fault::status(503).only("GET"), asset, Trouble},
+        {"asset download: body cut short", Fault::cutBody().only("GET"), asset, MayHaveArrived},
         {"asset download: invalid id", std::nullopt,
-         [this] { return beauty->download("../x", machine.path("asset")); }, Refused},
+         [this] { return readingOf(beauty->download("../x", machine.path("asset"))); }, Refused},
         {"taste recovery: unverified", Fault::answer(Response::json({{"cacheRecoveryVersion", 2}})),
-         [this]() -> Task<> { co_await beauty->restoreTasteResult(QString(32, 'b'), photo); }, Refused},
+         [this] { return readingOf(beauty->restoreTasteResult(QString(32, 'b'), photo)); }, Refused},
         {"http download: 404", Fault::status(404),
-         [this] { return http().download({.url = cloud().uri("/v1/beauty/assets/x")}, machine.path("x")); },
+         [this] {
+             return readingOf(
+                 http().download({.url = cloud().uri("/v1/beauty/assets/x")}, machine.path("x")));
+         },
          Unknown},
         {"http: an address that is not https", std::nullopt,
-         [this]() -> Task<> { co_await http().send({.url = QUrl("http://example.com/")}); }, MayHaveArrived},
+         [this] { return readingOf(http().send({.url = QUrl("http://example.com/")})); }, MayHaveArrived},
     };
     for (const Case& row : cases) {
         sandbox.clearFaults();
         signIn(QString::fromStdString(sandbox.seededMember().uid));
         if (row.fault)
             sandbox.inject("*", *row.fault);
-        EXPECT_EQ(readingOf(row.send()), nameOf(row.expected)) << row.failure;
+        EXPECT_EQ(row.reading(), nameOf(row.expected)) << row.failure;
     }
 }
 

@@ -162,7 +162,7 @@ TEST_F(Vault, AStoreThatRefusesTheRecordDoesNotCostTheAnswer) {
     EXPECT_EQ(textAt(await(askFor(id)), "assetId"), id);
 }
 
-TEST_F(Vault, TheSweepTakesDayOldOrphansAndNothingElse) {
+TEST_F(Vault, TheSweepTakesDayOldOrphansAndWhatNoDownloadOwns) {
     const QString prefix = vaultFilePrefix(owner), orphan(32, 'a'), forged(32, 'b'),
                   attempt = "-" + QString(32, 'c');
     const auto plant = [&](const QString& name, int hoursOld) {
@@ -179,14 +179,57 @@ TEST_F(Vault, TheSweepTakesDayOldOrphansAndNothingElse) {
     await(vault->registerResult(id, "image"));
     plant(prefix + orphan + attempt + ".pending.part", 25);
     plant(prefix + forged + ".media", 25);
-    const QStringList kept{
-        plant(prefix + orphan + ".media", 23), plant(prefix + id + attempt + ".pending.part", 25),
-        plant(prefix + orphan + ".txt", 25), plant(vaultFilePrefix("other") + orphan + ".media", 25)};
+    // What an interrupted download left behind goes at once, whatever its record.
+    plant(prefix + id + attempt + ".pending.part", 0);
+    plant(prefix + id + attempt + ".pending", 0);
+    const QStringList kept{plant(prefix + orphan + ".media", 23), plant(prefix + orphan + ".txt", 25),
+                           plant(vaultFilePrefix("other") + orphan + ".media", 25)};
 
+    sandbox.inject(assetPaths, Fault::stall());
+    auto download = vault->ensure(id);
+    const auto underWay = [&] {
+        QStringList found;
+        for (const QString& name : files()) {
+            if (name.endsWith(".part") && !name.contains(attempt))
+                found << name;
+        }
+        return found;
+    };
+    ASSERT_EVENTUALLY(sandbox.waiting() > 0 && underWay().size() == 1);
+    const QStringList running = underWay();
     await(vault->sweep());
-    EXPECT_THAT(files(), testing::IsSupersetOf(kept));
-    EXPECT_EQ(files().filter(forged) + files().filter(orphan + attempt), QStringList());
+    EXPECT_THAT(files(), testing::IsSupersetOf(kept + running));
+    EXPECT_EQ(files().filter(forged) + files().filter(attempt), QStringList());
     EXPECT_FALSE(vault->available(forged));
+    sandbox.release();
+    EXPECT_EQ(readFile(await(std::move(download))).toStdString(), picture);
+}
+
+TEST_F(Vault, OnlyBytesOfTheResultsKindTakeItsNameAndADamagedFileIsFetchedAgain) {
+    await(askFor(id));
+    sandbox.inject(assetPaths, Fault::answer(sandbox::Response::bytes("<html>busy</html>", "image/png")));
+    EXPECT_EQ(failureOf<StateError>(vault->ensure(id)), "이미지 파일을 확인하지 못했습니다.");
+    EXPECT_EQ(files(), QStringList());
+    EXPECT_EQ(readFile(await(vault->ensure(id))).toStdString(), picture);
+
+    const auto fetches = [&] { return sandbox.requests("GET", assetPaths).size(); };
+    const auto kept = [&] {
+        QFile file(vault->file(id));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+    };
+    for (const bool byTheSweep : {false, true}) {
+        writeFileAtomically(vault->file(id), "<html>busy</html>");
+        const size_t before = fetches();
+        open();
+        if (byTheSweep) {
+            // A new session sweeps; the sweep finds the file damaged.
+            ASSERT_EVENTUALLY(fetches() == before + 1 && kept() == picture);
+        } else {
+            EXPECT_EQ(await(vault->exportResult(id)).bytes.toStdString(), picture);
+        }
+        await(vault->ensure(id));
+        EXPECT_EQ(fetches(), before + 1);
+    }
 }
 
 TEST_F(Vault, BytesOfTheWrongTypeAreNotExported) {

@@ -87,6 +87,17 @@ TEST_F(Store, NamesCannotLeaveTheAccountsFolder) {
     EXPECT_EQ(accountFolder("/d", "?\?\?>>>a"), "/d/corvel/accounts-v2/user-Pz8_Pj4-YQ");
 }
 
+TEST_F(Store, TheAccountsFolderIsItsOwnersOnly) {
+    const auto owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    const auto modeOf = [](const QString& path) {
+        return QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+    };
+    EXPECT_EQ(modeOf(load()->folder()), owner);
+    // One made before folders were private becomes so.
+    ASSERT_TRUE(QFile::setPermissions(folder, owner | QFile::ReadOther | QFile::ExeOther));
+    EXPECT_EQ(modeOf(load()->folder()), owner);
+}
+
 TEST_F(Store, TakesAreImportedAndRemovedWithTheirFiles) {
     const auto store = load();
     writeFileAtomically(machine.path("clip.MOV"), "film");

@@ -36,6 +36,7 @@ public:
                               machine.dialogs->filesToChoose = {{path}};
                               machine.dialogs->savePaths = {path};
                           },
+                      .open = [this](const QString& destination) { navigator().openByName(destination); },
                       .meanwhile = [this] { passTime(); },
                       .onComplaint = [&](const QString& message) { complaints << message.simplified(); }};
         try {
@@ -124,10 +125,13 @@ TEST_P(Failing, TheNthFileOperationLosesNothing) {
 }
 
 TEST_P(Failing, TheNthRequestLosesNothing) {
-    static const std::pair<const char*, Fault> faults[] = {{"Reset", Fault::reset()},
-                                                           {"Stall", Fault::stall()},
-                                                           {"Dropped answer", Fault::dropAnswer()},
-                                                           {"Silence", Fault::hold()}};
+    static const std::pair<const char*, Fault> faults[] = {
+        {"Reset", Fault::reset()},
+        {"Stall", Fault::stall()},
+        {"Dropped answer", Fault::dropAnswer()},
+        {"Silence", Fault::hold()},
+        {"Body without a length", Fault::unsized()},
+        {"Error page", Fault::answer({200, "image/png", "<!doctype html><title>Busy</title>"})}};
     forEachCase(std::size(faults), 1, [this](int n, int kind) {
         Outing outing;
         outing.sandbox.inject("*", faults[kind].second.after(n));
@@ -140,7 +144,7 @@ TEST_P(Failing, TheNthRequestLosesNothing) {
     });
 }
 
-INSTANTIATE_LANES(Failing);
+INSTANTIATE_LANES(Failing, false);
 
 // The roads begin on a fresh machine, where an empty store is the right one.
 TEST(UnlistableFolder, IsNotTakenForANewAccount) {

@@ -68,7 +68,8 @@ TEST_F(VaultJourney, ADownloadCutOffByAKillIsFetchedAtTheNextStart) {
     const QString kept = service<TemporaryResultVault>().file(id);
     ASSERT_EVENTUALLY(QFile::exists(kept));
     EXPECT_EQ(readFile(kept), film);
-    EXPECT_EQ(vaultFiles().filter(".pending.part").size(), 1);
+    // What the killed download left behind is owned by no download now, and goes at once.
+    ASSERT_EVENTUALLY(vaultFiles().filter(".pending").isEmpty());
     advance(24h);
     ASSERT_EVENTUALLY(vaultFiles().isEmpty());
 }

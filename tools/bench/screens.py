@@ -17,12 +17,33 @@ PAGES = {
     "Idol film": (["home.gate.idol", "pc-tab-14"], "pc-part-secondary"),
     "Console": (["home.gate.idol", "pc-tab-14", "pc-part-secondary"], "ptz-console"),
     "Photo montage": (["home.gate.guide", "guidebook-step-debut", "debut-tool-montage"], "photo-studio"),
+    "Coaching": (["home.gate.casting"], "taste-survey-hub"),
+}
+
+# The same for pages that only a member reaches, after a sign-in from the home view. The beauty landing has no
+# button that leads to it, so it is not here.
+MEMBER_PAGES = {
+    "Beauty welcome": (["home.gate.lookbook", "pc.lookbook.look.7", "look-use"], "beauty-welcome-page"),
+    "Makeup detail": (["home.gate.lookbook", "pc.lookbook.look.7", "look-use", "beauty-makeup-link"],
+                      "beauty-detail-studio"),
 }
 
 
-def open_page(program, name):
+def sign_in(program, sandbox):
+    program.press("pc-account")
+    program.type("login-email", sandbox.email)
+    program.type("login-password", sandbox.password)
+    program.press("email-submit")
+    program.wait(lambda: program.shows("login-continue"), "the member's page")
+    program.press("login-continue")
+    program.await_shown("pc-home-view", pictures=True)
+
+
+def open_page(program, name, sandbox=None):
     """Gives the seconds from the last click to the page's first frame."""
-    (*way, last), key = PAGES[name]
+    if name in MEMBER_PAGES:
+        sign_in(program, sandbox)
+    (*way, last), key = {**PAGES, **MEMBER_PAGES}[name]
     for step in way:
         program.press(step)
     program.await_shown(last, pictures=True)
@@ -63,9 +84,9 @@ def start(rig):
 def pages(rig):
     def first_opening(name):
         with rig.starvale() as program:
-            return open_page(program, name)
+            return open_page(program, name, rig.sandbox)
 
-    median = rig.repeat(lambda: {name: first_opening(name) for name in PAGES})
+    median = rig.repeat(lambda: {name: first_opening(name) for name in {**PAGES, **MEMBER_PAGES}})
     worst, *others = sorted(median, key=median.get, reverse=True)
     yield Row(f"Click to a page's first frame, worst page ({worst})", median[worst], "s", rig.floor_start, 0.3)
     for name in others:
@@ -75,15 +96,15 @@ def pages(rig):
 def rest(rig):
     def frames_at_rest(name):
         with rig.starvale() as program:
-            open_page(program, name)
+            open_page(program, name, rig.sandbox)
             await_content(program)
             program.ask("leave")
             # A field would keep its blinking caret.
-            program.evaluate(PAGES[name][1], "focus = false")
+            program.evaluate({**PAGES, **MEMBER_PAGES}[name][1], "focus = false")
             come_to_rest(program)
             return frames_within(program, 5)
 
-    frames = {name: frames_at_rest(name) for name in PAGES}
+    frames = {name: frames_at_rest(name) for name in {**PAGES, **MEMBER_PAGES}}
     moving = ", ".join(name for name in frames if frames[name])
     yield Row(f"Frames drawn in 5 s at rest ({moving or 'all pages'})", sum(frames.values()), "frames", limit=0)
 

@@ -89,7 +89,7 @@ Task<> LoginModel::perform(Attempt attempt) {
     if (attempt == Attempt::Email)
         co_await emailLogin();
     else if (attempt == Attempt::Google)
-        co_await auth().google();
+        co_await auth().google(closing_.get_token());
     else if (attempt == Attempt::SignOut)
         co_await auth().signOut();
 }

@@ -71,6 +71,8 @@ private:
     enum class Attempt { Email, Google, Check, SignOut };
 
     void start() override;
+    /// A Google sign-in ends with the page, so that its port does not wait for a member who has gone.
+    void stop() override { closing_.request_stop(); }
     MemberAuth& auth() const;
     bool isAgeAllowed() const;
 
@@ -93,6 +95,7 @@ private:
     QString notice_;
     QString error_;
     QString errorCode_;
+    std::stop_source closing_;
 };
 
 } // namespace sv

@@ -18,6 +18,12 @@ QString pathSegment(const QString& id) {
     return id.isEmpty() ? QStringLiteral(".") : QString::fromLatin1(QUrl::toPercentEncoding(id));
 }
 
+bool isHttpsOrigin(const QString& address) {
+    const QUrl url(address, QUrl::StrictMode);
+    return url.isValid() && url.scheme() == "https" && !url.host().isEmpty() && url.userInfo().isEmpty() &&
+           !url.hasQuery() && !url.hasFragment() && (url.path().isEmpty() || url.path() == "/");
+}
+
 QUrl withPath(QUrl origin, const QString& path) {
     origin.setPath(path, QUrl::TolerantMode);
     return origin;

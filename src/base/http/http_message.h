@@ -64,6 +64,9 @@ struct HttpRequest {
 /// The empty text, "." and ".." have no such form: they give a segment that `HttpClient` refuses to send.
 QString pathSegment(const QString& id);
 
+/// Whether `address` is an https origin: a host, no user info, query or fragment, and no path but "/".
+bool isHttpsOrigin(const QString& address);
+
 /// `origin` with its path replaced. Percent escapes in `path` are kept, and a "?" or "#" is part of the path.
 QUrl withPath(QUrl origin, const QString& path);
 

@@ -82,7 +82,7 @@ Task<HttpRequest> BeautyApi::prepare(QString path, Duration answerLimit) {
 }
 
 Task<HttpResponse> BeautyApi::get(QString path, Duration answerLimit) {
-    co_return co_await cloud_->http()->send(co_await prepare(path, answerLimit));
+    co_return co_await sendForJson(co_await prepare(path, answerLimit));
 }
 
 Task<HttpResponse> BeautyApi::post(QString path, QByteArray contentType, QByteArray body,
@@ -90,7 +90,16 @@ Task<HttpResponse> BeautyApi::post(QString path, QByteArray contentType, QByteAr
     HttpRequest request = co_await prepare(path, answerLimit);
     request.method = "POST";
     wire::setBody(request, contentType, body);
-    co_return co_await cloud_->http()->send(std::move(request));
+    co_return co_await sendForJson(std::move(request));
+}
+
+Task<HttpResponse> BeautyApi::sendForJson(HttpRequest request) {
+    request.limits.bytes = wire::answerCapFor(request.url.path());
+    try {
+        co_return co_await cloud_->http()->send(std::move(request));
+    } catch (const TooLargeError&) {
+        throw UnreadableAnswer(translatable("서버 응답을 읽지 못했습니다."));
+    }
 }
 
 Task<> BeautyApi::fetch(QString path, Duration answerLimit, QString destination, void (*refuse)(int status)) {

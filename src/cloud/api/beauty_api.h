@@ -40,6 +40,8 @@ public:
 
 private:
     Task<HttpRequest> prepare(QString path, Duration answerLimit);
+    /// Every answer that is read as JSON is capped; more is an `UnreadableAnswer`, and is not read on.
+    Task<HttpResponse> sendForJson(HttpRequest request);
     Task<HttpResponse> get(QString path, Duration answerLimit);
     Task<HttpResponse> post(QString path, QByteArray contentType, QByteArray body, Duration answerLimit);
     Task<> fetch(QString path, Duration answerLimit, QString destination, void (*refuse)(int status));

@@ -28,7 +28,9 @@ CloudFailure refusal(int status, const Json& answer) {
     const char* code = status == 401                    ? "authentication"
                        : status == 404 || status == 503 ? "service_unavailable"
                                                         : "http_error";
-    return CloudFailure(message, code, status);
+    CloudFailure failure(message, code, status);
+    failure.serviceError = wire::errorText(answer, {});
+    return failure;
 }
 
 /// Call while handling an exception.
@@ -58,10 +60,7 @@ CloudApi::CloudApi(QString baseUrl, std::shared_ptr<HttpClient> http, std::share
     : baseUrl_(std::move(baseUrl)), http_(std::move(http)), clock_(std::move(clock)) {}
 
 bool CloudApi::configured() const {
-    const QUrl base(baseUrl_, QUrl::StrictMode);
-    return base.isValid() && base.scheme() == "https" && !base.host().isEmpty() &&
-           base.userInfo().isEmpty() && !base.hasQuery() && !base.hasFragment() &&
-           (base.path().isEmpty() || base.path() == "/");
+    return isHttpsOrigin(baseUrl_);
 }
 
 QUrl CloudApi::uri(const QString& path) const {
@@ -114,14 +113,20 @@ Task<QString> CloudApi::tokenFor(QString method, QString path) {
 }
 
 Task<Json> CloudApi::exchange(QString method, QString path, std::optional<Json> body) {
-    HttpRequest request{.method = method.toLatin1(),
-                        .url = uri(path),
-                        .limits = {.answer = method == "GET" ? 25s : 90s, .body = 30s}};
+    HttpRequest request{
+        .method = method.toLatin1(),
+        .url = uri(path),
+        .limits = {.answer = method == "GET" ? 25s : 90s, .body = 30s, .bytes = wire::answerCapFor(path)}};
     wire::authorize(request, co_await tokenFor(method, path));
     if (body)
         wire::setBody(request, wire::jsonType, co_await inBackground([&] { return encodeJson(*body); }));
 
-    const HttpResponse response = co_await http_->send(std::move(request));
+    HttpResponse response;
+    try {
+        response = co_await http_->send(std::move(request));
+    } catch (const TooLargeError&) {
+        throw CloudFailure(translatable("서버 응답을 읽지 못했습니다."), "invalid_response");
+    }
     std::optional<Json> answer = co_await inBackground([&] { return wire::objectIn(response.body); });
     tasteHttpTrace(
         method, path, uri("/"), "response",

@@ -13,6 +13,10 @@ std::optional<Json> objectIn(const QByteArray& body) {
     return value;
 }
 
+qint64 answerCapFor(const QString& path) {
+    return path.startsWith("/v1/coach-engine/media/") ? largestMediaAnswer : largestAnswer;
+}
+
 QString errorText(const Json& answer, const QString& fallback) {
     const Json& error = valueAt(answer, "error");
     return error.is_null() ? fallback : textForm(error);

@@ -8,6 +8,12 @@ namespace sv::wire {
 
 inline constexpr auto jsonType = "application/json; charset=utf-8";
 
+/// The most that a JSON answer may have: the longest lists that the service gives are far shorter. Media sent
+/// inside JSON, the coach engine's pictures in Base64, may have what a 12 MiB picture takes in Base64.
+inline constexpr qint64 largestAnswer = 2 * 1024 * 1024;
+inline constexpr qint64 largestMediaAnswer = 24 * 1024 * 1024;
+qint64 answerCapFor(const QString& path);
+
 inline void authorize(HttpRequest& request, const QString& token) {
     request.headers.append({"authorization", "Bearer " + token.toUtf8()});
 }

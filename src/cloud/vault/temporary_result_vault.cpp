@@ -28,15 +28,20 @@ Task<> ignoringFailure(Task<> task) {
     }
 }
 
+[[noreturn]] void refuseBytes(const QString& kind) {
+    throw StateError(kind == "video" ? translatable("영상 파일을 확인하지 못했습니다.")
+                                     : translatable("이미지 파일을 확인하지 못했습니다."));
+}
+
 ExportedResult identify(QByteArray bytes, const QString& kind) {
     if (kind == "video") {
         if (bytes.size() < 12 || bytes.mid(4, 4) != "ftyp")
-            throw StateError(translatable("영상 파일을 확인하지 못했습니다."));
+            refuseBytes(kind);
         return {std::move(bytes), "mp4", "video/mp4"};
     }
     const std::optional<ImageType> type = imageTypeOf(bytes);
     if (!type)
-        throw StateError(translatable("이미지 파일을 확인하지 못했습니다."));
+        refuseBytes(kind);
     return {std::move(bytes), imageExtensionFor(mimeOf(*type)), mimeOf(*type)};
 }
 
@@ -162,19 +167,35 @@ Task<QString> TemporaryResultVault::ensure(QString id) {
 }
 
 Task<QString> TemporaryResultVault::save(QString id) {
-    QString kept = file(id);
-    if (QFile::exists(kept))
-        co_return kept;
+    const QString kept = file(id);
+    const QString kind = entry(id)->kind;
+    if (QFile::exists(kept)) {
+        if (verified_.contains(id) || co_await inBackground([&] { return holdsKind(kept, kind); })) {
+            verified_.insert(id);
+            co_return kept;
+        }
+        // Kept by a run that did not check, or damaged since: fetched again.
+        co_await inBackground([&] { removeFile(kept); });
+        checkAvailable(id);
+    }
 
     const QString pending = store_->pathFor(prefix_ + id + "-" + CloudApi::requestId() + ".pending");
-    const auto discard = qScopeGuard([&] { removeFile(pending); });
+    pending_.insert(pending);
+    const auto discard = qScopeGuard([&] {
+        removeFile(pending);
+        pending_.remove(pending);
+    });
     co_await download_(id, pending);
+    // An error page or a cut film must not be kept for a day under the result's name.
+    if (!co_await inBackground([&] { return holdsKind(pending, kind); }))
+        refuseBytes(kind);
     checkAvailable(id);
     if (!QFile::exists(kept)) {
         co_await inBackground([&] { moveIntoPlace(pending, kept); });
         check();
         emit changed();
     }
+    verified_.insert(id);
     co_return kept;
 }
 
@@ -196,12 +217,19 @@ Task<> TemporaryResultVault::sweep() {
 
     const qint64 now = clock_->millisecondsSinceEpoch();
     QStringList due;
+    QStringList unchecked;
     for (const VaultFile& found : files) {
         const auto item = entry(found.assetId);
-        if (now >= (item ? item->expires : found.modifiedMs + resultLifetimeMs))
+        const bool owned = pending_.contains(found.path) ||
+                           (found.path.endsWith(".part") && pending_.contains(found.path.chopped(5)));
+        if (now >= (item ? item->expires : found.modifiedMs + resultLifetimeMs) || (found.partial && !owned))
             due << found.path;
+        else if (!found.partial && item && !verified_.contains(found.assetId))
+            unchecked << found.assetId;
     }
     co_await inBackground([&] { std::ranges::for_each(due, removeFile); });
+    for (const QString& id : unchecked)
+        launch(fetchQuietly(id));
     if (current())
         emit changed();
 }

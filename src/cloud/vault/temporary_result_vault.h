@@ -51,12 +51,14 @@ public:
     Task<> registerResult(QString id, QString kind);
     /// Registers what the answer reports as finished, and starts the downloads without waiting for them.
     Task<> observe(QString account, QString path, Json answer);
-    /// The result's file, downloaded if need be.
+    /// The result's file, downloaded if need be. A download takes the final name only once its bytes are of
+    /// the result's kind; a kept file that is not is fetched again.
     Task<QString> ensure(QString id);
     /// The result's bytes, with the type that they declare.
     Task<ExportedResult> exportResult(QString id);
 
-    /// Deletes the files of expired results, and day-old ones that belong to no record.
+    /// Deletes the files of expired results, day-old ones that belong to no record and partial ones that no
+    /// download under way owns, and fetches again a kept file that is not what its record says.
     Task<> sweep();
     /// Sweeps, arms the expiry timer and fetches the files that an earlier run did not finish.
     Task<> resume();
@@ -84,6 +86,10 @@ private:
     Download download_;
     std::shared_ptr<Clock> clock_;
     SingleFlight<QString> downloads_;
+    /// The ".pending" files of the downloads under way, which the sweep leaves alone.
+    QSet<QString> pending_;
+    /// Ids whose kept file has passed `holdsKind` in this run.
+    QSet<QString> verified_;
     bool disposed_ = false;
     Timer expiry_;
 };

@@ -29,20 +29,23 @@ GoogleSignIn::GoogleSignIn(Settings::Google settings, std::shared_ptr<HttpClient
       browser_(std::move(browser)),
       clock_(std::move(clock)) {}
 
-Task<GoogleCredential> GoogleSignIn::credential() const {
+Task<GoogleCredential> GoogleSignIn::credential(std::stop_token stop) const {
     if (isPlaceholder(settings_.clientId) || isPlaceholder(settings_.clientSecret))
         throw GoogleSignInFailure(
             translatable("설정에 Google 데스크톱 클라이언트 ID와 보안 비밀번호를 먼저 입력해 주세요."));
     const QString verifier = randomBase64Url(32);
-    const Authorization authorization = co_await authorize(verifier);
+    const Authorization authorization = co_await authorize(verifier, stop);
     if (authorization.code.isEmpty())
         throw GoogleSignInFailure(translatable("Google 로그인이 취소되었거나 완료되지 않았습니다."));
-    co_return co_await exchange(authorization, verifier);
+    co_return co_await exchange(authorization, verifier, stop);
 }
 
-Task<GoogleSignIn::Authorization> GoogleSignIn::authorize(QString verifier) const {
+Task<GoogleSignIn::Authorization> GoogleSignIn::authorize(QString verifier, std::stop_token stop) const {
     const QString state = randomBase64Url(16);
     LoopbackServer server(state, *clock_);
+    const std::stop_callback ending(stop, [&server] { server.close(); });
+    if (stop.stop_requested())
+        throw Cancelled();
     const FormFields query{{"client_id", settings_.clientId},
                            {"redirect_uri", server.redirectAddress()},
                            {"response_type", "code"},
@@ -63,13 +66,15 @@ Task<GoogleSignIn::Authorization> GoogleSignIn::authorize(QString verifier) cons
     }
 }
 
-Task<GoogleCredential> GoogleSignIn::exchange(Authorization authorization, QString verifier) const {
+Task<GoogleCredential> GoogleSignIn::exchange(Authorization authorization, QString verifier,
+                                              std::stop_token stop) const {
     const FormFields fields{
         {"client_id", settings_.clientId},    {"client_secret", settings_.clientSecret},
         {"code", authorization.code},         {"code_verifier", verifier},
         {"grant_type", "authorization_code"}, {"redirect_uri", authorization.redirectAddress}};
-    const HttpResponse response =
-        co_await http_->send(formPost(endpoint(settings_.tokenUrl, "/token"), fields));
+    HttpRequest request = formPost(endpoint(settings_.tokenUrl, "/token"), fields);
+    request.stop = std::move(stop);
+    const HttpResponse response = co_await http_->send(std::move(request));
     if (response.status != 200)
         throw GoogleSignInFailure(
             QString("%1 (%2).").arg(tr("Google 인증 토큰 확인 실패")).arg(response.status));

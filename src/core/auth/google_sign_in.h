@@ -18,8 +18,9 @@ public:
     GoogleSignIn(Settings::Google settings, std::shared_ptr<HttpClient> http,
                  std::shared_ptr<Browser> browser, std::shared_ptr<Clock> clock);
 
-    /// Fails with `GoogleSignInFailure`, or as the browser or the network does. Nothing outlives the call.
-    Task<GoogleCredential> credential() const;
+    /// Fails with `GoogleSignInFailure`, or as the browser or the network does. Nothing outlives the call: a
+    /// stop ends it with `Cancelled` and closes its port at once.
+    Task<GoogleCredential> credential(std::stop_token stop = {}) const;
 
 private:
     struct Authorization {
@@ -27,8 +28,9 @@ private:
         QString redirectAddress;
     };
 
-    Task<Authorization> authorize(QString verifier) const;
-    Task<GoogleCredential> exchange(Authorization authorization, QString verifier) const;
+    Task<Authorization> authorize(QString verifier, std::stop_token stop) const;
+    Task<GoogleCredential> exchange(Authorization authorization, QString verifier,
+                                    std::stop_token stop) const;
 
     Settings::Google settings_;
     std::shared_ptr<HttpClient> http_;

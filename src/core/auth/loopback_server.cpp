@@ -37,6 +37,15 @@ LoopbackServer::LoopbackServer(QString state, Clock& clock) : state_(std::move(s
     // Browsers open spare connections that stay silent, so none may hold up another.
     QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
         while (QTcpSocket* socket = server_.nextPendingConnection()) {
+            std::erase_if(connections_, [](const QPointer<QTcpSocket>& held) { return held.isNull(); });
+            // The browser sends its request at once, so the connection that has waited longest is the one
+            // that is least likely to matter.
+            if (connections_.size() >= mostConnections) {
+                if (QTcpSocket* oldest = connections_.front())
+                    oldest->abort();
+                connections_.pop_front();
+            }
+            connections_.emplace_back(socket);
             QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { read(*socket); });
             QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         }
@@ -71,6 +80,17 @@ void LoopbackServer::answer(QTcpSocket& socket, const QUrl& target) {
     const QString code = granted ? query.queryItemValue("code", QUrl::FullyDecoded) : QString();
     respond(socket, "200 OK", closingPage(!code.isEmpty()));
     code_.complete(code);
+}
+
+void LoopbackServer::close() {
+    server_.close();
+    wait_.stop();
+    for (const QPointer<QTcpSocket>& socket : std::exchange(connections_, {})) {
+        if (socket)
+            socket->abort();
+    }
+    if (!code_.isCompleted())
+        code_.fail(std::make_exception_ptr(Cancelled()));
 }
 
 void LoopbackServer::restartWait() {

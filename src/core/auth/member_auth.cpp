@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 
 #include <QDebug>
+#include <QScopeGuard>
 
 namespace sv {
 namespace {
@@ -75,11 +76,23 @@ Task<> MemberAuth::signInWithPassword(QString email, QString password) {
     co_await enter(co_await identity_.signInWithPassword(email, password));
 }
 
-Task<> MemberAuth::google() {
+Task<GoogleCredential> MemberAuth::googleCredential(std::stop_token stop) {
+    std::stop_source ended;
+    const std::stop_callback byCaller(stop, [&ended] { ended.request_stop(); });
+    const QString account = state_->memberId();
+    const QMetaObject::Connection watch = connect(state_.get(), &SignInState::changed, this, [&, account] {
+        if (state_->memberId() != account)
+            ended.request_stop();
+    });
+    const auto unwatch = qScopeGuard([&] { disconnect(watch); });
+    co_return co_await google_.credential(ended.get_token());
+}
+
+Task<> MemberAuth::google(std::stop_token stop) {
     const auto alive = keepAlive();
     try {
         AuthDiagnostics::begin(AuthStage::accountSelection);
-        const GoogleCredential credential = co_await google_.credential();
+        const GoogleCredential credential = co_await googleCredential(std::move(stop));
         AuthDiagnostics::complete();
 
         AuthDiagnostics::begin(AuthStage::firebaseCredential);
@@ -151,10 +164,10 @@ Task<> MemberAuth::reauthenticate(Member user, QString password) {
     accept(session_, grant);
 }
 
-Task<> MemberAuth::reauthenticateGoogle(Member user) {
+Task<> MemberAuth::reauthenticateGoogle(Member user, std::stop_token stop) {
     const auto alive = keepAlive();
     requireMember(user.id);
-    const GoogleCredential credential = co_await google_.credential();
+    const GoogleCredential credential = co_await googleCredential(std::move(stop));
     requireMember(user.id);
     const Grant grant =
         co_await identity_.signInWithGoogle(credential, IdentityClient::UnknownAccount::Refuse);

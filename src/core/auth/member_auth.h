@@ -31,8 +31,9 @@ public:
 
     Task<> createAccount(QString email, QString password);
     Task<> signInWithPassword(QString email, QString password);
-    /// Also fails as `GoogleSignIn::credential` does.
-    Task<> google();
+    /// Also fails as `GoogleSignIn::credential` does. Its browser part ends, with `Cancelled`, at `stop` or
+    /// when the signed-in account changes.
+    Task<> google(std::stop_token stop = {});
     Task<> signOut();
 
     /// The member's ID token, renewed some minutes before it expires. Callers share one renewal.
@@ -45,7 +46,7 @@ public:
 
     /// Both fail with "user-mismatch" unless `user` is signed in throughout and the proof is theirs.
     Task<> reauthenticate(Member user, QString password);
-    Task<> reauthenticateGoogle(Member user);
+    Task<> reauthenticateGoogle(Member user, std::stop_token stop = {});
 
 signals:
     /// At most once.
@@ -64,6 +65,7 @@ private:
     using SessionPtr = std::shared_ptr<Session>;
 
     Task<> start();
+    Task<GoogleCredential> googleCredential(std::stop_token stop);
     Task<> restore();
     Task<> confirmRestored();
     Task<> enter(Grant grant);

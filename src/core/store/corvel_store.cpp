@@ -35,7 +35,7 @@ Task<> CorvelStore::load() {
     const auto alive = keepAlive();
     checkSession();
     auto loaded = co_await inBackground([this] {
-        createFolder(folder_);
+        createPrivateFolder(folder_);
         return snapshots::loadNewest(folder_);
     });
     checkSession();

@@ -18,7 +18,7 @@ public:
 
     CorvelStore(QString folder, std::shared_ptr<Clock> clock, std::function<bool()> isActive);
 
-    /// Creates the folder and adopts the newest valid snapshot. Changes no file.
+    /// Creates the folder, for its owner only, and adopts the newest valid snapshot. Changes no file.
     Task<> load();
 
     /// The whole state, which never changes under its holder. Keep the pointer while you use what it holds.

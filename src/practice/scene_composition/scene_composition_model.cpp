@@ -238,9 +238,9 @@ Task<> SceneCompositionModel::prepare() {
 void SceneCompositionModel::continueToMakeup() {
     if (resultFile_.isEmpty() || !sameOwner())
         return;
-    open(BeautyStudioRoute{.selection = {{"compositionProjectId", valueAt(resultManifest_, "projectId")},
-                                         {"resultAssetId", valueAt(resultManifest_, "resultAssetId")},
-                                         {"sceneSelection", valueAt(resultManifest_, "scene")}},
+    open(BeautyStudioRoute{.selection = Json{{"compositionProjectId", valueAt(resultManifest_, "projectId")},
+                                             {"resultAssetId", valueAt(resultManifest_, "resultAssetId")},
+                                             {"sceneSelection", valueAt(resultManifest_, "scene")}},
                            .photo = resultFile_});
 }
 

@@ -2,7 +2,7 @@
 
 namespace sv {
 
-const QList<FilmTemplateChoice>& mainFilmTemplates() {
+const QList<FilmTemplateChoice>& quickFilmTemplates() {
     static const QList<FilmTemplateChoice> templates{
         {"cover-star", "PINK DEBUT", "magazine", "assets/images/glam-template-pink-debut.jpg",
          "assets/images/glam-template-pink-debut.mp4"},

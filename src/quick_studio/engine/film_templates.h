@@ -16,6 +16,6 @@ struct FilmTemplateChoice {
     QString preview;
 };
 
-const QList<FilmTemplateChoice>& mainFilmTemplates();
+const QList<FilmTemplateChoice>& quickFilmTemplates();
 
 } // namespace sv

@@ -11,6 +11,7 @@
 #include "routes/account_routes.h"
 #include "routes/beauty_routes.h"
 #include "routes/creation_routes.h"
+#include "routes/film_routes.h"
 #include "routes/video_routes.h"
 
 namespace sv {
@@ -142,7 +143,7 @@ std::vector<QuickStudioModel::Entry> QuickStudioModel::menuEntries() const {
     }
     if (!running_ && !selectedImage().isEmpty() && !review) {
         const auto& content = service<PublishedContent>();
-        for (int index = 0; const FilmTemplateChoice& choice : mainFilmTemplates()) {
+        for (int index = 0; const FilmTemplateChoice& choice : quickFilmTemplates()) {
             const QString title = content.text("template." + choice.id, "title", choice.title);
             entries.push_back({title + " 편집", [self, index] { self->launch(self->openTemplate(index)); }});
             ++index;
@@ -318,7 +319,7 @@ Task<> QuickStudioModel::openTemplate(int index) {
     const QString file = fileOf(selectedImage());
     if (file.isEmpty())
         co_return;
-    co_await open(FilmTemplateRoute{.templateId = mainFilmTemplates().value(index).id, .photo = file});
+    co_await open(FilmTemplateRoute{.templateId = quickFilmTemplates().value(index).id, .source = file});
 }
 
 } // namespace sv

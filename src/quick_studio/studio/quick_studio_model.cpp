@@ -387,9 +387,9 @@ Task<Json> QuickStudioModel::filmBody(Json body) {
     }
     if (textAt(capabilities_, "filmEngine") != "minimax" || !isTrueAt(capabilities_, "filmReferenceEnabled"))
         throw StateError(QString("MiniMax 템플릿 연결 업데이트가 필요합니다."));
-    const FilmTemplateChoice choice = mainFilmTemplates().value(film_ == "pop"     ? 1
-                                                                : film_ == "metal" ? 2
-                                                                                   : 0);
+    const FilmTemplateChoice choice = quickFilmTemplates().value(film_ == "pop"     ? 1
+                                                                 : film_ == "metal" ? 2
+                                                                                    : 0);
     const QByteArray clip = co_await publishedAssetBytes(context()->services(), choice.preview);
     const QString referenceId = co_await api()->uploadReference(clip);
     body["referenceId"] = referenceId.toStdString();

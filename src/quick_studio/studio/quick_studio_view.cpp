@@ -257,7 +257,7 @@ QVariantMap QuickStudioModel::projectView() const {
     }
     QVariantList styles;
     const auto& content = service<PublishedContent>();
-    for (const FilmTemplateChoice& choice : mainFilmTemplates())
+    for (const FilmTemplateChoice& choice : quickFilmTemplates())
         styles.append(QVariantMap{{"style", choice.style},
                                   {"title", content.text("template." + choice.id, "title", choice.title)},
                                   {"poster", choice.poster}});

@@ -1,4 +1,5 @@
 #include "auth_fixture.h"
+#include "core/auth/loopback_server.h"
 
 #include <QTcpSocket>
 #include <QUrlQuery>
@@ -39,6 +40,47 @@ TEST_F(GoogleSignInTest, OtherRequestsProlongTheWaitAndHoldNothingUp) {
     EXPECT_THAT(visit(http(), redirect).body.toStdString(), HasSubstr("Google 로그인 완료"));
     await(std::move(signIn));
     EXPECT_EQ(auth().member()->email, "idol@starvale.test");
+}
+
+TEST_F(GoogleSignInTest, AStopOrAnotherAccountEndsTheWaitAndClosesThePort) {
+    std::stop_source leaving;
+    auto left = auth().google(leaving.get_token());
+    const QUrl first = googleRedirect("idol@starvale.test");
+    leaving.request_stop();
+    EXPECT_THROW(await(std::move(left)), Cancelled);
+    EXPECT_THROW(visit(http(), first), NetworkError);
+
+    auto overtaken = auth().google();
+    const QUrl second = googleRedirect("idol@starvale.test");
+    signIn();
+    EXPECT_THROW(await(std::move(overtaken)), Cancelled);
+    EXPECT_THROW(visit(http(), second), NetworkError);
+    EXPECT_EQ(auth().member()->email, QString::fromStdString(sandbox.seededMember().email));
+}
+
+TEST_F(GoogleSignInTest, SilentConnectionsAreFewAndHoldNothingUp) {
+    auto signIn = auth().google();
+    const QUrl redirect = googleRedirect("idol@starvale.test");
+    std::vector<std::unique_ptr<QTcpSocket>> silent(40);
+    for (auto& socket : silent) {
+        socket = std::make_unique<QTcpSocket>();
+        socket->connectToHost(redirect.host(), redirect.port());
+    }
+    const auto open = [&] {
+        return std::ranges::count_if(
+            silent, [](const auto& socket) { return socket->state() == QAbstractSocket::ConnectedState; });
+    };
+    ASSERT_EVENTUALLY(open() <= LoopbackServer::mostConnections &&
+                      std::ranges::none_of(silent, [](const auto& socket) {
+                          return socket->state() == QAbstractSocket::ConnectingState ||
+                                 socket->state() == QAbstractSocket::HostLookupState;
+                      }));
+    // Time for the loopback to end more of them, if it wrongly held them.
+    std::ignore = waitUntil([] { return false; }, 200ms);
+    EXPECT_LE(open(), LoopbackServer::mostConnections);
+
+    EXPECT_THAT(visit(http(), redirect).body.toStdString(), HasSubstr("Google 로그인 완료"));
+    await(std::move(signIn));
 }
 
 TEST_F(GoogleSignInTest, SaysWhyItFailed) {

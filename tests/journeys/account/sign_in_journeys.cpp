@@ -128,6 +128,16 @@ TEST_F(SigningIn, GoogleSignsInThroughTheLoopbackAndRefusesAForgedState) {
     EXPECT_THROW(visit(http(), redirect), NetworkError);
 }
 
+TEST_F(SigningIn, LeavingTheLoginPageEndsTheGoogleSignIn) {
+    navigator().open(LoginRoute{});
+    press("login-google");
+    const QUrl redirect = chooseGoogleAccount(http(), machine.browser->opened.last(), "idol@starvale.test");
+    press("overlay-home");
+    ASSERT_EVENTUALLY(!navigator().canPop());
+    EXPECT_THROW(visit(http(), redirect), NetworkError);
+    EXPECT_TRUE(session().memberId().isEmpty());
+}
+
 TEST_F(SigningIn, WithoutASignInServiceThePageSaysSo) {
     settings.firebase.apiKey.clear();
     restart();

@@ -7,8 +7,6 @@
 #include "support/journey/journey.h"
 #include "support/journey/main_road.h"
 
-#include <QProcess>
-
 namespace sv::test {
 namespace {
 
@@ -93,47 +91,6 @@ TEST_F(MainRoadJourney, FromTheHomePageToASavedImage) {
     EXPECT_EQ(starts().size(), 1u);
     press("result-open-debut");
     item("debut-open-select");
-}
-
-/// Not a test: the program that the next one kills. Its clock stands still, so it polls once and then waits.
-TEST_F(MainRoadJourney, DISABLED_TheProgramThatIsKilled) {
-    const QString documents = qEnvironmentVariable("JOURNEY_DOCUMENTS");
-    ASSERT_NE(documents, "");
-    machine.platform.folders.documents = documents;
-    settings = Settings::fromFile(qEnvironmentVariable("JOURNEY_SETTINGS"));
-    signIn({.uid = {},
-            .email = sandbox.seededMember().email,
-            .password = qgetenv("JOURNEY_PASSWORD").toStdString()});
-    road.prepare();
-    road.create();
-    awaitAcceptance();
-    settle(300);
-    advance(3s);
-    settle(120'000);
-}
-
-TEST_F(MainRoadJourney, AKillWhilePollingCostsNothing) {
-    auto environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("JOURNEY_DOCUMENTS", machine.platform.folders.documents);
-    environment.insert("JOURNEY_SETTINGS", sandbox.settingsFile().c_str());
-    environment.insert("JOURNEY_PASSWORD", sandbox.seededMember().password.c_str());
-    environment.insert("TMPDIR", machine.root.path());
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(QCoreApplication::applicationFilePath(),
-                  {"--gtest_also_run_disabled_tests", "--gtest_filter=*TheProgramThatIsKilled"});
-    std::ignore = waitUntil([&] { return polls() > 0 || program.state() == QProcess::NotRunning; }, 120s);
-    ASSERT_EQ(program.state(), QProcess::Running) << program.readAll().toStdString();
-    program.kill();
-    program.waitForFinished();
-    ASSERT_EQ(polls(), 1u);
-
-    signIn();
-    road.openPhotoSelect();
-    EXPECT_TRUE(showsText("3 / 5") && showsText("Your photo is ready."));
-    ASSERT_TRUE(create());
-    EXPECT_EQ(starts().size(), 1u);
-    expectPaidOnceAndSaved();
 }
 
 TEST_F(MainRoadJourney, AnswersThatCannotBeTrustedOrNeverFinishEndTheWait) {

@@ -18,28 +18,40 @@ public:
     };
 
     virtual ~JobRoad() = default;
-    /// The member is signed in and the page is open with its inputs chosen.
+    /// Opens the page with its inputs chosen, for the member who is signed in. Inputs that outlast the page
+    /// or the program are taken as they are.
     virtual void open() = 0;
-    /// Presses the page's start, on the open page.
-    virtual Outcome start() = 0;
+    /// Presses the page's start, on the open page, and returns at once.
+    virtual void press() = 0;
     /// What the page shows of itself, on the open page, without pressing anything.
     virtual Outcome look() = 0;
     /// Leaves the page, so that the next `open` makes it anew.
     virtual void leave() = 0;
 
-    /// The service's paths of the job's start and of the uploads that go before it.
+    Outcome start() {
+        press();
+        return look();
+    }
+
+    /// The service's paths of the job's start, of the uploads that go before it and, with GET, of its polls.
     virtual std::string startPath() const = 0;
     virtual std::string uploadPath() const = 0;
+    virtual std::string pollPath() const = 0;
     /// The sandbox's name for the job, for `world.jobs.failNext`.
     virtual std::string kind() const = 0;
+    /// The member of a start's body that holds its request id.
+    virtual std::string requestIdKey() const { return "requestId"; }
 };
 
-/// What the member does, in order. Every step but `Leave` and `Restart` settles into an `Outcome`.
+/// What the member does, in order. `Start` and `Look` settle into an `Outcome`.
 enum class Step {
     Start,   ///< open the page if need be and press start
     Look,    ///< open the page if need be and wait for it to settle
     Leave,   ///< go back from the page
     Restart, ///< quit the program and start it again, signed in
+    /// Only as the first step: another program opens the page, starts and is killed once it polls; this one
+    /// then starts on the same folders, signed in.
+    KillWhilePolling,
 };
 
 /// One row of the table: a page, a fault, and what must follow.
@@ -70,6 +82,13 @@ struct JobContract {
 std::unique_ptr<JobRoad> photoSelectRoad(Journey& app);
 std::unique_ptr<JobRoad> glowUpRoad(Journey& app);
 std::unique_ptr<JobRoad> quickStudioRoad(Journey& app);
+std::unique_ptr<JobRoad> coachImageRoad(Journey& app);
+std::unique_ptr<JobRoad> debutRoad(Journey& app);
+std::unique_ptr<JobRoad> makeupProjectRoad(Journey& app);
+
+/// Lets job time pass, a few seconds at once, until the page shows `finished` or `offered`.
+JobRoad::Outcome settleInto(Journey& app, const std::function<bool()>& finished,
+                            const std::function<bool()>& offered);
 
 /// A fault on the road's start or upload path.
 std::function<void(Journey&, const JobRoad&)> onStart(std::vector<sandbox::Fault> faults);

@@ -4,6 +4,8 @@
 #include "journeys/jobs/job_contract.h"
 #include "support/journey/main_road.h"
 
+#include <QProcess>
+
 namespace sv::test {
 namespace {
 
@@ -39,6 +41,11 @@ const std::vector<JobContract> contracts = {
      .steps = {Start, Start},
      .outcomes = {Offered, Finished},
      .uploads = 3},
+    {.name = "PhotoSelect_KillWhilePolling",
+     .road = photoSelectRoad,
+     .steps = {KillWhilePolling, Start},
+     .outcomes = {Finished},
+     .uploads = 2},
     {.name = "PhotoSelect_Attention",
      .road = photoSelectRoad,
      .fault = attention,
@@ -75,6 +82,10 @@ const std::vector<JobContract> contracts = {
      .starts = 3,
      .uploads = 2,
      .shown = "(429)"},
+    {.name = "GlowUp_KillWhilePolling",
+     .road = glowUpRoad,
+     .steps = {KillWhilePolling, Look},
+     .outcomes = {Finished}},
     {.name = "GlowUp_PaymentRefused",
      .road = glowUpRoad,
      .fault = onStart({Fault::status(402)}),
@@ -112,23 +123,192 @@ const std::vector<JobContract> contracts = {
      .steps = {Start, Start},
      .outcomes = {Offered, Finished},
      .charges = 3},
+
+    // The coach chat's debut photo. Its request id lives only in memory, so a request that never arrived is
+    // asked for anew; one whose answer was lost is followed through the session.
+    {.name = "CoachImage_Finishes", .road = coachImageRoad, .outcomes = {Finished}, .results = 0},
+    {.name = "CoachImage_AnswerDropped",
+     .road = coachImageRoad,
+     .fault = onStart({Fault::dropAnswer()}),
+     .outcomes = {Finished},
+     .results = 0},
+    {.name = "CoachImage_NeverArrived",
+     .road = coachImageRoad,
+     .fault = onStart({Fault::reset()}),
+     .steps = {Start, Start},
+     .outcomes = {Offered, Finished},
+     .starts = 2,
+     .oneRequestId = false,
+     .uploads = 2,
+     .shown = "Still making it. Come back shortly.",
+     .results = 0},
+    {.name = "CoachImage_PaymentRefused",
+     .road = coachImageRoad,
+     .fault = onStart({Fault::status(402)}),
+     .steps = {Start, Start},
+     .outcomes = {Offered, Finished},
+     .starts = 2,
+     .oneRequestId = false,
+     .uploads = 2,
+     .results = 0},
+    {.name = "CoachImage_Attention",
+     .road = coachImageRoad,
+     .fault = attention,
+     .outcomes = {Held},
+     .shown = "Could not make the photo. Points were returned.",
+     .results = 0},
+
+    // MY DEBUT: five references and the portrait go up once, then one image at a time of that plan.
+    {.name = "Debut_Finishes", .road = debutRoad, .outcomes = {Finished}, .uploads = 6},
+    {.name = "Debut_CreateAnswerDropped",
+     .road = debutRoad,
+     .fault = onStart({Fault::dropAnswer()}),
+     .outcomes = {Finished},
+     .uploads = 6},
+    {.name = "Debut_CreateAnswerDroppedThenRestart",
+     .road = debutRoad,
+     .fault = onStart({Fault::dropAnswer()}),
+     .steps = {Start, Restart, Look},
+     .outcomes = {Finished, Finished},
+     .uploads = 6},
+    // The service never heard of the sequence, so its plan is made and uploaded again, under the same id.
+    {.name = "Debut_CreateNeverArrived",
+     .road = debutRoad,
+     .fault = onStart({Fault::reset()}),
+     .steps = {Start, Start},
+     .outcomes = {Offered, Finished},
+     .starts = 2,
+     .uploads = 12},
+    {.name = "Debut_PaymentRefused",
+     .road = debutRoad,
+     .fault = onStart({Fault::status(402)}),
+     .steps = {Start, Start},
+     .outcomes = {Offered, Finished},
+     .starts = 2,
+     .uploads = 12},
+    {.name = "Debut_ResetDuringTheUpload",
+     .road = debutRoad,
+     .fault = onUpload({Fault::reset()}),
+     .steps = {Start, Start},
+     .outcomes = {Offered, Finished},
+     .uploads = 7},
+    // Killed while the first image is made: the page restarts holding it, and a press shows it.
+    {.name = "Debut_KillWhilePolling",
+     .road = debutRoad,
+     .steps = {KillWhilePolling, Look, Start},
+     .outcomes = {Held, Finished},
+     .uploads = 6},
+    // A step whose outcome the service does not know is only ever asked about.
+    {.name = "Debut_UnknownIsNotSentAgain",
+     .road = debutRoad,
+     .fault = attention,
+     .steps = {Start, Start},
+     .outcomes = {Offered, Offered},
+     .uploads = 6,
+     .results = 0},
+
+    // The makeup project: a portrait goes up, and the request passes the journal before it is sent.
+    {.name = "MakeupProject_Accepted", .road = makeupProjectRoad, .outcomes = {Finished}, .results = 0},
+    {.name = "MakeupProject_AnswerDropped",
+     .road = makeupProjectRoad,
+     .fault = onStart({Fault::dropAnswer()}),
+     .steps = {Start, Start},
+     .outcomes = {Offered, Finished},
+     .starts = 2,
+     .results = 0},
+    {.name = "MakeupProject_AnswerDroppedThenRestart",
+     .road = makeupProjectRoad,
+     .fault = onStart({Fault::dropAnswer()}),
+     .steps = {Start, Restart, Start},
+     .outcomes = {Offered, Finished},
+     .starts = 2,
+     .results = 0},
+    {.name = "MakeupProject_PaymentRefused",
+     .road = makeupProjectRoad,
+     .fault = onStart({Fault::status(402)}),
+     .steps = {Start, Start},
+     .outcomes = {Offered, Finished},
+     .starts = 2,
+     .oneRequestId = false,
+     .uploads = 2,
+     .results = 0},
 };
 
-struct JobContracts : Journey, testing::WithParamInterface<JobContract> {};
+struct JobContracts : Journey, testing::WithParamInterface<JobContract> {
+    /// Runs `DISABLED_TheProgramThatIsKilled` of this row on this machine, and kills it once its job polls.
+    void killWhilePolling(const JobRoad& road) {
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("JOURNEY_DOCUMENTS", machine.platform.folders.documents);
+        environment.insert("JOURNEY_SETTINGS", sandbox.settingsFile().c_str());
+        environment.insert("JOURNEY_PASSWORD", sandbox.seededMember().password.c_str());
+        environment.insert("TMPDIR", machine.root.path());
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(
+            QCoreApplication::applicationFilePath(),
+            {"--gtest_also_run_disabled_tests",
+             QString("--gtest_filter=*DISABLED_TheProgramThatIsKilled/%1").arg(GetParam().name.c_str())});
+        // A poll is a read of the job's path once its start has gone out, which a page's other reads of that
+        // path, such as its capabilities, are not.
+        const auto polls = [&] {
+            const std::string poll = road.pollPath();
+            const auto isPoll = [&](const std::string& path) {
+                return poll.ends_with('*') ? path.starts_with(poll.substr(0, poll.size() - 1)) : path == poll;
+            };
+            std::size_t count = 0;
+            bool started = false;
+            for (const auto& request : sandbox.requests()) {
+                started = started || (request.method == "POST" && request.path == road.startPath());
+                count += started && request.method == "GET" && isPoll(request.path);
+            }
+            return count;
+        };
+        std::ignore = waitUntil([&] { return polls() > 0 || program.state() == QProcess::NotRunning; }, 120s);
+        ASSERT_EQ(program.state(), QProcess::Running) << program.readAll().toStdString();
+        program.kill();
+        program.waitForFinished();
+        ASSERT_GE(polls(), 1u);
+    }
+};
 
-std::set<std::string> requestIdsOf(const std::vector<sandbox::Received>& requests) {
+/// Not a test: the program that `KillWhilePolling` kills. Its clock moves only until the first poll, so
+/// it polls once and then waits.
+TEST_P(JobContracts, DISABLED_TheProgramThatIsKilled) {
+    const QString documents = qEnvironmentVariable("JOURNEY_DOCUMENTS");
+    ASSERT_NE(documents, "");
+    machine.platform.folders.documents = documents;
+    settings = Settings::fromFile(qEnvironmentVariable("JOURNEY_SETTINGS"));
+    signIn({.uid = {},
+            .email = sandbox.seededMember().email,
+            .password = qgetenv("JOURNEY_PASSWORD").toStdString()});
+    const std::unique_ptr<JobRoad> road = GetParam().road(*this);
+    road->open();
+    road->press();
+    for (int second = 0; second < 10; ++second) {
+        settle(300);
+        advance(1s);
+    }
+    settle(120'000);
+}
+
+std::set<std::string> requestIdsOf(const std::vector<sandbox::Received>& requests, const std::string& key) {
     std::set<std::string> ids;
     for (const auto& request : requests)
-        ids.insert(textAt(Json::parse(request.body), "requestId").toStdString());
+        ids.insert(textAt(Json::parse(request.body), key).toStdString());
     return ids;
 }
 
 TEST_P(JobContracts, HoldsAfterItsFault) {
     const JobContract& row = GetParam();
     const std::unique_ptr<JobRoad> road = row.road(*this);
+    if (row.steps.front() == KillWhilePolling)
+        ASSERT_NO_FATAL_FAILURE(killWhilePolling(*road));
+    signIn();
     bool open = false;
     std::vector<JobRoad::Outcome> outcomes;
     for (const Step step : row.steps) {
+        if (step == KillWhilePolling)
+            continue;
         if (step == Leave || step == Restart) {
             step == Leave ? road->leave() : restart();
             open = false;
@@ -148,7 +328,7 @@ TEST_P(JobContracts, HoldsAfterItsFault) {
     const auto starts = sandbox.requests("POST", road->startPath());
     EXPECT_EQ(starts.size(), row.starts);
     if (row.oneRequestId)
-        EXPECT_EQ(requestIdsOf(starts).size(), 1u);
+        EXPECT_EQ(requestIdsOf(starts, road->requestIdKey()).size(), 1u);
     EXPECT_EQ(sandbox.charges().size(), row.charges);
     EXPECT_EQ(sandbox.requests("POST", road->uploadPath()).size(), row.uploads);
 

@@ -11,34 +11,19 @@ namespace {
 
 using Outcome = JobRoad::Outcome;
 
-/// Lets job time pass, a few seconds at once, until the page shows `finished` or `offered`.
-Outcome settleInto(Journey& app, const std::function<bool()>& finished,
-                   const std::function<bool()>& offered) {
-    for (int steps = 0; steps < 60; ++steps) {
-        if (waitUntil([&] { return finished() || offered(); }, 100ms))
-            return finished() ? Outcome::Finished : Outcome::Offered;
-        app.advance(5s);
-    }
-    return Outcome::Held;
-}
-
 class PhotoSelectRoad : public JobRoad {
 public:
     explicit PhotoSelectRoad(Journey& app) : app_(app) {}
 
     void open() override {
-        if (!std::exchange(signedIn_, true))
-            app_.signIn();
+        road_.openPhotoSelect();
         // The picks and the portrait outlast the page and the program.
-        if (std::exchange(prepared_, true))
-            road_.openPhotoSelect();
-        else
-            road_.prepare();
+        if (!app_.showsText("3 / 5") || !app_.showsText("Your photo is ready.")) {
+            road_.pick(3);
+            road_.addPhoto();
+        }
     }
-    Outcome start() override {
-        road_.create();
-        return look();
-    }
+    void press() override { road_.create(); }
     Outcome look() override {
         return settleInto(
             app_, [this] { return app_.navigator().names().last() == SelectedImageResultRoute::name; },
@@ -51,13 +36,12 @@ public:
 
     std::string startPath() const override { return MainRoad::startPath; }
     std::string uploadPath() const override { return MainRoad::uploadPath; }
+    std::string pollPath() const override { return MainRoad::jobPaths; }
     std::string kind() const override { return MainRoad::jobKind; }
 
 private:
     Journey& app_;
     MainRoad road_{app_};
-    bool signedIn_ = false;
-    bool prepared_ = false;
 };
 
 class GlowUpRoad : public JobRoad {
@@ -65,19 +49,16 @@ public:
     explicit GlowUpRoad(Journey& app) : app_(app) {}
 
     void open() override {
-        if (!std::exchange(signedIn_, true))
-            app_.signIn();
         // The job belongs to the photo's bytes, not to its name.
         const QString file = app_.machine.path(opened_++ ? "renamed.png" : "me.PNG");
         writeFileAtomically(file, photo_);
         std::ignore = app_.navigator().open(IdentityMakeoverRoute{file});
         app_.item("makeover-consent");
     }
-    Outcome start() override {
+    void press() override {
         if (!app_.item("makeover-consent")->property("checked").toBool())
             app_.press("makeover-consent");
         app_.press("makeover-start");
-        return look();
     }
     Outcome look() override {
         return settleInto(
@@ -92,13 +73,13 @@ public:
 
     std::string startPath() const override { return "/v1/identity-makeovers/jobs"; }
     std::string uploadPath() const override { return MainRoad::uploadPath; }
+    std::string pollPath() const override { return "/v1/identity-makeovers/*"; }
     std::string kind() const override { return "makeover"; }
 
 private:
     Journey& app_;
     const QByteArray photo_ = QByteArray::fromStdString(sandbox::samplePicture({180, 320}));
     int opened_ = 0;
-    bool signedIn_ = false;
 };
 
 class QuickStudioRoad : public JobRoad {
@@ -106,15 +87,13 @@ public:
     explicit QuickStudioRoad(Journey& app) : app_(app) {}
 
     void open() override {
-        if (!std::exchange(signedIn_, true))
-            app_.signIn();
         const QString file = app_.machine.path("me.png");
         writeFileAtomically(file, photo_);
         std::ignore =
             app_.navigator().open(QuickStudioRoute{.field = "dance", .photo = file, .entryId = "contract"});
         app_.item("beauty-primary-action");
     }
-    Outcome start() override {
+    void press() override {
         std::ignore = waitUntil([this] { return offers("이 분위기로 시작하기") || isOffered(); });
         if (offers("이 분위기로 시작하기")) {
             app_.press("beauty-primary-action");
@@ -124,7 +103,6 @@ public:
         if (!waitUntil([this] { return isOffered(); }))
             throw std::runtime_error("The quick studio offers no start.");
         app_.press("beauty-primary-action");
-        return look();
     }
     Outcome look() override {
         return settleInto(app_, [this] { return app_.shows("quick-save"); }, [this] { return isOffered(); });
@@ -133,6 +111,7 @@ public:
 
     std::string startPath() const override { return "/v1/beauty/projects"; }
     std::string uploadPath() const override { return "/v1/beauty/assets"; }
+    std::string pollPath() const override { return "/v1/beauty/projects/*"; }
     std::string kind() const override { return "quick-operation"; }
 
 private:
@@ -148,10 +127,19 @@ private:
 
     Journey& app_;
     const QByteArray photo_ = QByteArray::fromStdString(sandbox::samplePicture({180, 320}));
-    bool signedIn_ = false;
 };
 
 } // namespace
+
+Outcome settleInto(Journey& app, const std::function<bool()>& finished,
+                   const std::function<bool()>& offered) {
+    for (int steps = 0; steps < 60; ++steps) {
+        if (waitUntil([&] { return finished() || offered(); }, 100ms))
+            return finished() ? Outcome::Finished : Outcome::Offered;
+        app.advance(5s);
+    }
+    return Outcome::Held;
+}
 
 std::unique_ptr<JobRoad> photoSelectRoad(Journey& app) {
     return std::make_unique<PhotoSelectRoad>(app);

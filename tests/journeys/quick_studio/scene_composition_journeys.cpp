@@ -66,9 +66,10 @@ TEST_F(SceneJourney, AVerifiedFinishedCompositionIsHandedToTheBeautyStudio) {
     press("scene-makeup");
     const auto studio = std::any_cast<BeautyStudioRoute>(requested.last().second);
     EXPECT_EQ(studio.photo, file);
-    EXPECT_EQ(studio.selection["compositionProjectId"], made.projectId);
-    EXPECT_EQ(studio.selection["resultAssetId"], made.resultAssetId);
-    EXPECT_EQ(studio.selection["sceneSelection"]["sha256"], sceneDigest.toStdString());
+    ASSERT_TRUE(studio.selection.has_value());
+    EXPECT_EQ((*studio.selection)["compositionProjectId"], made.projectId);
+    EXPECT_EQ((*studio.selection)["resultAssetId"], made.resultAssetId);
+    EXPECT_EQ((*studio.selection)["sceneSelection"]["sha256"], sceneDigest.toStdString());
     EXPECT_TRUE(sandbox.requests("POST", "/v1/beauty/projects*").empty()) << "it never starts a composition";
 }
 

@@ -15,6 +15,7 @@ Response addFault(World& world, const Request& request) {
         {"delay", Fault::delay(Millis(body.value("milliseconds", 5000)))},
         {"reset", Fault::reset()},
         {"stall", Fault::stall()},
+        {"unsized", Fault::unsized()},
         {"cutBody", Fault::cutBody()},
         {"wrongBytes", Fault::wrongBytes()},
         {"dropAnswer", Fault::dropAnswer()}};

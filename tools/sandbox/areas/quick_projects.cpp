@@ -1,6 +1,7 @@
-// The quick studio's side of the beauty service: its capabilities, quick briefs, and a project's creation and
-// operations. Reading a project and the list of projects belong to the makeup records.
-#include "sandbox/area.h"
+// The quick studio's side of the beauty service: quick briefs, and a project's creation and operations. The
+// capabilities, briefs and creation share their paths with the makeup studio (beauty_requests.cpp); reading a
+// project and the list of projects belong to the makeup records.
+#include "sandbox/areas/beauty_requests.h"
 #include "sandbox/world/projects.h"
 
 namespace sv::sandbox {
@@ -8,23 +9,15 @@ namespace {
 
 constexpr auto projectKind = "beauty-project";
 
-Response capabilities(World& world, const Request& request) {
-    request.expectNoBody();
-    Json answer = world.section("beautyCapabilities");
-    if (answer.empty())
-        answer = {{"quickEnabled", true},     {"filmEnabled", true},       {"singleImageFilmEnabled", true},
-                  {"filmEngine", "minimax"},  {"filmModel", "MiniMax-H3"}, {"filmReferenceEnabled", true},
-                  {"idolImageEnabled", true}, {"maxProjectBudget", 3}};
-    return Response::json(answer);
-}
-
 Json steps() {
     return Json::array({{{"label", "피부 바탕"}, {"guide", "톤업 크림을 얇게 펴 바르고 결을 정돈해요."}},
                         {{"label", "눈매"}, {"guide", "은은한 음영으로 눈꼬리를 길게 빼요."}},
                         {{"label", "마무리"}, {"guide", "촉촉한 립으로 분위기를 완성해요."}}});
 }
 
-Response brief(World& world, const Request& request) {
+} // namespace
+
+Response quickBrief(World& world, const Request& request) {
     using namespace shape;
     const Json body =
         request.json({{"mode", is("quick")},
@@ -52,6 +45,8 @@ Response brief(World& world, const Request& request) {
     return Response::json(made, 201);
 }
 
+namespace {
+
 const Json& issuedBrief(World& world, const std::string& owner, const std::string& id) {
     const Json& issued = world.section("quickBriefs")["issued"];
     if (!issued.contains(id) || issued[id]["owner"] != owner)
@@ -59,14 +54,16 @@ const Json& issuedBrief(World& world, const std::string& owner, const std::strin
     return issued[id]["brief"];
 }
 
-Response create(World& world, const Request& request) {
+} // namespace
+
+Response quickProject(World& world, const Request& request) {
     using namespace shape;
     const Json body =
         request.json({{"videoOnly", optional(is(true))},
                       {"requestId", id()},
                       {"sourceId", id()},
                       {"look", object({{"mood", text()}, {"change", text()}, {"wish", text()}})},
-                      {"budget", integer(1, 10)},
+                      {"budget", integer(1)},
                       {"consent", is(true)},
                       {"briefId", id()},
                       {"policyVersion", text(1, 40)},
@@ -77,6 +74,8 @@ Response create(World& world, const Request& request) {
         throw Malformed("the look or policy version is not the brief's");
     if (!world.assets.get(request.member, body["sourceId"]).mime.starts_with("image/"))
         throw Malformed("sourceId is no picture");
+    if (body["budget"].get<std::int64_t>() > beautyCapabilities(world).value("maxProjectBudget", 0))
+        throw Refusal(422, "전체 제작 예산이 계정 한도를 넘었습니다.");
 
     const bool existed = world.jobs.findByRequest(request.member, projectKind, body["requestId"]);
     Job& job = world.startJob({.owner = request.member,
@@ -98,6 +97,8 @@ Response create(World& world, const Request& request) {
     answer.update(projectOf(job));
     return Response::json(answer, existed ? 200 : 201);
 }
+
+namespace {
 
 Job& projectFor(World& world, const Request& request) {
     Job& job = world.jobs.get(request.member, projectKind, request.captures[0]);
@@ -228,9 +229,6 @@ Response refresh(World& world, const Request& request) {
 }
 
 const Area area([](Routes& routes) {
-    routes.get("/v1/beauty/capabilities", capabilities);
-    routes.post("/v1/beauty/briefs", brief);
-    routes.post("/v1/beauty/projects", create);
     routes.post("/v1/beauty/projects/{id}/generate", generate);
     routes.post("/v1/beauty/projects/{id}/review", review);
     routes.post("/v1/beauty/projects/{id}/refresh", refresh);

@@ -12,6 +12,7 @@ struct Fault {
         Delay,      ///< the work is done, the answer follows after `wait` of real time
         Hold,       ///< the work is done, the answer follows at `Sandbox::release`
         Stall,      ///< half of the body is sent, the rest at `Sandbox::release`
+        Unsized,    ///< as `Stall`, but in chunks and without a length, so that only reading shows the size
         CutBody,    ///< half of the body is sent, then the connection ends
         WrongBytes, ///< the body keeps its length, but its second half is changed
         DropAnswer, ///< the work is done, then the connection ends without an answer
@@ -33,6 +34,7 @@ struct Fault {
     static Fault delay(Millis wait) { return {Kind::Delay, {}, wait}; }
     static Fault hold() { return {Kind::Hold}; }
     static Fault stall() { return {Kind::Stall}; }
+    static Fault unsized() { return {Kind::Unsized}; }
     static Fault cutBody() { return {Kind::CutBody}; }
     static Fault wrongBytes() { return {Kind::WrongBytes}; }
     static Fault dropAnswer() { return {Kind::DropAnswer}; }

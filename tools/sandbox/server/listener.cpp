@@ -110,6 +110,8 @@ void Listener::handle(const httplib::Request& in, httplib::Response& out) {
     case Fault::Kind::Stall:
     case Fault::Kind::CutBody:
         return sendInHalves(out, response, fault->kind == Fault::Kind::Stall);
+    case Fault::Kind::Unsized:
+        return sendInChunks(out, response);
     case Fault::Kind::WrongBytes:
         for (std::size_t i = response.body.size() / 2; i < response.body.size(); ++i)
             response.body[i] = static_cast<char>(~response.body[i]);
@@ -128,6 +130,24 @@ void Listener::sendInHalves(httplib::Response& out, const Response& response, bo
         return sink.write(body.data() + sent, body.size() - sent);
     };
     out.set_content_provider(response.body.size(), response.contentType, provide);
+}
+
+void Listener::sendInChunks(httplib::Response& out, const Response& response) {
+    static constexpr std::size_t chunk = 64 << 10;
+    const std::size_t half = (response.body.size() + 1) / 2;
+    const auto provide = [this, half, sent = std::size_t(0),
+                          body = response.body](size_t, httplib::DataSink& sink) mutable {
+        if (sent == half)
+            waitForRelease();
+        if (sent == body.size()) {
+            sink.done();
+            return true;
+        }
+        const std::size_t size = std::min(chunk, (sent < half ? half : body.size()) - sent);
+        sent += size;
+        return sink.write(body.data() + sent - size, size);
+    };
+    out.set_chunked_content_provider(response.contentType, provide);
 }
 
 } // namespace sv::sandbox

@@ -36,6 +36,7 @@ public:
 
 private:
     void handle(const httplib::Request& in, httplib::Response& out);
+    void sendInChunks(httplib::Response& out, const Response& response);
     void sendInHalves(httplib::Response& out, const Response& response, bool stall);
     void waitForRelease(Millis longest = std::chrono::hours(24));
 

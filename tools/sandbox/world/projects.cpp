@@ -29,6 +29,11 @@ QuickProject addQuickProject(World& world, const std::string& owner, const std::
     return {job.id, operationId, sourceId, assetId};
 }
 
+bool isQuickProject(const Job& project) {
+    return project.kind == "beauty-project" &&
+           project.notes.value("project", Json::object()).contains("operations");
+}
+
 Json& projectOf(Job& project) {
     Json& record = project.notes["project"];
     if (!record.contains("revision"))

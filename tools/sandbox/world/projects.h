@@ -20,6 +20,10 @@ QuickProject addQuickProject(World& world, const std::string& owner, const std::
 
 namespace sv::sandbox {
 
+/// Whether a "beauty-project" job is the quick studio's, whose record holds its operations, rather than the
+/// makeup studio's.
+bool isQuickProject(const Job& project);
+
 /// The project record of a "beauty-project" job, as its snapshot carries it.
 Json& projectOf(Job& project);
 

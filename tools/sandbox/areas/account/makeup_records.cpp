@@ -16,13 +16,31 @@ const char* stateOf(World& world, const Job& job) {
     }
 }
 
+// A project of the makeup studio tells its progress as a rising revision, and once finished its film.
+void addStudioProgress(World& world, const Job& job, Json& record) {
+    const std::string source = job.input["sourceId"];
+    const bool finished = job.phase(world.now()) == Job::Phase::done;
+    const auto elapsed = (world.now() - job.started) / std::chrono::seconds(4);
+    record["status"] = finished ? "finished" : "running";
+    record["revision"] = finished ? 100 : 1 + elapsed;
+    record["sourceId"] = source;
+    if (finished) {
+        Job& made = world.jobs.get(job.owner, job.kind, job.id);
+        record["master"] = world.filmOf(made, source);
+    }
+}
+
+// A project of the quick studio moves its operations on with the sandbox's time first.
 Json recordOf(World& world, Job& job) {
-    if (job.kind == "beauty-project")
+    const bool quick = isQuickProject(job);
+    if (quick)
         advanceProject(world, job);
     Json record{{"id", job.id}, {"state", stateOf(world, job)}, {"created", isoTime(job.started)}};
     if (job.input.contains("look"))
         record["look"] = job.input["look"];
     record.update(job.notes.value("project", Json::object()));
+    if (!quick && job.input.contains("briefId"))
+        addStudioProgress(world, job, record);
     return record;
 }
 
