@@ -4,6 +4,7 @@
 #include "practice/flow/coaching_flow_model.h"
 #include "practice/recommendations/style_recommendations_model.h"
 #include "practice/review/scene_review_model.h"
+#include "practice/scene_composition/scene_composition_model.h"
 #include "practice/survey/survey_coaching_model.h"
 #include "practice/video_page/video_page_model.h"
 
@@ -17,6 +18,7 @@ void registerPracticeRoutes(RouteTable& routes) {
     routes.embedded<ArchivedTrainingRoute, ArchivedTrainingModel>("Practice.ArchivedTrainingView");
     routes.embedded<StyleRecommendationsRoute, StyleRecommendationsModel>(
         "Practice.CoachingStyleRecommendations");
+    routes.page<SceneCompositionRoute, SceneCompositionModel>("Practice.SceneCompositionPage");
 }
 
 } // namespace sv

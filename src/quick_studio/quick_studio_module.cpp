@@ -1,11 +1,14 @@
 #include "quick_studio/quick_studio_module.h"
 
+#include "quick_studio/montage/photo_studio_model.h"
+#include "quick_studio/studio/quick_studio_model.h"
 #include "ui/navigation/route_table.h"
 
 namespace sv {
 
 void registerQuickStudioRoutes(RouteTable& routes) {
-    (void)routes;
+    routes.page<QuickStudioRoute, QuickStudioModel>("QuickStudio.QuickStudioPage");
+    routes.page<PhotoStudioRoute, PhotoStudioModel>("QuickStudio.PhotoStudioPage");
 }
 
 } // namespace sv

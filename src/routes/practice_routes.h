@@ -89,4 +89,17 @@ struct StyleRecommendationsRoute {
     std::function<void(const QString& templateId)> onSelectStyle = {};
 };
 
+/// Puts the member's portrait into a chosen stage scene: proves scene and photo to the service, and offers a
+/// finished composition that the service already holds. It never starts one.
+struct SceneCompositionRoute {
+    static constexpr auto name = "scene-composition";
+
+    /// The stage image's reference, as the stage catalogue lists it.
+    QString sceneSource;
+    /// The path of the member's portrait; empty for none.
+    QString photo = {};
+    /// The service's id of that portrait, when it is already uploaded.
+    QString sourceId = {};
+};
+
 } // namespace sv

@@ -293,5 +293,30 @@ TEST_F(ImageLink, ATasteResultMustBeAJpegOfItsDigest) {
     EXPECT_EQ(link(jpeg, {{"sourceRequestId", 7}, {"resultAssetId", resultId}}), "!source_missing");
 }
 
+// The makeup studio and the quick studio call the same beauty paths; each body is answered by its own studio.
+// A body that fits neither is malformed, which fails any test that sends one.
+struct SharedPaths : ScreenTest {
+    SharedPaths() {
+        connectToSandbox(*services, sandbox);
+        openAccount(sandbox.memberId());
+        api = std::make_shared<BeautyApi>(services->find<CloudApi>());
+    }
+
+    TestSandbox sandbox;
+    std::shared_ptr<BeautyApi> api;
+};
+
+TEST_F(SharedPaths, EachStudioIsAnsweredByItsOwnProtocol) {
+    const Json capabilities = await(api->request("capabilities"));
+    EXPECT_TRUE(capabilities.value("enabled", false) && capabilities.value("quickEnabled", false));
+    const Json makeup =
+        await(api->request("briefs", Json{{"survey", {{"tone", "warm"}}}, {"surveyJobId", nullptr}}));
+    EXPECT_EQ(textAt(makeup, "version"), "makeup-policy-3");
+    const Json preferences = {
+        {"mood", "rose"}, {"change", "natural"}, {"wish", ""}, {"field", "dance"}, {"coachId", ""}};
+    const Json quick = await(api->request("briefs", Json{{"mode", "quick"}, {"preferences", preferences}}));
+    EXPECT_EQ(textAt(quick, "mode"), "quick");
+}
+
 } // namespace
 } // namespace sv::test

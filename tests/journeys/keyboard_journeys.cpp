@@ -8,6 +8,7 @@
 #include "routes/film_routes.h"
 #include "routes/practice_routes.h"
 #include "routes/saving_routes.h"
+#include "routes/studio_routes.h"
 #include "support/journey/debut_road.h"
 #include "support/journey/journey.h"
 #include "support/journey/main_road.h"
@@ -118,6 +119,22 @@ const Screen screens[] = {
      [](RunningApp& app) {
          app.signIn();
          app.navigator().open(IdentityMakeoverRoute{MainRoad(app).portrait()});
+     }},
+    {"QuickStudio",
+     [](RunningApp& app) {
+         app.signIn();
+         app.navigator().open(
+             QuickStudioRoute{.field = "dance", .photo = MainRoad(app).portrait(), .entryId = "keys"});
+         app.press("beauty-primary-action");
+         app.item("quick-guidance");
+     }},
+    {"PhotoMontage", asMember<PhotoStudioRoute>},
+    {"SceneComposition",
+     [](RunningApp& app) {
+         app.signIn();
+         app.navigator().open(SceneCompositionRoute{.sceneSource = "assets/images/idol-archive-30.png",
+                                                    .photo = MainRoad(app).portrait()});
+         app.item("scene-create");
      }},
     {"CoachCheckIn",
      [](RunningApp& app) {

@@ -16,6 +16,7 @@ PAGES = {
     "Video library": (["home.week.library"], "pc-video-library"),
     "Idol film": (["home.gate.idol", "pc-tab-14"], "pc-part-secondary"),
     "Console": (["home.gate.idol", "pc-tab-14", "pc-part-secondary"], "ptz-console"),
+    "Photo montage": (["home.gate.guide", "guidebook-step-debut", "debut-tool-montage"], "photo-studio"),
     "Coaching": (["home.gate.casting"], "taste-survey-hub"),
     "Open studio": (["home.gate.idol", "pc-tab-18", "pc-part-primary"], "public-studio"),
 }

@@ -1,5 +1,6 @@
 #include "sandbox/sandbox.h"
 #include "sandbox/world/content.h"
+#include "sandbox/world/scenes.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
         if (arguments.isSet(assets)) {
             sandbox.with([&](sv::sandbox::World& world) {
                 publishFirstContent(world, arguments.value(assets).toStdString());
+                registerPackagedScenes(world, arguments.value(assets).toStdString());
             });
         }
         greet(sandbox);

@@ -81,6 +81,7 @@ struct JobContract {
 
 std::unique_ptr<JobRoad> photoSelectRoad(Journey& app);
 std::unique_ptr<JobRoad> glowUpRoad(Journey& app);
+std::unique_ptr<JobRoad> quickStudioRoad(Journey& app);
 std::unique_ptr<JobRoad> coachImageRoad(Journey& app);
 std::unique_ptr<JobRoad> debutRoad(Journey& app);
 std::unique_ptr<JobRoad> sceneReviewRoad(Journey& app);

@@ -100,6 +100,30 @@ const std::vector<JobContract> contracts = {
      .shown = "중복 생성하지 않고 기존 요청을 보존했습니다.",
      .results = 0},
 
+    // The quick studio: a project is created once, and its first picture is made without a further press.
+    // The creation and each operation are charged under their own request ids.
+    {.name = "QuickStudio_Finishes", .road = quickStudioRoad, .outcomes = {Finished}, .charges = 2},
+    {.name = "QuickStudio_CreateAnswerDroppedThenRestart",
+     .road = quickStudioRoad,
+     .fault = onStart({Fault::dropAnswer()}),
+     .steps = {Start, Restart, Start},
+     .outcomes = {Offered, Finished},
+     .starts = 2,
+     .charges = 2},
+    {.name = "QuickStudio_CreateNeverArrived",
+     .road = quickStudioRoad,
+     .fault = onStart({Fault::reset()}),
+     .steps = {Start, Start},
+     .outcomes = {Offered, Finished},
+     .starts = 2,
+     .charges = 2},
+    {.name = "QuickStudio_OperationFailed",
+     .road = quickStudioRoad,
+     .fault = attention,
+     .steps = {Start, Start},
+     .outcomes = {Offered, Finished},
+     .charges = 3},
+
     // The coach chat's debut photo. Its request id lives only in memory, so a request that never arrived is
     // asked for anew; one whose answer was lost is followed through the session.
     {.name = "CoachImage_Finishes", .road = coachImageRoad, .outcomes = {Finished}, .results = 0},

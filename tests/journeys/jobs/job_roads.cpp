@@ -2,6 +2,7 @@
 #include "journeys/jobs/job_contract.h"
 #include "routes/beauty_routes.h"
 #include "routes/creation_routes.h"
+#include "routes/studio_routes.h"
 #include "sandbox/media/picture.h"
 #include "support/journey/main_road.h"
 
@@ -81,6 +82,53 @@ private:
     int opened_ = 0;
 };
 
+class QuickStudioRoad : public JobRoad {
+public:
+    explicit QuickStudioRoad(Journey& app) : app_(app) {}
+
+    void open() override {
+        const QString file = app_.machine.path("me.png");
+        writeFileAtomically(file, photo_);
+        std::ignore =
+            app_.navigator().open(QuickStudioRoute{.field = "dance", .photo = file, .entryId = "contract"});
+        app_.item("beauty-primary-action");
+    }
+    void press() override {
+        std::ignore = waitUntil([this] { return offers("이 분위기로 시작하기") || isOffered(); });
+        if (offers("이 분위기로 시작하기")) {
+            app_.press("beauty-primary-action");
+            for (const char* consent : {"quick-guidance", "quick-rights", "quick-data"})
+                app_.press(consent);
+        }
+        if (!waitUntil([this] { return isOffered(); }))
+            throw std::runtime_error("The quick studio offers no start.");
+        app_.press("beauty-primary-action");
+    }
+    Outcome look() override {
+        return settleInto(app_, [this] { return app_.shows("quick-save"); }, [this] { return isOffered(); });
+    }
+    void leave() override { app_.navigator().back(); }
+
+    std::string startPath() const override { return "/v1/beauty/projects"; }
+    std::string uploadPath() const override { return "/v1/beauty/assets"; }
+    std::string pollPath() const override { return "/v1/beauty/projects/*"; }
+    std::string kind() const override { return "quick-operation"; }
+
+private:
+    bool offers(const char* label) const {
+        const QQuickItem* button = app_.find("beauty-primary-action");
+        return button && button->isEnabled() && button->property("label").toString() == label;
+    }
+    bool isOffered() const {
+        return std::ranges::any_of(std::array{"나의 첫 이미지 만들기", "접수한 제작 연결",
+                                              "접수했던 요청 이어가기", "제작 다시 시도"},
+                                   [this](const char* label) { return offers(label); });
+    }
+
+    Journey& app_;
+    const QByteArray photo_ = QByteArray::fromStdString(sandbox::samplePicture({180, 320}));
+};
+
 } // namespace
 
 Outcome settleInto(Journey& app, const std::function<bool()>& finished,
@@ -99,6 +147,10 @@ std::unique_ptr<JobRoad> photoSelectRoad(Journey& app) {
 
 std::unique_ptr<JobRoad> glowUpRoad(Journey& app) {
     return std::make_unique<GlowUpRoad>(app);
+}
+
+std::unique_ptr<JobRoad> quickStudioRoad(Journey& app) {
+    return std::make_unique<QuickStudioRoad>(app);
 }
 
 std::function<void(Journey&, const JobRoad&)> onStart(std::vector<sandbox::Fault> faults) {

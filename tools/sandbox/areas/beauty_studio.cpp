@@ -1,9 +1,10 @@
-// The makeup studio's paths: what the service offers, the survey results, the sharing grant, the brief and
-// the project request. A project is read back through the makeup records.
+// The makeup studio's paths: the templates, the survey results, the sharing grant, the brief and the project
+// request. The capabilities and the last two share their paths with the quick studio (beauty_requests.cpp);
+// a project is read back through the makeup records.
 //
 // Tests steer it through the section "beautyStudio": "capabilities" and "sharing" replace the answers, and
 // "priceKrw" the brief's price.
-#include "sandbox/area.h"
+#include "sandbox/areas/beauty_requests.h"
 
 namespace sv::sandbox {
 namespace {
@@ -12,28 +13,6 @@ constexpr int projectPoints = 30;
 
 Json& settingsOf(World& world) {
     return world.section("beautyStudio");
-}
-
-Json capabilities(World& world) {
-    if (const Json& set = settingsOf(world).value("capabilities", Json()); set.is_object())
-        return set;
-    return {{"enabled", true},
-            {"imageReserve", 6},
-            {"videoReserve", 1},
-            {"maxProjectBudget", 120},
-            {"cameraFilmVersion", "makeup-six-v1"},
-            {"policy",
-             {{"questions",
-               {{"tone",
-                 {{"label", "피부 톤"},
-                  {"options", {{"warm", "웜 톤"}, {"cool", "쿨 톤"}, {"neutral", "뉴트럴"}}}}},
-                {"finish",
-                 {{"label", "원하는 마무리"},
-                  {"options", {{"dewy", "촉촉한 광"}, {"matte", "보송한 매트"}}}}}}}}}};
-}
-
-Response readCapabilities(World& world, const Request&) {
-    return Response::json(capabilities(world));
 }
 
 Response listTemplates(World&, const Request&) {
@@ -55,7 +34,9 @@ Response readSharing(World& world, const Request&) {
     return Response::json({{"eligible", false}});
 }
 
-Response prepareBrief(World& world, const Request& request) {
+} // namespace
+
+Response makeupBrief(World& world, const Request& request) {
     const Json body = request.json({{"survey", shape::any()},
                                     {"surveyJobId", shape::nullable(shape::text(1, 80))},
                                     {"conceptPlan", shape::optional(shape::any())}});
@@ -83,7 +64,7 @@ Response prepareBrief(World& world, const Request& request) {
           {{"eligible", sharing.value("eligible", false)}, {"version", sharing.value("version", Json())}}}});
 }
 
-Response createProject(World& world, const Request& request) {
+Response makeupProject(World& world, const Request& request) {
     const Json body = request.json(
         {{"sourceId", shape::id()},
          {"compositionResult",
@@ -106,7 +87,7 @@ Response createProject(World& world, const Request& request) {
     const Json& briefs = settingsOf(world).value("briefs", Json::object());
     if (briefs.value(body["briefId"].get<std::string>(), std::string()) != request.member)
         throw Refusal(404, "메이크업 안내를 찾을 수 없습니다.");
-    if (body["budget"].get<std::int64_t>() > capabilities(world).value("maxProjectBudget", 0))
+    if (body["budget"].get<std::int64_t>() > beautyCapabilities(world).value("maxProjectBudget", 0))
         throw Refusal(422, "전체 제작 예산이 계정 한도를 넘었습니다.");
     if (!body["dataConsent"].get<bool>() && !body.contains("publicSharingConsent"))
         throw Refusal(402, "결제 확인 후 제작됩니다.");
@@ -123,13 +104,12 @@ Response createProject(World& world, const Request& request) {
                           201);
 }
 
+namespace {
+
 const Area area([](Routes& routes) {
-    routes.get("/v1/beauty/capabilities", readCapabilities);
     routes.get("/v1/beauty/templates", listTemplates);
     routes.get("/v1/beauty/survey-results", listSurveyResults);
     routes.get("/v1/beauty/sharing-eligibility", readSharing);
-    routes.post("/v1/beauty/briefs", prepareBrief);
-    routes.post("/v1/beauty/projects", createProject);
 });
 
 } // namespace

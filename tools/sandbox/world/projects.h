@@ -17,3 +17,20 @@ QuickProject addQuickProject(World& world, const std::string& owner, const std::
                              const std::string& headline = {}, std::string photo = {});
 
 } // namespace sv::sandbox
+
+namespace sv::sandbox {
+
+/// Whether a "beauty-project" job is the quick studio's, whose record holds its operations, rather than the
+/// makeup studio's.
+bool isQuickProject(const Job& project);
+
+/// The project record of a "beauty-project" job, as its snapshot carries it.
+Json& projectOf(Job& project);
+
+/// Moves the project's running operations on with the sandbox's time; each change raises its revision.
+void advanceProject(World& world, Job& project);
+
+/// The job behind one operation of a project, which charges once a request id.
+inline constexpr auto operationKind = "quick-operation";
+
+} // namespace sv::sandbox

@@ -1,5 +1,6 @@
 // The lists of a member's makeup work, and the consents to learn from it (the profile's "learningConsents").
 #include "sandbox/area.h"
+#include "sandbox/world/projects.h"
 
 namespace sv::sandbox {
 namespace {
@@ -29,12 +30,16 @@ void addStudioProgress(World& world, const Job& job, Json& record) {
     }
 }
 
-Json recordOf(World& world, const Job& job) {
+// A project of the quick studio moves its operations on with the sandbox's time first.
+Json recordOf(World& world, Job& job) {
+    const bool quick = isQuickProject(job);
+    if (quick)
+        advanceProject(world, job);
     Json record{{"id", job.id}, {"state", stateOf(world, job)}, {"created", isoTime(job.started)}};
     if (job.input.contains("look"))
         record["look"] = job.input["look"];
     record.update(job.notes.value("project", Json::object()));
-    if (job.input.contains("briefId"))
+    if (!quick && job.input.contains("briefId"))
         addStudioProgress(world, job, record);
     return record;
 }
@@ -47,7 +52,7 @@ Response readProject(World& world, const Request& request) {
 Handler listOf(std::string key, std::string kind) {
     return [key, kind](World& world, const Request& request) {
         Json newestFirst = Json::array();
-        for (const Job* job : world.jobs.of(request.member, kind))
+        for (Job* job : world.jobs.of(request.member, kind))
             newestFirst.insert(newestFirst.begin(), recordOf(world, *job));
         return Response::json({{key, newestFirst}});
     };

@@ -1,0 +1,156 @@
+// How an answer about the project is applied: in turn, never going back, with its files fetched once and its
+// results filed among the member's saved results.
+#include "base/async/background.h"
+#include "beauty/saved/saved_results_repository.h"
+#include "cloud/api/beauty_api.h"
+#include "core/store/corvel_store.h"
+#include "quick_studio/engine/quick_project.h"
+#include "quick_studio/studio/quick_studio_model.h"
+
+#include <QFileInfo>
+
+namespace sv {
+namespace {
+
+bool isFilled(const QString& path) {
+    const QFileInfo file(path);
+    return file.exists() && file.size() > 0;
+}
+
+} // namespace
+
+Task<> QuickStudioModel::receive(Json snapshot, bool fetchMissing) {
+    // One step at a time, in the order handed in; a failed step does not hold up the next.
+    const auto turn = co_await receiving_.take();
+    co_await receiveProject(std::move(snapshot), fetchMissing);
+}
+
+Task<> QuickStudioModel::receiveProject(Json incoming, bool fetchMissing) {
+    if (!sameUser())
+        co_return;
+    if (!quick::isCompleteSnapshot(incoming))
+        throw FormatError(QString("서버 응답을 읽지 못했습니다."));
+    if (!quick::appliesOver(projectId_, snapshot_, incoming))
+        co_return;
+
+    const bool anotherProject = quick::restoresFilmOptions(snapshot_, incoming);
+    if (anotherProject && hasProject())
+        audioId_.reset();
+    snapshot_ = incoming;
+    brief_ = objectAt(objectAt(incoming, "policy"), "brief");
+    videoOnly_ = isTrueAt(incoming, "videoOnly");
+    const Json record = quick::recordWithSnapshot(saved(), incoming);
+    if (const Json& options = valueAt(record, "singleFilmOptions"); anotherProject && options.is_object()) {
+        seconds_ = int(integerAt(options, "seconds").value_or(seconds_));
+        filmMode_ = textAt(options, "filmMode", filmMode_);
+        prompt_ = textAt(options, "prompt");
+    }
+    emit changed();
+    co_await remember(record);
+
+    QMap<QString, QString> files = files_;
+    bool failed = false;
+    for (const QString& id : quick::assetIdsOf(incoming)) {
+        if (!sameUser())
+            co_return;
+        if (files.contains(id) && co_await inBackground([path = files[id]] { return isFilled(path); }))
+            continue;
+        try {
+            const QString path =
+                store().pathFor(quick::resultFileName(uid_, id, quick::kindOfAsset(incoming, id)));
+            if (!co_await inBackground([path] { return isFilled(path); })) {
+                if (!fetchMissing)
+                    continue;
+                co_await api()->download(id, path);
+            }
+            files[id] = path;
+        } catch (const Cancelled&) {
+            throw;
+        } catch (const std::exception&) {
+            failed = true;
+        }
+    }
+    if (!sameUser())
+        co_return;
+    if (repository_ && files.contains(textAt(incoming, "sourceId")))
+        failed = !co_await archive(quick::operationsOf(incoming), files) || failed;
+    if (!sameUser())
+        co_return;
+    files_.insert(files);
+    if (failed && message_.isEmpty())
+        message_ = QString("일부 결과를 불러오지 못했어요. 준비된 결과는 내 결과에서 확인할 수 있어요.");
+    refreshArchived();
+    emit changed();
+}
+
+Task<bool> QuickStudioModel::archive(const std::vector<Json>& operations,
+                                     const QMap<QString, QString>& files) {
+    bool complete = true;
+    const QString sourceId = textAt(snapshot_, "sourceId");
+    for (const Json& operation : operations) {
+        const QString kind = textAt(operation, "kind");
+        const QString assetId = textAt(operation, "assetId");
+        if ((kind != "candidate" && kind != "film" && kind != "voice") || !files.contains(assetId))
+            continue;
+        if (co_await isArchived(assetId))
+            continue;
+        try {
+            const std::optional<Moment> created = parseMoment(textAt(operation, "created"));
+            if (!created)
+                throw FormatError("created");
+            const Json& direction = valueAt(operation, "direction");
+            co_await repository_->save(
+                {.identity = {textAt(snapshot_, "id"), textAt(operation, "id"), sourceId, assetId},
+                 .sourcePath = files[sourceId],
+                 .resultPath = files[assetId],
+                 .resultKind = kind == "candidate" ? "image" : "video",
+                 .created = *created,
+                 .headline =
+                     direction.is_object() ? optionalText(valueAt(direction, "headline")) : std::nullopt});
+        } catch (const Cancelled&) {
+            throw;
+        } catch (const std::exception&) {
+            complete = false;
+            setMessage(QString(
+                "결과를 화면에 불러왔지만 보관을 끝내지 못했어요. 내 결과에서 저장 상태를 확인해 주세요."));
+        }
+    }
+    co_return complete;
+}
+
+Task<bool> QuickStudioModel::isArchived(QString assetId) const {
+    if (!sameUser() || !repository_)
+        co_return false;
+    try {
+        const auto keep = keepAlive();
+        for (const SavedEntry& entry : co_await repository_->entries()) {
+            if (entry.record.resultId != assetId)
+                continue;
+            const QString source = repository_->entryFile(entry.record.sourceFile);
+            const QString result = repository_->entryFile(entry.record.resultFile);
+            if (co_await inBackground(
+                    [source, result] { return QFile::exists(source) && QFile::exists(result); }))
+                co_return true;
+        }
+    } catch (const Cancelled&) {
+        throw;
+    } catch (const std::exception&) {
+    }
+    co_return false;
+}
+
+void QuickStudioModel::refreshArchived() {
+    launch([](QuickStudioModel* self) -> Task<> {
+        QSet<QString> archived;
+        for (const QString& id : quick::assetIdsOf(self->snapshot_)) {
+            if (co_await self->isArchived(id))
+                archived << id;
+        }
+        if (self->isCurrent() && archived != self->archived_) {
+            self->archived_ = archived;
+            emit self->changed();
+        }
+    }(this));
+}
+
+} // namespace sv

@@ -1,0 +1,202 @@
+#include "base/files.h"
+#include "quick_studio/engine/quick_project.h"
+#include "quick_studio/studio/quick_studio_model.h"
+#include "routes/studio_routes.h"
+#include "sandbox/media/picture.h"
+#include "sandbox/world/projects.h"
+#include "support/journey/journey.h"
+
+namespace sv::test {
+namespace {
+
+using sandbox::Fault;
+// Every POST below a project is one of its operations: generate, review or refresh.
+constexpr auto projectPosts = "/v1/beauty/projects/*";
+
+struct QuickStudioJourney : Journey {
+    QuickStudioJourney() { signIn(); }
+
+    void openWithPhoto() {
+        writeFileAtomically(machine.path("me.png"), photo);
+        navigator().open(QuickStudioRoute{.previewImage = "assets/images/faculty-v1-pro-v1.webp",
+                                          .field = "dance",
+                                          .photo = machine.path("me.png"),
+                                          .entryId = "journey"});
+        item("beauty-primary-action");
+    }
+    void acceptTheBrief() {
+        press("beauty-primary-action");
+        press("quick-guidance");
+        press("quick-rights");
+        press("quick-data");
+    }
+    void create() {
+        openWithPhoto();
+        acceptTheBrief();
+        press("beauty-primary-action");
+    }
+    bool reviewShows() {
+        return advanceUntil([this] { return shows("quick-save"); });
+    }
+    /// The result is on disk and among the saved results.
+    bool archived() {
+        return waitUntil([this] { return showsText("원본과 결과를 이 기기의 내 결과에 보관했어요."); });
+    }
+    QuickStudioModel& studio() const { return dynamic_cast<QuickStudioModel&>(*navigator().top()); }
+    QString projectId() const { return textAt(studio().snapshot(), "id"); }
+    std::vector<std::string> beautyPosts() {
+        std::vector<std::string> paths;
+        for (const auto& request : sandbox.requests("POST", "/v1/beauty/*"))
+            paths.push_back(request.path);
+        return paths;
+    }
+    int operationCharges() {
+        int charges = 0;
+        for (const auto& charge : sandbox.charges())
+            charges += charge.kind == "quick-operation";
+        return charges;
+    }
+
+    const QByteArray photo = QByteArray::fromStdString(sandbox::samplePicture({180, 320}));
+};
+
+TEST_F(QuickStudioJourney, APhotoBecomesABriefAProjectAndASavedResult) {
+    create();
+    ASSERT_TRUE(reviewShows());
+    ASSERT_TRUE(archived());
+
+    const std::string project = "/v1/beauty/projects/" + projectId().toStdString();
+    EXPECT_EQ(beautyPosts(), (std::vector<std::string>{"/v1/beauty/briefs", "/v1/beauty/assets",
+                                                       "/v1/beauty/projects", project + "/generate"}));
+    const QString uid = QString::fromStdString(sandbox.seededMember().uid);
+    const Json snapshot = studio().snapshot();
+    const QString source = textAt(snapshot, "sourceId");
+    const QString result = textAt(quick::operationsOf(snapshot).back(), "assetId");
+    EXPECT_EQ(readFile(store().pathFor("quick-" + uid + "-" + source + ".png")), photo);
+    EXPECT_TRUE(QFile::exists(store().pathFor("quick-" + uid + "-" + result + ".png")));
+    EXPECT_TRUE(shows("compare-" + projectId() + "-" + result));
+
+    const QStringList saved = filesIn(store().folder(), "beauty-r44-*");
+    ASSERT_EQ(saved.size(), 3) << saved.join(", ").toStdString();
+    EXPECT_EQ(saved.filter(".entry.json").size(), 1);
+    EXPECT_TRUE(saved.first().startsWith("beauty-r44-" + projectId() + "-"));
+    EXPECT_EQ(store().value("beautySavedResultsR44").size(), 1u);
+    EXPECT_EQ(textAt(studio().saved(), "id"), projectId());
+    EXPECT_FALSE(studio().saved().contains("pendingCreate"));
+}
+
+TEST_F(QuickStudioJourney, ALostGenerateAnswerIsSentAgainUnderItsIdAfterARestart) {
+    sandbox.inject(projectPosts, Fault::dropAnswer().only("POST"));
+    create();
+    ASSERT_EVENTUALLY(!studio().isBusy() && studio().saved().contains("pendingOperation"));
+    const Json pending = studio().saved()["pendingOperation"];
+    const QString id = projectId();
+
+    restart();
+    navigator().open(QuickStudioRoute{.field = "dance", .entryId = "journey"});
+    // The operation did arrive: it is reviewed first, and the stored request then goes out once more.
+    const auto offers = [this](const char* label) {
+        return advanceUntil([this, label] { return studio().barView()["label"].toString() == label; });
+    };
+    ASSERT_TRUE(offers("마음에 들어요 · 영상으로"));
+    press("beauty-primary-action");
+    ASSERT_TRUE(offers("접수했던 요청 이어가기"));
+    press("beauty-primary-action");
+    ASSERT_EVENTUALLY(!studio().isBusy() && !studio().saved().contains("pendingOperation"));
+
+    std::vector<sandbox::Received> sent;
+    for (auto& request : sandbox.requests("POST", projectPosts)) {
+        if (request.path.ends_with("/generate"))
+            sent.push_back(request);
+    }
+    ASSERT_EQ(sent.size(), 2u);
+    const Json again = *parseJson(QByteArray::fromStdString(sent.back().body));
+    EXPECT_EQ(again["requestId"], pending["requestId"]);
+    EXPECT_GT(again["revision"].get<int>(), pending["revision"].get<int>())
+        << "sent at the project's current revision";
+    EXPECT_EQ(operationCharges(), 1);
+    EXPECT_EQ(projectId(), id);
+}
+
+TEST_F(QuickStudioJourney, StoredResultsShowWithoutTheServiceAndAMissingProjectStopsThePoll) {
+    create();
+    ASSERT_TRUE(reviewShows());
+    ASSERT_TRUE(archived());
+    const std::string project = "/v1/beauty/projects/" + projectId().toStdString();
+    const QString result = textAt(quick::operationsOf(studio().snapshot()).back(), "assetId");
+
+    sandbox.stop();
+    restart();
+    navigator().open(QuickStudioRoute{.field = "dance", .entryId = "journey"});
+    ASSERT_TRUE(waitUntil([&] { return shows("compare-" + projectId() + "-" + result); }))
+        << "the stored snapshot and its files show";
+    ASSERT_EVENTUALLY(!studio().isBusy());
+    sandbox.start();
+
+    sandbox.inject(project, Fault::status(404).always());
+    ASSERT_TRUE(
+        advanceUntil([this] { return showsText("서버 제작 기록이 없거나 보관 기간이 끝났습니다."); }));
+    const size_t asked = sandbox.requests("GET", project).size();
+    advance(30s);
+    EXPECT_EQ(sandbox.requests("GET", project).size(), asked) << "no poll once the service does not know it";
+
+    sandbox.clearFaults();
+    press("quick-reconnect");
+    ASSERT_TRUE(advanceUntil([&] { return sandbox.requests("GET", project).size() > asked; }));
+    EXPECT_TRUE(advanceUntil([&] { return sandbox.requests("GET", project).size() > asked + 2; }))
+        << "polling again after the reconnect";
+}
+
+TEST_F(QuickStudioJourney, WhatIsTypedInTheFilmOptionsOutlivesThePoll) {
+    openWithPhoto();
+    press("quick-video-only");
+    press("quick-film-prompt");
+    press("quick-seconds-12");
+    type("quick-film-description", "slow spin");
+    acceptTheBrief();
+    press("beauty-primary-action");
+    ASSERT_TRUE(advanceUntil([this] { return !projectId().isEmpty() && !studio().isBusy(); }));
+    EXPECT_EQ(studio().saved()["singleFilmOptions"], (Json{{"filmInputMode", "single-image"},
+                                                           {"seconds", 12},
+                                                           {"filmMode", "prompt"},
+                                                           {"prompt", "slow spin"}}));
+
+    studio().setPrompt("slow spin under pink light");
+    studio().setSeconds(8);
+    const size_t polls = sandbox.requests("GET", "/v1/beauty/projects/*").size();
+    ASSERT_TRUE(
+        advanceUntil([&] { return sandbox.requests("GET", "/v1/beauty/projects/*").size() > polls + 1; }));
+    EXPECT_EQ(studio().prompt(), "slow spin under pink light");
+    EXPECT_EQ(studio().seconds(), 8);
+}
+
+} // namespace
+} // namespace sv::test
+
+namespace sv::test {
+namespace {
+
+TEST_F(QuickStudioJourney, TwoEarlierProjectsOfOneMinuteEachOpenTheirOwn) {
+    const std::string member = sandbox.seededMember().uid;
+    const auto [first, second] = sandbox.with([&](sandbox::World& world) {
+        return std::pair{addQuickProject(world, member, "candidate").id,
+                         addQuickProject(world, member, "candidate").id};
+    });
+    QSet<QString> opened;
+    for (const int entry : {2, 3}) {
+        openWithPhoto();
+        ASSERT_TRUE(advanceUntil([this] { return studio().menuView().size() == 4; }));
+        const QVariantList menu = studio().menuView();
+        EXPECT_EQ(menu[2].toMap()["label"], menu[3].toMap()["label"]);
+        EXPECT_TRUE(menu[entry].toMap()["label"].toString().startsWith("이전 제작 "));
+        studio().chooseMenu(entry);
+        ASSERT_TRUE(advanceUntil([this] { return !projectId().isEmpty() && !studio().isBusy(); }));
+        opened << projectId();
+        navigator().back();
+        ASSERT_EVENTUALLY(!shows("quick-studio"));
+    }
+    EXPECT_EQ(opened, (QSet<QString>{QString::fromStdString(first), QString::fromStdString(second)}));
+}
+
+} // namespace
+} // namespace sv::test

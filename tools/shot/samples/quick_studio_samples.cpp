@@ -1,0 +1,74 @@
+#include "base/files.h"
+#include "routes/practice_routes.h"
+#include "routes/studio_routes.h"
+#include "sandbox/world/scenes.h"
+#include "shot/sample.h"
+
+namespace sv::shot {
+namespace {
+
+QString portrait(test::RunningApp& app) {
+    return app.machine.platform.folders.asset("assets/images/faculty-v1-pro-v1.webp");
+}
+
+void openWithPhoto(test::RunningApp& app) {
+    app.signIn();
+    app.navigator().open(QuickStudioRoute{.previewImage = "assets/images/faculty-v1-pro-v1.webp",
+                                          .field = "dance",
+                                          .photo = portrait(app),
+                                          .entryId = "saved-1"});
+    app.item("beauty-primary-action");
+}
+
+void briefAccepted(test::RunningApp& app) {
+    openWithPhoto(app);
+    app.press("beauty-primary-action");
+    app.press("quick-guidance");
+    app.press("quick-rights");
+    app.press("quick-data");
+}
+
+const Sample setUp("quick-studio-brief", briefAccepted);
+
+const Sample project("quick-studio-review", [](test::RunningApp& app) {
+    briefAccepted(app);
+    app.press("beauty-primary-action");
+    (void)app.advanceUntil([&] { return app.shows("quick-save"); });
+});
+
+const Sample montage("photo-montage", [](test::RunningApp& app) {
+    app.signIn();
+    app.machine.dialogs->filesToChoose.append({portrait(app), portrait(app), portrait(app)});
+    app.navigator().open(PhotoStudioRoute{});
+    app.press("montage-photos");
+    app.item("montage-strip");
+    app.type("montage-caption", "무대 뒤의 나, 오늘의 첫 장면");
+});
+
+const Sample scene("scene-composition", [](test::RunningApp& app) {
+    app.signIn();
+    const QString source = "assets/images/idol-archive-30.png";
+    app.sandbox.with([&](sandbox::World& world) {
+        registerScene(world, source.toStdString(),
+                      readFile(app.machine.platform.folders.asset(source)).toStdString());
+    });
+    app.navigator().open(SceneCompositionRoute{.sceneSource = source, .photo = portrait(app)});
+    app.item("scene-create");
+});
+
+} // namespace
+} // namespace sv::shot
+
+namespace sv::shot {
+namespace {
+
+const Sample sceneInStudio("quick-studio-scene", [](test::RunningApp& app) {
+    app.signIn();
+    app.navigator().open(QuickStudioRoute{.previewImage = "assets/images/idol-archive-30.png",
+                                          .photo = portrait(app),
+                                          .sceneSource = "assets/images/idol-archive-30.png"});
+    app.item("scene-create");
+});
+
+} // namespace
+} // namespace sv::shot
