@@ -1,6 +1,7 @@
 #include "base/files.h"
 #include "core/store/corvel_store.h"
 #include "routes/coach_routes.h"
+#include "routes/film_routes.h"
 #include "routes/practice_routes.h"
 #include "sandbox/media/picture.h"
 #include "support/basics/test_clips.h"
@@ -89,7 +90,15 @@ TEST_F(PracticeJourney, ACheckInsAnswersAndItsTakeAreCoachedAndTheTakeLeadsToAFi
     const QString take = textForm(listAt(*store().data(), "takes").at(0)["id"]);
     item("take-summary-" + take);
     press("take-film-" + take);
-    ASSERT_EVENTUALLY(notice() == sv::tr("이 버전에서는 사용할 수 없는 기능입니다."));
+    ASSERT_EVENTUALLY(!requested.isEmpty() && requested.last().first == CloudStudioRoute::name);
+    const auto studio = std::any_cast<CloudStudioRoute>(requested.last().second);
+    EXPECT_EQ(studio.task, "video");
+    EXPECT_EQ(studio.plan["seconds"], 8);
+    EXPECT_EQ(textAt(studio.plan, "sourceTakeId"), take);
+    EXPECT_FALSE(textAt(studio.survey, "productionDirection").isEmpty());
+    item("film-screen");
+    EXPECT_TRUE(sandbox.requests("POST", "/v1/jobs").size() == 2u)
+        << "the film studio sends no film by itself";
 }
 
 TEST_F(PracticeJourney, TheConnectionIsAskedForOnlyWhenPressed) {
