@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/composition.h"
 #include "ui/theme/system_motion.h"
+#include "ui/theme/text_scale.h"
 
 #include <type_traits>
 
@@ -10,6 +11,7 @@ extern "C" Q_DECL_EXPORT QObject* starvale_app_main(QQuickWindow* window, const 
                                                     const QStringList* /*arguments*/) {
     try {
         sv::followSystemMotion();
+        sv::followSystemTextScale();
         sv::Platform platform = sv::makeSystemPlatform(*dataFolder);
         sv::Settings settings;
         QString settingsProblem;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/async/task.h"
+#include "base/json.h"
 #include "core/continuations/login_continuations.h"
 
 namespace sv {
@@ -29,6 +30,19 @@ struct IdentityMakeoverRoute {
 
     /// The path of the member's photo.
     QString photo;
+};
+
+/// The five makeup close-ups, from which a look or a makeup film begins.
+struct BeautyDetailStudioRoute {
+    static constexpr auto name = "beauty-detail-studio";
+
+    /// The path of the member's portrait; empty for none.
+    QString photo = {};
+    QString sourceImageId = {};
+    /// The creation wizard's context; its "draftId" is handed on.
+    std::optional<Json> context = {};
+    QString field = {};
+    QString coachId = {};
 };
 
 /// The results that are saved on this computer, and those that the service still keeps.

@@ -9,11 +9,41 @@
 
 namespace sv {
 
-/// The staged creation wizard.
+/// The staged creation wizard. Its draft is kept per way in: the template, else the coach, else home.
 struct CreationFlowRoute {
     static constexpr auto name = "creation-flow";
 
     std::optional<QString> entryCoach;
+    /// One of the three main film templates: the lookbook's way in, which fixes the outcome.
+    std::optional<QString> templateId = {};
+    /// Handed unchanged to the coach check-in that the wizard opens; the wizard never calls it.
+    std::function<void(const Json& session)> onOpenPractice = {};
+};
+
+/// The six sample looks of a first image, on a page of their own. True when the member chose to begin.
+struct FirstImagePreviewRoute {
+    static constexpr auto name = "first-image-preview";
+    using Result = bool;
+};
+
+/// A member's first generated image, with its next steps, which the opener decides.
+struct FirstImageResultRoute {
+    static constexpr auto name = "first-image-result";
+
+    /// Names the saved file.
+    QString assetId;
+    /// The path of the image in the account's folder.
+    QString file;
+    std::function<void()> onVideo = {};
+    std::function<void()> onChooseAgain = {};
+    /// The member's first free image.
+    bool firstFree = false;
+};
+
+/// The twelve roster coaches; answers the id of the one chosen.
+struct CoachChoiceRoute {
+    static constexpr auto name = "coach-choice";
+    using Result = QString;
 };
 
 /// The coaching casting hub.

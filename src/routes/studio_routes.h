@@ -20,8 +20,15 @@ struct QuickStudioRoute {
     QString sceneSource;
     /// The project to continue; empty for a new one.
     QString projectId;
-    /// Tells one way into the studio from another; empty for none.
+    /// Tells one way into the studio from another, and so names the page's draft; empty for none.
     QString entryId;
+    /// The service's id of `photo` when it is already uploaded.
+    QString imageId = {};
+    /// The creation wizard's context: its "draftId" and "inputRevision" name the draft.
+    std::optional<Json> creationContext = {};
+    QString wish = {};
+    /// "rose", "nude" or "chic"; anything else is ignored.
+    QString mood = {};
 };
 
 /// The photo montage editor.
@@ -58,6 +65,10 @@ struct TemplateH3Route {
     QString photo = {};
     /// The asset id of that photo, when it is a generated one that the service has approved.
     QString approvedSourceId = {};
+    /// A main film template to start with; else the first.
+    QString templateId = {};
+    /// Opens the coaching of a training field.
+    std::function<void(const QString& field)> chooseField = {};
 };
 
 /// Makes a new film from a video.

@@ -47,6 +47,30 @@ TEST_F(Continuations, ASelectionMovesOnceEvenOverAnInterruptedCopy) {
     EXPECT_EQ(failureOf(selection->restore(member, "mina", always)), "이미 이어받은 사진입니다.");
 }
 
+TEST_F(Continuations, ADraftMovesIntoTheMembersDraftsAndLeavesTheGuests) {
+    const auto member = open("member");
+    await(member->set("creationFlowDrafts", "not an object"));
+    const Json draft = {
+        {"draftId", "d1"}, {"ownerUid", "guest"}, {"entryCoach", "coach_d01"}, {"stage", "advice"}};
+    await(resumeCreationDraft(member, "mina", draft));
+    Json moved = draft;
+    moved["ownerUid"] = "mina";
+    EXPECT_EQ(member->value("creationFlowDrafts"), (Json{{"coach_d01:mina", moved}}));
+
+    const auto guest = open("guest");
+    const Json others = {{"home:guest", {{"draftId", "d2"}, {"ownerUid", "guest"}}},
+                         {"cover-star:guest", {{"draftId", "d1"}, {"ownerUid", "somebody"}}}};
+    Json drafts = others;
+    drafts["coach_d01:guest"] = draft;
+    await(guest->set("creationFlowDrafts", drafts));
+    await(forgetGuestCreationDraft(guest, "d1"));
+    EXPECT_EQ(guest->value("creationFlowDrafts"), others);
+
+    const auto snapshots = filesIn(guest->folder(), "state-*");
+    await(forgetGuestCreationDraft(guest, "d1"));
+    EXPECT_EQ(filesIn(guest->folder(), "state-*"), snapshots) << "nothing left to forget writes nothing";
+}
+
 TEST(SelectionResume, SavesOnceAndOnlyAfterAVerification) {
     SelectionLoginResume resume;
     int saves = 0;

@@ -36,6 +36,7 @@ public:
                               machine.dialogs->filesToChoose = {{path}};
                               machine.dialogs->savePaths = {path};
                           },
+                      .open = [this](const QString& destination) { navigator().openByName(destination); },
                       .meanwhile = [this] { passTime(); },
                       .onComplaint = [&](const QString& message) { complaints << message.simplified(); }};
         try {
@@ -140,7 +141,7 @@ TEST_P(Failing, TheNthRequestLosesNothing) {
     });
 }
 
-INSTANTIATE_LANES(Failing);
+INSTANTIATE_LANES(Failing, false);
 
 // The roads begin on a fresh machine, where an empty store is the right one.
 TEST(UnlistableFolder, IsNotTakenForANewAccount) {

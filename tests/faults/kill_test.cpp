@@ -122,7 +122,7 @@ TEST_P(Killed, TheProgramLosesNothingAndPaysOnce) {
     }
 }
 
-INSTANTIATE_LANES(Killed);
+INSTANTIATE_LANES(Killed, true);
 
 } // namespace
 } // namespace sv::test

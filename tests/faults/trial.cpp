@@ -47,9 +47,11 @@ bool isLongRun() {
     return qEnvironmentVariableIsSet("STARVALE_ALL_FAULTS");
 }
 
-std::vector<Lane> allLanes() {
+std::vector<Lane> allLanes(bool builtProgram) {
     std::vector<Lane> lanes;
     for (std::size_t road = 0; road < roads().size(); ++road) {
+        if (builtProgram && roads()[road].insideTheTestOnly)
+            continue;
         for (int index = 0; index < Lane::count; ++index)
             lanes.push_back({road, index});
     }

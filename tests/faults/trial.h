@@ -22,7 +22,8 @@ struct Lane {
     const Road& road() const { return roads()[roadIndex]; }
     std::string name() const { return road().name + ("_" + std::to_string(index)); }
 };
-std::vector<Lane> allLanes();
+/// With `builtProgram`, only the roads that a walker with nothing but the window can take.
+std::vector<Lane> allLanes(bool builtProgram = false);
 
 /// What must hold at any moment: each store below `home` loads its newest snapshot, each file under a final
 /// name is whole, no job is paid twice, and each paid request can be found again in a store.
@@ -37,6 +38,6 @@ QStringList unfinishedFiles(const QString& home);
 
 } // namespace sv::test
 
-#define INSTANTIATE_LANES(Suite)                                                                             \
-    INSTANTIATE_TEST_SUITE_P(, Suite, testing::ValuesIn(allLanes()),                                         \
+#define INSTANTIATE_LANES(Suite, builtProgram)                                                               \
+    INSTANTIATE_TEST_SUITE_P(, Suite, testing::ValuesIn(allLanes(builtProgram)),                             \
                              [](const auto& lane) { return lane.param.name(); })

@@ -2,8 +2,12 @@
 #include "routes/account_routes.h"
 #include "routes/beauty_routes.h"
 #include "routes/camera_routes.h"
+#include "routes/coach_routes.h"
 #include "routes/common_routes.h"
+#include "routes/creation_routes.h"
+#include "routes/film_routes.h"
 #include "routes/saving_routes.h"
+#include "support/journey/debut_road.h"
 #include "support/journey/journey.h"
 #include "support/journey/main_road.h"
 
@@ -80,10 +84,57 @@ const Screen screens[] = {
          road.create();
          ASSERT_TRUE(road.awaitOutcome());
      }},
+    {"CreationFlow",
+     [](RunningApp& app) {
+         app.signIn();
+         app.navigator().open(CreationFlowRoute{.entryCoach = "coach_d01"});
+     }},
+    {"FirstImagePreview", asGuest<FirstImagePreviewRoute>},
+    {"Coaching", view(PcView::Casting)},
+    {"FilmLanding",
+     [](RunningApp& app) {
+         app.navigator().open(FilmStudioLandingRoute{.field = "dance", .coachId = "coach_d02"});
+     }},
+    {"FilmSet",
+     [](RunningApp& app) {
+         app.navigator().open(FilmStudioSetRoute{.field = "acting", .coachId = "coach_a01"});
+     }},
+    {"FilmTemplate",
+     [](RunningApp& app) {
+         app.navigator().open(
+             FilmTemplateRoute{.templateId = "my-arrival", .recommendationTemplateId = "my-arrival"});
+         ASSERT_EVENTUALLY(app.item("selected-reference-continue")->isEnabled());
+     }},
+    {"FilmSample",
+     [](RunningApp& app) {
+         const QString clip = "assets/clips/template-my-arrival.mp4";
+         app.navigator().open(
+             FilmStudioVideoRoute{.firstClip = clip, .fallbackClip = clip, .title = "SAMPLE"});
+         app.item("corvel-video-open");
+     }},
     {"Makeover",
      [](RunningApp& app) {
          app.signIn();
          app.navigator().open(IdentityMakeoverRoute{MainRoad(app).portrait()});
+     }},
+    {"CoachCheckIn",
+     [](RunningApp& app) {
+         app.signIn();
+         app.navigator().open(
+             CoachCheckInRoute{.field = "dance", .coachId = "coach_d01", .coachName = "SORA"});
+     }},
+    {"CoachChat",
+     [](RunningApp& app) {
+         app.signIn();
+         app.navigator().open(CoachEngineRoute{.coachId = "coach_d01"});
+         app.item("coach-begin");
+     }},
+    {"Debut",
+     [](RunningApp& app) {
+         app.signIn();
+         DebutRoad road(app);
+         road.select();
+         road.open();
      }},
 };
 

@@ -16,6 +16,7 @@ PAGES = {
     "Video library": (["home.week.library"], "pc-video-library"),
     "Idol film": (["home.gate.idol", "pc-tab-14"], "pc-part-secondary"),
     "Console": (["home.gate.idol", "pc-tab-14", "pc-part-secondary"], "ptz-console"),
+    "Coaching": (["home.gate.casting"], "taste-survey-hub"),
 }
 
 

@@ -3,6 +3,7 @@
 #include "shot/sample.h"
 #include "support/basics/private_display.h"
 #include "support/basics/warnings.h"
+#include "ui/theme/text_scale.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -44,7 +45,9 @@ void shoot(const QString& name, const QString& size, const QString& language) {
     std::ignore = sv::test::waitUntil([&] { return std::ranges::none_of(app.shownItems(), isLoading); },
                                       std::chrono::seconds(10));
     app.settle(1200);
-    std::cout << app.saveScreenshot(name + "-" + size + "-" + language).toStdString() << std::endl;
+    const double scale = TextScale::instance().factor();
+    const QString scaled = scale == 1 ? QString() : "-text" + QString::number(scale);
+    std::cout << app.saveScreenshot(name + "-" + size + "-" + language + scaled).toStdString() << std::endl;
 }
 
 } // namespace
@@ -59,8 +62,10 @@ int main(int argc, char** argv) {
     parser.addPositionalArgument("names", "Destinations or samples.");
     parser.addOptions({{"list", "Lists the names."},
                        {"size", "Sizes, separated by commas.", "WxH", "1920x1080"},
-                       {"language", "Language codes, separated by commas.", "code", "en"}});
+                       {"language", "Language codes, separated by commas.", "code", "en"},
+                       {"text-scale", "The system's text scale.", "factor", "1"}});
     parser.process(application);
+    TextScale::instance().setFactor(parser.value("text-scale").toDouble());
     if (parser.isSet("list"))
         listNames();
 

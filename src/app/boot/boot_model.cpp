@@ -64,9 +64,26 @@ Task<> BootModel::reopenInterrupted() {
         if (!isCurrent())
             co_return;
         open(CreationFlowRoute{.entryCoach = optionalText(valueAt(*draft, "entryCoach"))});
+        co_await forgetGuestDraft(textAt(*draft, "draftId"));
+        if (!isCurrent())
+            co_return;
     }
     if (const auto entry = std::exchange(parked.accountEntry, nullptr))
         reopen(*entry);
+}
+
+// The member's copy is safe already, so a guests' store that cannot be opened or written keeps its copy.
+Task<> BootModel::forgetGuestDraft(QString draftId) {
+    try {
+        const auto guests = std::make_shared<CorvelStore>(accountFolder(platform().folders.documents, {}),
+                                                          context()->services().find<Clock>(),
+                                                          [this] { return isCurrent(); });
+        co_await guests->load();
+        co_await forgetGuestCreationDraft(guests, draftId);
+        guests->dispose();
+    } catch (const std::exception& error) {
+        qWarning().noquote() << "The guests' copy of a creation draft stays:" << error.what();
+    }
 }
 
 void BootModel::reopen(const AccountEntryContinuation& entry) {

@@ -33,6 +33,7 @@ private:
     Task<> boot();
     Task<> openAccount();
     Task<> reopenInterrupted();
+    Task<> forgetGuestDraft(QString draftId);
     void reopen(const AccountEntryContinuation& entry);
 
     ScreenModel* shell_ = nullptr;

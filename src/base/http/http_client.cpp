@@ -52,7 +52,7 @@ Task<> HttpClient::streamToFile(HttpRequest request, QString target, Verify veri
         if (accept)
             accept(head);
         if (head.status != 200)
-            throw HttpError(QString("HTTP %1").arg(head.status));
+            throw HttpError(QString("HTTP %1").arg(head.status), head.status);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
             throw FileError(file.errorString());
     };

@@ -3,6 +3,7 @@
 #include "base/async/background.h"
 #include "base/digest.h"
 #include "cloud/api/beauty_api.h"
+#include "cloud/jobs/failure_case.h"
 #include "cloud/jobs/store_then_send.h"
 #include "core/store/corvel_store.h"
 #include "ui/clients/beauty_client.h"
@@ -61,8 +62,7 @@ Task<Poll> IdentityMakeoverModel::refresh() {
     } catch (const Failure& failure) {
         if (!isOwnerPresent() || busy_ || busyChanges_ != changesBefore)
             co_return Poll::Failed;
-        const auto* refusal = dynamic_cast<const CloudFailure*>(&failure);
-        if (refusal && isUnknownJob(*refusal)) {
+        if (classifyFailure(failure) == FailureCase::Unknown) {
             job_ = {};
             unknownToService_ = true;
             // The reason why the start failed stays beside the offer to start again.
@@ -82,8 +82,8 @@ Task<> IdentityMakeoverModel::startJob() {
     try {
         co_await uploadAndSend();
     } catch (const Failure& failure) {
-        const auto* sent = dynamic_cast<const CloudFailure*>(&failure);
-        if (!sent || !isLostAnswer(*sent))
+        // Once the start may have arrived, the upload belongs to it and goes again with the same request id.
+        if (classifyFailure(failure) != FailureCase::MayHaveArrived)
             originalId_.clear();
         // A poll may have found the job while the start was still waiting for its lost answer.
         if (isOwnerPresent() && job_.state == MakeoverJob::State::Unknown)

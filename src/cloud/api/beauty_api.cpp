@@ -20,21 +20,21 @@ constexpr Duration usualAnswerLimit = 85s;
 Json objectOf(const HttpResponse& response) {
     std::optional<Json> object = wire::objectIn(response.body);
     if (!object)
-        throw FormatError(translatable("서버 응답을 읽지 못했습니다."));
+        throw UnreadableAnswer(translatable("서버 응답을 읽지 못했습니다."), response.status);
     return std::move(*object);
 }
 
 QString assetIdIn(const Json& answer) {
     const std::optional<QString> id = optionalText(valueAt(answer, "id"));
     if (!id)
-        throw FormatError(translatable("서버 응답을 읽지 못했습니다."));
+        throw UnreadableAnswer(translatable("서버 응답을 읽지 못했습니다."));
     return *id;
 }
 
 QString uploadedId(const HttpResponse& response, const QString& generalRefusal) {
     const Json answer = objectOf(response);
     if (response.status >= 400)
-        throw HttpError(wire::errorText(answer, generalRefusal));
+        throw HttpError(wire::errorText(answer, generalRefusal), response.status);
     return assetIdIn(answer);
 }
 
@@ -160,7 +160,7 @@ Task<> BeautyApi::download(QString assetId, QString destination) {
     if (!isServiceId(assetId))
         throw ArgumentError("Invalid asset");
     co_await fetch("/v1/beauty/assets/" + assetId, usualAnswerLimit, destination,
-                   [](int) { throw HttpError(translatable("결과를 불러오지 못했습니다.")); });
+                   [](int status) { throw HttpError(translatable("결과를 불러오지 못했습니다."), status); });
 }
 
 Task<> BeautyApi::downloadFilmMedia(QString name, QString destination) {

@@ -28,7 +28,9 @@ CloudFailure refusal(int status, const Json& answer) {
     const char* code = status == 401                    ? "authentication"
                        : status == 404 || status == 503 ? "service_unavailable"
                                                         : "http_error";
-    return CloudFailure(message, code, status);
+    CloudFailure failure(message, code, status);
+    failure.serviceError = wire::errorText(answer, {});
+    return failure;
 }
 
 /// Call while handling an exception.

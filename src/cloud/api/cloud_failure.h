@@ -17,14 +17,15 @@ struct CloudFailure : Failure {
     /// "http_error", "invalid_response" or "training_unavailable". After the first two, and with none, the
     /// request may have arrived: ask for its state before sending a new one.
     QString code;
+    /// The service's own "error" text, as it came and untranslated; empty when it sent none.
+    QString serviceError;
 };
 
 /// The beauty service has refused a request.
 struct BeautyApiException : HttpError {
     BeautyApiException(const QString& message, int status, QString code = {})
-        : HttpError(message), status(status), code(std::move(code)) {}
+        : HttpError(message, status), code(std::move(code)) {}
 
-    int status;
     /// Empty, or a "MEDIA_…", "UPLOAD_REJECTED_…" or "TASTE_…" code.
     QString code;
 };

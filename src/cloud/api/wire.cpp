@@ -1,12 +1,12 @@
 #include "cloud/api/wire.h"
 
-#include "base/errors.h"
+#include "base/http/http_errors.h"
 
 namespace sv::wire {
 
 std::optional<Json> objectIn(const QByteArray& body) {
     if (!body.isValidUtf8())
-        throw FormatError("The answer is not UTF-8.");
+        throw UnreadableAnswer("The answer is not UTF-8.");
     std::optional<Json> value = parseJson(body);
     if (value && !value->is_object())
         value.reset();

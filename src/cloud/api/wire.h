@@ -17,7 +17,7 @@ inline void setBody(HttpRequest& request, QByteArray contentType, QByteArray bod
     request.body = std::move(body);
 }
 
-/// The body as a JSON object, if it is one. Throws `FormatError` for malformed UTF-8.
+/// The body as a JSON object, if it is one. Throws `UnreadableAnswer` for malformed UTF-8.
 std::optional<Json> objectIn(const QByteArray& body);
 
 /// The text form of the answer's "error", or `fallback` when that is absent or null.

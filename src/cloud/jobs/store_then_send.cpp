@@ -1,6 +1,5 @@
 #include "cloud/jobs/store_then_send.h"
 
-#include "cloud/api/cloud_failure.h"
 #include "core/store/corvel_store.h"
 
 namespace sv {
@@ -10,14 +9,6 @@ Task<Json> storeThenSend(std::shared_ptr<CorvelStore> store, std::string key, Js
     co_await store->set(std::move(key), std::move(record));
     store->checkSession();
     co_return co_await send();
-}
-
-bool isLostAnswer(const CloudFailure& failure) {
-    return failure.code == "timeout" || failure.code == "network";
-}
-
-bool isUnknownJob(const CloudFailure& failure) {
-    return failure.status == 404;
 }
 
 } // namespace sv

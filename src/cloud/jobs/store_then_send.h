@@ -9,18 +9,11 @@
 namespace sv {
 
 class CorvelStore;
-struct CloudFailure;
 
 /// The one way to send a request that is paid for: `record`, which holds the request id, is on disk under
 /// `key` before `send` is called. Whatever happens afterwards, the next attempt finds the id and is not
 /// charged again. Nothing is sent when the write fails or the account has changed.
 Task<Json> storeThenSend(std::shared_ptr<CorvelStore> store, std::string key, Json record,
                          std::function<Task<Json>()> send);
-
-/// The time ran out or the connection broke, so the request may well have arrived: ask for its state.
-bool isLostAnswer(const CloudFailure& failure);
-
-/// The service does not know the job. One that it never accepted may be sent again under its request id.
-bool isUnknownJob(const CloudFailure& failure);
 
 } // namespace sv

@@ -81,7 +81,28 @@ std::shared_ptr<const AccountEntryContinuation> LoginContinuations::arm(AccountE
 Task<> resumeCreationDraft(std::shared_ptr<CorvelStore> store, QString memberId, Json draft) {
     const QString key = textAt(draft, "entryCoach", "home") + ":" + memberId;
     draft["ownerUid"] = memberId;
-    co_await store->change([&](Json& state) { state["creationFlowDrafts"][key.toStdString()] = draft; });
+    co_await store->change([&](Json& state) {
+        Json drafts = objectAt(state, "creationFlowDrafts");
+        drafts[key.toStdString()] = draft;
+        state["creationFlowDrafts"] = std::move(drafts);
+    });
+}
+
+Task<> forgetGuestCreationDraft(std::shared_ptr<CorvelStore> guestStore, QString draftId) {
+    const auto isTheDraft = [&](const auto& entry) {
+        return textAt(entry.value(), "draftId") == draftId && textAt(entry.value(), "ownerUid") == u"guest";
+    };
+    const Json& drafts = objectAt(*guestStore->data(), "creationFlowDrafts");
+    if (draftId.isEmpty() || std::ranges::none_of(drafts.items(), isTheDraft))
+        co_return;
+    co_await guestStore->change([&](Json& state) {
+        Json kept = Json::object();
+        for (const auto& entry : objectAt(state, "creationFlowDrafts").items()) {
+            if (!isTheDraft(entry))
+                kept[entry.key()] = entry.value();
+        }
+        state["creationFlowDrafts"] = std::move(kept);
+    });
 }
 
 } // namespace sv

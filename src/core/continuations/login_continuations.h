@@ -73,5 +73,8 @@ struct LoginContinuations {
 
 /// Keeps a parked draft of the creation wizard among the drafts of `memberId`.
 Task<> resumeCreationDraft(std::shared_ptr<CorvelStore> store, QString memberId, Json draft);
+/// Removes the guests' copy of a draft that a member has taken over, so that no later guest reopens it and
+/// no two accounts hold one draft id. `guestStore` is loaded.
+Task<> forgetGuestCreationDraft(std::shared_ptr<CorvelStore> guestStore, QString draftId);
 
 } // namespace sv

@@ -2,8 +2,8 @@
 
 #include "base/digest.h"
 #include "cloud/api/beauty_api.h"
-#include "cloud/api/cloud_failure.h"
 #include "cloud/api/ids.h"
+#include "cloud/jobs/failure_case.h"
 #include "cloud/jobs/store_then_send.h"
 #include "core/store/corvel_store.h"
 #include "ui/navigation/screen_model.h"
@@ -58,8 +58,8 @@ Task<bool> SelectionGenerationController::resume(Json saved) {
         refuseAnswer();
     try {
         co_await refresh();
-    } catch (const CloudFailure& failure) {
-        if (isUnknownJob(failure) && textAt(saved, "stage") != "accepted")
+    } catch (const Failure& failure) {
+        if (classifyFailure(failure) == FailureCase::Unknown && textAt(saved, "stage") != "accepted")
             co_return false;
         throw;
     }
@@ -78,8 +78,8 @@ Task<> SelectionGenerationController::submit() {
             check();
             return startMakeover(page_.service<CloudApi>(), body_);
         });
-    } catch (const CloudFailure& failure) {
-        if (!isLostAnswer(failure))
+    } catch (const Failure& failure) {
+        if (classifyFailure(failure) != FailureCase::MayHaveArrived)
             throw;
     }
     co_await (answer ? accept(*answer) : refresh());

@@ -1,5 +1,7 @@
 #include "ui/theme/theme.h"
 
+#include "ui/theme/text_scale.h"
+
 #include <QQmlInfo>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -47,6 +49,7 @@ QObject* sourceOf(QObject* owner) {
 } // namespace
 
 Theme::Theme(QObject* owner) : QObject(owner) {
+    connect(&TextScale::instance(), &TextScale::factorChanged, this, &Theme::changed);
     if (auto* item = qobject_cast<QQuickItem*>(owner))
         connect(item, &QQuickItem::parentChanged, this, &Theme::followParent);
     else if (isPopup(owner))
@@ -101,6 +104,19 @@ QString Theme::fontFamily() {
 
 QString Theme::serifFamily() {
     return QStringLiteral("Noto Serif CJK KR");
+}
+
+TypeSizes Theme::sizes() const {
+    TypeSizes sizes = data().sizes;
+    const double factor = TextScale::instance().factor();
+    if (factor == 1)
+        return sizes;
+    for (int* size :
+         {&sizes.headlineLarge, &sizes.headlineMedium, &sizes.headlineSmall, &sizes.titleLarge,
+          &sizes.titleMedium, &sizes.titleSmall, &sizes.bodyLarge, &sizes.bodyMedium, &sizes.bodySmall,
+          &sizes.labelLarge, &sizes.labelMedium, &sizes.labelSmall, &sizes.dialogTitle, &sizes.dialogBody})
+        *size = qRound(*size * factor);
+    return sizes;
 }
 
 const ThemeData& Theme::data() const {

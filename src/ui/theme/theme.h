@@ -41,7 +41,8 @@ public:
     void setTransparentPage(bool transparent);
     ThemeColors colors() const;
     ThemeShapes shapes() const { return data().shapes; }
-    TypeSizes sizes() const { return data().sizes; }
+    /// Grown by the system's text scale.
+    TypeSizes sizes() const;
     ButtonStyles buttons() const { return data().buttons; }
     static QString fontFamily();
     static QString serifFamily();

@@ -93,55 +93,5 @@ TEST_F(MakeoverJourney, GlowUpStartsFromPhotoSelectAndReturnsThere) {
     ASSERT_EVENTUALLY(!shows("identity-makeover") && shows("selection-makeover"));
 }
 
-TEST_F(MakeoverJourney, ALostAnswerAndARestartLeadToTheSameJob) {
-    sandbox.inject(jobsPath, Fault::dropAnswer());
-    openWithPhoto();
-    consentAndStart();
-    item("makeover-error");
-    EXPECT_FALSE(shows("makeover-start"));
-    ASSERT_TRUE(advanceUntil([this] { return !shows("makeover-error"); }));
-
-    restart();
-    openWithPhoto("renamed.png");
-    ASSERT_TRUE(completes());
-    EXPECT_EQ(posts("/v1/beauty/assets"), 1u);
-    EXPECT_EQ(posts(jobsPath), 1u);
-}
-
-TEST_F(MakeoverJourney, AStartThatTheServiceNeverTookIsOfferedAgainUnderTheSameId) {
-    sandbox.inject(jobsPath, Fault::status(429));
-    sandbox.inject(jobsPath, Fault::reset());
-    openWithPhoto();
-    consentAndStart();
-    ASSERT_EVENTUALLY(showsText("(429)"));
-    const QString requestId = storedRequestId();
-    ASSERT_TRUE(advanceUntil([this] { return shows("makeover-start"); }));
-    EXPECT_TRUE(showsText("(429)"));
-
-    navigator().back();
-    ASSERT_EVENTUALLY(!shows("identity-makeover"));
-    openWithPhoto();
-    consentAndStart();
-    item("makeover-error");
-    ASSERT_TRUE(advanceUntil([this] { return shows("makeover-start"); }));
-    press("makeover-start");
-    ASSERT_TRUE(completes());
-
-    const auto starts = sandbox.requests("POST", jobsPath);
-    ASSERT_EQ(starts.size(), 3u);
-    for (const auto& start : starts)
-        EXPECT_THAT(start.body, testing::HasSubstr(requestId.toStdString()));
-    EXPECT_EQ(starts[1].body, starts[2].body);
-    EXPECT_EQ(sandbox.charges().size(), 1u);
-}
-
-TEST_F(MakeoverJourney, AJobThatNeedsAttentionIsNotStartedAgain) {
-    sandbox.with([](sandbox::World& world) { world.jobs.failNext("makeover"); });
-    openWithPhoto();
-    consentAndStart();
-    ASSERT_TRUE(advanceUntil([this] { return showsText("중복 생성하지 않고 기존 요청을 보존했습니다."); }));
-    EXPECT_FALSE(shows("makeover-start") || item("makeover-consent")->isEnabled());
-}
-
 } // namespace
 } // namespace sv::test

@@ -95,25 +95,6 @@ TEST_F(MainRoadJourney, FromTheHomePageToASavedImage) {
     item("debut-open-select");
 }
 
-TEST_F(MainRoadJourney, ALostAnswerIsAskedForAndNotSentAgain) {
-    prepareAsMember();
-    sandbox.inject(MainRoad::startPath, Fault::dropAnswer());
-    ASSERT_TRUE(create());
-    EXPECT_EQ(starts().size(), 1u);
-    expectPaidOnceAndSaved();
-}
-
-TEST_F(MainRoadJourney, AStartThatNeverArrivedIsSentAgainUnderItsId) {
-    prepareAsMember();
-    sandbox.inject(MainRoad::startPath, Fault::reset());
-    ASSERT_FALSE(create());
-    ASSERT_TRUE(create());
-    const auto bodies = starts();
-    ASSERT_EQ(bodies.size(), 2u);
-    EXPECT_EQ(bodies[0], bodies[1]);
-    expectPaidOnceAndSaved();
-}
-
 /// Not a test: the program that the next one kills. Its clock stands still, so it polls once and then waits.
 TEST_F(MainRoadJourney, DISABLED_TheProgramThatIsKilled) {
     const QString documents = qEnvironmentVariable("JOURNEY_DOCUMENTS");
@@ -155,21 +136,6 @@ TEST_F(MainRoadJourney, AKillWhilePollingCostsNothing) {
     expectPaidOnceAndSaved();
 }
 
-TEST_F(MainRoadJourney, AJobThatNeedsAttentionIsTriedAgainWithTheSameUploads) {
-    prepareAsMember();
-    sandbox.with([](sandbox::World& world) { world.jobs.failNext(MainRoad::jobKind); });
-    ASSERT_FALSE(create());
-    EXPECT_EQ(road.guideText(), "이미지를 생성하지 못했습니다.");
-
-    ASSERT_TRUE(create());
-    auto bodies = starts();
-    ASSERT_EQ(bodies.size(), 2u);
-    EXPECT_NE(bodies[0]["requestId"], bodies[1]["requestId"]);
-    bodies[1]["requestId"] = bodies[0]["requestId"];
-    EXPECT_EQ(bodies[0], bodies[1]);
-    EXPECT_EQ(uploads().size(), 2u);
-}
-
 TEST_F(MainRoadJourney, AnswersThatCannotBeTrustedOrNeverFinishEndTheWait) {
     prepareAsMember();
     Json changes = {{"state", "generating"}};
@@ -189,11 +155,6 @@ TEST_F(MainRoadJourney, AnswersThatCannotBeTrustedOrNeverFinishEndTheWait) {
         EXPECT_FALSE(create());
         EXPECT_EQ(road.guideText(), "생성 요청의 결과를 확인하지 못했습니다.") << wrong;
     }
-
-    // A job that the service has accepted and then forgotten is not bought a second time.
-    sandbox.inject(MainRoad::jobPaths, Fault::status(404));
-    EXPECT_FALSE(create());
-    EXPECT_EQ(starts().size(), 1u);
 }
 
 TEST_F(MainRoadJourney, AGuestTakesSelectionAndPortraitIntoTheAccount) {

@@ -15,6 +15,8 @@ struct Walker {
     QString resultFile;
     /// The next file dialog is answered with this path.
     std::function<void(const QString& path)> answerDialog;
+    /// Opens a destination that no control leads to. Only a walker inside the test has it.
+    std::function<void(const QString& destination)> open = {};
     /// Called between two looks at the screen, to do what the world does meanwhile.
     std::function<void()> meanwhile;
     /// Hears of each step that has to be taken, and of each message that sends the walker back to try again.
@@ -39,6 +41,9 @@ struct Road {
     std::vector<Step> steps;
     /// How many jobs it pays for. The saved result is that of the last.
     std::size_t jobs = 1;
+    /// A step opens what no control leads to, so the built program, which has only its window, cannot walk
+    /// it.
+    bool insideTheTestOnly = false;
 };
 
 /// The roads along which tests/faults kills the program and fails its files and requests.

@@ -62,6 +62,11 @@ GlamPage {
                 AppText { Layout.fillWidth: true; text: Sample.sentence }
             }
         },
-        GlamMemberOnly { Layout.fillWidth: true; Item {} }
+        GlamMemberOnly { Layout.fillWidth: true; Item {} },
+        CoachStaffRow {
+            profile: ({"id": "coach_d01", "image": "assets/images/coach-d01-r64.jpg", "name": "SORA",
+                       "part": Sample.word, "intro": Sample.sentence})
+        },
+        CoachStaffRow { profile: ({"id": "unknown", "image": "", "name": Sample.word, "motto": Sample.problem}) }
     ]
 }

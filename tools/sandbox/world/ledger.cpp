@@ -8,7 +8,7 @@ SV_SANDBOX_STORED(Charge, owner, requestId, kind, points, time)
 
 void Ledger::charge(Charge charge) {
     const auto same = [&](const Charge& paid) {
-        return paid.owner == charge.owner && paid.requestId == charge.requestId;
+        return paid.owner == charge.owner && paid.kind == charge.kind && paid.requestId == charge.requestId;
     };
     if (std::ranges::none_of(charges_, same))
         charges_.push_back(std::move(charge));

@@ -20,7 +20,7 @@ class Ledger {
 public:
     static constexpr int openingBalance = 10'000;
 
-    /// Does nothing when the member has already paid for this request id.
+    /// Does nothing when the member has already paid for this request id and kind of job.
     void charge(Charge charge);
     int balance(const std::string& owner) const;
     /// Oldest first.

@@ -1,5 +1,6 @@
 #include "routes/creation_routes.h"
 #include "shot/sample.h"
+#include "support/journey/debut_road.h"
 #include "support/journey/main_road.h"
 
 namespace sv::shot {
@@ -27,6 +28,13 @@ const Sample review("photo-select-review", [](RunningApp& app) {
     app.press("selection-main-action");
 });
 
+const Sample column("photo-select-column", [](RunningApp& app) {
+    app.navigator().open(StyleEntryRoute{});
+    app.item("style-page-line");
+    app.settle();
+    MainRoad(app).pick(2);
+});
+
 const Sample result(SelectedImageResultRoute::name, [](RunningApp& app) {
     app.signIn();
     MainRoad road(app);
@@ -34,6 +42,39 @@ const Sample result(SelectedImageResultRoute::name, [](RunningApp& app) {
     road.create();
     if (road.awaitOutcome())
         app.item("beauty-asset-image");
+});
+
+} // namespace
+} // namespace sv::shot
+
+namespace sv::shot {
+namespace {
+
+using test::DebutRoad;
+
+const Sample debut(TasteEntryRoute::name, [](RunningApp& app) {
+    app.signIn();
+    DebutRoad road(app);
+    road.select();
+    road.open();
+});
+
+const Sample debutAnswered("taste-entry-answered", [](RunningApp& app) {
+    app.signIn();
+    DebutRoad road(app);
+    road.select();
+    road.answer();
+    road.open();
+});
+
+const Sample debutShot("taste-entry-result", [](RunningApp& app) {
+    app.signIn();
+    DebutRoad road(app);
+    road.select();
+    road.answer();
+    road.open();
+    road.shoot();
+    app.item("beauty-asset-image");
 });
 
 } // namespace

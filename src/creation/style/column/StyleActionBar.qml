@@ -2,12 +2,13 @@ import QtQuick
 import Starvale.Creation
 import Starvale.Ui
 
-// The count and the actions: side by side, or stacked during the review.
+// The count and the actions: side by side, or stacked during the review and with large text.
 Rectangle {
     id: bar
 
     required property StyleEntryModel model
     readonly property StyleColumn column: model.column
+    readonly property bool stacked: column.reviewMode || TextScale.exceeds(14, 21)
 
     height: content.height + 24
     color: Glam.panel
@@ -20,16 +21,16 @@ Rectangle {
         readonly property real room: Math.min(608, bar.width - 32)
 
         anchors.centerIn: parent
-        columns: bar.column.reviewMode ? 1 : 2
+        columns: bar.stacked ? 1 : 2
         columnSpacing: 12
         rowSpacing: 6
         verticalItemAlignment: Grid.AlignVCenter
 
         AppText {
             objectName: "selection-count"
-            width: bar.column.reviewMode ? content.room : (content.room - 12) * 2 / 5
+            width: bar.stacked ? content.room : (content.room - 12) * 2 / 5
             text: bar.model.picks.count + " / 5 " + Lang.tr("선택")
-            horizontalAlignment: bar.column.reviewMode ? Text.AlignHCenter : Text.AlignLeft
+            horizontalAlignment: bar.stacked ? Text.AlignHCenter : Text.AlignLeft
             font.pixelSize: Theme.sizes.titleMedium
             font.weight: Font.Bold
         }
@@ -37,7 +38,7 @@ Rectangle {
         Row {
             id: actions
 
-            readonly property real room: bar.column.reviewMode ? content.room : (content.room - 12) * 3 / 5
+            readonly property real room: bar.stacked ? content.room : (content.room - 12) * 3 / 5
             readonly property real share: bar.column.splitActions ? (room - spacing) / 2 : room
 
             spacing: 10

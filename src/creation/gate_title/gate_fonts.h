@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace sv {
+
+struct Folders;
+
+/// The two gate faces, a Latin and a Korean one of the same line height, ship as assets. Loading them makes
+/// the families "CorvelGateLatin" and "CorvelGateKorean" known, each falling back to the other. Once a
+/// process; the first call decides.
+void loadGateFonts(const Folders& folders);
+
+inline const QString gateLatinFamily = QStringLiteral("CorvelGateLatin");
+inline const QString gateKoreanFamily = QStringLiteral("CorvelGateKorean");
+
+} // namespace sv

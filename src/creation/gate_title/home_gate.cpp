@@ -1,0 +1,38 @@
+#include "creation/gate_title/home_gate.h"
+
+#include "creation/gate_title/gate_fonts.h"
+#include "creation/gate_title/gate_title.h"
+#include "creation/gate_title/text_scale.h"
+#include "platform/platform.h"
+#include "ui/qml_engine.h"
+
+#include <cmath>
+
+namespace sv {
+
+HomeGate* HomeGate::create(QQmlEngine* engine, QJSEngine*) {
+    loadGateFonts(servicesOf(*engine).get<Platform>().folders);
+    return new HomeGate(systemTextScale());
+}
+
+double HomeGate::lineHeight() const {
+    return gateStrut * textScale_;
+}
+
+QStringList HomeGate::words(const QString& text) {
+    return text.split(' ', Qt::SkipEmptyParts);
+}
+
+QString HomeGate::family(const QString& text) {
+    return homeGateStyleFor(text).family;
+}
+
+int HomeGate::pixelSize(const QString& text) const {
+    return homeGateStyleFor(text).font(textScale_).pixelSize();
+}
+
+double HomeGate::letterSpacing(const QString& text) {
+    return homeGateStyleFor(text).letterSpacing;
+}
+
+} // namespace sv

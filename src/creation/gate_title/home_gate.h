@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QSizeF>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace sv {
+
+/// What `HomeGateTitle` needs to set a title: the words and the style of a translated text, at the system's
+/// text scale. Its creation loads the gate fonts.
+class HomeGate : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(double textScale MEMBER textScale_ CONSTANT)
+    /// The strut, in pixels: the height of every line of a title.
+    Q_PROPERTY(double lineHeight READ lineHeight CONSTANT)
+
+public:
+    explicit HomeGate(double textScale) : textScale_(textScale) {}
+    static HomeGate* create(QQmlEngine* engine, QJSEngine*);
+
+    double lineHeight() const;
+
+    /// The words of `text`, split at single spaces, without empty ones.
+    Q_INVOKABLE static QStringList words(const QString& text);
+    Q_INVOKABLE static QString family(const QString& text);
+    Q_INVOKABLE int pixelSize(const QString& text) const;
+    Q_INVOKABLE static double letterSpacing(const QString& text);
+
+private:
+    double textScale_;
+};
+
+} // namespace sv

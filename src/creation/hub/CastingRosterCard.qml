@@ -1,0 +1,52 @@
+import QtQuick
+import QtQuick.Layouts
+import Starvale.Creation
+import Starvale.Desktop
+import Starvale.Ui
+
+// A roster coach, small. The lead coaches wear a gold border.
+PcTap {
+    id: tile
+
+    required property var card
+
+    objectName: "casting-roster-" + card.id
+    text: card.name
+    radius: 12
+    color: PcColors.card
+    borderColor: card.lead ? Glam.gold : PcColors.hairline
+    borderWidth: card.lead ? 2 : 1
+    padding: 6
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 2
+
+        ContentImage {
+            Layout.fillWidth: true
+            Layout.preferredHeight: width * 4 / 3
+            reference: tile.card.image
+            fit: PictureFit.Contain
+            cacheWidth: 600
+            radius: 8
+            label: tile.card.name
+        }
+        PcLine {
+            Layout.fillWidth: true
+            Layout.topMargin: 4
+            text: tile.card.name
+            color: Glam.lightGold
+            font.pixelSize: 15
+            font.weight: Font.Bold
+            horizontalAlignment: Text.AlignHCenter
+        }
+        PcLine {
+            Layout.fillWidth: true
+            text: tile.card.part
+            color: PcColors.caption
+            font.pixelSize: 12
+            horizontalAlignment: Text.AlignHCenter
+        }
+        Item { Layout.fillHeight: true }
+    }
+}

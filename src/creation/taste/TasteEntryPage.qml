@@ -1,0 +1,209 @@
+import QtQuick
+import QtQuick.Layouts
+import Starvale.Account
+import Starvale.Creation
+import Starvale.Desktop
+import Starvale.Ui
+
+// MY DEBUT: the finished photo on the monitor, and beside it the steps that lead to it.
+PcFrame16x9 {
+    id: page
+
+    required property TasteEntryModel model
+
+    objectName: "taste-entry"
+    title: "DEBUT PHOTO"
+    body: ScaledCanvas {
+        anchors.fill: parent
+
+        GlamRimCard {
+            id: monitor
+            width: parent.width - side.width - 28
+            height: parent.height
+            radius: 24
+            strong: true
+            padding: 16
+            decoration: GlamDust { anchors.fill: parent; seed: 8 }
+
+            ScreenHost {
+                objectName: "taste-result-picture"
+                anchors.fill: parent
+                visible: page.model.picture !== null
+                screen: page.model.picture
+            }
+
+            ColumnLayout {
+                anchors.centerIn: parent
+                width: parent.width * 0.6
+                visible: page.model.picture === null
+                spacing: 18
+
+                GlamOrb { Layout.alignment: Qt.AlignHCenter; iconName: "auto_awesome"; size: 96; gold: true }
+                AppText {
+                    objectName: "taste-placeholder"
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    text: Lang.koEn("완성된 화보가 여기에 나옵니다", "Your finished photo appears here")
+                    color: Glam.lilac
+                    font.pixelSize: 26
+                    font.weight: Font.Medium
+                    wrapMode: Text.Wrap
+                }
+            }
+        }
+
+        ScrollColumn {
+            id: side
+            x: parent.width - width
+            width: 560
+            height: parent.height
+            padding: 0
+            rightPadding: 6
+            spacing: 16
+
+            GlamHeadline {
+                Layout.fillWidth: true
+                badge: "♡ STEP 01 · MY DEBUT"
+                title: Lang.koEn("사진 한 장이면\n데뷔 준비 끝", "One photo.\nDebut ready.")
+                subtitle: Lang.koEn("내 얼굴 그대로, 아이돌 화보 완성", "Your own face, as an idol photo shoot")
+                size: 40
+            }
+
+            GlamHoloPanel {
+                Layout.fillWidth: true
+                seed: 12
+                padding: 18
+
+                ColumnLayout {
+                    width: parent.width
+                    spacing: 12
+
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 14
+
+                        GlamOrb {
+                            visible: page.model.selectedCount === 0
+                            iconName: "add"
+                            size: 52
+                        }
+                        AppText {
+                            objectName: "taste-selection-count"
+                            Layout.fillWidth: true
+                            text: page.model.selectedCount === 0
+                                  ? Lang.koEn("내 사진 고르기", "Choose my photo")
+                                  : page.model.selectedCount + Lang.koEn("장 선택됨", " selected")
+                            font.pixelSize: 20
+                            font.weight: Font.Bold
+                        }
+                    }
+
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 8
+
+                        Repeater {
+                            model: [Lang.koEn("정면", "Face forward"), Lang.koEn("밝은 곳", "Good light"),
+                                    Lang.koEn("혼자", "Just you")]
+
+                            GlamBadge { required property string modelData; text: modelData }
+                        }
+                    }
+
+                    ScreenHost {
+                        objectName: "taste-reference-selection"
+                        Layout.fillWidth: true
+                        screen: page.model.referenceSelection
+                    }
+                }
+            }
+
+            VevuStepGuide {
+                visible: page.model.guideKind === "step"
+                stepId: page.model.guideKey
+                koreanText: page.model.guideKorean
+                englishText: page.model.guideEnglish
+            }
+
+            BasicCharacterGuide {
+                objectName: "taste-guide"
+                visible: page.model.guideKind === "bubble" && text !== ""
+                screenId: "taste-image"
+                announceNew: true
+                message: page.model.guideMessages
+            }
+
+            ScreenHost {
+                Layout.fillWidth: true
+                visible: !page.model.hasRecord
+                screen: page.model.consultation
+            }
+
+            AppText {
+                objectName: "taste-notice"
+                Layout.fillWidth: true
+                visible: text !== ""
+                text: page.model.notice
+                color: Glam.lightGold
+                wrapMode: Text.Wrap
+            }
+
+            GlamDebutProgress {
+                visible: page.model.showProgress
+                step: page.model.debutStep
+                total: 8
+                withPhoto: page.model.hasPortrait
+            }
+
+            GlamDebutLimitGuide {
+                visible: page.model.showLimitGuide
+                reason: page.model.limitReason
+                pointsPerShot: page.model.limitPoints
+                monthlyAllowanceUsed: page.model.limitMonthly
+                onUsePoints: page.model.createWithPoints()
+            }
+
+            CorvelButton {
+                objectName: "taste-login"
+                Layout.fillWidth: true
+                visible: page.model.showGenerate && page.model.showLogin
+                variant: ButtonVariant.Text
+                text: Lang.tr("기존 계정 로그인")
+                onClicked: page.model.signIn()
+            }
+
+            GlamJellyButton {
+                objectName: "taste-generate"
+                Layout.fillWidth: true
+                visible: page.model.showGenerate
+                label: Lang.koEn("✦ 내 화보 찍기", "✦ Shoot my photo")
+                enabled: !page.model.busy
+                onClicked: page.model.create()
+            }
+
+            AppText {
+                objectName: "taste-status"
+                Layout.fillWidth: true
+                visible: page.model.verified
+                text: page.model.status
+                color: Glam.lightGold
+                font.weight: Font.Bold
+            }
+
+            ScreenHost {
+                Layout.fillWidth: true
+                visible: page.model.verified
+                screen: page.model.saveButton
+            }
+
+            CorvelButton {
+                objectName: "taste-survey"
+                Layout.fillWidth: true
+                visible: page.model.verified
+                text: page.model.surveyFailed ? Lang.tr("설문 진입 다시 시도") : Lang.tr("코치와 시작하기")
+                enabled: !page.model.busy
+                onClicked: page.model.startSurvey()
+            }
+        }
+    }
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "base/async/task.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace sv {
+
+class CloudApi;
+
+// Each runs on a beauty client made for the one call, which is closed afterwards, also after a failure.
+
+Task<QString> uploadWithOwnClient(std::shared_ptr<CloudApi> cloud, QString file, QString mime);
+Task<> downloadWithOwnClient(std::shared_ptr<CloudApi> cloud, QString assetId, QString file);
+
+} // namespace sv

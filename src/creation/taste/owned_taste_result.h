@@ -1,0 +1,34 @@
+#pragma once
+
+#include "base/async/task.h"
+#include "base/json.h"
+
+#include <functional>
+
+namespace sv {
+
+class CorvelStore;
+
+/// The member's taste image as a verified file of the account.
+struct OwnedTasteResult {
+    /// "taste-result-" + asset id + ".jpg" in the account's folder.
+    QString file;
+    /// Of the file's bytes, lower-case hexadecimal.
+    QString digest;
+};
+
+using CurrentMember = std::function<QString()>;
+/// Fetches an asset into a file that exists only once it is complete.
+using AssetDownload = std::function<Task<>(QString assetId, QString file)>;
+
+/// Downloads the image of a succeeded taste job unless the account already holds it, then proves that the
+/// file is that image: a JPEG of a plausible size whose digest is the one the answer names. Asks after every
+/// step whether `uid` is still the signed-in member ("Account changed"). Never deletes a file, so a file that
+/// fails a test fails it again at the next call, without a second download.
+Task<OwnedTasteResult> loadOwnedTasteResult(CurrentMember currentUid, AssetDownload download, QString uid,
+                                            std::shared_ptr<CorvelStore> store, Json job);
+
+/// What a taste job's answer must say of its image before the image is used.
+bool isOwnedTasteAnswer(const Json& job);
+
+} // namespace sv

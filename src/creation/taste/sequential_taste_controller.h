@@ -1,0 +1,58 @@
+#pragma once
+
+#include "base/time/clock.h"
+#include "creation/taste/taste_entry_controller.h"
+
+namespace sv {
+
+/// Up to eight debut images, one at a time, all from one plan: five references, the three consultation
+/// answers and perhaps a portrait. Its record lies under a key made from the account and a digest of those
+/// inputs, so that changed inputs begin a new sequence, and it is stored before each request is sent, so
+/// that an image whose answer was lost is asked for and never paid twice.
+class SequentialTasteController : public TasteEntryController {
+public:
+    static constexpr int mostRounds = 60;
+
+    /// `pause` waits and then answers whether the follow may go on; the page's own delay, which ends with it.
+    SequentialTasteController(TasteServices services, QString uid, CurrentMember currentUid,
+                              std::function<Task<bool>(Duration)> pause);
+
+    std::optional<Json> pending() override;
+    QString resultModel() override;
+    QString resultPath() override;
+    Task<> refresh() override;
+    bool succeeded() override;
+
+    QString sequenceKey() const;
+    /// A copy of the sequence's record, or nothing.
+    std::optional<Json> record() const;
+    bool hasPending() const;
+    /// The eighth image is made.
+    bool finished() const;
+
+    /// Makes or follows the image of the current index. A second call while one runs returns at once.
+    Task<> createImage();
+    /// Restores the state when the page opens.
+    Task<> loadExisting();
+    /// The next request asks to pay its image with the member's points.
+    void usePointsOnce() { usePointsOnce_ = true; }
+
+private:
+    /// Throws unless the member and the inputs are still those of `key`.
+    void active(const QString& key) const;
+    Task<Json> makePlan(QString key);
+    Task<Json> planReference(QString key, Json reference);
+    Task<Json> planPortrait(QString key, Json portrait);
+    Task<> storeRecord(QString key, Json record);
+    /// Validates an answer for the current index and keeps it.
+    Task<> saveResponse(QString key, Json answer);
+    Task<> send(QString key);
+    Task<> follow(QString key);
+    Task<> createFor(QString key);
+
+    std::function<Task<bool>(Duration)> pause_;
+    bool usePointsOnce_ = false;
+    std::optional<QString> latestKey_;
+};
+
+} // namespace sv

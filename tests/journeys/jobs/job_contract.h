@@ -1,0 +1,87 @@
+#pragma once
+
+#include "support/journey/journey.h"
+
+#include <memory>
+
+namespace sv::test {
+
+/// A page that starts a paid job, as the member works it. Each call lets time pass until the page has
+/// settled, and throws when it waits in vain.
+class JobRoad {
+public:
+    /// What the page offers once a step has settled.
+    enum class Outcome {
+        Finished, ///< the result shows
+        Offered,  ///< the page offers to start again
+        Held,     ///< neither: the page keeps the job and offers no new start
+    };
+
+    virtual ~JobRoad() = default;
+    /// The member is signed in and the page is open with its inputs chosen.
+    virtual void open() = 0;
+    /// Presses the page's start, on the open page.
+    virtual Outcome start() = 0;
+    /// What the page shows of itself, on the open page, without pressing anything.
+    virtual Outcome look() = 0;
+    /// Leaves the page, so that the next `open` makes it anew.
+    virtual void leave() = 0;
+
+    /// The service's paths of the job's start and of the uploads that go before it.
+    virtual std::string startPath() const = 0;
+    virtual std::string uploadPath() const = 0;
+    /// The sandbox's name for the job, for `world.jobs.failNext`.
+    virtual std::string kind() const = 0;
+    /// The member of a start's body that holds its request id.
+    virtual std::string requestIdKey() const { return "requestId"; }
+};
+
+/// What the member does, in order. Every step but `Leave` and `Restart` settles into an `Outcome`.
+enum class Step {
+    Start,   ///< open the page if need be and press start
+    Look,    ///< open the page if need be and wait for it to settle
+    Leave,   ///< go back from the page
+    Restart, ///< quit the program and start it again, signed in
+};
+
+/// One row of the table: a page, a fault, and what must follow.
+struct JobContract {
+    /// A name for the test, such as "PhotoSelect_CreateAnswerDropped".
+    std::string name;
+    std::function<std::unique_ptr<JobRoad>(Journey&)> road;
+    /// Arms the fault, on the page's road, before the first step.
+    std::function<void(Journey&, const JobRoad&)> fault;
+    std::vector<Step> steps = {Step::Start};
+
+    // What must follow.
+    std::vector<JobRoad::Outcome> outcomes;
+    /// Start requests that reached the service, and whether they all carried one request id.
+    std::size_t starts = 1;
+    bool oneRequestId = true;
+    std::size_t charges = 1;
+    /// Upload requests that reached the service.
+    std::size_t uploads = 1;
+    /// A text that shows once the first step has settled; empty to check none.
+    QString shown = {};
+    /// Results that the account's vault holds, each with its file, at the end.
+    std::size_t results = 1;
+
+    friend void PrintTo(const JobContract& row, std::ostream* out) { *out << row.name; }
+};
+
+std::unique_ptr<JobRoad> photoSelectRoad(Journey& app);
+std::unique_ptr<JobRoad> glowUpRoad(Journey& app);
+std::unique_ptr<JobRoad> coachImageRoad(Journey& app);
+std::unique_ptr<JobRoad> debutRoad(Journey& app);
+
+/// Lets job time pass, a few seconds at once, until the page shows `finished` or `offered`.
+JobRoad::Outcome settleInto(Journey& app, const std::function<bool()>& finished,
+                            const std::function<bool()>& offered);
+
+/// A fault on the road's start or upload path.
+std::function<void(Journey&, const JobRoad&)> onStart(std::vector<sandbox::Fault> faults);
+std::function<void(Journey&, const JobRoad&)> onUpload(std::vector<sandbox::Fault> faults);
+/// The next job of the road's kind ends in "attention".
+void attention(Journey& app, const JobRoad& road);
+
+} // namespace sv::test

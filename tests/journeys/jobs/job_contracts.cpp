@@ -1,0 +1,222 @@
+// The contract of every page that starts a paid job: a row a page and a fault, and what must follow it.
+// A new job page adds its rows at the end of `contracts`, next to its rows in scripts/faults.
+#include "cloud/vault/temporary_result_vault.h"
+#include "journeys/jobs/job_contract.h"
+#include "support/journey/main_road.h"
+
+namespace sv::test {
+namespace {
+
+using sandbox::Fault;
+using enum JobRoad::Outcome;
+using enum Step;
+
+const std::vector<JobContract> contracts = {
+    // Photo Select: the portrait and the style sheet go up, then one image is made of them.
+    {.name = "PhotoSelect_Finishes", .road = photoSelectRoad, .outcomes = {Finished}, .uploads = 2},
+    {.name = "PhotoSelect_CreateAnswerDropped",
+     .road = photoSelectRoad,
+     .fault = onStart({Fault::dropAnswer()}),
+     .outcomes = {Finished},
+     .uploads = 2},
+    {.name = "PhotoSelect_CreateNeverArrived",
+     .road = photoSelectRoad,
+     .fault = onStart({Fault::reset()}),
+     .steps = {Start, Start},
+     .outcomes = {Offered, Finished},
+     .starts = 2,
+     .uploads = 2},
+    {.name = "PhotoSelect_PaymentRefused",
+     .road = photoSelectRoad,
+     .fault = onStart({Fault::status(402)}),
+     .steps = {Start, Start},
+     .outcomes = {Offered, Finished},
+     .starts = 2,
+     .uploads = 2},
+    {.name = "PhotoSelect_ResetDuringTheUpload",
+     .road = photoSelectRoad,
+     .fault = onUpload({Fault::reset()}),
+     .steps = {Start, Start},
+     .outcomes = {Offered, Finished},
+     .uploads = 3},
+    {.name = "PhotoSelect_Attention",
+     .road = photoSelectRoad,
+     .fault = attention,
+     .steps = {Start, Start},
+     .outcomes = {Offered, Finished},
+     .starts = 2,
+     .oneRequestId = false,
+     .charges = 2,
+     .uploads = 2,
+     .shown = "이미지를 생성하지 못했습니다."},
+    {.name = "PhotoSelect_UnknownOnResume",
+     .road = photoSelectRoad,
+     .fault =
+         [](Journey& app, const JobRoad&) {
+             app.sandbox.inject(MainRoad::jobPaths, Fault::status(404).only("GET").always());
+         },
+     .steps = {Start, Start},
+     .outcomes = {Offered, Offered},
+     .uploads = 2,
+     .results = 0},
+
+    // The glow up: one photo goes up and comes back restyled.
+    {.name = "GlowUp_Finishes", .road = glowUpRoad, .outcomes = {Finished}},
+    {.name = "GlowUp_StartAnswerDroppedThenRestart",
+     .road = glowUpRoad,
+     .fault = onStart({Fault::dropAnswer()}),
+     .steps = {Start, Restart, Look},
+     .outcomes = {Finished, Finished}},
+    {.name = "GlowUp_StartNeverTaken",
+     .road = glowUpRoad,
+     .fault = onStart({Fault::status(429), Fault::reset()}),
+     .steps = {Start, Leave, Start, Start},
+     .outcomes = {Offered, Offered, Finished},
+     .starts = 3,
+     .uploads = 2,
+     .shown = "(429)"},
+    {.name = "GlowUp_PaymentRefused",
+     .road = glowUpRoad,
+     .fault = onStart({Fault::status(402)}),
+     .steps = {Start, Start},
+     .outcomes = {Offered, Finished},
+     .starts = 2,
+     .uploads = 2},
+    {.name = "GlowUp_Attention",
+     .road = glowUpRoad,
+     .fault = attention,
+     .outcomes = {Held},
+     .shown = "중복 생성하지 않고 기존 요청을 보존했습니다.",
+     .results = 0},
+
+    // The coach chat's debut photo. Its request id lives only in memory, so a request that never arrived is
+    // asked for anew; one whose answer was lost is followed through the session.
+    {.name = "CoachImage_Finishes", .road = coachImageRoad, .outcomes = {Finished}, .results = 0},
+    {.name = "CoachImage_AnswerDropped",
+     .road = coachImageRoad,
+     .fault = onStart({Fault::dropAnswer()}),
+     .outcomes = {Finished},
+     .results = 0},
+    {.name = "CoachImage_NeverArrived",
+     .road = coachImageRoad,
+     .fault = onStart({Fault::reset()}),
+     .steps = {Start, Start},
+     .outcomes = {Offered, Finished},
+     .starts = 2,
+     .oneRequestId = false,
+     .uploads = 2,
+     .shown = "Still making it. Come back shortly.",
+     .results = 0},
+    {.name = "CoachImage_PaymentRefused",
+     .road = coachImageRoad,
+     .fault = onStart({Fault::status(402)}),
+     .steps = {Start, Start},
+     .outcomes = {Offered, Finished},
+     .starts = 2,
+     .oneRequestId = false,
+     .uploads = 2,
+     .results = 0},
+    {.name = "CoachImage_Attention",
+     .road = coachImageRoad,
+     .fault = attention,
+     .outcomes = {Held},
+     .shown = "Could not make the photo. Points were returned.",
+     .results = 0},
+
+    // MY DEBUT: five references and the portrait go up once, then one image at a time of that plan.
+    {.name = "Debut_Finishes", .road = debutRoad, .outcomes = {Finished}, .uploads = 6},
+    {.name = "Debut_CreateAnswerDropped",
+     .road = debutRoad,
+     .fault = onStart({Fault::dropAnswer()}),
+     .outcomes = {Finished},
+     .uploads = 6},
+    {.name = "Debut_CreateAnswerDroppedThenRestart",
+     .road = debutRoad,
+     .fault = onStart({Fault::dropAnswer()}),
+     .steps = {Start, Restart, Look},
+     .outcomes = {Finished, Finished},
+     .uploads = 6},
+    // The service never heard of the sequence, so its plan is made and uploaded again, under the same id.
+    {.name = "Debut_CreateNeverArrived",
+     .road = debutRoad,
+     .fault = onStart({Fault::reset()}),
+     .steps = {Start, Start},
+     .outcomes = {Offered, Finished},
+     .starts = 2,
+     .uploads = 12},
+    {.name = "Debut_PaymentRefused",
+     .road = debutRoad,
+     .fault = onStart({Fault::status(402)}),
+     .steps = {Start, Start},
+     .outcomes = {Offered, Finished},
+     .starts = 2,
+     .uploads = 12},
+    {.name = "Debut_ResetDuringTheUpload",
+     .road = debutRoad,
+     .fault = onUpload({Fault::reset()}),
+     .steps = {Start, Start},
+     .outcomes = {Offered, Finished},
+     .uploads = 7},
+    // A step whose outcome the service does not know is only ever asked about.
+    {.name = "Debut_UnknownIsNotSentAgain",
+     .road = debutRoad,
+     .fault = attention,
+     .steps = {Start, Start},
+     .outcomes = {Offered, Offered},
+     .uploads = 6,
+     .results = 0},
+};
+
+struct JobContracts : Journey, testing::WithParamInterface<JobContract> {};
+
+std::set<std::string> requestIdsOf(const std::vector<sandbox::Received>& requests, const std::string& key) {
+    std::set<std::string> ids;
+    for (const auto& request : requests)
+        ids.insert(textAt(Json::parse(request.body), key).toStdString());
+    return ids;
+}
+
+TEST_P(JobContracts, HoldsAfterItsFault) {
+    const JobContract& row = GetParam();
+    const std::unique_ptr<JobRoad> road = row.road(*this);
+    bool open = false;
+    std::vector<JobRoad::Outcome> outcomes;
+    for (const Step step : row.steps) {
+        if (step == Leave || step == Restart) {
+            step == Leave ? road->leave() : restart();
+            open = false;
+            continue;
+        }
+        if (!std::exchange(open, true)) {
+            road->open();
+            if (outcomes.empty() && row.fault)
+                row.fault(*this, *road);
+        }
+        outcomes.push_back(step == Start ? road->start() : road->look());
+        if (outcomes.size() == 1 && !row.shown.isEmpty())
+            EXPECT_TRUE(showsText(row.shown)) << row.shown.toStdString();
+    }
+    EXPECT_EQ(outcomes, row.outcomes);
+
+    const auto starts = sandbox.requests("POST", road->startPath());
+    EXPECT_EQ(starts.size(), row.starts);
+    if (row.oneRequestId)
+        EXPECT_EQ(requestIdsOf(starts, road->requestIdKey()).size(), 1u);
+    EXPECT_EQ(sandbox.charges().size(), row.charges);
+    EXPECT_EQ(sandbox.requests("POST", road->uploadPath()).size(), row.uploads);
+
+    const auto& vault = service<TemporaryResultVault>();
+    EXPECT_TRUE(waitUntil([&] {
+        const auto kept = vault.visible();
+        return kept.size() == row.results && std::ranges::all_of(kept, [&](const VaultItem& item) {
+                   return QFile::exists(vault.file(item.id));
+               });
+    })) << vault.visible().size()
+        << " results";
+}
+
+INSTANTIATE_TEST_SUITE_P(, JobContracts, testing::ValuesIn(contracts),
+                         [](const auto& row) { return row.param.name; });
+
+} // namespace
+} // namespace sv::test
