@@ -116,7 +116,7 @@ Task<> MakeupFilmModel::loadJobPhoto() {
     try {
         const QString file = store().pathFor("film-source-" + sourceId + ".jpg");
         if (!QFileInfo::exists(file))
-            co_await beauty()->download(sourceId, file);
+            co_await fetchAsset(sourceId, file);
         if (sameAccount()) {
             state_->photo = file;
             co_await state_->persist();
@@ -133,8 +133,13 @@ Task<> MakeupFilmModel::loadJobPhoto() {
 Task<QString> MakeupFilmModel::cache(QString remote, QString name) {
     const QString file = store().pathFor(name);
     if (!QFileInfo::exists(file))
-        co_await beauty()->downloadFilmMedia(remote, file);
+        co_await downloads_.run(file,
+                                [this, remote, file] { return beauty()->downloadFilmMedia(remote, file); });
     co_return QString(file);
+}
+
+Task<> MakeupFilmModel::fetchAsset(QString assetId, QString file) {
+    co_await downloads_.run(file, [this, assetId, file] { return beauty()->download(assetId, file); });
 }
 
 QString MakeupFilmModel::revisionText() const {
@@ -169,7 +174,8 @@ Task<> MakeupFilmModel::loadMainPreview() {
                 co_await cache("templates/" + id + "/preview", "diary-" + revisionText() + "-" + id + ".mp4");
         if (!stillWanted() || clip.isEmpty())
             co_return;
-        if (!co_await ensureClips(this, {clip})) {
+        // Loads that overlap share one offer of the download.
+        if (!co_await clipChecks_.run(clip, [this, clip] { return ensureClips(this, {clip}); })) {
             if (stillWanted())
                 setMessage("영상을 받으면 볼 수 있어요. 다시 시도를 눌러 주세요.");
             co_return;
@@ -187,7 +193,7 @@ Task<> MakeupFilmModel::loadMainPreview() {
                     if (current) {
                         result = store().pathFor("diary-result-" + textAt(cut, "assetId") + ".mp4");
                         if (!QFileInfo::exists(result))
-                            co_await beauty()->download(textAt(cut, "assetId"), result);
+                            co_await fetchAsset(textAt(cut, "assetId"), result);
                     }
                     break;
                 }
@@ -359,7 +365,7 @@ Task<std::optional<QString>> MakeupFilmModel::masterFile(QString master) {
     const QString file = store().pathFor("film-master-" + master + ".mp4");
     if (!QFileInfo::exists(file) || QFileInfo(file).size() == 0) {
         try {
-            co_await beauty()->download(master, file);
+            co_await fetchAsset(master, file);
         } catch (...) {
             removeFile(file);
             throw;

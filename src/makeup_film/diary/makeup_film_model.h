@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/async/single_flight.h"
 #include "makeup_film/diary/diary_playback.h"
 #include "makeup_film/diary/makeup_film_state.h"
 #include "routes/studio_routes.h"
@@ -76,7 +77,10 @@ public:
     bool offersNewConcept() const { return state_->mayStartNewConcept(); }
     bool hasPrevious() const { return state_->previousMaster().has_value(); }
     bool canPickPhoto() const { return !busy() && !hasJob(); }
-    bool canCheckCost() const { return state_->enabled && !busy() && !photo().isEmpty(); }
+    /// A held request is followed, not quoted again.
+    bool canCheckCost() const {
+        return state_->enabled && !busy() && !photo().isEmpty() && state_->requestId.isEmpty();
+    }
     bool quoteValid() const;
     QString balanceText() const;
     QString costText() const;
@@ -128,6 +132,8 @@ private:
     Task<> loadMainPreview();
     Task<> loadCatalogMedia();
     Task<QString> cache(QString remote, QString name);
+    /// One download a target file: later callers await the one under way.
+    Task<> fetchAsset(QString assetId, QString file);
     Task<> selectTemplate(QString id);
     Task<> openSample(QString id);
     Task<> takePhoto();
@@ -164,6 +170,8 @@ private:
     ScreenModel* saveButton_ = nullptr;
     QString savedMaster_;
     ScreenModel* cameraPicker_ = nullptr;
+    SingleFlight<> downloads_;
+    SingleFlight<bool> clipChecks_;
 };
 
 } // namespace sv

@@ -73,6 +73,7 @@ std::unique_ptr<JobRoad> photoSelectRoad(Journey& app);
 std::unique_ptr<JobRoad> glowUpRoad(Journey& app);
 std::unique_ptr<JobRoad> coachImageRoad(Journey& app);
 std::unique_ptr<JobRoad> debutRoad(Journey& app);
+std::unique_ptr<JobRoad> makeupFilmRoad(Journey& app);
 
 /// Lets job time pass, a few seconds at once, until the page shows `finished` or `offered`.
 JobRoad::Outcome settleInto(Journey& app, const std::function<bool()>& finished,
