@@ -78,8 +78,10 @@ Item {
         ContentImage {
             objectName: "diary-still"
             visible: page.model.playback === null
-            Layout.fillWidth: true
-            Layout.preferredHeight: Math.round(width * 9 / 16)
+            // As the viewer: at most 55 % of the window's height.
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: Math.min(parent.width, page.height * 0.55 * 16 / 9)
+            Layout.preferredHeight: Math.round(Layout.preferredWidth * 9 / 16)
             reference: page.model.stillPoster
             label: Lang.tr("템플릿 샘플")
             fit: PictureFit.Cover

@@ -9,6 +9,7 @@ using test::RunningApp;
 const Sample diary("makeup-film", [](RunningApp& app) {
     app.signIn();
     app.navigator().open(MakeupFilmRoute{});
+    app.press("glam-video-get");
     app.settle(1500);
 });
 
