@@ -1,5 +1,7 @@
 #include "base/digest.h"
 #include "base/files.h"
+#include "makeup_film/diary/diary_playback.h"
+#include "routes/studio_routes.h"
 #include "routes/video_routes.h"
 #include "support/journey/journey.h"
 #include "support/journey/makeup_film_road.h"
@@ -99,6 +101,34 @@ TEST_F(MakeupFilmJourney, ARefusedPaymentAndAFailedFilmLeaveAUsablePage) {
     EXPECT_TRUE(item("film-cost")->isEnabled());
     EXPECT_EQ(store().value("makeupFilmHistoryV1"), Json());
     EXPECT_EQ(sandbox.charges().size(), 1u);
+}
+
+TEST_F(MakeupFilmJourney, TheOwnCutPlaysBesideTheSampleWithinEightyMilliseconds) {
+    sandbox.with([](sandbox::World& world) { world.section("makeup-film")["revision"] = 1; });
+    navigator().back();
+    road.open();
+    ASSERT_TRUE(createFilm());
+    ASSERT_TRUE(road.awaitFilm());
+    ASSERT_TRUE(waitUntil([this] { return shows("diary-result-clip"); }));
+    EXPECT_EQ(item("diary-heading")->property("text").toString(), tr("BEFORE → AFTER · 내 영상"));
+
+    // By keyboard: the divider moves a tenth at a time, and the member's cut shows left of it.
+    QQuickItem* clip = item("diary-result-clip");
+    const double before = clip->width();
+    press("diary-divider-left");
+    ASSERT_TRUE(waitUntil([&] { return clip->width() < before; }));
+
+    auto* playback = navigator().top()->property("playback").value<DiaryPlayback*>();
+    ASSERT_TRUE(playback && playback->isReady());
+    ASSERT_TRUE(waitUntil([&] { return playback->isPlaying(); }));
+    settle(1200);
+    const auto* sample = playback->samplePlayer();
+    const auto* result = playback->resultPlayer();
+    EXPECT_LE(std::abs((sample->position() - result->position()).count()), 80);
+
+    // Covered, both pause together.
+    navigator().open(MakeupFilmRoute{});
+    ASSERT_TRUE(waitUntil([&] { return !sample->isPlaying() && !result->isPlaying(); }));
 }
 
 } // namespace

@@ -220,24 +220,24 @@ void MakeupFilmModel::openPlayback(std::optional<DiaryMediaPair> pair) {
     if (playback_ && pair && playback_->pair() == *pair)
         return;
     syncTimer_.stop();
-    if (playback_) {
-        playback_->dispose();
-        playback_->deleteLater();
-        (void)playback_.release();
+    if (const auto old = std::exchange(playback_, nullptr)) {
+        old->disconnect(this);
+        old->dispose();
+        // Views may point at it until their bindings have caught up.
+        post([old] {});
     }
     if (!pair || isClosed()) {
         emit changed();
         return;
     }
-    playback_ = std::make_unique<DiaryPlayback>(
+    playback_ = std::make_shared<DiaryPlayback>(
         *pair, [this](const QString& source) { return corvelVideoController(*this, source); });
     connect(playback_.get(), &DiaryPlayback::changed, this, [this] { emit changed(); });
-    DiaryPlayback* playback = playback_.get();
-    launch([](DiaryPlayback* shown, MakeupFilmModel* self) -> Task<> {
+    launch([](std::shared_ptr<DiaryPlayback> shown, MakeupFilmModel* self) -> Task<> {
         co_await shown->initialize();
-        if (self->playback_.get() == shown)
+        if (self->playback_ == shown)
             self->setPreviewShown(self->previewShown_);
-    }(playback, this));
+    }(playback_, this));
     emit changed();
 }
 

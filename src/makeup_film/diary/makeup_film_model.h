@@ -158,7 +158,8 @@ private:
     int templatesGeneration_ = 0;
     bool notified_ = false;
     std::optional<DiaryMediaPair> media_;
-    std::unique_ptr<DiaryPlayback> playback_;
+    /// Shared with the task that opens it, which may outlive its place here.
+    std::shared_ptr<DiaryPlayback> playback_;
     QString message_;
     QString previewSignature_;
     std::string catalogSignature_;

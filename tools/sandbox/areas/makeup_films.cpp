@@ -13,15 +13,22 @@ const std::vector<std::string> motions = {"compact", "blush", "brow", "liner", "
 Response capabilities(World& world, const Request& request) {
     request.expectNoBody();
     const Json settings = world.section("makeup-film");
+    // From the first revision on, the service publishes its own samples, which "templates/<id>/preview"
+    // serves.
+    const int revision = settings.value("revision", 0);
     Json templates = Json::array();
-    for (const std::string& motion : motions)
-        templates.push_back({{"id", motion}, {"ready", true}, {"start", 0}, {"end", 2}});
-    return Response::json({{"enabled", settings.value("enabled", true)},
-                           {"background", true},
-                           {"catalog",
-                            {{"revision", settings.value("revision", 0)},
-                             {"templates", templates},
-                             {"guides", Json::object()}}}});
+    for (const std::string& motion : motions) {
+        Json entry = {{"id", motion}, {"ready", true}, {"start", 0}, {"end", 2}, {"title", {{"en", motion}}}};
+        if (revision > 0) {
+            entry["published"] = true;
+            entry["sourceId"] = motion + "-" + std::to_string(revision);
+        }
+        templates.push_back(entry);
+    }
+    return Response::json(
+        {{"enabled", settings.value("enabled", true)},
+         {"background", true},
+         {"catalog", {{"revision", revision}, {"templates", templates}, {"guides", Json::object()}}}});
 }
 
 shape::Shape orbitShape() {
