@@ -2,11 +2,13 @@
 
 #include "makeup_film/camera_film/camera_video_panel_model.h"
 #include "makeup_film/camera_film/result_actions_model.h"
+#include "makeup_film/diary/makeup_film_model.h"
 #include "ui/navigation/route_table.h"
 
 namespace sv {
 
 void registerMakeupFilmRoutes(RouteTable& routes) {
+    routes.page<MakeupFilmRoute, MakeupFilmModel>("MakeupFilm.MakeupFilmPage");
     routes.embedded<CameraVideoPanelRoute, CameraVideoPanelModel>("MakeupFilm.CameraVideoPanel");
     routes.embedded<CameraVideoResultActionsRoute, CameraVideoResultActionsModel>(
         "MakeupFilm.CameraVideoResultActions");

@@ -3,6 +3,7 @@
 #include "base/json.h"
 
 #include <functional>
+#include <optional>
 
 namespace sv {
 
@@ -52,6 +53,8 @@ struct MakeupFilmRoute {
     QString photo = {};
     /// The asset id of that photo, when the service already has it.
     QString sourceId = {};
+    /// The first camera cut, in the form of `CameraCutSelection::toJson`; none for the stored one.
+    std::optional<Json> camera = {};
 };
 
 /// The theater's template film page.

@@ -74,7 +74,7 @@ TEST(ArtworkBuild, EveryIndexedFileIsInPlaceAndDiffersFromTheOthers) {
         digests << record["sha256"].toString();
         packClips += record["pack"].toBool() ? 1 : 0;
     }
-    EXPECT_EQ(packClips, 53);
+    EXPECT_EQ(packClips, 57);
 }
 
 } // namespace

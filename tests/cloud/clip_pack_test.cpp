@@ -57,7 +57,7 @@ TEST_F(ClipPack, OnlyAVerifiedDownloadIsKept) {
 
 TEST_F(ClipPack, TheBuildMeasuresEveryClip) {
     const ClipManifests built = ClipManifests::of(services->get<AssetIndex>());
-    EXPECT_EQ(built.current.size(), 53);
+    EXPECT_EQ(built.current.size(), 57);
     EXPECT_EQ(built.older.size(), 11);
     EXPECT_EQ(built.current["assets/lookbook_20261025/street_icon.mp4"].bytes, 6'296'092);
     EXPECT_EQ(built.older["assets/lookbook_20261025/street_icon.mp4"].bytes, 15'552'594);

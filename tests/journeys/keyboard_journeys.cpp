@@ -12,6 +12,7 @@
 #include "support/journey/debut_road.h"
 #include "support/journey/journey.h"
 #include "support/journey/main_road.h"
+#include "support/journey/makeup_film_road.h"
 
 #include <QAccessible>
 #include <QPointer>
@@ -92,6 +93,11 @@ const Screen screens[] = {
          app.navigator().open(CreationFlowRoute{.entryCoach = "coach_d01"});
      }},
     {"FirstImagePreview", asGuest<FirstImagePreviewRoute>},
+    {"MakeupDiary",
+     [](RunningApp& app) {
+         app.signIn();
+         MakeupFilmRoad(app).prepare();
+     }},
     {"Coaching", view(PcView::Casting)},
     {"FilmLanding",
      [](RunningApp& app) {

@@ -130,7 +130,11 @@ TEST_F(MyArea, TheHistoryOpensAFilmByItsJob) {
     signIn();
     navigator().open(MakeupHistoryRoute{});
     press("makeup-record-1");
-    EXPECT_EQ(std::any_cast<MakeupFilmRoute>(requested.last().second).jobId.toStdString(), job);
+    // The diary may ask for its sample clips after it opened.
+    const auto film =
+        std::ranges::find(requested, QString(MakeupFilmRoute::name), [](const auto& r) { return r.first; });
+    ASSERT_NE(film, requested.end());
+    EXPECT_EQ(std::any_cast<MakeupFilmRoute>(film->second).jobId.toStdString(), job);
 }
 
 TEST_F(MyArea, TheWelcomePassRecoversFromAFailureAndFollowsItsKey) {

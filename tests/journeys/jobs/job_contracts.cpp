@@ -296,6 +296,36 @@ const std::vector<JobContract> contracts = {
      .outcomes = {Held, Held},
      .uploads = 0,
      .results = 0},
+
+    // The makeup diary: the photo's camera stills went up before, so a film is a quote and one create. A lost
+    // create is asked for by its request id; a payment refusal drops the id, and the next quote starts anew.
+    {.name = "MakeupFilm_Finishes", .road = makeupFilmRoad, .outcomes = {Finished}, .uploads = 0},
+    {.name = "MakeupFilm_CreateAnswerDropped",
+     .road = makeupFilmRoad,
+     .fault = onStart({Fault::dropAnswer()}),
+     .outcomes = {Finished},
+     .uploads = 0},
+    {.name = "MakeupFilm_CreateAnswerDroppedThenRestart",
+     .road = makeupFilmRoad,
+     .fault = onStart({Fault::dropAnswer()}),
+     .steps = {Start, Restart, Look},
+     .outcomes = {Finished, Finished},
+     .uploads = 0},
+    {.name = "MakeupFilm_PaymentRefused",
+     .road = makeupFilmRoad,
+     .fault = onStart({Fault::status(402)}),
+     .steps = {Start, Start},
+     .outcomes = {Offered, Finished},
+     .starts = 2,
+     .oneRequestId = false,
+     .uploads = 0},
+    {.name = "MakeupFilm_Failed",
+     .road = makeupFilmRoad,
+     .fault = attention,
+     .outcomes = {Offered},
+     .uploads = 0,
+     .shown = "Check result",
+     .results = 0},
 };
 
 struct JobContracts : Journey, testing::WithParamInterface<JobContract> {

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "support/journey/running_app.h"
+
+namespace sv::test {
+
+/// The makeup diary as a member works it: a photo whose camera stills the service holds, a quote, the
+/// consent and the create.
+class MakeupFilmRoad {
+public:
+    static constexpr auto createPath = "/v1/beauty/makeup-film/jobs";
+    static constexpr auto quotePath = "/v1/beauty/makeup-film/quotes";
+
+    explicit MakeupFilmRoad(RunningApp& app) : app_(app) {}
+
+    /// Opens the page, picks the photo through the file dialog and gives it camera stills, once.
+    void prepare();
+    void open();
+    /// Asks for the quote and consents; true when the create button is then enabled.
+    bool quote();
+    void create();
+    /// Lets job time pass until the film is finished; false when it never is.
+    bool awaitFilm();
+    /// Presses the save button and gives the saved file, or empty.
+    QString save();
+
+    /// The digest-named copy in the account folder.
+    const QString& keptPhoto() const { return kept_; }
+    QString master() const;
+    QByteArray served(const QString& assetId) const;
+    bool isBusy() const;
+    void awaitIdle() const;
+
+private:
+    void giveStills();
+    void acceptClips();
+
+    RunningApp& app_;
+    QString kept_;
+};
+
+} // namespace sv::test
