@@ -152,6 +152,17 @@ TEST_F(OwnedTasteResultTest, KeepsOnlyAVerifiedJpegAndDownloadsItOnce) {
     EXPECT_EQ(readFile(store().pathFor("taste-result-" + QString(32, u'a') + ".jpg")), good);
 }
 
+TEST_F(OwnedTasteResultTest, ADownloadThatIsNoImageNeverTakesItsNameAndIsFetchedAgain) {
+    const QByteArray good = jpeg({256, 256});
+    const QString file = store().pathFor("taste-result-" + QString(32, u'a') + ".jpg");
+    EXPECT_EQ(load(job(good), "<html>Bad gateway</html>"), "Invalid result format");
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_FALSE(QFile::exists(file + ".partial"));
+    EXPECT_EQ(load(job(good), good), "");
+    EXPECT_EQ(downloads, 2);
+    EXPECT_EQ(readFile(file), good);
+}
+
 TEST_F(OwnedTasteResultTest, RefusesWhatIsNotTheImageTheServiceNamed) {
     const QByteArray good = jpeg({256, 256});
     Json upper = job(good);

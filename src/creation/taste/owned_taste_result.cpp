@@ -48,34 +48,22 @@ bool isOwnedTasteAnswer(const Json& job) {
            valueAt(job, "quantity") == 1 && assetId && isServiceId(*assetId);
 }
 
-Task<OwnedTasteResult> loadOwnedTasteResult(CurrentMember currentUid, AssetDownload download, QString uid,
-                                            std::shared_ptr<CorvelStore> store, Json job) {
-    const auto requireAccount = [&] {
-        if (uid.isEmpty() || currentUid() != uid)
-            throw StateError("Account changed");
-    };
-    requireAccount();
-    if (!isOwnedTasteAnswer(job))
-        throw StateError("A verified existing result is required");
-    const QString assetId = textAt(job, "resultAssetId");
-    const QString file = store->pathFor("taste-result-" + assetId + ".jpg");
+namespace {
 
-    const Holds held = co_await inBackground([file] { return whatIsAt(file); });
-    requireAccount();
-    if (held == Holds::Other)
-        throw FileError("Invalid cache");
-    if (held == Holds::Nothing) {
-        co_await download(assetId, file);
-        requireAccount();
-    }
+void requireAccount(const CurrentMember& currentUid, const QString& uid) {
+    if (uid.isEmpty() || currentUid() != uid)
+        throw StateError("Account changed");
+}
 
+/// The digest of `file` once it has passed every check of a taste result; throws at the first it fails.
+Task<QString> verifiedDigest(QString file, Json job, CurrentMember currentUid, QString uid) {
     const qint64 size = co_await inBackground([file] { return QFileInfo(file).size(); });
-    requireAccount();
+    requireAccount(currentUid, uid);
     if (size < smallestFile || size > largestFile)
         throw FileError("Invalid result size");
 
     const QByteArray bytes = co_await inBackground([file] { return readFile(file, largestFile); });
-    requireAccount();
+    requireAccount(currentUid, uid);
     if (bytes.size() < 2 || static_cast<unsigned char>(bytes[0]) != 0xFF ||
         static_cast<unsigned char>(bytes[1]) != 0xD8)
         throw FileError("Invalid result format");
@@ -87,7 +75,44 @@ Task<OwnedTasteResult> loadOwnedTasteResult(CurrentMember currentUid, AssetDownl
     if (dimensions.width() < shortestSide || dimensions.height() < shortestSide ||
         qint64{dimensions.width()} * dimensions.height() > mostPixels)
         throw FileError("Invalid result dimensions");
-    requireAccount();
+    requireAccount(currentUid, uid);
+    co_return digest;
+}
+
+} // namespace
+
+Task<OwnedTasteResult> loadOwnedTasteResult(CurrentMember currentUid, AssetDownload download, QString uid,
+                                            std::shared_ptr<CorvelStore> store, Json job) {
+    requireAccount(currentUid, uid);
+    if (!isOwnedTasteAnswer(job))
+        throw StateError("A verified existing result is required");
+    const QString assetId = textAt(job, "resultAssetId");
+    const QString file = store->pathFor("taste-result-" + assetId + ".jpg");
+
+    const Holds held = co_await inBackground([file] { return whatIsAt(file); });
+    requireAccount(currentUid, uid);
+    if (held == Holds::Other)
+        throw FileError("Invalid cache");
+    if (held == Holds::File)
+        co_return OwnedTasteResult{file, co_await verifiedDigest(file, job, currentUid, uid)};
+
+    // A download takes the result's name only once it has proven to be the result, so bytes that are not
+    // (an error page, say) are fetched again at the next call instead of standing in for the image for good.
+    const QString incoming = file + ".partial";
+    QString digest;
+    std::exception_ptr failure;
+    try {
+        co_await download(assetId, incoming);
+        digest = co_await verifiedDigest(incoming, job, currentUid, uid);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        co_await inBackground([incoming] { removeFile(incoming); });
+        std::rethrow_exception(failure);
+    }
+    co_await inBackground([incoming, file] { moveIntoPlace(incoming, file); });
+    requireAccount(currentUid, uid);
     co_return OwnedTasteResult{file, digest};
 }
 

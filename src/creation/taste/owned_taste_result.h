@@ -21,10 +21,11 @@ using CurrentMember = std::function<QString()>;
 /// Fetches an asset into a file that exists only once it is complete.
 using AssetDownload = std::function<Task<>(QString assetId, QString file)>;
 
-/// Downloads the image of a succeeded taste job unless the account already holds it, then proves that the
-/// file is that image: a JPEG of a plausible size whose digest is the one the answer names. Asks after every
-/// step whether `uid` is still the signed-in member ("Account changed"). Never deletes a file, so a file that
-/// fails a test fails it again at the next call, without a second download.
+/// Downloads the image of a succeeded taste job unless the account already holds it, and proves that the
+/// file is that image: a JPEG of a plausible size whose digest is the one the answer names. A download takes
+/// the final name only once it has passed; a file that already holds the name is never deleted, so one that
+/// fails fails again at the next call. Asks after every step whether `uid` is still the signed-in member
+/// ("Account changed").
 Task<OwnedTasteResult> loadOwnedTasteResult(CurrentMember currentUid, AssetDownload download, QString uid,
                                             std::shared_ptr<CorvelStore> store, Json job);
 

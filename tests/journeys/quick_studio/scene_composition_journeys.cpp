@@ -64,7 +64,11 @@ TEST_F(SceneJourney, AVerifiedFinishedCompositionIsHandedToTheBeautyStudio) {
     EXPECT_EQ(readFile(file).toStdString(), served);
 
     press("scene-makeup");
-    const auto studio = std::any_cast<BeautyStudioRoute>(requested.last().second);
+    // The studio may open further pages of its own; the hand-over is the request for it.
+    const auto handedOver = std::ranges::find(requested, QString(BeautyStudioRoute::name),
+                                              [](const auto& asked) { return asked.first; });
+    ASSERT_NE(handedOver, requested.end());
+    const auto studio = std::any_cast<BeautyStudioRoute>(handedOver->second);
     EXPECT_EQ(studio.photo, file);
     ASSERT_TRUE(studio.selection.has_value());
     EXPECT_EQ((*studio.selection)["compositionProjectId"], made.projectId);
