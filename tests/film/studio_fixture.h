@@ -15,6 +15,12 @@ protected:
         registerFilmRoutes(routes());
         openAccount(sandbox.memberId());
     }
+    // A finished film's card may still be opening its player, whose time limit runs on the test's clock: let
+    // that limit pass and the loop turn, so that nothing the card holds outlives the test.
+    ~StudioTest() override {
+        machine.clock->advance(60s);
+        std::ignore = waitUntil([] { return false; }, std::chrono::milliseconds(300));
+    }
 
     std::shared_ptr<CloudStudioModel> openStudio(CloudStudioRoute route = {.plan = {{"field", "dance"}}}) {
         auto studio = open<CloudStudioModel>(std::move(route));

@@ -66,10 +66,11 @@ QString CoachingFlowModel::challenge() const {
 }
 
 QStringList CoachingFlowModel::focus() const {
-    const Json& given = valueAt(scene(), "focus");
+    const Json shownScene = scene();
+    const Json& given = valueAt(shownScene, "focus");
     QStringList lines;
-    if (given.is_string() && !shown(scene(), "focus").isEmpty())
-        lines << sv::tr(shown(scene(), "focus"));
+    if (given.is_string() && !shown(shownScene, "focus").isEmpty())
+        lines << sv::tr(shown(shownScene, "focus"));
     for (const Json& entry : given.is_array() ? given : Json::array()) {
         const QString text = entry.is_string() ? textForm(entry).trimmed() : QString();
         if (!text.isEmpty() && lines.size() < 2)

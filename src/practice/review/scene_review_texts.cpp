@@ -65,7 +65,8 @@ QString SceneReviewModel::limitations() const {
 
 QStringList SceneReviewModel::criteria() const {
     QStringList lines;
-    for (const Json& criterion : listAt(objectAt(analysis(), "coaching"), "criteria"))
+    const Json reviewed = analysis();
+    for (const Json& criterion : listAt(objectAt(reviewed, "coaching"), "criteria"))
         if (criterion.is_object())
             lines << trimmedText(criterion, "name") + " · " + trimmedText(criterion, "evidence");
     return lines;
