@@ -36,7 +36,8 @@ TEST(DialogFolders, StartWhereTheMemberKeepsFilesNeverInTheWorkingFolder) {
     const QString gone = machine.path("gone");
     EXPECT_EQ(firstExistingFolder({gone, saved}), saved);
     EXPECT_EQ(firstExistingFolder({gone, machine.path("notes.jpg")}), QDir::homePath());
-    for (const QStringList& kind : {QStringList{"jpg", "png"}, QStringList{"mp4"}, QStringList{"wav"}, QStringList{}})
+    for (const QStringList& kind :
+         {QStringList{"jpg", "png"}, QStringList{"mp4"}, QStringList{"wav"}, QStringList{}})
         EXPECT_TRUE(QFileInfo(openFolderFor(kind)).isDir()) << kind.join(",").toStdString();
     EXPECT_NE(saveFolderAfter(gone), gone);
 }
