@@ -1,10 +1,12 @@
 #include "platform/file_dialogs.h"
 
 #include "base/async/completer.h"
+#include "platform/dialog_folders.h"
 #include "platform/foreground.h"
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QWindow>
 
 namespace sv {
@@ -41,6 +43,7 @@ public:
     Task<QStringList> chooseFiles(QStringList extensions, bool several) override {
         QFileDialog* dialog = makeDialog();
         dialog->setFileMode(several ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+        dialog->setDirectory(openFolderFor(extensions));
         return show(dialog, extensions);
     }
 
@@ -48,10 +51,13 @@ public:
         QFileDialog* dialog = makeDialog();
         dialog->setAcceptMode(QFileDialog::AcceptSave);
         dialog->setDefaultSuffix(extensions.value(0));
-        dialog->setDirectory(QDir::homePath());
+        dialog->setDirectory(saveFolderAfter(lastSaveFolder_));
         dialog->selectFile(suggestedName);
         const QStringList chosen = co_await show(dialog, extensions);
-        co_return chosen.isEmpty() ? std::optional<QString>() : std::optional(chosen.first());
+        if (chosen.isEmpty())
+            co_return std::nullopt;
+        lastSaveFolder_ = QFileInfo(chosen.first()).absolutePath();
+        co_return chosen.first();
     }
 
 private:
@@ -76,6 +82,8 @@ private:
     }
 
     std::shared_ptr<Foreground> foreground_;
+    /// Kept while the program runs: the next save starts where the member saved last.
+    QString lastSaveFolder_;
 };
 
 } // namespace

@@ -12,7 +12,8 @@ Platform makeSystemPlatform(const QString& dataFolder) {
             .dialogs = makeSystemFileDialogs(foreground),
             .browser = makeSystemBrowser(),
             .clipboard = makeSystemClipboard(),
-            .keychain = makeSystemKeychain()};
+            .keychain = makeSystemKeychain(),
+            .systemInterface = makeSystemInterface()};
 }
 
 } // namespace sv

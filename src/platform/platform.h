@@ -7,6 +7,7 @@
 #include "platform/foreground.h"
 #include "platform/keychain.h"
 #include "platform/operator_console.h"
+#include "platform/system_interface.h"
 
 #include <memory>
 
@@ -22,6 +23,7 @@ struct Platform {
     std::shared_ptr<Browser> browser;
     std::shared_ptr<Clipboard> clipboard;
     std::shared_ptr<Keychain> keychain;
+    std::shared_ptr<SystemInterface> systemInterface;
     /// Null where the host has none, as on every desktop.
     std::shared_ptr<OperatorConsole> operatorConsole = {};
 };

@@ -2,6 +2,7 @@
 #include "core/auth/sign_in_state.h"
 #include "core/continuations/login_continuations.h"
 #include "routes/common_routes.h"
+#include "ui/theme/theme.h"
 #include "support/journey/journey.h"
 
 namespace sv::test {
@@ -111,6 +112,26 @@ TEST_F(Foundation, ADialogAnswersItsCallerAndKeepsTheKeyboard) {
     press("confirm-no");
     EXPECT_EQ(await(std::move(byMouse)), false);
     EXPECT_TRUE(shows("language-packs-page"));
+}
+
+TEST_F(Foundation, APageOfAnotherThemeFadesInFromTheColourOfThePageBefore) {
+    start();
+    navigator().open(LanguagePacksRoute{});
+    item("language-packs-page");
+    settle(300);
+    const QColor plain = Theme::of(find("language-packs-page"))->colors().background;
+    EXPECT_FALSE(shows("theme-fade")) << "the same theme";
+
+    navigator().open(SettingsRoute{}, {.theme = "r62Beauty"});
+    ASSERT_TRUE(shows("theme-fade"));
+    EXPECT_EQ(find("theme-fade")->property("color").value<QColor>(), plain);
+    ASSERT_EVENTUALLY(!shows("theme-fade"));
+    const QColor beauty = Theme::of(item("guide-toggle-app-settings"))->colors().background;
+    ASSERT_NE(beauty, plain);
+
+    navigator().back();
+    ASSERT_TRUE(shows("theme-fade"));
+    EXPECT_EQ(find("theme-fade")->property("color").value<QColor>(), beauty);
 }
 
 } // namespace

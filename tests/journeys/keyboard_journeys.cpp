@@ -311,6 +311,60 @@ TEST_P(Keyboard, TabReachesEveryControlWhichShowsItsFocusAndHasAName) {
     }
 }
 
+/// Every button, slider and field that a screen reader can reach, enabled or not.
+bool isAccessibleControl(QQuickItem* item) {
+    if (item->size().isEmpty() || item->property("tappable") == false ||
+        item->property("interactive") == false)
+        return false;
+    if (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"))
+        return !item->property("readOnly").toBool();
+    return item->inherits("QQuickAbstractButton") || item->inherits("QQuickSlider");
+}
+
+/// A check box, switch or radio button: ours ask the screen before they change, the toolkit's change
+/// themselves.
+bool isToggle(const QQuickItem* item) {
+    return item->metaObject()->indexOfSignal("toggleRequested(bool)") >= 0 ||
+           item->inherits("QQuickCheckBox") || item->inherits("QQuickSwitch") ||
+           item->inherits("QQuickRadioButton");
+}
+
+/// What a screen reader is told of each control: its true role, a name, whether it is enabled and, for a
+/// toggle or a choice, whether it is on.
+TEST_P(Keyboard, AScreenReaderHearsEachControlAsItIsShown) {
+    resize({1366, 768});
+    start();
+    GetParam().show(*this);
+    settle(400);
+    int controls = 0;
+    for (QQuickItem* item : shownItems()) {
+        if (!isAccessibleControl(item))
+            continue;
+        ++controls;
+        SCOPED_TRACE(describe(item));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
+        ASSERT_TRUE(accessible);
+        const QAccessible::State state = accessible->state();
+        const bool field = item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
+        EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty())
+            << (field ? "a field without a label" : "no name");
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+        // Qt Quick 6.4 tells no item's disabled state, and offers no way to tell it.
+        EXPECT_EQ(bool(state.disabled), !item->isEnabled()) << "told enabled " << !state.disabled;
+#endif
+        if (field)
+            EXPECT_EQ(accessible->role(), QAccessible::EditableText) << "role " << accessible->role();
+        if (isToggle(item)) {
+            EXPECT_THAT(accessible->role(), testing::AnyOf(QAccessible::CheckBox, QAccessible::RadioButton))
+                << "role " << accessible->role();
+            EXPECT_TRUE(state.checkable) << "no state";
+            EXPECT_EQ(bool(state.checked), item->property("checked").toBool())
+                << "told checked " << !!state.checked;
+        }
+    }
+    EXPECT_GT(controls, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, Keyboard, testing::ValuesIn(screens),
                          [](const auto& row) { return row.param.name; });
 

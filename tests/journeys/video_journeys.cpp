@@ -156,6 +156,20 @@ TEST_F(Video, ThePlaylistTurnsByDraggingAndByKeys) {
     ASSERT_EVENTUALLY(color(fullScreen) == "green" && showsText("2/3"));
     press("corvel-video-surface-green");
     ASSERT_EVENTUALLY(!shows("corvel-video-navigation"));
+    EXPECT_THAT(machine.systemInterface->modes, ElementsAre(SystemInterfaceMode::ImmersiveSticky));
+    navigator().back();
+    EXPECT_THAT(machine.systemInterface->modes,
+                ElementsAre(SystemInterfaceMode::ImmersiveSticky, SystemInterfaceMode::EdgeToEdge));
+}
+
+TEST_F(Video, TheFullScreenPlayerFillsTheScreenUntilItCloses) {
+    machine.platform.systemInterface = makeSystemInterface();
+    start();
+    navigator().open(VideoPlaylistRoute{.items = {{"red", "red", writeColorClip(machine.path("red.mp4"))}}});
+    ASSERT_EVENTUALLY(color(fullScreen) == "red");
+    EXPECT_TRUE(window().windowStates() & Qt::WindowFullScreen);
+    navigator().back();
+    EXPECT_FALSE(window().windowStates() & Qt::WindowFullScreen);
 }
 
 TEST_F(Video, AFrameRestsInlineAndPlaysInFullScreen) {
@@ -170,6 +184,7 @@ TEST_F(Video, AFrameRestsInlineAndPlaysInFullScreen) {
 
     press("corvel-video-open");
     EXPECT_TRUE(videoMoves(*this, fullScreen));
+    EXPECT_THAT(machine.systemInterface->modes, ElementsAre(SystemInterfaceMode::EdgeToEdge));
     machine.platform.foreground->setWindowActive(false);
     EXPECT_TRUE(videoRests(*this, fullScreen));
     machine.platform.foreground->setWindowActive(true);

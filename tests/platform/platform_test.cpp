@@ -1,4 +1,5 @@
 #include "base/files.h"
+#include "platform/dialog_folders.h"
 #include "platform/media_picker.h"
 #include "support/basics/test_machine.h"
 #include "support/basics/wait.h"
@@ -25,6 +26,20 @@ TEST(Picker, LeavesWhatFitsAndScalesTheRestUpright) {
     EXPECT_EQ(await(pickImage(machine.platform, {10, 10})), machine.path("notes.jpg"));
     EXPECT_EQ(QImage(await(pickImage(machine.platform, {.maxWidth = 100})).value()).size(), QSize(100, 200));
     EXPECT_EQ(await(pickImage(machine.platform)), std::nullopt);
+}
+
+TEST(DialogFolders, StartWhereTheMemberKeepsFilesNeverInTheWorkingFolder) {
+    const TestMachine machine;
+    const QString saved = machine.path("saved");
+    createFolder(saved);
+    EXPECT_EQ(saveFolderAfter(saved), saved);
+    const QString gone = machine.path("gone");
+    EXPECT_EQ(firstExistingFolder({gone, saved}), saved);
+    EXPECT_EQ(firstExistingFolder({gone, machine.path("notes.jpg")}), QDir::homePath());
+    for (const QStringList& kind :
+         {QStringList{"jpg", "png"}, QStringList{"mp4"}, QStringList{"wav"}, QStringList{}})
+        EXPECT_TRUE(QFileInfo(openFolderFor(kind)).isDir()) << kind.join(",").toStdString();
+    EXPECT_NE(saveFolderAfter(gone), gone);
 }
 
 TEST(Browser, OpensOnlyTheWeb) {

@@ -71,7 +71,8 @@ void BeautySavedPictureModel::start() {
     if (isVideo()) {
         frame_ = VideoFrameModel::embedIn(*this, {.title = headline(),
                                                   .onGallery = [this] { back(); },
-                                                  .allowed = [this] { return isCurrent() && !exporting_; }});
+                                                  .allowed = [this] { return isCurrent() && !exporting_; },
+                                                  .fullScreenMode = SystemInterfaceMode::EdgeToEdge});
     }
     follow(*platform().foreground, &Foreground::paused, [this] { pause(); });
     follow(service<SignInState>(), &SignInState::changed, [this] { signInChanged(); });

@@ -5,6 +5,7 @@
 #include "base/media/image_type.h"
 #include "cloud/api/beauty_api.h"
 #include "cloud/jobs/identity_makeover.h"
+#include "cloud/vault/temporary_result_vault.h"
 #include "core/store/corvel_store.h"
 #include "desktop/shell/pc_shell_state.h"
 #include "platform/file_export.h"
@@ -20,7 +21,13 @@ SelectedImageResultModel::SelectedImageResultModel(ScreenContext context, Select
 
 void SelectedImageResultModel::start() {
     beauty_ = beautyClientFor(*this);
-    picture_ = embed(BeautyAssetRoute{.api = beauty_, .assetId = route_.assetId, .compact = true});
+    BeautyAssetRoute picture{.api = beauty_, .assetId = route_.assetId, .compact = true};
+    // The vault fetches each finished result for the member as soon as the service names it; the picture
+    // shows that one file rather than fetching the result a second time.
+    if (const auto vault = context()->services().find<TemporaryResultVault>();
+        vault && vault->available(route_.assetId))
+        picture.fileLoader = [vault, id = route_.assetId] { return vault->ensure(id); };
+    picture_ = embed(std::move(picture));
 }
 
 QString SelectedImageResultModel::status() const {

@@ -19,7 +19,8 @@ void VideoPageModel::start() {
     frame_ = VideoFrameModel::embedIn(*this, {.title = title(),
                                               .onGallery = [this] { showGallery(); },
                                               .onRetry = [this] { return load(); },
-                                              .allowed = [this] { return !exporting_; }});
+                                              .allowed = [this] { return !exporting_; },
+                                              .fullScreenMode = SystemInterfaceMode::EdgeToEdge});
     launch(load());
 }
 

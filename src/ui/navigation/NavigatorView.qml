@@ -7,6 +7,17 @@ FocusScope {
     id: root
 
     required property Navigator navigator
+    // The background of the page on top, so that a change to a page of another theme can fade from it.
+    property color shownBackground: "transparent"
+
+    function pageShown(entry) {
+        const background = entry.Theme.colors.background;
+        if (shownBackground.a > 0 && !Qt.colorEqual(background, shownBackground) && !Motion.reduced) {
+            veil.color = shownBackground;
+            themeFade.restart();
+        }
+        shownBackground = background;
+    }
 
     Keys.onBackPressed: root.navigator.back()
     Keys.onLeftPressed: event => {
@@ -24,11 +35,14 @@ FocusScope {
             required property ScreenModel screen
             required property string presentation
             required property string themeName
+            readonly property bool onTop: presentation === "page" && !screen.covered
 
             anchors.fill: parent
             focus: entry.presentation === "page" && !entry.screen.covered
             sourceComponent: entry.presentation === "page" ? page : modal
             Theme.name: entry.themeName
+            onOnTopChanged: if (onTop) root.pageShown(entry)
+            Component.onCompleted: if (onTop) root.pageShown(entry)
 
             Component {
                 id: page
@@ -46,6 +60,25 @@ FocusScope {
                     sheet: entry.presentation === "sheet"
                 }
             }
+        }
+    }
+
+    // A page of another theme comes in through the colour of the one before: the two themes cross-fade.
+    Rectangle {
+        id: veil
+        objectName: "theme-fade"
+        anchors.fill: parent
+        z: 1
+        opacity: 0
+        visible: opacity > 0
+
+        NumberAnimation on opacity {
+            id: themeFade
+            running: false
+            from: 1
+            to: 0
+            duration: 200
+            easing.type: Easing.InOutQuad
         }
     }
 

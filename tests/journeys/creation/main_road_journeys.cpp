@@ -78,6 +78,8 @@ TEST_F(MainRoadJourney, FromTheHomePageToASavedImage) {
     EXPECT_EQ(starts().size(), 1u);
 
     const QString id = road.resultAssetId();
+    settle(300);
+    EXPECT_EQ(sandbox.requests("GET", "/v1/beauty/assets/" + id.toStdString()).size(), 1u) << "fetched twice";
     expectPaidOnceAndSaved();
     EXPECT_EQ(machine.dialogs->suggestedNames, QStringList{"Starvale-" + id + ".png"});
     EXPECT_TRUE(showsText("이미지를 저장했어요. 원하면 ‘영상’으로 이어가세요."));

@@ -59,7 +59,8 @@ TestMachine::TestMachine()
                .dialogs = dialogs,
                .browser = browser,
                .clipboard = clipboard,
-               .keychain = keychain} {
+               .keychain = keychain,
+               .systemInterface = systemInterface} {
     createFolder(platform.folders.temporary);
 }
 

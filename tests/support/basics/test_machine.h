@@ -44,6 +44,12 @@ struct MemoryKeychain final : Keychain {
     Task<> remove(QString key) override;
 };
 
+struct RecordingSystemInterface final : SystemInterface {
+    QList<SystemInterfaceMode> modes;
+
+    void switchTo(SystemInterfaceMode mode) override { modes.append(mode); }
+};
+
 /// A member's computer: empty folders, the built assets, a manual clock and a double for each platform
 /// service.
 struct TestMachine {
@@ -59,6 +65,7 @@ struct TestMachine {
     std::shared_ptr<RecordingBrowser> browser = std::make_shared<RecordingBrowser>();
     std::shared_ptr<MemoryClipboard> clipboard = std::make_shared<MemoryClipboard>();
     std::shared_ptr<MemoryKeychain> keychain = std::make_shared<MemoryKeychain>();
+    std::shared_ptr<RecordingSystemInterface> systemInterface = std::make_shared<RecordingSystemInterface>();
     Platform platform;
 };
 

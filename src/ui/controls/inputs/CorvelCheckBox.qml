@@ -5,8 +5,6 @@ import Starvale.Ui
 ToggleRow {
     id: control
 
-    Accessible.role: Accessible.CheckBox
-
     indicator: Rectangle {
         x: control.indicatorPosition.x
         y: control.indicatorPosition.y

@@ -7,8 +7,6 @@ ToggleRow {
 
     indicatorAtEnd: true
 
-    Accessible.role: Accessible.CheckBox
-
     indicator: Rectangle {
         x: control.indicatorPosition.x
         y: control.indicatorPosition.y

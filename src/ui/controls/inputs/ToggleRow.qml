@@ -6,8 +6,9 @@ import Starvale.Ui
 // What a check box, radio button and switch share: an `indicator` beside a wrapping `text` and `subtitle`.
 //
 // They show `checked` and never change it themselves: `toggleRequested(value)` asks the screen, so a choice
-// that the model refuses (a consent, say) cannot appear as given.
-T.AbstractButton {
+// that the model refuses (a consent, say) cannot appear as given. A screen reader hears each as a check box
+// with its state: the toolkit tells a button's role from its type, whatever `Accessible.role` says.
+T.CheckBox {
     id: control
 
     property string subtitle
@@ -31,7 +32,7 @@ T.AbstractButton {
     font.pixelSize: Theme.sizes.bodyMedium
     opacity: enabled ? 1 : 0.5
     hoverEnabled: true
-    onToggled: toggle()
+    nextCheckState: () => checkState
     onClicked: toggleRequested(!checked)
 
     Layout.fillWidth: text !== ""

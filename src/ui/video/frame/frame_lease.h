@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/player/video_player.h"
+#include "platform/system_interface.h"
 
 namespace sv {
 
@@ -33,6 +34,8 @@ struct BorrowedVideoRoute {
     std::function<bool()> allowed;
     std::function<void()> onGallery;
     std::function<void()> onRetry;
+    /// While the page is open; edge to edge once it has closed.
+    SystemInterfaceMode mode = SystemInterfaceMode::ImmersiveSticky;
 };
 
 } // namespace sv

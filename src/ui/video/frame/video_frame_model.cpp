@@ -113,7 +113,8 @@ Task<> VideoFrameModel::lend() {
     });
 
     BorrowedVideoRoute route{
-        .player = player_, .lease = lease_, .title = options_.title, .poster = options_.poster};
+        .player = player_, .lease = lease_, .title = options_.title, .poster = options_.poster,
+        .mode = options_.fullScreenMode};
     // This task holds the frame for as long as the page is open.
     route.allowed = [this] { return isAllowed(); };
     if (options_.onGallery)

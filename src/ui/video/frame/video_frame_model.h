@@ -17,6 +17,8 @@ struct VideoFrameOptions {
     std::function<Task<>()> onRetry = {};
     /// Whether the video may still be shown. Asked again on each `changed` of the host.
     std::function<bool()> allowed = {};
+    /// The system's interface while the full-screen page is open.
+    SystemInterfaceMode fullScreenMode = SystemInterfaceMode::ImmersiveSticky;
 };
 
 /// The inline video panel: it rests on the first picture and lends its player to the full-screen page.

@@ -34,10 +34,14 @@ void VideoPlaylistModel::start() {
     if (borrowed_ && borrowed_->lease)
         connect(
             borrowed_->lease.get(), &FrameLease::revoked, this, [this] { leave(); }, Qt::QueuedConnection);
+    if (const auto& system = platform().systemInterface)
+        system->switchTo(borrowed_ ? borrowed_->mode : SystemInterfaceMode::ImmersiveSticky);
     select(std::max(0, std::min(list_.initialIndex, int(list_.items.size()) - 1)));
 }
 
 void VideoPlaylistModel::stop() {
+    if (const auto& system = platform().systemInterface)
+        system->switchTo(SystemInterfaceMode::EdgeToEdge);
     ++generation_;
     pause();
     launch(releaseInTurn());
