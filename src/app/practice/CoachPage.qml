@@ -29,28 +29,40 @@ CorvelScaffold {
         padding: 28
         spacing: 14
 
-        FieldImageCard {
+        GridLayout {
             Layout.fillWidth: true
-            fieldId: page.model.field
-            title: page.model.label
-            image: page.model.picture
-        }
+            columns: width > 760 ? 2 : 1
+            columnSpacing: 24
+            rowSpacing: 14
 
-        GlamGoldText {
-            Layout.fillWidth: true
-            Layout.topMargin: 10
-            text: "MEET YOUR COACH"
-            size: Theme.sizes.headlineMedium
-        }
-        AppText {
-            text: "AI COACHES"
-            color: Glam.lilac
-            font.pixelSize: Theme.sizes.labelLarge
-            font.weight: Font.Bold
-            font.letterSpacing: 2
-        }
+            FieldImageCard {
+                Layout.preferredWidth: parent.columns > 1 ? 420 : parent.width
+                Layout.alignment: Qt.AlignTop
+                fieldId: page.model.field
+                title: page.model.label
+                image: page.model.picture
+            }
 
-        ScreenHost { Layout.fillWidth: true; screen: page.model.preferences }
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                spacing: 12
+
+                GlamGoldText {
+                    Layout.fillWidth: true
+                    text: "MEET YOUR COACH"
+                    size: Theme.sizes.headlineMedium
+                }
+                AppText {
+                    text: "AI COACHES"
+                    color: Glam.lilac
+                    font.pixelSize: Theme.sizes.labelLarge
+                    font.weight: Font.Bold
+                    font.letterSpacing: 2
+                }
+                ScreenHost { Layout.fillWidth: true; screen: page.model.preferences }
+            }
+        }
 
         GridLayout {
             Layout.fillWidth: true

@@ -3,6 +3,7 @@
 #include "core/language/tr.h"
 #include "core/store/corvel_store.h"
 #include "desktop/shell/pc_shell_state.h"
+#include "routes/beauty_routes.h"
 #include "routes/practice_routes.h"
 #include "routes/video_routes.h"
 #include "support/basics/test_clips.h"
@@ -127,6 +128,12 @@ TEST_F(PracticePages, ADanceCoachsLessonLeadsToATakeOfTheLesson) {
     press("coach-row-coach_v01");
     item("coach-profile");
     EXPECT_FALSE(shows("coach-moves"));
+    press("coach-first-look");
+    item("idol-beauty-landing");
+    const auto landing = std::any_cast<IdolBeautyLandingRoute>(requested.last().second);
+    EXPECT_EQ(landing.coachId, "coach_v01");
+    landing.onField("dance");
+    EXPECT_EQ(std::any_cast<CoachRoute>(requested.last().second).field, "dance");
     navigator().popToRoot();
 
     navigator().open(CoachRoute{.field = "dance"});
