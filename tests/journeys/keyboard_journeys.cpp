@@ -243,20 +243,22 @@ const Screen screens[] = {
     {"ScenePicker",
      [](RunningApp& app) {
          app.signIn();
-         app.navigator().open(SurveyRoute{.session = {{"id", "s1"}, {"field", "dance"}, {"coachName", "SORA"}}});
+         app.navigator().open(
+             SurveyRoute{.session = {{"id", "s1"}, {"field", "dance"}, {"coachName", "SORA"}}});
          app.press("interest-idol-0");
          app.item("interest-idol-0-selected");
      }},
     {"ScenePickerScenes",
      [](RunningApp& app) {
          app.signIn();
-         app.navigator().open(ScenePickerRoute{.session = {
-             {"id", "s1"},
-             {"field", "acting"},
-             {"interestProfile",
-              {{"version", "interest-checkin-20261014-v1"},
-               {"source", "self_report"},
-               {"choices", {{"idol", "stage"}, {"variety", "talk"}, {"appearance", "beauty"}}}}}}});
+         app.navigator().open(ScenePickerRoute{
+             .session = {
+                 {"id", "s1"},
+                 {"field", "acting"},
+                 {"interestProfile",
+                  {{"version", "interest-checkin-20261014-v1"},
+                   {"source", "self_report"},
+                   {"choices", {{"idol", "stage"}, {"variety", "talk"}, {"appearance", "beauty"}}}}}}});
          app.press("scene-picker-chosen-header");
          app.press("scene-picker-settings-header");
      }},

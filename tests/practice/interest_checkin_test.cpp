@@ -81,16 +81,19 @@ TEST(InterestCheckIn, StartsANewRecordOnlyWhenACompletedOneChanges) {
     EXPECT_EQ(complete["coachName"], "DOA JIN");
 
     // The same choices again keep the record; any change makes a new one beside it.
-    EXPECT_EQ(completeInterestSceneSession(complete, {0, 1, 1}, danceScene(0), "soft", "full", context, 14)["id"],
-              "s1");
-    const Json framed = completeInterestSceneSession(complete, {0, 1, 1}, danceScene(0), "soft", "half", context, 15);
+    EXPECT_EQ(
+        completeInterestSceneSession(complete, {0, 1, 1}, danceScene(0), "soft", "full", context, 14)["id"],
+        "s1");
+    const Json framed =
+        completeInterestSceneSession(complete, {0, 1, 1}, danceScene(0), "soft", "half", context, 15);
     EXPECT_EQ(framed["id"], "interest-15");
     EXPECT_EQ(framed["previousSessionId"], "s1");
     const Json answeredAgain = interestDraftFor(complete, {1, 1, 1}, 16);
     EXPECT_EQ(answeredAgain["id"], "interest-16");
     EXPECT_EQ(answeredAgain["previousSessionId"], "s1");
     EXPECT_EQ(answeredAgain["complete"], false);
-    EXPECT_EQ(completeInterestSceneSession(answeredAgain, {1, 1, 1}, danceScene(1), "bold", "face", context, 17)["id"],
+    EXPECT_EQ(completeInterestSceneSession(answeredAgain, {1, 1, 1}, danceScene(1), "bold", "face", context,
+                                           17)["id"],
               "interest-16");
 
     const Json legacy = {{"id", "old"}, {"field", "dance"}, {"answers", {1, 0, 1}}};
@@ -104,14 +107,19 @@ TEST(InterestCheckIn, RefusesASceneLookOrFramingThatDoesNotFit) {
     Json foreign = danceScene(0);
     foreign["field"] = "acting";
     const std::tuple<Json, Json, QString, QString> cases[] = {
-        {dance, acting, "soft", "half"},          {dance, foreign, "soft", "half"},
-        {dance, danceScene(0), "loud", "half"},   {dance, danceScene(0), "soft", "wide"},
+        {dance, acting, "soft", "half"},
+        {dance, foreign, "soft", "half"},
+        {dance, danceScene(0), "loud", "half"},
+        {dance, danceScene(0), "soft", "wide"},
         {{{"field", "magic"}}, danceScene(0), "soft", "half"}};
     for (const auto& [session, scene, look, framing] : cases)
-        EXPECT_EQ(failureOf([&] { completeInterestSceneSession(session, answers, scene, look, framing, context, 1); }),
+        EXPECT_EQ(failureOf([&] {
+                      completeInterestSceneSession(session, answers, scene, look, framing, context, 1);
+                  }),
                   sceneMessage);
     EXPECT_EQ(failureOf([&] {
-                  completeInterestSceneSession(dance, {0, std::nullopt, 0}, danceScene(0), "soft", "half", context, 1);
+                  completeInterestSceneSession(dance, {0, std::nullopt, 0}, danceScene(0), "soft", "half",
+                                               context, 1);
               }),
               answersMessage);
 }

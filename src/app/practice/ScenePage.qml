@@ -91,6 +91,8 @@ CorvelScaffold {
             model: page.model.shots
 
             RowLayout {
+                id: shot
+
                 required property int index
                 required property string modelData
 
@@ -100,7 +102,7 @@ CorvelScaffold {
                 Icon { name: "movie"; size: 22; color: Glam.lilac }
                 AppText {
                     Layout.fillWidth: true
-                    text: modelData
+                    text: shot.modelData
                     color: Theme.colors.text
                     font.pixelSize: Theme.sizes.bodyLarge
                     wrapMode: Text.Wrap

@@ -11,7 +11,8 @@
 namespace sv {
 
 void CoachProfileModel::start() {
-    card_ = embed(CoachProfileCardRoute{.coachId = id(), .onStart = whileShown(*this, [this] { startCreation(); })});
+    card_ = embed(
+        CoachProfileCardRoute{.coachId = id(), .onStart = whileShown(*this, [this] { startCreation(); })});
 }
 
 std::optional<Json> CoachProfileModel::lesson() const {
@@ -24,9 +25,9 @@ std::optional<Json> CoachProfileModel::lesson() const {
 }
 
 void CoachProfileModel::startCreation() {
-    open(CreationFlowRoute{.entryCoach = id(), .onOpenPractice = whileShown(*this, [this](const Json& session) {
-                                                   openPracticeFlow(*this, session);
-                                               })});
+    open(CreationFlowRoute{.entryCoach = id(),
+                           .onOpenPractice = whileShown(
+                               *this, [this](const Json& session) { openPracticeFlow(*this, session); })});
 }
 
 void CoachProfileModel::openMoves() {

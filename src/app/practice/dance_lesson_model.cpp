@@ -3,8 +3,9 @@
 namespace sv {
 
 QString DanceLessonModel::part(size_t index) const {
-    return lesson_.is_array() && index < lesson_.size() && lesson_[index].is_string() ? textForm(lesson_[index])
-                                                                                      : QString();
+    return lesson_.is_array() && index < lesson_.size() && lesson_[index].is_string()
+               ? textForm(lesson_[index])
+               : QString();
 }
 
 QStringList DanceLessonModel::steps() const {

@@ -22,9 +22,9 @@ void registerPracticePages(RouteTable& routes) {
 
 void openPracticeFlow(ScreenModel& opener, const Json& session) {
     // Without a record callback the flow opens the shoot page with the session itself.
-    opener.open(CoachingFlowRoute{
-        .session = session,
-        .onChangeScene = whileShown(opener, [&opener, session] { openSurveyPage(opener, session); })});
+    opener.open(CoachingFlowRoute{.session = session, .onChangeScene = whileShown(opener, [&opener, session] {
+                                                          openSurveyPage(opener, session);
+                                                      })});
 }
 
 void openSurveyPage(ScreenModel& opener, const Json& session) {

@@ -7,9 +7,10 @@ namespace sv {
 
 void SurveyPageModel::start() {
     // The picker shows the archived record itself for a field that is no longer offered.
-    picker_ = embed(ScenePickerRoute{
-        .session = session_,
-        .onStart = whileShown(*this, [this](const Json& started) { openPracticeFlow(*this, started); })});
+    picker_ =
+        embed(ScenePickerRoute{.session = session_, .onStart = whileShown(*this, [this](const Json& started) {
+                                                        openPracticeFlow(*this, started);
+                                                    })});
 }
 
 } // namespace sv

@@ -67,9 +67,10 @@ void ShootModel::toggleReferences() {
         return;
     referencesShown_ = !referencesShown_;
     if (referencesShown_ && !lookbook_) {
-        lookbook_ = embed(MediaLookbookRoute{
-            .section = "SHOOT",
-            .onCreate = whileShown(*this, [this](const ArchiveMedia& film) { openReferenceCreation(*this, film); })});
+        lookbook_ = embed(MediaLookbookRoute{.section = "SHOOT",
+                                             .onCreate = whileShown(*this, [this](const ArchiveMedia& film) {
+                                                 openReferenceCreation(*this, film);
+                                             })});
         showcase_ = embed(ShowcaseDeckRoute{.section = "SHOOT"});
     }
     emit changed();

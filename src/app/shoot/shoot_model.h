@@ -5,9 +5,10 @@
 
 namespace sv {
 
-/// The shooting plan: records or imports one practice video, copies it into the account as a take that carries
-/// the capture settings and the session, and opens its review. A practice scene's shoot ("scene" an object)
-/// takes clips of up to 15 seconds and opens the scene review; any other up to 90 seconds and the video page.
+/// The shooting plan: records or imports one practice video, copies it into the account as a take that
+/// carries the capture settings and the session, and opens its review. A practice scene's shoot ("scene" an
+/// object) takes clips of up to 15 seconds and opens the scene review; any other up to 90 seconds and the
+/// video page.
 ///
 /// While the picker is open the capture waits under "pendingCapture". A clip that could not be saved stays
 /// pending, and only RETRY SAVE leads on.

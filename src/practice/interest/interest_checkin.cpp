@@ -10,7 +10,8 @@ Json option(const char* id, const char* label, const char* example, const char* 
 }
 
 Json question(const char* id, const char* topic, const char* text, Json first, Json second) {
-    return {{"id", id}, {"topic", topic}, {"question", text}, {"options", {std::move(first), std::move(second)}}};
+    return {
+        {"id", id}, {"topic", topic}, {"question", text}, {"options", {std::move(first), std::move(second)}}};
 }
 
 Json scene(const char* id, const char* field, const char* title, const char* reference, const char* challenge,
@@ -54,15 +55,15 @@ const Json& interestCheckIn() {
                  option("camera", "카메라에 잡히는 순간", "표정과 포즈로 시선을 끄는 장면을 찍어보고 싶어요.",
                         "expression", "camera")),
         question("variety", "예능", "예능에 나온다면 어떤 장면을 해보고 싶으세요?",
-                 option("talk", "토크·리액션", "재치 있는 한마디와 리액션으로 분위기를 살려보고 싶어요.", "talk",
-                        "reaction"),
+                 option("talk", "토크·리액션", "재치 있는 한마디와 리액션으로 분위기를 살려보고 싶어요.",
+                        "talk", "reaction"),
                  option("sketch", "상황극·챌린지", "짧은 상황극이나 챌린지로 색다른 모습을 보여주고 싶어요.",
                         "sketch", "challenge")),
         question("appearance", "외모·스타일", "내 모습을 새롭게 보여준다면, 먼저 시도하고 싶은 것은?",
-                 option("beauty", "헤어·메이크업", "헤어와 메이크업으로 나에게 어울리는 분위기를 찾아보고 싶어요.",
-                        "hair", "makeup"),
-                 option("styling", "의상·포즈", "의상과 포즈를 바꿔 사진 속 내 매력을 찾아보고 싶어요.", "outfit",
-                        "pose"))};
+                 option("beauty", "헤어·메이크업",
+                        "헤어와 메이크업으로 나에게 어울리는 분위기를 찾아보고 싶어요.", "hair", "makeup"),
+                 option("styling", "의상·포즈", "의상과 포즈를 바꿔 사진 속 내 매력을 찾아보고 싶어요.",
+                        "outfit", "pose"))};
     return questions;
 }
 
@@ -70,7 +71,8 @@ const Json& interestSceneTemplates() {
     static const Json templates = {
         {"acting",
          {scene("acting-idol-intro", "acting", "한마디 자기소개", "창작 자기소개 예문",
-                "같은 한마디를 차분하게, 자신 있게 표현해보세요.", "시선", "대사 전달", "오늘은 제가 주인공이에요."),
+                "같은 한마디를 차분하게, 자신 있게 표현해보세요.", "시선", "대사 전달",
+                "오늘은 제가 주인공이에요."),
           scene("acting-variety-reaction", "acting", "뜻밖의 한마디", "창작 상황극 예문",
                 "뜻밖의 말을 들은 순간, 잠깐의 쉼과 표정으로 반응해보세요.", "반응", "표정",
                 "잠깐만요, 방금 그 말 진심이에요?")}},
@@ -85,9 +87,10 @@ const Json& interestSceneTemplates() {
          {scene("vocal-idol-line", "vocal", "내 목소리 한 구절", "창작 연습 예문 · 멜로디는 편한 음역에서",
                 "예문을 먼저 말한 뒤, 편한 음역의 짧은 멜로디로 불러보세요.", "가사 전달", "호흡",
                 "오늘의 나를 천천히 보여줄게요."),
-          scene("vocal-camera-message", "vocal", "카메라에 건네는 말", "창작 연습 예문 · 멜로디는 편한 음역에서",
-                "카메라를 향해 한마디를 건네듯, 구절 끝까지 자연스럽게 이어보세요.", "프레이징", "카메라 표현",
-                "지금 이 순간, 내 목소리를 들어주세요.")}},
+          scene("vocal-camera-message", "vocal", "카메라에 건네는 말",
+                "창작 연습 예문 · 멜로디는 편한 음역에서",
+                "카메라를 향해 한마디를 건네듯, 구절 끝까지 자연스럽게 이어보세요.", "프레이징",
+                "카메라 표현", "지금 이 순간, 내 목소리를 들어주세요.")}},
         {"rap",
          {scene("rap-idol-intro", "rap", "두 줄 자기소개", "창작 랩 예문",
                 "두 줄에서 강조할 단어를 하나씩 정하고, 편한 박자로 읽어보세요.", "발음", "강세",
@@ -110,20 +113,23 @@ const Json& interestScenesOf(const QString& field) {
 }
 
 const std::array<SceneChoice, 3>& sceneLooks() {
-    static const std::array<SceneChoice, 3> looks{{{"soft", "자연스럽게"}, {"chic", "차분하게"}, {"bold", "선명하게"}}};
+    static const std::array<SceneChoice, 3> looks{
+        {{"soft", "자연스럽게"}, {"chic", "차분하게"}, {"bold", "선명하게"}}};
     return looks;
 }
 
 const std::array<SceneChoice, 3>& sceneFramings() {
-    static const std::array<SceneChoice, 3> framings{{{"face", "얼굴 중심"}, {"half", "상반신"}, {"full", "전신"}}};
+    static const std::array<SceneChoice, 3> framings{
+        {{"face", "얼굴 중심"}, {"half", "상반신"}, {"full", "전신"}}};
     return framings;
 }
 
 void validateInterestAnswers(const InterestAnswers& answers, bool complete) {
     const size_t questions = interestCheckIn().size();
-    const bool valid = size_t(answers.size()) == questions && std::ranges::all_of(answers, [&](const auto& answer) {
-                           return answer ? (*answer == 0 || *answer == 1) : !complete;
-                       });
+    const bool valid =
+        size_t(answers.size()) == questions && std::ranges::all_of(answers, [&](const auto& answer) {
+            return answer ? (*answer == 0 || *answer == 1) : !complete;
+        });
     if (!valid)
         throw FormatError(answersMessage);
 }
@@ -140,7 +146,8 @@ Json interestProfileFor(const InterestAnswers& answers) {
         for (const Json& tag : chosen["tags"])
             tags.push_back(tag);
     }
-    return {{"version", interestCheckInVersion}, {"source", "self_report"}, {"choices", choices}, {"tags", tags}};
+    return {
+        {"version", interestCheckInVersion}, {"source", "self_report"}, {"choices", choices}, {"tags", tags}};
 }
 
 Json interestResponsesFor(const InterestAnswers& answers) {

@@ -35,12 +35,13 @@ const std::array<SceneChoice, 3>& sceneFramings();
 // None of these touches the store: each takes a session record and gives a new one, which the caller saves.
 // `nowMicroseconds` names a record that they start: "interest-" and that number.
 
-/// Throws `FormatError` "관심사 세 가지를 다시 선택해 주세요." unless there are three answers of 0 or 1, and, when
-/// `complete`, none missing.
+/// Throws `FormatError` "관심사 세 가지를 다시 선택해 주세요." unless there are three answers of 0 or 1, and,
+/// when `complete`, none missing.
 void validateInterestAnswers(const InterestAnswers& answers, bool complete = false);
 /// {"version", "source": "self_report", "choices", "tags"} of the answered questions.
 Json interestProfileFor(const InterestAnswers& answers);
-/// One {"questionId", "topic", "question", "optionId", "answer"} an answered question; "answer" is the example.
+/// One {"questionId", "topic", "question", "optionId", "answer"} an answered question; "answer" is the
+/// example.
 Json interestResponsesFor(const InterestAnswers& answers);
 /// The answers that a record's profile of this version holds; else three nothings. Never fails.
 InterestAnswers restoredInterestAnswers(const Json& session);
@@ -52,7 +53,8 @@ Json interestAnswersJson(const InterestAnswers& answers);
 Json interestDraftFor(const Json& session, const InterestAnswers& answers, qint64 nowMicroseconds);
 /// The completed record with a copy of the built-in template, the look, the framing and the learner context.
 /// A completed record whose scene, look, framing or context change becomes a new record, as above. Throws
-/// `FormatError` "연습 예문과 촬영 설정을 다시 확인해 주세요." for a scene, look or framing that does not fit.
+/// `FormatError` "연습 예문과 촬영 설정을 다시 확인해 주세요." for a scene, look or framing that does not
+/// fit.
 Json completeInterestSceneSession(const Json& session, const InterestAnswers& answers, const Json& scene,
                                   const QString& look, const QString& framing, const Json& learnerContext,
                                   qint64 nowMicroseconds);

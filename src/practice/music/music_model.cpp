@@ -106,9 +106,8 @@ Task<> MusicModel::pickTrack() {
     co_await load(target);
 
     const Json old = store().value(musicKey);
-    co_await store().change([&](Json& state) {
-        state[musicKey] = {{"file", name}, {"name", picked.fileName()}};
-    });
+    co_await store().change(
+        [&](Json& state) { state[musicKey] = {{"file", name}, {"name", picked.fileName()}}; });
     const QString oldFile = textAt(old, "file");
     if (oldFile.startsWith("music-") && oldFile != name) {
         try {
@@ -124,8 +123,8 @@ Task<> MusicModel::pickTrack() {
 }
 
 Task<> MusicModel::load(QString path) {
-    const auto sound =
-        std::make_shared<VideoPlayer>(context()->services(), VideoSource::file(path), VideoPlayer::Tracks::SoundOnly);
+    const auto sound = std::make_shared<VideoPlayer>(context()->services(), VideoSource::file(path),
+                                                     VideoPlayer::Tracks::SoundOnly);
     sound->setRate(speed_);
     sound->setLooping(loop_);
     playbackFailed_ = false;

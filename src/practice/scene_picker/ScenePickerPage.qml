@@ -119,13 +119,12 @@ CorvelScaffold {
         screen: page.model.replacement
     }
 
-    Connections {
-        target: page.model
-        function onMoved() { body.contentY = 0 }
-    }
-
     ScrollColumn {
         id: body
+
+        // Each step is read from its top.
+        readonly property int step: page.model.step
+        onStepChanged: contentY = 0
 
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: bottomBar.top }
         visible: page.model.replacement === null

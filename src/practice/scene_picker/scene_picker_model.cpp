@@ -12,7 +12,8 @@ constexpr int sceneStep = 3;
 QVariantList choiceRows(const std::array<SceneChoice, 3>& choices, const QString& current) {
     QVariantList rows;
     for (const SceneChoice& choice : choices)
-        rows << QVariantMap{{"key", choice.key}, {"label", choice.label}, {"selected", current == choice.key}};
+        rows << QVariantMap{
+            {"key", choice.key}, {"label", choice.label}, {"selected", current == choice.key}};
     return rows;
 }
 
@@ -150,7 +151,6 @@ void ScenePickerModel::moveTo(int step) {
     step_ = std::clamp(step, 0, sceneStep);
     errorText_.clear();
     emit changed();
-    emit moved();
 }
 
 void ScenePickerModel::setError(const QString& text) {

@@ -58,10 +58,6 @@ public:
     /// The main button: the next step, or the start of the practice.
     Q_INVOKABLE void goOn();
 
-signals:
-    /// The body shows another step from its top.
-    void moved();
-
 protected:
     void start() override;
 

@@ -23,7 +23,8 @@ QString writeWav(const QString& path, double seconds, int hertz = 440) {
     const int samples = int(seconds * rate);
     QByteArray data(samples * 2, Qt::Uninitialized);
     for (int index = 0; index < samples; ++index)
-        qToLittleEndian<qint16>(qint16(8000 * std::sin(2 * M_PI * hertz * index / rate)), data.data() + 2 * index);
+        qToLittleEndian<qint16>(qint16(8000 * std::sin(2 * M_PI * hertz * index / rate)),
+                                data.data() + 2 * index);
     QByteArray file = "RIFF" + QByteArray(4, 0) + "WAVEfmt " + QByteArray(20, 0) + "data" + QByteArray(4, 0);
     qToLittleEndian<quint32>(quint32(36 + data.size()), file.data() + 4);
     const quint16 format[] = {1, 1};
@@ -55,7 +56,8 @@ TEST_F(PracticePages, AStoryboardPlaysAndTheSceneIsShotFromAnImportedClip) {
     EXPECT_TRUE(showsText(tr(textAt(film, "brief"))));
     press("scene-storyboard");
     item("video-page");
-    EXPECT_EQ(std::any_cast<VideoPageRoute>(requested.last().second).asset, "assets/clips/acting-short-1.mp4");
+    EXPECT_EQ(std::any_cast<VideoPageRoute>(requested.last().second).asset,
+              "assets/clips/acting-short-1.mp4");
     ASSERT_EVENTUALLY(modelOf("video-page")->property("ready").toBool());
     navigator().back();
 
@@ -64,7 +66,8 @@ TEST_F(PracticePages, AStoryboardPlaysAndTheSceneIsShotFromAnImportedClip) {
     EXPECT_TRUE(showsText("READY FOR YOUR CLOSE-UP?"));
     // This desktop has no camera: recording says so and leaves the page as it was.
     press("shoot-record");
-    ASSERT_EVENTUALLY(notice() == tr("촬영 또는 저장을 완료하지 못했습니다. 권한과 저장 공간을 확인해 주세요."));
+    ASSERT_EVENTUALLY(notice() ==
+                      tr("촬영 또는 저장을 완료하지 못했습니다. 권한과 저장 공간을 확인해 주세요."));
     ASSERT_EVENTUALLY(item("shoot-import")->isEnabled());
     EXPECT_TRUE(store().takes().empty());
 
@@ -91,9 +94,10 @@ TEST_F(PracticePages, AStoryboardPlaysAndTheSceneIsShotFromAnImportedClip) {
 
 TEST_F(PracticePages, APickerThatIsCancelledOrASaveThatFailsLosesNothing) {
     signIn();
-    const Json session = {{"id", "interest-7"},
-                          {"field", "dance"},
-                          {"scene", {{"title", "나만의 등장"}, {"cue", "네 박 걸어오기 → 두 박 멈춤 → 두 박 포즈."}}}};
+    const Json session = {
+        {"id", "interest-7"},
+        {"field", "dance"},
+        {"scene", {{"title", "나만의 등장"}, {"cue", "네 박 걸어오기 → 두 박 멈춤 → 두 박 포즈."}}}};
     navigator().open(ShootRoute{.session = session});
     EXPECT_TRUE(showsText(tr("나만의 등장")));
     press("shoot-import");
@@ -158,8 +162,12 @@ TEST_F(PracticePages, ADanceCoachsLessonLeadsToATakeOfTheLesson) {
 
 TEST_F(PracticePages, ChangingTheSceneKeepsEverySessionThatWasStarted) {
     signIn();
-    const Json checkIn = {{"id", "coaching-c1"},     {"field", "dance"},     {"coachId", "coach_d01"},
-                          {"coachName", "DOA JIN"}, {"intakeVersion", "v0"}, {"complete", true},
+    const Json checkIn = {{"id", "coaching-c1"},
+                          {"field", "dance"},
+                          {"coachId", "coach_d01"},
+                          {"coachName", "DOA JIN"},
+                          {"intakeVersion", "v0"},
+                          {"complete", true},
                           {"scene", {{"id", "coaching-practice-c1"}, {"title", "MY PRACTICE"}}}};
     await(store().saveSession(checkIn));
     navigator().open(SurveyRoute{.session = checkIn});
@@ -265,7 +273,8 @@ TEST_F(PracticePages, MusicIsCopiedRememberedAndReplaced) {
     press("music-pick");
     ASSERT_EVENTUALLY(notice() == tr("연습 음원은 100MB 이하 파일을 선택해 주세요."));
     EXPECT_EQ(store().value("music")["name"], "second.ogg.wav");
-    EXPECT_EQ(filesIn(store().folder(), "music-*").size(), 2) << "the words' copy stays; the large file is not copied";
+    EXPECT_EQ(filesIn(store().folder(), "music-*").size(), 2)
+        << "the words' copy stays; the large file is not copied";
 }
 
 } // namespace

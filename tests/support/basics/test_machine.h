@@ -4,8 +4,8 @@
 #include "support/basics/manual_clock.h"
 
 #include <QMap>
-#include <functional>
 #include <QTemporaryDir>
+#include <functional>
 
 namespace sv::test {
 

@@ -42,11 +42,11 @@ const Sample lesson("dance-lesson-first", [](RunningApp& app) {
 
 const Sample sceneShoot("shoot-scene", [](RunningApp& app) {
     app.signIn();
-    app.navigator().open(ShootRoute{.session = {{"id", "interest-1"},
-                                                {"field", "dance"},
-                                                {"scene",
-                                                 {{"title", "나만의 등장"},
-                                                  {"cue", "네 박 걸어오기 → 두 박 멈춤 → 두 박 포즈."}}}}});
+    app.navigator().open(ShootRoute{
+        .session = {
+            {"id", "interest-1"},
+            {"field", "dance"},
+            {"scene", {{"title", "나만의 등장"}, {"cue", "네 박 걸어오기 → 두 박 멈춤 → 두 박 포즈."}}}}});
     app.press("shoot-camera-look-header");
 });
 
@@ -61,10 +61,11 @@ const Sample scenes("scene-picker-scenes", [](RunningApp& app) {
     app.signIn();
     Json answered = survey;
     answered["intakeVersion"] = "interest-checkin-20261014-v1";
-    answered["interestProfile"] = {{"version", "interest-checkin-20261014-v1"},
-                                   {"source", "self_report"},
-                                   {"choices", {{"idol", "stage"}, {"variety", "sketch"}, {"appearance", "styling"}}},
-                                   {"tags", Json::array()}};
+    answered["interestProfile"] = {
+        {"version", "interest-checkin-20261014-v1"},
+        {"source", "self_report"},
+        {"choices", {{"idol", "stage"}, {"variety", "sketch"}, {"appearance", "styling"}}},
+        {"tags", Json::array()}};
     app.navigator().open(ScenePickerRoute{.session = answered});
     app.press("example-dance-idol-entrance");
     app.press("scene-picker-chosen-header");
