@@ -79,8 +79,7 @@ CorvelScaffold {
                     width: parent.width
                     text: "“" + line.modelData + "”"
                     color: Theme.colors.text
-                    font.family: Theme.serifFamily
-                    font.pixelSize: Theme.sizes.headlineSmall
+                    font.pixelSize: Theme.sizes.titleLarge
                     wrapMode: Text.Wrap
                 }
             }
@@ -99,7 +98,13 @@ CorvelScaffold {
                 Layout.fillWidth: true
                 spacing: 12
 
-                Icon { name: "movie"; size: 22; color: Glam.lilac }
+                Icon {
+                    Layout.alignment: Qt.AlignTop
+                    Layout.topMargin: 1
+                    name: "movie"
+                    size: 22
+                    color: Glam.lilac
+                }
                 AppText {
                     Layout.fillWidth: true
                     text: shot.modelData

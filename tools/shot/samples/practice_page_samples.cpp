@@ -50,6 +50,12 @@ const Sample sceneShoot("shoot-scene", [](RunningApp& app) {
     app.press("shoot-camera-look-header");
 });
 
+const Sample references("shoot-references", [](RunningApp& app) {
+    app.navigator().open(ShootRoute{});
+    app.press("shoot-reference");
+    app.settle(1500);
+});
+
 const Sample question("scene-picker-question", [](RunningApp& app) {
     app.signIn();
     app.navigator().open(ScenePickerRoute{.session = survey});
