@@ -81,14 +81,16 @@ void writeAndFlush(const QString& temporaryPath, QByteArrayView bytes) {
     fillAndFlush(temporaryPath, [bytes](QFile& file) { write(file, bytes); });
 }
 
-qint64 copyAndFlush(const QString& source, const QString& temporaryPath) {
+qint64 copyAndFlush(const QString& source, const QString& temporaryPath, qint64 limit) {
     QFile from(source);
     open(from, QIODevice::ReadOnly);
-    fillAndFlush(temporaryPath, [&from](QFile& file) {
+    fillAndFlush(temporaryPath, [&from, limit](QFile& file) {
         QByteArray chunk(1 << 20, Qt::Uninitialized);
         while (const qint64 size = from.read(chunk.data(), chunk.size())) {
             if (size < 0)
                 fail(from.errorString(), from.fileName());
+            if (from.pos() > limit)
+                fail("The file is too large", from.fileName());
             write(file, QByteArrayView(chunk).first(size));
         }
     });

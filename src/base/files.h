@@ -20,8 +20,10 @@ void copyFileAtomically(const QString& source, const QString& path);
 
 // Its steps, for writers that check something between them or that stream.
 void writeAndFlush(const QString& temporaryPath, QByteArrayView bytes);
-/// Returns the number of bytes copied.
-qint64 copyAndFlush(const QString& source, const QString& temporaryPath);
+/// Returns the number of bytes copied. Stops with "The file is too large" once more than `limit` bytes came,
+/// whatever size the source claimed; the temporary file is then gone.
+qint64 copyAndFlush(const QString& source, const QString& temporaryPath,
+                    qint64 limit = std::numeric_limits<qint64>::max());
 void flushToDisk(QFile& file);
 /// Lets the system write what the file has so far, without waiting, so that `flushToDisk` has less left to
 /// do.

@@ -66,4 +66,10 @@ Task<std::optional<QString>> pickVideo(Platform platform) {
     co_return firstOf(co_await platform.dialogs->chooseFiles(videoExtensions, false));
 }
 
+Task<std::optional<QString>> recordVideo(Platform, std::chrono::seconds) {
+    // The desktop build has no recorder: a clip comes in through the file dialog.
+    throw StateError("No camera is available to record with.");
+    co_return std::nullopt;
+}
+
 } // namespace sv

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <chrono>
 #include <optional>
 
 namespace sv {
@@ -25,5 +26,8 @@ Task<std::optional<QString>> pickImage(Platform platform, ImageLimits limits = {
 Task<QStringList> pickImages(Platform platform, ImageLimits limits = {});
 
 Task<std::optional<QString>> pickVideo(Platform platform);
+/// Records a video of at most `longest` with the camera; nothing when the member cancels. Throws `StateError`
+/// where the machine has no camera to record with, as on the desktop.
+Task<std::optional<QString>> recordVideo(Platform platform, std::chrono::seconds longest);
 
 } // namespace sv

@@ -2,9 +2,11 @@
 
 #include "practice/archive/archived_training_model.h"
 #include "practice/flow/coaching_flow_model.h"
+#include "practice/music/music_model.h"
 #include "practice/recommendations/style_recommendations_model.h"
 #include "practice/review/scene_review_model.h"
 #include "practice/scene_composition/scene_composition_model.h"
+#include "practice/scene_picker/scene_picker_model.h"
 #include "practice/survey/survey_coaching_model.h"
 #include "practice/video_page/video_page_model.h"
 
@@ -19,6 +21,8 @@ void registerPracticeRoutes(RouteTable& routes) {
     routes.embedded<StyleRecommendationsRoute, StyleRecommendationsModel>(
         "Practice.CoachingStyleRecommendations");
     routes.page<SceneCompositionRoute, SceneCompositionModel>("Practice.SceneCompositionPage");
+    routes.page<ScenePickerRoute, ScenePickerModel>("Practice.ScenePickerPage");
+    routes.page<MusicRoute, MusicModel>("Practice.MusicPage");
 }
 
 } // namespace sv

@@ -21,11 +21,37 @@ struct SceneRoute {
     int index = 0;
 };
 
-/// The shooting plan.
+/// The shooting plan: imports one practice video as a take that carries the session, and shows it for review.
 struct ShootRoute {
     static constexpr auto name = "shoot";
 
+    /// Travels unchanged with the take. A "scene" that is an object makes it a practice scene's shoot.
     Json session = Json::object();
+};
+
+/// One roster coach: the profile, the way into the creation wizard and, for a dance coach with a lesson, the
+/// lesson.
+struct CoachProfileRoute {
+    static constexpr auto name = "coach-profile";
+
+    /// A roster profile.
+    Json profile = Json::object();
+};
+
+/// The practice-scene step of a saved practice session: the scene picker, whose started scene opens the
+/// practice flow; for a field that is no longer offered, the archived record.
+struct SurveyRoute {
+    static constexpr auto name = "survey";
+
+    Json session = Json::object();
+};
+
+/// One dance lesson of the catalog: its numbered steps, music practice and the shoot.
+struct DanceLessonRoute {
+    static constexpr auto name = "dance-lesson";
+
+    /// [title, coach id, heading, [steps]], as the catalog's "danceClasses" hold it.
+    Json lesson = Json::array();
 };
 
 /// Embedded: AI coaching on a survey's answers, with at most three style recommendations. A stored result of
@@ -100,6 +126,23 @@ struct SceneCompositionRoute {
     QString photo = {};
     /// The service's id of that portrait, when it is already uploaded.
     QString sourceId = {};
+};
+
+/// Three questions on what draws the member, then one of the two practice scenes of the session's field with
+/// an optional look and framing. Each answer is saved at once; the scene is saved with the look and framing.
+struct ScenePickerRoute {
+    static constexpr auto name = "scene-picker";
+
+    /// A practice session record.
+    Json session = Json::object();
+    /// Gets the completed record once it is saved.
+    std::function<void(const Json& session)> onStart = {};
+};
+
+/// Practising to a piece of the member's own music: copied into the account, remembered, played in a loop at
+/// three speeds.
+struct MusicRoute {
+    static constexpr auto name = "music";
 };
 
 } // namespace sv

@@ -1,3 +1,4 @@
+#include "core/catalog.h"
 #include "desktop/shell/pc_shell_state.h"
 #include "routes/account_routes.h"
 #include "routes/beauty_routes.h"
@@ -9,6 +10,7 @@
 #include "routes/practice_routes.h"
 #include "routes/saving_routes.h"
 #include "routes/studio_routes.h"
+#include "support/basics/test_clips.h"
 #include "support/journey/debut_road.h"
 #include "support/journey/journey.h"
 #include "support/journey/main_road.h"
@@ -208,6 +210,66 @@ const Screen screens[] = {
          app.signIn();
          app.navigator().open(CloudStudioRoute{.task = "analyze", .plan = {{"field", "dance"}}});
          ASSERT_EVENTUALLY(app.shows("studio-send"));
+     }},
+    {"CoachPage",
+     [](RunningApp& app) {
+         app.signIn();
+         app.navigator().open(CoachRoute{.field = "dance"});
+         app.item("coach-row-coach_d01");
+     }},
+    {"CoachProfile",
+     [](RunningApp& app) {
+         app.signIn();
+         app.navigator().open(CoachRoute{.field = "dance"});
+         app.press("coach-row-coach_d01");
+         app.item("coach-moves");
+     }},
+    {"ScenePage",
+     [](RunningApp& app) {
+         const Json films = listAt(app.service<Catalog>().data(), "shortFilms");
+         app.navigator().open(SceneRoute{.film = films.at(0), .index = 0});
+     }},
+    {"DanceLesson",
+     [](RunningApp& app) {
+         app.navigator().open(CoachRoute{.field = "dance"});
+         app.press("coach-row-coach_d01");
+         app.press("coach-moves");
+     }},
+    {"Shoot",
+     [](RunningApp& app) {
+         app.navigator().open(ShootRoute{});
+         app.press("shoot-camera-look-header");
+     }},
+    {"ScenePicker",
+     [](RunningApp& app) {
+         app.signIn();
+         app.navigator().open(
+             SurveyRoute{.session = {{"id", "s1"}, {"field", "dance"}, {"coachName", "SORA"}}});
+         app.press("interest-idol-0");
+         app.item("interest-idol-0-selected");
+     }},
+    {"ScenePickerScenes",
+     [](RunningApp& app) {
+         app.signIn();
+         app.navigator().open(ScenePickerRoute{
+             .session = {
+                 {"id", "s1"},
+                 {"field", "acting"},
+                 {"interestProfile",
+                  {{"version", "interest-checkin-20261014-v1"},
+                   {"source", "self_report"},
+                   {"choices", {{"idol", "stage"}, {"variety", "talk"}, {"appearance", "beauty"}}}}}}});
+         app.press("scene-picker-chosen-header");
+         app.press("scene-picker-settings-header");
+     }},
+    {"Music", asMember<MusicRoute>},
+    {"MusicTrack",
+     [](RunningApp& app) {
+         app.signIn();
+         app.machine.dialogs->filesToChoose << QStringList{writeSoundClip(app.machine.path("song.m4a"), 2)};
+         app.navigator().open(MusicRoute{});
+         app.press("music-pick");
+         ASSERT_EVENTUALLY(app.shows("music-play") && app.item("music-play")->isEnabled());
      }},
 };
 

@@ -19,6 +19,8 @@ PAGES = {
     "Photo montage": (["home.gate.guide", "guidebook-step-debut", "debut-tool-montage"], "photo-studio"),
     "Coaching": (["home.gate.casting"], "taste-survey-hub"),
     "Open studio": (["home.gate.idol", "pc-tab-18", "pc-part-primary"], "public-studio"),
+    "Shoot": (["home.gate.guide", "guidebook-step-debut", "debut-tool-shoot"], "shoot-page"),
+    "Scene": (["home.gate.guide", "guidebook-step-debut", "debut-tool-scene_0"], "scene-page"),
 }
 
 # The same for pages that only a member reaches, after a sign-in from the home view. The beauty landing has no

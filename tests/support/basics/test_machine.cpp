@@ -9,6 +9,8 @@ namespace sv::test {
 
 Task<QStringList> ScriptedDialogs::chooseFiles(QStringList, bool) {
     const QStringList chosen = filesToChoose.isEmpty() ? QStringList() : filesToChoose.takeFirst();
+    if (whileChoosing)
+        whileChoosing();
     co_await nextTurn();
     if (broken)
         throw FileError("The dialog cannot be shown.");

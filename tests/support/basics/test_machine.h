@@ -5,6 +5,7 @@
 
 #include <QMap>
 #include <QTemporaryDir>
+#include <functional>
 
 namespace sv::test {
 
@@ -13,6 +14,8 @@ struct ScriptedDialogs final : FileDialogs {
     QList<QStringList> filesToChoose;
     /// Choosing files fails.
     bool broken = false;
+    /// Runs while a file dialog is open, before it answers.
+    std::function<void()> whileChoosing;
     QStringList savePaths;
     /// When set and no save path is queued, the member accepts the suggested name in this folder.
     QString saveFolder;

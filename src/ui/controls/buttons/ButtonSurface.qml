@@ -8,6 +8,7 @@ Rectangle {
     required property var look
     property color fill: look.background
     property color borderColor: look.border
+    property real borderWidth: look.borderWidth
     property real elevation: look.elevation
 
     color: fill
@@ -34,7 +35,7 @@ Rectangle {
         radius: surface.radius
         color: surface.look.overlay
         border.color: surface.borderColor
-        border.width: surface.borderColor.a > 0 ? surface.look.borderWidth : 0
+        border.width: surface.borderColor.a > 0 ? surface.borderWidth : 0
         border.pixelAligned: false
     }
 }

@@ -16,6 +16,8 @@ HoverButton {
     property color color: look.background
     property color textColor: look.foreground
     property color borderColor: look.border
+    // The look's unless given, as a selected choice's thicker border.
+    property real borderWidth: look.borderWidth
 
     radius: look.base.radius
     minimumWidth: look.base.minimumWidth
@@ -32,6 +34,7 @@ HoverButton {
         radius: control.radius
         fill: control.color
         borderColor: control.visualFocus ? control.Theme.colors.focusRing : control.borderColor
+        borderWidth: control.borderWidth
 
         FocusInlay { active: control.visualFocus && control.color.hslLightness > 0.5; radius: control.radius }
     }

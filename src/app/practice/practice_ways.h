@@ -1,0 +1,19 @@
+#pragma once
+
+#include "base/json.h"
+
+namespace sv {
+
+class RouteTable;
+class ScreenModel;
+
+/// The coach, scene, dance lesson and shoot pages of the main shell.
+void registerPracticePages(RouteTable& routes);
+
+/// The practice flow of a saved session, whose record button opens the shoot page and whose change of scene
+/// opens the survey page. `opener` keeps the ways open while it is shown.
+void openPracticeFlow(ScreenModel& opener, const Json& session);
+/// The survey page of a session: its scene picker, whose started scene goes on to the practice flow.
+void openSurveyPage(ScreenModel& opener, const Json& session);
+
+} // namespace sv
