@@ -35,7 +35,8 @@ Json conceptPlan(const ConceptInput& input, const QString& selectedId, const Cam
 
 Json cameraOfPlan(const Json& plan, const CameraCutSelection& cut) {
     Json camera = objectAt(plan, "camera");
-    for (const auto& [key, value] : cut.toJson().items())
+    const Json chosen = cut.toJson();
+    for (const auto& [key, value] : chosen.items())
         camera[key] = value;
     return camera;
 }
