@@ -9,6 +9,9 @@
 #include "support/journey/journey.h"
 #include "support/journey/main_road.h"
 
+#include "base/files.h"
+#include "sandbox/world/world.h"
+
 namespace sv::test {
 namespace {
 
@@ -178,6 +181,60 @@ TEST_F(IdolConcept, WithoutPicksTheHubInvitesAChoiceAndTheStageOpensOnItsSample)
     press("pc-part-primary");
     ASSERT_EVENTUALLY(shows("creation-reference-selection"));
     EXPECT_FALSE(shows("concept-slider"));
+}
+
+/// A taste job of the member's, kept as pending under the account's legacy key, whose image comes from the
+/// portrait; `done` lets it finish.
+void keepTasteJob(RunningApp& app, const QString& portrait, bool done) {
+    const std::string member = app.session().memberId().toStdString();
+    const std::string requestId(32, 'e');
+    app.sandbox.with([&](sandbox::World& world) {
+        const std::string source = world.assets.add(member, "image/png", readFile(portrait).toStdString()).id;
+        sandbox::Job job{member, "taste", requestId, {{"model", "gpt-image-2.6-sunburst"}, {"source", source}}};
+        job.started = world.now();
+        world.jobs.add(std::move(job));
+    });
+    if (done)
+        app.advance(10s);
+    await(app.store().set(
+        "tasteEntry:" + member + ":legacy",
+        {{"requestId", requestId},
+         {"wish", "From my taste image"},
+         {"references", Json::array({{{"id", "t1"}, {"imageRef", "assets/images/idol-archive-03.png"}}})}}));
+}
+
+TEST_F(IdolConcept, ASucceededTasteImageJoinsTheConceptAndBecomesTheDiarysPhoto) {
+    saveThreePicks();
+    keepTasteJob(*this, road.portrait(), true);
+    navigator().open(IdolConceptRoute{});
+    ASSERT_EVENTUALLY(shows("concept-t1"));
+    auto* page = static_cast<IdolConceptModel*>(navigator().top());
+    ASSERT_TRUE(page->input());
+    EXPECT_FALSE(page->input()->resultUnavailable);
+    ASSERT_TRUE(page->input()->image);
+    EXPECT_TRUE(QFileInfo(*page->input()->image).fileName().startsWith("taste-result-"));
+    EXPECT_EQ(page->input()->references.size(), 1u);
+    EXPECT_EQ(page->wish(), "From my taste image");
+    EXPECT_FALSE(shows("concept-result-unavailable"));
+
+    press("concept-t1");
+    press("concept-makeup");
+    ASSERT_EVENTUALLY(top() == IdolMakeupRoute::name);
+    auto* makeup = static_cast<ConceptMakeupModel*>(navigator().top());
+    EXPECT_EQ(makeup->photo(), *page->input()->image);
+    EXPECT_EQ(makeup->plan()["resultAssetId"], page->input()->assetId->toStdString());
+    EXPECT_EQ(makeup->plan()["sourceRequestId"], std::string(32, 'e'));
+    EXPECT_EQ(makeup->plan()["resultDigest"], page->input()->resultDigest->toStdString());
+    EXPECT_TRUE(shows("diary-my-photo"));
+    letGo();
+}
+
+TEST_F(IdolConcept, ATasteJobStillRunningAsksForItsResultToBeChecked) {
+    keepTasteJob(*this, road.portrait(), false);
+    navigator().open(IdolConceptRoute{});
+    ASSERT_TRUE(item("concept-result-unavailable"));
+    EXPECT_EQ(text("concept-result-unavailable"), "Results need checking");
+    EXPECT_FALSE(static_cast<IdolConceptModel*>(navigator().top())->input()->image);
 }
 
 } // namespace

@@ -34,6 +34,14 @@ const Sample landing("idol-concept-landing", [](test::RunningApp& app) {
     app.navigator().open(IdolConceptLandingRoute{});
 });
 
+const Sample band("idol-lower-band", [](test::RunningApp& app) {
+    app.signIn();
+    saveConcepts(app);
+    app.navigator().open(IdolConceptLandingRoute{});
+    app.reach(app.item("idol-style-cross-edit"));
+    app.settle(600);
+});
+
 const Sample conceptPage("idol-concept", [](test::RunningApp& app) {
     app.signIn();
     saveConcepts(app);
