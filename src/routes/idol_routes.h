@@ -2,8 +2,8 @@
 
 #include "cloud/catalogs/camera_cut_selection.h"
 #include "cloud/catalogs/stage_catalog.h"
-#include "core/store/concept_input.h"
 #include "core/language/ko_en_text.h"
+#include "core/store/concept_input.h"
 
 #include <functional>
 

@@ -18,13 +18,17 @@ TEST(ConceptReferences, TakeThePendingJobsListOverTheSavedOneAndSkipWhatIsMalfor
         const char* pending;
         const char* expected;
     } cases[] = {
-        {"null", R"([{"id": "a", "imageRef": "assets/a.png", "title": "A"}, {"id": "e", "imageRef": "assets/e.png"}])"},
+        {"null",
+         R"([{"id": "a", "imageRef": "assets/a.png", "title": "A"}, {"id": "e", "imageRef": "assets/e.png"}])"},
         {R"({"references": []})", "[]"},
         {R"({"references": "x"})", "[]"},
         // A pending job without references, or with null ones, leaves the saved selection in force.
-        {R"({"requestId": "r"})", R"([{"id": "a", "imageRef": "assets/a.png", "title": "A"}, {"id": "e", "imageRef": "assets/e.png"}])"},
-        {R"({"references": null})", R"([{"id": "a", "imageRef": "assets/a.png", "title": "A"}, {"id": "e", "imageRef": "assets/e.png"}])"},
-        {R"({"references": [{"id": "p", "imageRef": "assets/p.png"}]})", R"([{"id": "p", "imageRef": "assets/p.png"}])"},
+        {R"({"requestId": "r"})",
+         R"([{"id": "a", "imageRef": "assets/a.png", "title": "A"}, {"id": "e", "imageRef": "assets/e.png"}])"},
+        {R"({"references": null})",
+         R"([{"id": "a", "imageRef": "assets/a.png", "title": "A"}, {"id": "e", "imageRef": "assets/e.png"}])"},
+        {R"({"references": [{"id": "p", "imageRef": "assets/p.png"}]})",
+         R"([{"id": "p", "imageRef": "assets/p.png"}])"},
     };
     for (const auto& row : cases)
         EXPECT_EQ(conceptReferences(state, picks(row.pending)), picks(row.expected)) << row.pending;
@@ -32,7 +36,8 @@ TEST(ConceptReferences, TakeThePendingJobsListOverTheSavedOneAndSkipWhatIsMalfor
 }
 
 TEST(ConceptPlan, WritesItsKeysInOrderWithTheCamerasFilmPlan) {
-    const ConceptInput input{.references = picks(R"([{"id": "a", "imageRef": "assets/a.png"}])"), .wish = "soft"};
+    const ConceptInput input{.references = picks(R"([{"id": "a", "imageRef": "assets/a.png"}])"),
+                             .wish = "soft"};
     const Json plan = conceptPlan(input, "a", {2, "overhead"});
     std::vector<std::string> keys;
     for (const auto& [key, value] : plan.items())
@@ -48,7 +53,8 @@ TEST(ConceptPlan, WritesItsKeysInOrderWithTheCamerasFilmPlan) {
     EXPECT_EQ(plan["comparison"], picks(R"({"seconds": 30, "endingSeconds": 4, "sameIdentity": true,
         "matchedExposure": true, "preserveTexture": true})"));
 
-    const ConceptInput tasted{.assetId = QString(32, 'a'), .requestId = "req", .resultDigest = QString(64, 'b')};
+    const ConceptInput tasted{
+        .assetId = QString(32, 'a'), .requestId = "req", .resultDigest = QString(64, 'b')};
     const Json withImage = conceptPlan(tasted, "", {4, "detail"});
     EXPECT_EQ(withImage["resultAssetId"], std::string(32, 'a'));
     EXPECT_EQ(withImage["sourceRequestId"], "req");

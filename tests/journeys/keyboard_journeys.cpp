@@ -215,16 +215,19 @@ const Screen screens[] = {
     {"IdolConcept",
      [](RunningApp& app) {
          app.signIn();
-         await(app.store().set("stylePreferencesV1",
-                               {{"selected", Json::array({{{"id", "a"}, {"imageRef", "assets/images/idol-archive-03.png"}},
-                                                          {{"id", "b"}, {"imageRef", "assets/images/idol-archive-14.png"}}})}}));
+         await(app.store().set(
+             "stylePreferencesV1",
+             {{"selected",
+               Json::array({{{"id", "a"}, {"imageRef", "assets/images/idol-archive-03.png"}},
+                            {{"id", "b"}, {"imageRef", "assets/images/idol-archive-14.png"}}})}}));
          app.navigator().open(IdolConceptRoute{});
          app.press("concept-a");
      }},
     {"ConceptMakeup", asMember<IdolMakeupRoute>},
     {"MediaArchive",
      [](RunningApp& app) {
-         app.navigator().open(MediaArchiveRoute{.templateStrip = true, .onChooseField = [](const QString&) {}});
+         app.navigator().open(
+             MediaArchiveRoute{.templateStrip = true, .onChooseField = [](const QString&) {}});
          app.item("lookbook-gallery");
      }},
 };

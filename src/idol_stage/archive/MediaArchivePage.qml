@@ -28,9 +28,13 @@ GlamPage {
         }
     ]
 
-    Connections {
-        target: page.model
-        function onScrollToTop() { page.controller.contentY = 0 }
+    // Another kind or style starts the gallery again at its top.
+    function choose(kind, style) {
+        if (kind !== "")
+            page.model.chooseKind(kind)
+        else
+            page.model.chooseStyle(style)
+        page.controller.contentY = 0
     }
 
     component Choice: CorvelChip {
@@ -78,7 +82,7 @@ GlamPage {
                 Choice {
                     objectName: "lookbook-kind-" + modelData.key
                     chosen: page.model.kind
-                    onClicked: page.model.chooseKind(modelData.key)
+                    onClicked: page.choose(modelData.key, "")
                 }
             }
         }
@@ -96,7 +100,7 @@ GlamPage {
                 Choice {
                     objectName: "lookbook-style-" + modelData.key
                     chosen: page.model.style
-                    onClicked: page.model.chooseStyle(modelData.key)
+                    onClicked: page.choose("", modelData.key)
                 }
             }
         }

@@ -20,7 +20,8 @@ void MediaArchiveModel::start() {
 MediaExploration<ArchiveMedia> MediaArchiveModel::exploration() const {
     // The session compares films by their video.
     return {service<AssetIndex>(), archiveMedia(service<PublishedContent>()),
-            [](const ArchiveMedia& film) { return film.id; }, [](const ArchiveMedia& film) { return film.video; }};
+            [](const ArchiveMedia& film) { return film.id; },
+            [](const ArchiveMedia& film) { return film.video; }};
 }
 
 QString MediaArchiveModel::total() const {
@@ -57,14 +58,12 @@ void MediaArchiveModel::chooseKind(const QString& kind) {
     kind_ = kind;
     initialHandled_ = true;
     emit changed();
-    emit scrollToTop();
 }
 
 void MediaArchiveModel::chooseStyle(const QString& style) {
     style_ = style;
     initialHandled_ = true;
     emit changed();
-    emit scrollToTop();
 }
 
 Task<> MediaArchiveModel::askField() {
@@ -101,7 +100,8 @@ void MediaArchiveModel::openVideo(const ArchiveMedia& film, const QList<ArchiveM
 }
 
 void MediaArchiveModel::openInitialVideo() {
-    if (isClosed() || initialHandled_ || (route_.initialVideoId.isEmpty() && !route_.initialMedia) || !isOnTop())
+    if (isClosed() || initialHandled_ || (route_.initialVideoId.isEmpty() && !route_.initialMedia) ||
+        !isOnTop())
         return;
     const std::optional<ArchiveMedia> film =
         route_.initialMedia ? route_.initialMedia

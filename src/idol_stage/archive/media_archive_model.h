@@ -46,10 +46,6 @@ public:
     /// The view's first frame, after which the film it was opened on plays.
     Q_INVOKABLE void firstFrameShown() { openInitialVideo(); }
 
-signals:
-    /// The gallery goes back to its top.
-    void scrollToTop();
-
 protected:
     void start() override;
 

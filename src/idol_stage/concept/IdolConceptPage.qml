@@ -95,8 +95,8 @@ ConceptStage {
                 required property var modelData
                 required property int index
 
-                width: ListView.view.pageWidth
-                height: ListView.view.pageHeight
+                width: slider.pageWidth
+                height: slider.pageHeight
 
                 CorvelGuideTarget {
                     anchors.fill: parent

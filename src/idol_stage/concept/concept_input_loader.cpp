@@ -68,7 +68,8 @@ Task<ConceptInput> loadConceptInput(const Services* services, std::shared_ptr<Co
                 const auto download = [cloud = services->find<CloudApi>()](QString assetId, QString file) {
                     return downloadWithOwnClient(cloud, std::move(assetId), std::move(file));
                 };
-                const OwnedTasteResult owned = co_await loadOwnedTasteResult(currentUid, download, uid, store, job);
+                const OwnedTasteResult owned =
+                    co_await loadOwnedTasteResult(currentUid, download, uid, store, job);
                 controller->check();
                 input.image = owned.file;
                 input.resultDigest = owned.digest;

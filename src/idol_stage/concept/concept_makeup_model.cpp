@@ -21,7 +21,8 @@ ConceptMakeupModel::ConceptMakeupModel(ScreenContext context, IdolMakeupRoute ro
         input_ = std::move(*route.input);
         plan_ = std::move(*route.plan);
     } else {
-        // The landing's way in: the saved references, the first of them chosen, on the architectural backdrop.
+        // The landing's way in: the saved references, the first of them chosen, on the architectural
+        // backdrop.
         input_.references = conceptReferences(*store().data());
         const QString first = input_.references.empty() ? QString() : textAt(input_.references[0], "id");
         plan_ = conceptPlan(input_, first, {2, "overhead"});
@@ -32,7 +33,8 @@ ConceptMakeupModel::ConceptMakeupModel(ScreenContext context, IdolMakeupRoute ro
 
 void ConceptMakeupModel::start() {
     draftPhoto_ = savedPhoto();
-    selectionButton_ = embed(ReferenceSelectionRoute{.pcLayout = true, .onChanged = [this] { referencesChanged(); }});
+    selectionButton_ =
+        embed(ReferenceSelectionRoute{.pcLayout = true, .onChanged = [this] { referencesChanged(); }});
     showPicker();
 }
 

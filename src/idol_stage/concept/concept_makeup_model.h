@@ -7,8 +7,8 @@
 namespace sv {
 
 /// "메이크업 다이어리": the member's portrait, or one of the concept references, framed on the camera picker,
-/// then MAKEUP DIARY into the beauty studio with the photo and a copy of the plan. The page edits its own copy
-/// of the plan; the portrait and the camera are shared with the makeup film through its record.
+/// then MAKEUP DIARY into the beauty studio with the photo and a copy of the plan. The page edits its own
+/// copy of the plan; the portrait and the camera are shared with the makeup film through its record.
 class ConceptMakeupModel : public ScreenModel {
     Q_OBJECT
     QML_ELEMENT

@@ -12,7 +12,8 @@
 
 namespace sv {
 
-IdolConceptModel::IdolConceptModel(ScreenContext context, IdolConceptRoute) : ScreenModel(std::move(context)) {}
+IdolConceptModel::IdolConceptModel(ScreenContext context, IdolConceptRoute)
+    : ScreenModel(std::move(context)) {}
 
 void IdolConceptModel::start() {
     const Json record = store().value(makeupFilmKey);
@@ -94,8 +95,10 @@ void IdolConceptModel::showPicker() {
     if (picker_)
         unembed(picker_);
     pickerImage_ = image;
-    picker_ = static_cast<OrbitCameraPickerModel*>(embed(OrbitCameraPickerRoute{
-        .camera = camera_, .onSelect = [this](CameraCutSelection cut) { saveCamera(cut); }, .imageRef = image}));
+    picker_ = static_cast<OrbitCameraPickerModel*>(
+        embed(OrbitCameraPickerRoute{.camera = camera_,
+                                     .onSelect = [this](CameraCutSelection cut) { saveCamera(cut); },
+                                     .imageRef = image}));
 }
 
 void IdolConceptModel::saveCamera(CameraCutSelection cut) {

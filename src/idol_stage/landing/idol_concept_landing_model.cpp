@@ -21,8 +21,8 @@ void IdolConceptLandingModel::start() {
 }
 
 QStringList IdolConceptLandingModel::camLabels() const {
-    return {pcTr("클로즈업", "Close-up"), pcTr("MAIN", "MAIN"), pcTr("타이트", "Tight"), pcTr("정경", "Scene"),
-            pcTr("로우", "Low")};
+    return {pcTr("클로즈업", "Close-up"), pcTr("MAIN", "MAIN"), pcTr("타이트", "Tight"),
+            pcTr("정경", "Scene"), pcTr("로우", "Low")};
 }
 
 PcPart IdolConceptLandingModel::describe() {
@@ -31,7 +31,8 @@ PcPart IdolConceptLandingModel::describe() {
     return {
         .kicker = "✦ STAGE FILM · 4 STYLES",
         .title = pcTr("카메라 5대가 나만 찍는다", "Five cameras. All on me."),
-        .description = pcTr("코치가 조언하고, 풀메로 꾸미고, 무대에 세워 영상까지.", "Coached, styled, on stage — and filmed."),
+        .description = pcTr("코치가 조언하고, 풀메로 꾸미고, 무대에 세워 영상까지.",
+                            "Coached, styled, on stage — and filmed."),
         .cams = idolStageCams(*this),
         .initial = 1,
         .primary = {count > 0 ? pcTr("✦ 내 콘셉트 " + n + "개 · 고르기", "✦ My concepts (" + n + ")")

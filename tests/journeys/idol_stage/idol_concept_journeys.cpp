@@ -28,9 +28,6 @@ protected:
         }
         throw std::logic_error("Never requested");
     }
-    /// Runs the event loop for a moment, so that the views of replaced pickers go, as they would at once in
-    /// the application's own loop.
-    static void letGo() { (void)waitUntil([] { return false; }, std::chrono::milliseconds(200)); }
     QString top() const { return navigator().names().last(); }
     QString text(const QString& key) const { return item(key)->property("text").toString(); }
 
@@ -48,7 +45,8 @@ protected:
         return ids;
     }
     qsizetype studioRequests() const {
-        return std::ranges::count_if(requested, [](const auto& request) { return request.first == BeautyStudioRoute::name; });
+        return std::ranges::count_if(
+            requested, [](const auto& request) { return request.first == BeautyStudioRoute::name; });
     }
     Json filmRecord() const { return store().value(makeupFilmKey); }
     /// Closes what lies above `name`.
@@ -72,7 +70,6 @@ TEST_F(IdolConcept, AFramedConceptReachesTheBeautyStudioWithACameraAndFilmPlanTh
     EXPECT_FALSE(item("concept-makeup")->isEnabled());
     press("concept-" + picks[1]);
     press("concept-" + picks[0]);
-    letGo();
     press("cam-4");
     ASSERT_EVENTUALLY(valueAt(filmRecord(), "camera") == CameraCutSelection{4, "overhead"}.toJson());
 
@@ -88,7 +85,6 @@ TEST_F(IdolConcept, AFramedConceptReachesTheBeautyStudioWithACameraAndFilmPlanTh
     machine.dialogs->filesToChoose.append({road.portrait()});
     press("diary-choose-photo");
     ASSERT_EVENTUALLY(shows("diary-my-photo"));
-    letGo();
     const QString kept = textAt(filmRecord(), "photo");
     EXPECT_TRUE(QFileInfo(kept).fileName().startsWith("makeup-input-"));
 
@@ -102,7 +98,8 @@ TEST_F(IdolConcept, AFramedConceptReachesTheBeautyStudioWithACameraAndFilmPlanTh
     EXPECT_EQ((*studio.selection)["selectedId"], picks[0].toStdString());
 
     // The studio leaves camera 3 in the film's record; the next diary carries camera 3's film plan.
-    await(store().change([](Json& state) { state[makeupFilmKey]["camera"] = CameraCutSelection{3, "overhead"}.toJson(); }));
+    await(store().change(
+        [](Json& state) { state[makeupFilmKey]["camera"] = CameraCutSelection{3, "overhead"}.toJson(); }));
     backTo(IdolMakeupRoute::name);
     ASSERT_EVENTUALLY(makeup->plan()["camera"]["camera"] == 3);
     EXPECT_EQ(makeup->plan()["filmPlan"], sixCutFilmPlan({3, "overhead"}));
@@ -190,7 +187,8 @@ void keepTasteJob(RunningApp& app, const QString& portrait, bool done) {
     const std::string requestId(32, 'e');
     app.sandbox.with([&](sandbox::World& world) {
         const std::string source = world.assets.add(member, "image/png", readFile(portrait).toStdString()).id;
-        sandbox::Job job{member, "taste", requestId, {{"model", "gpt-image-2.6-sunburst"}, {"source", source}}};
+        sandbox::Job job{
+            member, "taste", requestId, {{"model", "gpt-image-2.6-sunburst"}, {"source", source}}};
         job.started = world.now();
         world.jobs.add(std::move(job));
     });
@@ -226,7 +224,6 @@ TEST_F(IdolConcept, ASucceededTasteImageJoinsTheConceptAndBecomesTheDiarysPhoto)
     EXPECT_EQ(makeup->plan()["sourceRequestId"], std::string(32, 'e'));
     EXPECT_EQ(makeup->plan()["resultDigest"], page->input()->resultDigest->toStdString());
     EXPECT_TRUE(shows("diary-my-photo"));
-    letGo();
 }
 
 TEST_F(IdolConcept, ATasteJobStillRunningAsksForItsResultToBeChecked) {

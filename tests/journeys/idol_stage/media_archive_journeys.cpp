@@ -17,10 +17,10 @@ protected:
             navigator().top()->dismiss();
     }
     void openArchive() {
-        navigator().open(MediaArchiveRoute{
-            .templateStrip = true,
-            .onChooseField = [this](const QString& field) { fields << field; },
-            .onCreate = [this](const ArchiveMedia& film) { created << film.id; }});
+        navigator().open(
+            MediaArchiveRoute{.templateStrip = true,
+                              .onChooseField = [this](const QString& field) { fields << field; },
+                              .onCreate = [this](const ArchiveMedia& film) { created << film.id; }});
         item("lookbook-gallery");
     }
     /// Publishes and waits until the application has it.

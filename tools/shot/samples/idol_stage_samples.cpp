@@ -17,7 +17,8 @@ void saveConcepts(test::RunningApp& app) {
         selected.push_back({{"id", "idol-" + number.toStdString()},
                             {"imageRef", "assets/images/idol-archive-" + number + ".png"}});
     }
-    test::await(app.store().set(stylePreferencesKey, {{"selected", selected}, {"wish", "Soft glam, a pink stage"}}));
+    test::await(
+        app.store().set(stylePreferencesKey, {{"selected", selected}, {"wish", "Soft glam, a pink stage"}}));
 }
 
 /// A portrait kept for the makeup film.
