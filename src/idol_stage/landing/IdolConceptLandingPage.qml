@@ -52,6 +52,12 @@ PcFrame16x9 {
             ]
         }
 
-        band: ScreenHost { screen: page.model.band; Layout.fillWidth: true }
+        // The band comes right after the monitor's first frame.
+        band: AfterFirstFrame {
+            Layout.fillWidth: true
+            Layout.preferredHeight: item ? item.implicitHeight : 420
+
+            ScreenHost { screen: page.model.band }
+        }
     }
 }
