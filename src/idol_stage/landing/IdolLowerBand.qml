@@ -52,14 +52,13 @@ RowLayout {
 
         Heading { text: "4 STYLES" }
 
-        RowLayout {
+        Row {
+            id: styles
             spacing: 14
             Layout.fillWidth: true
 
             component Style: PcSlot16x9 {
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                Layout.alignment: Qt.AlignTop
+                width: (styles.width - 3 * styles.spacing) / 4
             }
 
             Style {
