@@ -1,7 +1,9 @@
 #pragma once
 
+#include "cloud/catalogs/camera_cut_selection.h"
 #include "cloud/catalogs/stage_catalog.h"
 #include "core/language/ko_en_text.h"
+#include "core/store/concept_input.h"
 
 #include <functional>
 
@@ -30,6 +32,18 @@ struct IdolFilmRoute {
 /// Prepares a makeup film from the account's saved concept references.
 struct IdolMakeupRoute {
     static constexpr auto name = "idol-makeup";
+
+    /// Without them: the saved references, the first of them chosen, camera 2 "overhead", on the
+    /// architectural backdrop.
+    std::optional<ConceptInput> input = {};
+    std::optional<Json> plan = {};
+    /// Told of every camera that the member chooses, and of the one that the beauty studio leaves.
+    std::function<void(CameraCutSelection)> onCamera = {};
+};
+
+/// Picks one of the saved concept references and frames it, on the way to the makeup page.
+struct IdolConceptRoute {
+    static constexpr auto name = "idol-concept";
 };
 
 // The stage look components, embedded by the beauty landing. Their getters are read again whenever the

@@ -32,6 +32,12 @@ struct MediaArchiveRoute {
     std::optional<ArchiveMedia> initialMedia = {};
 };
 
+/// The coach chooser of the gallery: answers "acting", "dance", "vocal", "rap" or "trot".
+struct ArchiveFieldChoiceRoute {
+    static constexpr auto name = "archive-field-choice";
+    using Result = QString;
+};
+
 /// Embedded: a strip of film tiles, three to its width.
 struct LookbookFilmStripRoute {
     static constexpr auto name = "lookbook-film-strip";

@@ -7,6 +7,8 @@
 #include "routes/common_routes.h"
 #include "routes/creation_routes.h"
 #include "routes/film_routes.h"
+#include "routes/idol_routes.h"
+#include "routes/lookbook_routes.h"
 #include "routes/practice_routes.h"
 #include "routes/saving_routes.h"
 #include "routes/studio_routes.h"
@@ -270,6 +272,24 @@ const Screen screens[] = {
          app.navigator().open(MusicRoute{});
          app.press("music-pick");
          ASSERT_EVENTUALLY(app.shows("music-play") && app.item("music-play")->isEnabled());
+    {"IdolHub", view(PcView::Idol)},
+    {"IdolConcept",
+     [](RunningApp& app) {
+         app.signIn();
+         await(app.store().set(
+             "stylePreferencesV1",
+             {{"selected",
+               Json::array({{{"id", "a"}, {"imageRef", "assets/images/idol-archive-03.png"}},
+                            {{"id", "b"}, {"imageRef", "assets/images/idol-archive-14.png"}}})}}));
+         app.navigator().open(IdolConceptRoute{});
+         app.press("concept-a");
+     }},
+    {"ConceptMakeup", asMember<IdolMakeupRoute>},
+    {"MediaArchive",
+     [](RunningApp& app) {
+         app.navigator().open(
+             MediaArchiveRoute{.templateStrip = true, .onChooseField = [](const QString&) {}});
+         app.item("lookbook-gallery");
      }},
 };
 

@@ -21,6 +21,10 @@ PAGES = {
     "Open studio": (["home.gate.idol", "pc-tab-18", "pc-part-primary"], "public-studio"),
     "Shoot": (["home.gate.guide", "guidebook-step-debut", "debut-tool-shoot"], "shoot-page"),
     "Scene": (["home.gate.guide", "guidebook-step-debut", "debut-tool-scene_0"], "scene-page"),
+    "GLIMRA hub": (["home.gate.idol"], "idol-concept-landing"),
+    "Idol concept": (["home.gate.idol", "pc-part-primary"], "idol-concept"),
+    "Concept makeup": (["home.gate.idol", "idol-step-makeup"], "concept-makeup-page"),
+    "Lookbook gallery": (["home.gate.lookbook", "lookbook-archive"], "media-archive"),
 }
 
 # The same for pages that only a member reaches, after a sign-in from the home view. The beauty landing has no

@@ -7,7 +7,7 @@
 namespace sv {
 
 Json conceptReferences(const Json& state, const Json& pendingEntry) {
-    const Json& list = pendingEntry.is_object() && pendingEntry.contains("references")
+    const Json& list = !valueAt(pendingEntry, "references").is_null()
                            ? pendingEntry["references"]
                            : valueAt(objectAt(state, stylePreferencesKey), "selected");
     Json references = Json::array();

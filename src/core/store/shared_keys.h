@@ -8,3 +8,11 @@ namespace sv {
 inline constexpr auto stylePreferencesKey = "stylePreferencesV1";
 
 } // namespace sv
+
+namespace sv {
+
+/// The makeup film's draft: "photo", "sourceId", "camera", and "jobId" and "requestId" once a film was asked
+/// for, after which others leave the record alone.
+inline constexpr auto makeupFilmKey = "makeupFilmV1";
+
+} // namespace sv

@@ -1,10 +1,8 @@
 #include "cloud/clips/glam_video_pack.h"
+#include "desktop/parts/idol_stage_cams.h"
 #include "desktop/parts/pc_part_models.h"
-#include "platform/platform.h"
 #include "routes/camera_routes.h"
 #include "routes/idol_routes.h"
-
-#include <QFileInfo>
 
 namespace sv {
 
@@ -21,38 +19,13 @@ Task<> PcIdolFilmModel::findClips() {
         emit changed();
 }
 
-QList<PcPartSource> PcIdolFilmModel::idolStageCams() const {
-    const KoEnText titles[] = {{"상수", "Left wing"},
-                               {"정면 풀샷", "Front"},
-                               {"하수", "Right wing"},
-                               {"부감", "Overhead"},
-                               {"로우앵글", "Low"}};
-    const auto localFile = [this](const QString& clip) {
-        const QString downloaded = service<GlamVideoPack>().localPath(clip);
-        const QString packaged = platform().folders.asset(clip);
-        return downloaded.isEmpty() && QFileInfo::exists(packaged) ? packaged : downloaded;
-    };
-    const PtzConsoleRoute stage = openStagePtzConsole();
-    QList<PcPartSource> cams;
-    for (const KoEnText& title : titles) {
-        const int n = int(cams.size()) + 1;
-        const PtzSource source = stage.sourceOf(n);
-        cams.append({.title = pcTr(title),
-                     .image = source.still,
-                     .video = localFile(source.video),
-                     .seconds = 8,
-                     .cam = n});
-    }
-    return cams;
-}
-
 PcPart PcIdolFilmModel::describe() {
     return {
         .kicker = pcTr("필름 · 카메라 1–5", "Film · cameras 1–5"),
         .title = pcTr("내 영상, 원하는 장면으로", "My film, the scene I want"),
         .description = pcTr("카메라 번호를 눌러 각도를 보고, 내 영상을 골라 원하는 장면으로 바꿉니다.",
                             "Check each camera angle, then pick your film and restyle the scene."),
-        .cams = idolStageCams(),
+        .cams = idolStageCams(*this),
         .initial = 1,
         .factsTitle = pcTr("필름", "Film"),
         .facts = {{pcTr("순서", "Flow"), pcTr("이미지 선택 → 카메라 1–5 → 내 영상 선택",

@@ -45,7 +45,6 @@ protected:
 
 private:
     Task<> findClips();
-    QList<PcPartSource> idolStageCams() const;
 };
 
 class PcIdolMakeupModel : public PcIdolPartModel {

@@ -97,9 +97,11 @@ void ScreenHost::discardView() {
     if (screen_)
         disconnect(screen_.get(), nullptr, this, nullptr);
     if (QQuickItem* view = std::exchange(view_, nullptr)) {
-        // One of its own handlers may be running.
+        // One of its own handlers may be running. Taken out of the scene rather than hidden: a hidden tree
+        // that is deleted shows its children one by one as they leave it, and their layouts then reach for
+        // parents that are half destroyed.
         disconnect(view, nullptr, this, nullptr);
-        view->setVisible(false);
+        view->setParentItem(nullptr);
         view->deleteLater();
     }
     setImplicitSize(0, 0);

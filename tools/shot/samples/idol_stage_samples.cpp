@@ -1,0 +1,69 @@
+#include "base/files.h"
+#include "core/store/shared_keys.h"
+#include "routes/idol_routes.h"
+#include "routes/lookbook_routes.h"
+#include "shot/sample.h"
+
+#include <QCoreApplication>
+
+namespace sv::shot {
+namespace {
+
+/// Three saved picks of Photo Select.
+void saveConcepts(test::RunningApp& app) {
+    Json selected = Json::array();
+    for (const int n : {3, 14, 41}) {
+        const QString number = QString::number(n).rightJustified(2, '0');
+        selected.push_back({{"id", "idol-" + number.toStdString()},
+                            {"imageRef", "assets/images/idol-archive-" + number + ".png"}});
+    }
+    test::await(
+        app.store().set(stylePreferencesKey, {{"selected", selected}, {"wish", "Soft glam, a pink stage"}}));
+}
+
+/// A portrait kept for the makeup film.
+void keepPhoto(test::RunningApp& app) {
+    const QString photo = app.store().pathFor("makeup-input-sample.png");
+    writeFileAtomically(photo, readFile(QCoreApplication::applicationDirPath() +
+                                        "/data/assets/images/public-studio-sample-2.png"));
+    test::await(app.store().set(makeupFilmKey, {{"photo", photo}}));
+}
+
+const Sample landing("idol-concept-landing", [](test::RunningApp& app) {
+    app.signIn();
+    saveConcepts(app);
+    app.navigator().open(IdolConceptLandingRoute{});
+});
+
+const Sample band("idol-lower-band", [](test::RunningApp& app) {
+    app.signIn();
+    saveConcepts(app);
+    app.navigator().open(IdolConceptLandingRoute{});
+    app.reach(app.item("idol-style-cross-edit"));
+    app.settle(600);
+});
+
+const Sample conceptPage("idol-concept", [](test::RunningApp& app) {
+    app.signIn();
+    saveConcepts(app);
+    app.navigator().open(IdolConceptRoute{});
+    app.press("concept-idol-03");
+    app.settle(600);
+});
+
+const Sample makeup("idol-makeup", [](test::RunningApp& app) {
+    app.signIn();
+    saveConcepts(app);
+    keepPhoto(app);
+    app.navigator().open(IdolMakeupRoute{});
+    app.settle(600);
+});
+
+const Sample archive("media-archive", [](test::RunningApp& app) {
+    app.signIn();
+    app.navigator().open(MediaArchiveRoute{.templateStrip = true, .onChooseField = [](const QString&) {}});
+    app.settle(600);
+});
+
+} // namespace
+} // namespace sv::shot
