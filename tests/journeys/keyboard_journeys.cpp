@@ -209,6 +209,18 @@ const Screen screens[] = {
          app.navigator().open(CloudStudioRoute{.task = "analyze", .plan = {{"field", "dance"}}});
          ASSERT_EVENTUALLY(app.shows("studio-send"));
      }},
+    {"DramaSet",
+     [](RunningApp& app) {
+         app.signIn();
+         app.navigator().open(DramaSetRoute{"kdrama-rain"});
+         app.item("drama-shoot");
+     }},
+    {"DramaStudioSet",
+     [](RunningApp& app) {
+         app.signIn();
+         app.navigator().open(DramaSetRoute{"studio-hall-a"});
+         app.item("drama-pc-sample-ptz");
+     }},
 };
 
 QString accessibleName(QQuickItem* item) {
