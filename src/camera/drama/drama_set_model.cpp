@@ -109,7 +109,7 @@ bool DramaSetModel::inProgress() const {
 }
 
 bool DramaSetModel::canShoot() const {
-    return !photo_.isEmpty() && consent_ && !busy_ && !inProgress();
+    return !photo_.isEmpty() && consent_ && !busy_ && !takingUp_ && !inProgress();
 }
 
 bool DramaSetModel::canFilm() const {
@@ -254,6 +254,13 @@ Task<> DramaSetModel::shootSet() {
 
 Task<> DramaSetModel::takeUp() {
     const QString id = id_;
+    // Until the stored job is read, a press would pay for another one.
+    takingUp_ = true;
+    emit changed();
+    const auto done = qScopeGuard([this] {
+        takingUp_ = false;
+        emit changed();
+    });
     co_await refresh();
     if (!current() || id_ != id || !job_ || dispatched_ == id || pendingDramaCams(*job_).isEmpty())
         co_return;

@@ -116,6 +116,7 @@ private:
     QString photo_;
     bool consent_ = false;
     bool busy_ = false;
+    bool takingUp_ = false;
     KoEnText status_;
     QString id_;
     std::optional<Json> quota_;

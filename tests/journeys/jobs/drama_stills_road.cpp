@@ -28,7 +28,8 @@ public:
     Outcome look() override {
         return settleInto(
             app_, [this] { return app_.shows("drama-save-" + stillOfCamera2()); },
-            [this] { return app_.item("drama-shoot")->isEnabled(); });
+            // A camera that has ended shows its spinner until its still has come down.
+            [this] { return app_.item("drama-shoot")->isEnabled() && !app_.shows("drama-monitor-rendering"); });
     }
     void leave() override {
         app_.navigator().back();

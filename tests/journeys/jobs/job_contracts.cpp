@@ -359,7 +359,6 @@ const std::vector<JobContract> contracts = {
      .starts = 2,
      .oneRequestId = false,
      .uploads = 2,
-     .shown = "포인트가 부족합니다.",
      .results = 0},
     {.name = "DramaStills_CameraStartsLostThenRestart",
      .road = dramaStillsRoad,
