@@ -202,7 +202,7 @@ Task<> DramaSetModel::shootSet() {
     if (busy_ || photo_.isEmpty() || !consent_ || !current())
         co_return;
     busy_ = true;
-    setStatus({"사진을 올리고 세트를 준비하고 있어요…", "Uploading your photo and preparing the set…"});
+    emit changed();
     const auto done = qScopeGuard([this] {
         if (current()) {
             busy_ = false;
@@ -210,6 +210,13 @@ Task<> DramaSetModel::shootSet() {
         }
         launch(loadStatus());
     });
+    // A stored job that could not be read yet may have been paid for: read it before making another.
+    if (!id_.isEmpty() && !job_) {
+        co_await takeUp();
+        if (!id_.isEmpty() || !current())
+            co_return;
+    }
+    setStatus({"사진을 올리고 세트를 준비하고 있어요…", "Uploading your photo and preparing the set…"});
     QString requestId;
     try {
         const QString photo = photo_;

@@ -23,9 +23,10 @@ struct DramaJourney : Journey {
         press("drama-pick");
         ASSERT_EVENTUALLY(item("drama-pick")->property("ready").toBool());
         press("drama-consent");
-        ASSERT_TRUE(item("drama-shoot")->isEnabled());
+        ASSERT_EVENTUALLY(item("drama-shoot")->isEnabled());
+        const std::size_t before = sandbox.requests("POST", createPath).size();
         press("drama-shoot");
-        ASSERT_EVENTUALLY(sandbox.requests("POST", createPath).size() == 1);
+        ASSERT_EVENTUALLY(sandbox.requests("POST", createPath).size() == before + 1);
     }
     QString jobId() {
         return textAt(store().value("dramaStillsV1:" + sandbox.seededMember().uid + ":kdrama-rain"), "id");

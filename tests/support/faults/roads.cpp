@@ -329,8 +329,12 @@ QString dramaSaveKey(WindowDriver& screen) {
     return {};
 }
 
+// A camera that has ended shows its spinner until its still has come down, which the page fetches again at its
+// next read; only a page that waits for nothing has something to say.
 QString dramaComplaint(WindowDriver& screen) {
-    return isUsable(screen, "drama-shoot") ? shown(screen, "drama-status", "text").toString() : QString();
+    if (!isUsable(screen, "drama-shoot") || screen.shows("drama-monitor-rendering"))
+        return {};
+    return shown(screen, "drama-status", "text").toString();
 }
 
 const Step openDramaSet{.name = "open a drama set",
@@ -395,7 +399,7 @@ const std::vector<Road>& roads() {
          .steps = {start, signIn, leaveLogin, openPhotoSelect, pickImages, addPhoto, keepSelection, openDebut,
                    consult, shootDebut, saveDebut},
          .insideTheTestOnly = true},
-        {"drama stills",
+        {"drama_stills",
          {start, signIn, leaveLogin, openDramaSet, pickDramaPhoto, consentDrama, shootDrama, saveDramaStill}},
     };
     return table;
