@@ -40,7 +40,8 @@ TEST(DramaJob, QuotaLabelTellsTheFreeSetsOrThePriceAndTheBalance) {
         {std::nullopt, "세트 1회 100P", "100P per set"},
         {Json{{"freeRemaining", 0}}, "세트 1회 100P", "100P per set"},
         {Json{{"freeRemaining", 2.9}}, "오늘 무료 2회 남음", "2 free set today"},
-        {Json{{"freeRemaining", 0.5}, {"balance", 350.7}}, "세트 1회 100P · 보유 350 P", "100P per set · balance 350 P"},
+        {Json{{"freeRemaining", 0.5}, {"balance", 350.7}}, "세트 1회 100P · 보유 350 P",
+         "100P per set · balance 350 P"},
         {Json{{"balance", "many"}}, "세트 1회 100P", "100P per set"},
     };
     for (const auto& row : cases) {
@@ -52,14 +53,15 @@ TEST(DramaJob, QuotaLabelTellsTheFreeSetsOrThePriceAndTheBalance) {
 
 TEST(DramaFilms, AFinishedFilmInTheListWinsAndAnUnfinishedOneIsAskedFor) {
     const QString still(32, 's');
-    const Json films = {{{"id", "f3"}, {"sourceId", still.toStdString()}, {"camera", 2}, {"state", "processing"}},
-                        {{"id", "f2"}, {"sourceId", still.toStdString()}, {"camera", 3}, {"state", "completed"}},
-                        {{"id", "f1"}, {"sourceId", still.toStdString()}, {"camera", 2}, {"state", "failed"}},
-                        {{"id", "f0"},
-                         {"sourceId", still.toStdString()},
-                         {"camera", 1},
-                         {"state", "completed"},
-                         {"assetId", "film1"}}};
+    const Json films = {
+        {{"id", "f3"}, {"sourceId", still.toStdString()}, {"camera", 2}, {"state", "processing"}},
+        {{"id", "f2"}, {"sourceId", still.toStdString()}, {"camera", 3}, {"state", "completed"}},
+        {{"id", "f1"}, {"sourceId", still.toStdString()}, {"camera", 2}, {"state", "failed"}},
+        {{"id", "f0"},
+         {"sourceId", still.toStdString()},
+         {"camera", 1},
+         {"state", "completed"},
+         {"assetId", "film1"}}};
     EXPECT_EQ(matchDramaFilm(films, still, 1).filmAsset, "film1");
     EXPECT_EQ(matchDramaFilm(films, still, 2).pendingId, "f3");
     EXPECT_EQ(matchDramaFilm(films, still, 2).filmAsset, std::nullopt);

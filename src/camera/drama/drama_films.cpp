@@ -18,8 +18,8 @@ DramaFilmMatch matchDramaFilm(const Json& films, const QString& assetId, int n) 
     return {.pendingId = pending};
 }
 
-PtzConsoleRoute ownStillsConsole(const DramaSet& set, const OwnStills& stills, const QMap<int, QString>& films,
-                                 int initialCam) {
+PtzConsoleRoute ownStillsConsole(const DramaSet& set, const OwnStills& stills,
+                                 const QMap<int, QString>& films, int initialCam) {
     PtzConsoleRoute route{.camLabels = set.camLabels, .title = set.title};
     if (stills.empty())
         return route;

@@ -24,7 +24,7 @@ DramaFilmMatch matchDramaFilm(const Json& films, const QString& assetId, int n);
 
 /// The console over the member's own stills and films. Camera 2 is always there: without a still of its
 /// own it shows the first still again. Starts at `initialCam` when it has a still, else at camera 2.
-PtzConsoleRoute ownStillsConsole(const DramaSet& set, const OwnStills& stills, const QMap<int, QString>& films,
-                                 int initialCam = mainCamera);
+PtzConsoleRoute ownStillsConsole(const DramaSet& set, const OwnStills& stills,
+                                 const QMap<int, QString>& films, int initialCam = mainCamera);
 
 } // namespace sv

@@ -9,7 +9,8 @@ QList<DramaCam> dramaCams(const Json& job) {
     for (const Json& entry : listAt(job, "cams")) {
         if (!entry.is_object())
             continue;
-        cams.append({int(integerAt(entry, "n").value_or(0)), textAt(entry, "state"), textAt(entry, "assetId")});
+        cams.append(
+            {int(integerAt(entry, "n").value_or(0)), textAt(entry, "state"), textAt(entry, "assetId")});
     }
     return cams;
 }

@@ -24,7 +24,7 @@ PcPart DramaSetPartModel::describe() {
         part.cams.append({.editKey = set.editKey(n),
                           .title = page_.camTitle(n),
                           .image = own.isEmpty() ? set.cam(services(), n) : own,
-                          .video = !film.isEmpty()  ? film
+                          .video = !film.isEmpty() ? film
                                    : own.isEmpty() ? set.camVideo(services(), n)
                                                    : QString(),
                           .cam = n});

@@ -54,7 +54,7 @@ void DramaSetModel::start() {
     }
 }
 
-ScreenModel* DramaSetModel::part() const {
+PcPartModel* DramaSetModel::part() const {
     return part_;
 }
 
@@ -143,7 +143,9 @@ QVariantList DramaSetModel::tiles() const {
             {"own", own},
             {"sample", set_.cam(context()->services(), n)},
             {"fallback", QString("assets/images/glam-dramaset-%1-cam%2.jpg").arg(set_.setId).arg(n)},
-            {"state", !job_ || !own.isEmpty() ? QString() : state == "attention" ? "attention" : "rendering"},
+            {"state", !job_ || !own.isEmpty() ? QString()
+                      : state == "attention"  ? "attention"
+                                              : "rendering"},
             {"selected", n == selectedCam_}};
     }
     return tiles;
@@ -153,10 +155,11 @@ QVariantMap DramaSetModel::monitor() const {
     QVariantMap shown = tiles().at(selectedCam_ - 1).toMap();
     const int n = selectedCam_;
     const bool own = !stillOf(n).isEmpty();
-    shown["badge"] = QString(own ? "● MY STILL" : "● SAMPLE") + " · CAM " + QString::number(n) + " (" +
-                     camTitle(n) + ")";
+    shown["badge"] =
+        QString(own ? "● MY STILL" : "● SAMPLE") + " · CAM " + QString::number(n) + " (" + camTitle(n) + ")";
     shown["rendering"] = koEn("CAM %1 촬영 중…", "Rendering CAM %1…").arg(n);
-    shown["ptzLabel"] = stills_.empty() ? koEn("샘플 PTZ 콘솔", "Sample PTZ") : koEn("내 스틸 PTZ 콘솔", "My PTZ Console");
+    shown["ptzLabel"] =
+        stills_.empty() ? koEn("샘플 PTZ 콘솔", "Sample PTZ") : koEn("내 스틸 PTZ 콘솔", "My PTZ Console");
     return shown;
 }
 
@@ -171,14 +174,16 @@ void DramaSetModel::embedSaveButton() {
         return;
     const int n = selectedCam_;
     const bool studio = isStudio();
-    saveButton_ = embed(GlamSaveNowRoute{
-        .file = [still] { return ready(still); },
-        .baseName = "Starvale-drama-cam" + QString::number(n),
-        .buttonKey = "drama-save-" + still,
-        .label = [n, studio] {
-            return studio ? koEn("카메라 %1 스틸 저장", "Save camera %1 still").arg(n)
-                          : koEn("CAM %1 스틸 저장", "Save CAM %1 still").arg(n);
-        }});
+    saveButton_ =
+        embed(GlamSaveNowRoute{.file = [still] { return ready(still); },
+                               .baseName = "Starvale-drama-cam" + QString::number(n),
+                               .buttonKey = "drama-save-" + still,
+                               .label =
+                                   [n, studio] {
+                                       return studio
+                                                  ? koEn("카메라 %1 스틸 저장", "Save camera %1 still").arg(n)
+                                                  : koEn("CAM %1 스틸 저장", "Save CAM %1 still").arg(n);
+                                   }});
 }
 
 Task<> DramaSetModel::pickPhoto() {
@@ -189,7 +194,8 @@ Task<> DramaSetModel::pickPhoto() {
         picked = co_await pickImage(platform(), {.maxWidth = 2048, .quality = 92});
     } catch (const std::exception&) {
         if (current())
-            setStatus({"사진을 불러오지 못했어요. 접근 권한을 확인해 주세요.", "Could not open the photo. Check photo access."});
+            setStatus({"사진을 불러오지 못했어요. 접근 권한을 확인해 주세요.",
+                       "Could not open the photo. Check photo access."});
         co_return;
     }
     if (!picked || !current())
@@ -227,11 +233,12 @@ Task<> DramaSetModel::shootSet() {
         const QString fresh = CloudApi::requestId();
         const Json body = dramaJobRequest(fresh, sourceId, set_.setId);
         const Json record = {{"id", fresh.toStdString()}, {"sourceId", sourceId.toStdString()}};
-        const Json answer = co_await storeThenSend(sharedStore(), storageKey(), record, [this, &requestId, fresh, body] {
-            requestId = fresh;
-            check();
-            return service<CloudApi>().call("POST", "/v1/drama/jobs", body);
-        });
+        const Json answer =
+            co_await storeThenSend(sharedStore(), storageKey(), record, [this, &requestId, fresh, body] {
+                requestId = fresh;
+                check();
+                return service<CloudApi>().call("POST", "/v1/drama/jobs", body);
+            });
         check();
         id_ = fresh;
         dispatched_ = fresh;
@@ -246,7 +253,8 @@ Task<> DramaSetModel::shootSet() {
             co_return;
         const auto* cloud = dynamic_cast<const CloudFailure*>(&failure);
         setStatus(cloud ? KoEnText{cloud->message(), cloud->message()}
-                        : KoEnText{"촬영을 시작하지 못했어요. 다시 시도해 주세요.", "Could not start. Please try again."});
+                        : KoEnText{"촬영을 시작하지 못했어요. 다시 시도해 주세요.",
+                                   "Could not start. Please try again."});
         // The stored request may have reached the service: read it by its id rather than pay for a second.
         if (!requestId.isEmpty() && id_ != requestId) {
             id_ = requestId;
@@ -353,8 +361,13 @@ Task<> DramaSetModel::forget(QString id) {
 
 void DramaSetModel::schedule(bool again) {
     pollTimer_.stop();
-    if (current() && job_ && (!isTerminalDrama(*job_) || again))
-        pollTimer_ = after(std::chrono::seconds(pollSeconds), [this] { launch(refresh()); });
+    if (!current() || !job_ || (isTerminalDrama(*job_) && !again))
+        return;
+    // A camera that still waits lost its start: it is asked for again with the next read, or the paid job
+    // would never end.
+    const bool waiting = !pendingDramaCams(*job_).isEmpty();
+    pollTimer_ = after(std::chrono::seconds(pollSeconds),
+                       [this, waiting] { launch(waiting ? dispatch() : refresh()); });
 }
 
 Task<> DramaSetModel::loadStatus() {
@@ -383,7 +396,8 @@ Task<> DramaSetModel::loadFilms() {
             if (!match.pendingId)
                 continue;
             try {
-                const Json answer = co_await service<CloudApi>().call("GET", "/v1/camera-films/" + *match.pendingId);
+                const Json answer =
+                    co_await service<CloudApi>().call("GET", "/v1/camera-films/" + *match.pendingId);
                 if (!current() || id_ != id)
                     co_return;
                 const QString state = textAt(answer, "state");
@@ -427,10 +441,8 @@ Task<> DramaSetModel::filmSelected() {
     if (!canFilm())
         co_return;
     const int n = selectedCam_;
-    co_await open(DramaFilmRoute{.setTitle = set_.title,
-                                 .camera = n,
-                                 .sourceId = *dramaAssetOf(*job_, n),
-                                 .stillJobId = id_});
+    co_await open(DramaFilmRoute{
+        .setTitle = set_.title, .camera = n, .sourceId = *dramaAssetOf(*job_, n), .stillJobId = id_});
     co_await loadFilms();
 }
 

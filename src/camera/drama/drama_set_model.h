@@ -1,6 +1,7 @@
 #pragma once
 
 #include "camera/drama/drama_films.h"
+#include "desktop/monitor/pc_part_model.h"
 #include "desktop/sets/drama_sets.h"
 #include "ui/navigation/screen_model.h"
 
@@ -41,7 +42,7 @@ class DramaSetModel : public ScreenModel {
     /// The save button of the selected camera's still; null without one.
     Q_PROPERTY(sv::ScreenModel* saveButton READ saveButton NOTIFY changed)
     /// The part page of a studio set; null for a plain set.
-    Q_PROPERTY(sv::ScreenModel* part READ part CONSTANT)
+    Q_PROPERTY(sv::PcPartModel* part READ part CONSTANT)
 
 public:
     static constexpr int pollSeconds = 10;
@@ -69,7 +70,7 @@ public:
     QVariantList tiles() const;
     QVariantMap monitor() const;
     ScreenModel* saveButton() const { return saveButton_; }
-    ScreenModel* part() const;
+    PcPartModel* part() const;
 
     /// Of the selected camera, as the tiles show it.
     QString camTitle(int n) const;

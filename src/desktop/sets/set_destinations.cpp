@@ -28,7 +28,9 @@ PtzConsoleRoute openDramaSetPtz(const Services& services, const DramaSet& set, i
         return set.kind.isEmpty() ? QString("assets/images/glam-dramaset-%1-cam%2.jpg").arg(set.setId).arg(n)
                                   : pcStudioStill(set.kind, n);
     };
-    return {.sources = sourcesOf(services, set, {dramaFocal(1), dramaFocal(2), dramaFocal(3), dramaFocal(4), dramaFocal(5)}, poster),
+    return {.sources = sourcesOf(services, set,
+                                 {dramaFocal(1), dramaFocal(2), dramaFocal(3), dramaFocal(4), dramaFocal(5)},
+                                 poster),
             .initialCam = initialCam,
             .camLabels = set.camLabels,
             .title = set.title};

@@ -56,7 +56,8 @@ struct DramaJourney : Journey {
     }
     std::string served(const QString& assetId) {
         const std::string member = sandbox.seededMember().uid;
-        return sandbox.with([&](sandbox::World& world) { return world.assets.bytes(member, assetId.toStdString()); });
+        return sandbox.with(
+            [&](sandbox::World& world) { return world.assets.bytes(member, assetId.toStdString()); });
     }
 };
 
@@ -89,31 +90,41 @@ TEST_F(DramaJourney, APlainSetShootsFiveCamerasKeepsEachStillAndSavesOne) {
     ASSERT_EVENTUALLY(showsText("Saved."));
     const std::string member = sandbox.seededMember().uid;
     const std::string id = jobId().toStdString();
-    const Json job = sandbox.with([&](sandbox::World& world) { return world.jobs.get(member, "drama", id).notes; });
+    const Json job =
+        sandbox.with([&](sandbox::World& world) { return world.jobs.get(member, "drama", id).notes; });
     const QString cam4 = QString::fromStdString(job["cam4"]["assetId"].get<std::string>());
     EXPECT_EQ(readFile(stillFile(4)).toStdString(), served(cam4));
     EXPECT_EQ(readFile(machine.root.path() + "/Starvale-drama-cam4.png").toStdString(), served(cam4));
 }
 
-TEST_F(DramaJourney, ACameraWhoseStartWasLostStartsWhenThePageOpensAgainAndNothingIsFetchedTwice) {
+TEST_F(DramaJourney, ACameraWhoseStartWasLostIsStartedAgainAlsoAfterARestartAndNothingIsFetchedTwice) {
     openSet();
-    // The create and two starts pass; the third start is lost.
-    sandbox.inject("/v1/drama/*", Fault::reset().only("POST").after(3));
+    // The create and two starts pass; every later start is lost until the program quits.
+    sandbox.inject("/v1/drama/*", Fault::reset().only("POST").after(3).always());
     shoot();
-    ASSERT_TRUE(advanceUntil([this] { return stillsOnDisk() == 4; }));
-    EXPECT_EQ(camStarts(), 4u);
+    ASSERT_TRUE(advanceUntil([this] { return stillsOnDisk() == 2; }));
     advance(1min);
-    EXPECT_EQ(stillsOnDisk(), 4);
+    EXPECT_EQ(camStarts(), 2u);
+    EXPECT_EQ(stillsOnDisk(), 2);
     EXPECT_FALSE(item("drama-shoot")->isEnabled());
 
     restart();
+    sandbox.clearFaults();
     openSet();
     ASSERT_EVENTUALLY(camStarts() == 5);
     ASSERT_TRUE(allStillsShow());
     EXPECT_EQ(sandbox.requests("POST", createPath).size(), 1u);
     EXPECT_EQ(sandbox.charges().size(), 1u);
-    // Each still came down once: the four that were on disk were taken from there.
+    // Each still came down once: the two that were on disk were taken from there.
     EXPECT_EQ(sandbox.requests("GET", "/v1/beauty/assets/*").size(), 5u);
+}
+
+TEST_F(DramaJourney, ALostCameraStartIsSentAgainWithTheNextRead) {
+    openSet();
+    sandbox.inject("/v1/drama/*", Fault::reset().only("POST").after(3));
+    shoot();
+    ASSERT_TRUE(allStillsShow());
+    EXPECT_EQ(camStarts(), 5u);
 }
 
 TEST_F(DramaJourney, ALostCreateIsReadByItsIdAndOneTheServiceNeverHeardOfIsForgotten) {
@@ -128,7 +139,8 @@ TEST_F(DramaJourney, ALostCreateIsReadByItsIdAndOneTheServiceNeverHeardOfIsForgo
     openSet();
     sandbox.inject(createPath, Fault::reset());
     shoot();
-    ASSERT_EVENTUALLY(store().value("dramaStillsV1:" + sandbox.seededMember().uid + ":kdrama-rain").is_null());
+    ASSERT_EVENTUALLY(
+        store().value("dramaStillsV1:" + sandbox.seededMember().uid + ":kdrama-rain").is_null());
     ASSERT_EVENTUALLY(item("drama-shoot")->isEnabled() && shows("drama-status"));
     EXPECT_FALSE(shows("drama-my-ptz"));
     EXPECT_EQ(sandbox.charges().size(), 1u);

@@ -29,7 +29,9 @@ public:
         return settleInto(
             app_, [this] { return app_.shows("drama-save-" + stillOfCamera2()); },
             // A camera that has ended shows its spinner until its still has come down.
-            [this] { return app_.item("drama-shoot")->isEnabled() && !app_.shows("drama-monitor-rendering"); });
+            [this] {
+                return app_.item("drama-shoot")->isEnabled() && !app_.shows("drama-monitor-rendering");
+            });
     }
     void leave() override {
         app_.navigator().back();
@@ -44,7 +46,8 @@ public:
 
 private:
     QString stillOfCamera2() const {
-        const Json entry = app_.store().value("dramaStillsV1:" + app_.sandbox.seededMember().uid + ":kdrama-rain");
+        const Json entry =
+            app_.store().value("dramaStillsV1:" + app_.sandbox.seededMember().uid + ":kdrama-rain");
         return app_.store().pathFor("drama-" + textAt(entry, "id") + "-cam2.img");
     }
 

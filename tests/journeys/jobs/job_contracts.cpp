@@ -360,7 +360,8 @@ const std::vector<JobContract> contracts = {
      .oneRequestId = false,
      .uploads = 2,
      .results = 0},
-    {.name = "DramaStills_CameraStartsLostThenRestart",
+    // Every start of the shoot is lost; the next read sends them again.
+    {.name = "DramaStills_CameraStartsLost",
      .road = dramaStillsRoad,
      .fault =
          [](Journey& app, const JobRoad&) {
@@ -368,15 +369,18 @@ const std::vector<JobContract> contracts = {
              lost.times = 5;
              app.sandbox.inject("/v1/drama/*", lost);
          },
-     .steps = {Start, Restart, Look},
-     .outcomes = {Held, Finished},
+     .outcomes = {Finished},
      .results = 0},
     {.name = "DramaStills_KillWhilePolling",
      .road = dramaStillsRoad,
      .steps = {KillWhilePolling, Look},
      .outcomes = {Finished},
      .results = 0},
-    {.name = "DramaStills_Attention", .road = dramaStillsRoad, .fault = attention, .outcomes = {Offered}, .results = 0},
+    {.name = "DramaStills_Attention",
+     .road = dramaStillsRoad,
+     .fault = attention,
+     .outcomes = {Offered},
+     .results = 0},
 };
 
 struct JobContracts : Journey, testing::WithParamInterface<JobContract> {

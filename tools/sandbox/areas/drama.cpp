@@ -11,9 +11,9 @@ constexpr int freePerDay = 1;
 constexpr int cameras = 5;
 constexpr Millis camTime = std::chrono::seconds(15);
 
-const std::vector<Json> setIds = {"kdrama-stairs",  "kdrama-rain",     "kdrama-palace", "retro-1920",
-                                  "retro-1988",     "retro-2002",      "anime-rooftop", "anime-transform",
-                                  "anime-forest",   "studio-sofa",     "studio-hall-a", "studio-theater"};
+const std::vector<Json> setIds = {"kdrama-stairs", "kdrama-rain", "kdrama-palace", "retro-1920",
+                                  "retro-1988",    "retro-2002",  "anime-rooftop", "anime-transform",
+                                  "anime-forest",  "studio-sofa", "studio-hall-a", "studio-theater"};
 
 std::string today(World& world) {
     return isoTime(world.now()).substr(0, 10);
@@ -59,8 +59,8 @@ Response describe(World& world, Job& job) {
 }
 
 Response status(World& world, const Request& request) {
-    return Response::json(
-        {{"freeRemaining", freeLeft(world, request.member)}, {"balance", world.ledger.balance(request.member)}});
+    return Response::json({{"freeRemaining", freeLeft(world, request.member)},
+                           {"balance", world.ledger.balance(request.member)}});
 }
 
 Response create(World& world, const Request& request) {
@@ -71,7 +71,8 @@ Response create(World& world, const Request& request) {
     if (!world.assets.get(request.member, body["sourceId"]).mime.starts_with("image/"))
         throw Malformed("sourceId is no picture");
     if (Job* started = world.jobs.findByRequest(request.member, kind, body["requestId"]))
-        return describe(world, world.startJob({request.member, kind, body["requestId"], body, started->points}));
+        return describe(world,
+                        world.startJob({request.member, kind, body["requestId"], body, started->points}));
     const int points = freeLeft(world, request.member) > 0 ? 0 : price;
     if (world.ledger.balance(request.member) < points)
         throw Refusal(402, "포인트가 부족합니다.");

@@ -34,7 +34,8 @@ const Sample rendering("drama-set-rendering", [](test::RunningApp& app) {
 
 const Sample stills("drama-set-stills", [](test::RunningApp& app) {
     shoot(app, "kdrama-rain");
-    (void)app.advanceUntil([&] { return app.shows("drama-my-ptz") && app.item("drama-my-ptz")->isEnabled(); });
+    (void)app.advanceUntil(
+        [&] { return app.shows("drama-my-ptz") && app.item("drama-my-ptz")->isEnabled(); });
     (void)app.advanceUntil([&] { return !app.shows("drama-monitor-rendering"); });
     app.press("drama-tile-3");
     app.settle(500);
