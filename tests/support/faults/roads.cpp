@@ -329,8 +329,8 @@ QString dramaSaveKey(WindowDriver& screen) {
     return {};
 }
 
-// A camera that has ended shows its spinner until its still has come down, which the page fetches again at its
-// next read; only a page that waits for nothing has something to say.
+// A camera that has ended shows its spinner until its still has come down, which the page fetches again at
+// its next read; only a page that waits for nothing has something to say.
 QString dramaComplaint(WindowDriver& screen) {
     if (!isUsable(screen, "drama-shoot") || screen.shows("drama-monitor-rendering"))
         return {};
