@@ -124,7 +124,8 @@ Rectangle {
         objectName: "drama-monitor-ptz"
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.margins: 8
+        // Room inside the monitor's clip for the focus ring.
+        anchors.margins: 16
         variant: ButtonVariant.Outlined
         iconName: "videocam"
         text: monitor.shown.ptzLabel

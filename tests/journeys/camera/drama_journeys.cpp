@@ -1,4 +1,5 @@
 #include "base/files.h"
+#include "camera/drama/drama_set_model.h"
 #include "routes/camera_routes.h"
 #include "support/journey/journey.h"
 #include "support/journey/main_road.h"
@@ -170,7 +171,9 @@ TEST_F(DramaJourney, AFilmOfCamera3ComesBackToThePageAndPlaysInTheOwnStillsConso
 
     navigator().back();
     const QString film = store().pathFor(QString("drama-%1-cam3-film.mp4").arg(jobId()));
-    ASSERT_EVENTUALLY(QFile::exists(film));
+    const auto* page = qobject_cast<const DramaSetModel*>(navigator().top());
+    ASSERT_TRUE(page);
+    ASSERT_EVENTUALLY(page->films().value(3) == film);
     const Json entry = store().value("cameraFilmsV1:" + sandbox.seededMember().uid + ":drama")[0];
     EXPECT_EQ(readFile(film).toStdString(), served(textAt(entry, "assetId")));
 
