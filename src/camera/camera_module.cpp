@@ -2,6 +2,8 @@
 
 #include "camera/console/ptz_console_model.h"
 #include "camera/console/ptz_entry_model.h"
+#include "camera/drama/drama_film_model.h"
+#include "camera/drama/drama_set_model.h"
 #include "camera/orbit/orbit_camera_picker_model.h"
 #include "camera/pickers/camera_zoom_model.h"
 #include "camera/pickers/five_camera_picker_model.h"
@@ -16,6 +18,8 @@ void registerCameraRoutes(RouteTable& routes) {
     routes.page<PtzConsoleRoute, PtzConsoleModel>("Camera.GlamPtzConsolePage");
     routes.embedded<PtzEntryButtonRoute, PtzEntryModel>("Camera.GlamPtzEntryButton");
     routes.page<DramaSofaStudioRoute, SofaStudioModel>("Camera.GlamDramaSofaStudioPage");
+    routes.page<DramaSetRoute, DramaSetModel>("Camera.GlamDramaSetPage");
+    routes.page<DramaFilmRoute, DramaFilmModel>("Camera.DramaFilmPage");
     routes.page<PublicStudioRoute, PublicStudioModel>("Camera.PublicStudioPage");
     routes.embedded<FiveCameraPickerRoute, FiveCameraPickerModel>("Camera.FiveCameraPicker");
     routes.embedded<PublicStudioPickerRoute, PublicStudioPickerModel>("Camera.PublicStudioCameraPicker");

@@ -72,6 +72,16 @@ struct DramaSetRoute {
     QString setId;
 };
 
+/// A finished drama still of the member's, made into a short camera film. Ends when the member leaves.
+struct DramaFilmRoute {
+    static constexpr auto name = "drama-film";
+
+    KoEnText setTitle;
+    int camera = mainCamera;
+    QString sourceId;
+    QString stillJobId;
+};
+
 /// Multi-angle stills of the member on the open stage.
 struct PublicStudioRoute {
     static constexpr auto name = "public-studio";

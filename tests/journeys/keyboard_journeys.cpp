@@ -291,6 +291,18 @@ const Screen screens[] = {
              MediaArchiveRoute{.templateStrip = true, .onChooseField = [](const QString&) {}});
          app.item("lookbook-gallery");
      }},
+    {"DramaSet",
+     [](RunningApp& app) {
+         app.signIn();
+         app.navigator().open(DramaSetRoute{"kdrama-rain"});
+         app.item("drama-shoot");
+     }},
+    {"DramaStudioSet",
+     [](RunningApp& app) {
+         app.signIn();
+         app.navigator().open(DramaSetRoute{"studio-hall-a"});
+         app.item("drama-pc-sample-ptz");
+     }},
 };
 
 QString accessibleName(QQuickItem* item) {

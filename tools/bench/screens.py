@@ -34,6 +34,7 @@ MEMBER_PAGES = {
     "Makeup detail": (["home.gate.lookbook", "pc.lookbook.look.7", "look-use", "beauty-makeup-link"],
                       "beauty-detail-studio"),
     "Coach chat": (["home.gate.casting", "casting-featured-start-coach_c01"], "coach-engine"),
+    "Drama set": (["home.gate.idol", "pc-tab-3", "pc-drama-set-3"], "drama-set"),
 }
 
 

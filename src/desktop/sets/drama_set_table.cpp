@@ -78,6 +78,15 @@ const DramaSet& theaterStudioSet() {
     return set;
 }
 
+const DramaSet* dramaSetById(const QString& setId) {
+    for (const DramaSet* set : {&sofaStudioSet(), &hallAStudioSet(), &theaterStudioSet()}) {
+        if (set->setId == setId)
+            return set;
+    }
+    const auto found = std::ranges::find(dramaSets(), setId, &DramaSet::setId);
+    return found == dramaSets().end() ? nullptr : &*found;
+}
+
 const QStringList& dramaSetsWithPcStills() {
     static const QStringList none;
     return none;

@@ -35,6 +35,9 @@ const DramaSet& sofaStudioSet();
 const DramaSet& hallAStudioSet();
 const DramaSet& theaterStudioSet();
 
+/// Any of the twelve sets; null for an unknown id.
+const DramaSet* dramaSetById(const QString& setId);
+
 /// The plain sets whose stills are packaged, and which therefore have a page on the drama view.
 const QStringList& dramaSetsWithPcStills();
 

@@ -19,12 +19,18 @@ QMap<int, PtzSource> sourcesOf(const Services& services, const DramaSet& set, co
 
 } // namespace
 
+double dramaFocal(int n) {
+    return n == 4 ? 35 : n == 5 ? 14 : 24;
+}
+
 PtzConsoleRoute openDramaSetPtz(const Services& services, const DramaSet& set, int initialCam) {
     const auto poster = [&set](int n) {
         return set.kind.isEmpty() ? QString("assets/images/glam-dramaset-%1-cam%2.jpg").arg(set.setId).arg(n)
                                   : pcStudioStill(set.kind, n);
     };
-    return {.sources = sourcesOf(services, set, {24, 24, 24, 35, 14}, poster),
+    return {.sources = sourcesOf(services, set,
+                                 {dramaFocal(1), dramaFocal(2), dramaFocal(3), dramaFocal(4), dramaFocal(5)},
+                                 poster),
             .initialCam = initialCam,
             .camLabels = set.camLabels,
             .title = set.title};

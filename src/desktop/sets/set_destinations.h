@@ -7,6 +7,9 @@ namespace sv {
 
 class ScreenModel;
 
+/// The lens of a set's camera, in millimetres: camera 4 is the long one and camera 5 the wide one.
+double dramaFocal(int n);
+
 /// The console on the sample media of any set.
 PtzConsoleRoute openDramaSetPtz(const Services& services, const DramaSet& set, int initialCam = mainCamera);
 /// The console of the sofa studio, which has lenses and shot names of its own.

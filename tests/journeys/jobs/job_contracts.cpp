@@ -326,6 +326,61 @@ const std::vector<JobContract> contracts = {
      .uploads = 0,
      .shown = "Check result",
      .results = 0},
+
+    // The drama set: a face photo goes up, the job is created under its stored id and each camera started.
+    // A lost create is read by that id; a camera whose start was lost is started when the page takes the
+    // job up again; a create that the service never heard of is forgotten.
+    {.name = "DramaStills_Finishes", .road = dramaStillsRoad, .outcomes = {Finished}, .results = 0},
+    {.name = "DramaStills_CreateAnswerDropped",
+     .road = dramaStillsRoad,
+     .fault = onStart({Fault::dropAnswer()}),
+     .outcomes = {Finished},
+     .results = 0},
+    {.name = "DramaStills_CreateAnswerDroppedThenRestart",
+     .road = dramaStillsRoad,
+     .fault = onStart({Fault::dropAnswer()}),
+     .steps = {Start, Restart, Look},
+     .outcomes = {Finished, Finished},
+     .results = 0},
+    {.name = "DramaStills_CreateNeverArrived",
+     .road = dramaStillsRoad,
+     .fault = onStart({Fault::reset()}),
+     .steps = {Start, Start},
+     .outcomes = {Offered, Finished},
+     .starts = 2,
+     .oneRequestId = false,
+     .uploads = 2,
+     .results = 0},
+    {.name = "DramaStills_PaymentRefused",
+     .road = dramaStillsRoad,
+     .fault = onStart({Fault::status(402, "포인트가 부족합니다.")}),
+     .steps = {Start, Start},
+     .outcomes = {Offered, Finished},
+     .starts = 2,
+     .oneRequestId = false,
+     .uploads = 2,
+     .results = 0},
+    // Every start of the shoot is lost; the next read sends them again.
+    {.name = "DramaStills_CameraStartsLost",
+     .road = dramaStillsRoad,
+     .fault =
+         [](Journey& app, const JobRoad&) {
+             Fault lost = Fault::reset().only("POST").after(1);
+             lost.times = 5;
+             app.sandbox.inject("/v1/drama/*", lost);
+         },
+     .outcomes = {Finished},
+     .results = 0},
+    {.name = "DramaStills_KillWhilePolling",
+     .road = dramaStillsRoad,
+     .steps = {KillWhilePolling, Look},
+     .outcomes = {Finished},
+     .results = 0},
+    {.name = "DramaStills_Attention",
+     .road = dramaStillsRoad,
+     .fault = attention,
+     .outcomes = {Offered},
+     .results = 0},
 };
 
 struct JobContracts : Journey, testing::WithParamInterface<JobContract> {

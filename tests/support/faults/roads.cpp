@@ -320,6 +320,75 @@ const Step saveDebut{
             return QString();
         }};
 
+// The drama set: the DRAMA view's strip leads to a plain set, where one face photo is shot by five cameras.
+QString dramaSaveKey(WindowDriver& screen) {
+    for (const QQuickItem* item : screen.shownItems()) {
+        if (item->objectName().startsWith("drama-save-") && item->objectName().endsWith("-cam2.img"))
+            return item->objectName();
+    }
+    return {};
+}
+
+// A camera that has ended shows its spinner until its still has come down, which the page fetches again at
+// its next read; only a page that waits for nothing has something to say.
+QString dramaComplaint(WindowDriver& screen) {
+    if (!isUsable(screen, "drama-shoot") || screen.shows("drama-monitor-rendering"))
+        return {};
+    return shown(screen, "drama-status", "text").toString();
+}
+
+const Step openDramaSet{.name = "open a drama set",
+                        .isDone = [](WindowDriver& screen) { return screen.shows("drama-shoot"); },
+                        .take =
+                            [](Walker& walker) {
+                                if (!walker.screen.shows("pc-tab-3"))
+                                    walker.screen.press("home.gate.idol");
+                                walker.screen.press("pc-tab-3");
+                                walker.screen.press("pc-drama-set-3");
+                            }};
+
+const Step pickDramaPhoto{
+    .name = "pick a face photo",
+    .isDone = [](WindowDriver& screen) { return shown(screen, "drama-pick", "ready").toBool(); },
+    .take =
+        [](Walker& walker) {
+            walker.answerDialog(walker.photo);
+            walker.screen.press("drama-pick");
+        },
+    .complaint = [](WindowDriver& screen) { return shown(screen, "drama-status", "text").toString(); }};
+
+const Step consentDrama{
+    .name = "consent to the photo",
+    .isDone = [](WindowDriver& screen) { return shown(screen, "drama-consent", "checked").toBool(); },
+    .take = [](Walker& walker) { walker.screen.press("drama-consent"); }};
+
+const Step shootDrama{.name = "shoot the set",
+                      .isDone = [](WindowDriver& screen) { return !dramaSaveKey(screen).isEmpty(); },
+                      .take =
+                          [](Walker& walker) {
+                              if (isUsable(walker.screen, "drama-shoot"))
+                                  walker.screen.press("drama-shoot");
+                          },
+                      .complaint = dramaComplaint};
+
+const Step saveDramaStill{
+    .name = "save a still",
+    .isDone =
+        [](WindowDriver& screen) { return screen.showsText("저장했어요.") || screen.showsText("Saved."); },
+    .take =
+        [](Walker& walker) {
+            walker.answerDialog(walker.resultFile);
+            walker.screen.press(dramaSaveKey(walker.screen));
+        },
+    .complaint =
+        [](WindowDriver& screen) {
+            for (const char* failed : {"저장하지 못했어요.", "Could not save."}) {
+                if (screen.showsText(failed))
+                    return QString(failed);
+            }
+            return QString();
+        }};
+
 } // namespace
 
 const std::vector<Road>& roads() {
@@ -330,6 +399,8 @@ const std::vector<Road>& roads() {
          .steps = {start, signIn, leaveLogin, openPhotoSelect, pickImages, addPhoto, keepSelection, openDebut,
                    consult, shootDebut, saveDebut},
          .insideTheTestOnly = true},
+        {"drama_stills",
+         {start, signIn, leaveLogin, openDramaSet, pickDramaPhoto, consentDrama, shootDrama, saveDramaStill}},
     };
     return table;
 }

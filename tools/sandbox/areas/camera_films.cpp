@@ -15,9 +15,10 @@ Response capabilities(World&, const Request&) {
                              {{"id", "wan"}, {"available", true}}}}});
 }
 
-/// The still must be a finished angle of one of the member's still jobs.
+/// The still must be a finished angle of one of the member's still jobs, or a camera of a drama set's.
 void checkStill(World& world, const Request& request, const Json& body) {
-    const Job& still = world.jobs.get(request.member, "camera-stills", body["stillJobId"]);
+    const char* stills = body["scene"] == "drama" ? "drama" : "camera-stills";
+    const Job& still = world.jobs.get(request.member, stills, body["stillJobId"]);
     for (const auto& [angle, notes] : still.notes.items()) {
         if (notes.is_object() && notes.value("assetId", Json()) == body["sourceId"])
             return;

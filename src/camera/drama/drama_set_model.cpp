@@ -1,0 +1,469 @@
+#include "camera/drama/drama_set_model.h"
+
+#include "base/async/background.h"
+#include "base/files.h"
+#include "base/media/image_type.h"
+#include "camera/drama/drama_job.h"
+#include "camera/drama/drama_part_model.h"
+#include "cloud/api/beauty_api.h"
+#include "cloud/api/cloud_api.h"
+#include "cloud/jobs/failure_case.h"
+#include "cloud/jobs/store_then_send.h"
+#include "core/store/corvel_store.h"
+#include "desktop/sets/set_destinations.h"
+#include "desktop/sets/studio_cams.h"
+#include "makeup_film/camera_film/camera_film_list.h"
+#include "platform/media_picker.h"
+#include "platform/platform.h"
+#include "routes/saving_routes.h"
+
+#include <QFileInfo>
+#include <QScopeGuard>
+
+namespace sv {
+namespace {
+
+const DramaSet& setOf(const QString& setId) {
+    const DramaSet* set = dramaSetById(setId);
+    return set ? *set : dramaSets().front();
+}
+
+Task<std::optional<QString>> ready(QString path) {
+    co_return std::optional<QString>(path);
+}
+
+Task<bool> exists(QString path) {
+    co_return co_await inBackground([path] { return QFileInfo::exists(path); });
+}
+
+} // namespace
+
+DramaSetModel::DramaSetModel(ScreenContext context, DramaSetRoute route)
+    : ScreenModel(std::move(context)), set_(setOf(route.setId)) {}
+
+void DramaSetModel::start() {
+    if (isStudio())
+        part_ = embedModel<DramaSetPartModel>("Desktop.PcPartFrame16x9", *this);
+    launch(loadStatus());
+    if (!current())
+        return;
+    const Json entry = store().value(storageKey());
+    if (const std::optional<QString> stored = optionalText(valueAt(entry, "id"))) {
+        id_ = *stored;
+        launch(takeUp());
+    }
+}
+
+PcPartModel* DramaSetModel::part() const {
+    return part_;
+}
+
+void DramaSetModel::check() const {
+    if (!current())
+        throw StateError("owner_changed");
+}
+
+std::string DramaSetModel::storageKey() const {
+    return dramaStillsKey(memberId(), set_.setId);
+}
+
+// A request of a page whose account has changed fails before it is sent.
+const std::shared_ptr<BeautyApi>& DramaSetModel::beauty() {
+    if (!beauty_) {
+        const auto cloud = context()->services().find<CloudApi>();
+        const std::weak_ptr<TaskOwner> owner = shared_from_this();
+        beauty_ = std::make_shared<BeautyApi>(cloud, cloud->uri("/"), [this, owner, cloud] {
+            if (owner.expired())
+                throw StateError("owner_changed");
+            check();
+            return cloud->authorizationToken();
+        });
+        connect(this, &ScreenModel::closed, this, [client = beauty_] { client->close(); });
+    }
+    return beauty_;
+}
+
+void DramaSetModel::rebuild() {
+    embedSaveButton();
+    emit changed();
+}
+
+void DramaSetModel::setStatus(KoEnText status) {
+    status_ = std::move(status);
+    emit changed();
+}
+
+void DramaSetModel::setConsent(bool consent) {
+    if (consent_ == consent)
+        return;
+    consent_ = consent;
+    emit changed();
+}
+
+QString DramaSetModel::quotaLabel() const {
+    return dramaQuotaLabel(quota_).text();
+}
+
+bool DramaSetModel::inProgress() const {
+    return job_ && !isTerminalDrama(*job_);
+}
+
+bool DramaSetModel::canShoot() const {
+    return !photo_.isEmpty() && consent_ && !busy_ && !takingUp_ && !inProgress();
+}
+
+bool DramaSetModel::canFilm() const {
+    return job_ && !id_.isEmpty() && dramaAssetOf(*job_, selectedCam_).has_value();
+}
+
+QString DramaSetModel::camTitle(int n) const {
+    return camShort(set_.camLabels, n);
+}
+
+QString DramaSetModel::stillOf(int n) const {
+    const auto found = std::ranges::find(stills_, n, &OwnStills::value_type::first);
+    return found == stills_.end() ? QString() : found->second;
+}
+
+void DramaSetModel::select(int n) {
+    if (n < 1 || n > cameraCount || n == selectedCam_)
+        return;
+    selectedCam_ = n;
+    rebuild();
+}
+
+QVariantList DramaSetModel::tiles() const {
+    QVariantList tiles;
+    for (int n = 1; n <= cameraCount; ++n) {
+        const QString own = stillOf(n);
+        const QString state = job_ ? dramaCamState(*job_, n) : QString();
+        tiles << QVariantMap{
+            {"n", n},
+            {"title", camTitle(n)},
+            {"own", own},
+            {"sample", set_.cam(context()->services(), n)},
+            {"fallback", QString("assets/images/glam-dramaset-%1-cam%2.jpg").arg(set_.setId).arg(n)},
+            {"state", !job_ || !own.isEmpty() ? QString()
+                      : state == "attention"  ? "attention"
+                                              : "rendering"},
+            {"selected", n == selectedCam_}};
+    }
+    return tiles;
+}
+
+QVariantMap DramaSetModel::monitor() const {
+    QVariantMap shown = tiles().at(selectedCam_ - 1).toMap();
+    const int n = selectedCam_;
+    const bool own = !stillOf(n).isEmpty();
+    shown["badge"] =
+        QString(own ? "● MY STILL" : "● SAMPLE") + " · CAM " + QString::number(n) + " (" + camTitle(n) + ")";
+    shown["rendering"] = koEn("CAM %1 촬영 중…", "Rendering CAM %1…").arg(n);
+    shown["ptzLabel"] =
+        stills_.empty() ? koEn("샘플 PTZ 콘솔", "Sample PTZ") : koEn("내 스틸 PTZ 콘솔", "My PTZ Console");
+    return shown;
+}
+
+void DramaSetModel::embedSaveButton() {
+    const QString still = stillOf(selectedCam_);
+    if (still == savedStill_)
+        return;
+    savedStill_ = still;
+    unembed(saveButton_);
+    saveButton_ = nullptr;
+    if (still.isEmpty())
+        return;
+    const int n = selectedCam_;
+    const bool studio = isStudio();
+    saveButton_ =
+        embed(GlamSaveNowRoute{.file = [still] { return ready(still); },
+                               .baseName = "Starvale-drama-cam" + QString::number(n),
+                               .buttonKey = "drama-save-" + still,
+                               .label =
+                                   [n, studio] {
+                                       return studio
+                                                  ? koEn("카메라 %1 스틸 저장", "Save camera %1 still").arg(n)
+                                                  : koEn("CAM %1 스틸 저장", "Save CAM %1 still").arg(n);
+                                   }});
+}
+
+Task<> DramaSetModel::pickPhoto() {
+    if (busy_)
+        co_return;
+    std::optional<QString> picked;
+    try {
+        picked = co_await pickImage(platform(), {.maxWidth = 2048, .quality = 92});
+    } catch (const std::exception&) {
+        if (current())
+            setStatus({"사진을 불러오지 못했어요. 접근 권한을 확인해 주세요.",
+                       "Could not open the photo. Check photo access."});
+        co_return;
+    }
+    if (!picked || !current())
+        co_return;
+    photo_ = *picked;
+    setStatus({});
+}
+
+Task<> DramaSetModel::shootSet() {
+    if (busy_ || photo_.isEmpty() || !consent_ || !current())
+        co_return;
+    busy_ = true;
+    emit changed();
+    const auto done = qScopeGuard([this] {
+        if (current()) {
+            busy_ = false;
+            emit changed();
+        }
+        launch(loadStatus());
+    });
+    // A stored job that could not be read yet may have been paid for: read it before making another.
+    if (!id_.isEmpty() && !job_) {
+        co_await takeUp();
+        if (!id_.isEmpty() || !current())
+            co_return;
+    }
+    setStatus({"사진을 올리고 세트를 준비하고 있어요…", "Uploading your photo and preparing the set…"});
+    QString requestId;
+    try {
+        const QString photo = photo_;
+        const QString mime = co_await inBackground(
+            [photo] { return scenePhotoMime(readFile(photo, BeautyApi::largestPhoto)); });
+        const QString sourceId = co_await beauty()->upload(photo, mime);
+        check();
+        const QString fresh = CloudApi::requestId();
+        const Json body = dramaJobRequest(fresh, sourceId, set_.setId);
+        const Json record = {{"id", fresh.toStdString()}, {"sourceId", sourceId.toStdString()}};
+        const Json answer =
+            co_await storeThenSend(sharedStore(), storageKey(), record, [this, &requestId, fresh, body] {
+                requestId = fresh;
+                check();
+                return service<CloudApi>().call("POST", "/v1/drama/jobs", body);
+            });
+        check();
+        id_ = fresh;
+        dispatched_ = fresh;
+        job_ = answer;
+        stills_.clear();
+        films_.clear();
+        status_ = {"CAM 1–5 스틸을 만들고 있어요 (1–2분)", "Making CAM 1–5 stills (1–2 min)"};
+        rebuild();
+        co_await dispatch();
+    } catch (const std::exception& failure) {
+        if (!current())
+            co_return;
+        const auto* cloud = dynamic_cast<const CloudFailure*>(&failure);
+        setStatus(cloud ? KoEnText{cloud->message(), cloud->message()}
+                        : KoEnText{"촬영을 시작하지 못했어요. 다시 시도해 주세요.",
+                                   "Could not start. Please try again."});
+        // The stored request may have reached the service: read it by its id rather than pay for a second.
+        if (!requestId.isEmpty() && id_ != requestId) {
+            id_ = requestId;
+            job_.reset();
+            stills_.clear();
+            films_.clear();
+            rebuild();
+            launch(takeUp());
+        }
+    }
+}
+
+Task<> DramaSetModel::takeUp() {
+    const QString id = id_;
+    // Until the stored job is read, a press would pay for another one.
+    takingUp_ = true;
+    emit changed();
+    const auto done = qScopeGuard([this] {
+        takingUp_ = false;
+        emit changed();
+    });
+    co_await refresh();
+    if (!current() || id_ != id || !job_ || dispatched_ == id || pendingDramaCams(*job_).isEmpty())
+        co_return;
+    dispatched_ = id;
+    co_await dispatch();
+}
+
+Task<> DramaSetModel::dispatch() {
+    if (id_.isEmpty() || !job_)
+        co_return;
+    const QString id = id_;
+    std::vector<Task<>> starts;
+    for (const int n : pendingDramaCams(*job_)) {
+        starts.push_back([](DramaSetModel* self, QString id, int n) -> Task<> {
+            try {
+                self->check();
+                co_await self->service<CloudApi>().call("POST", dramaCamPath(id, n), Json::object());
+            } catch (const std::exception&) {
+                // The refresh shows the camera still pending; the next opening starts it again.
+            }
+        }(this, id, n));
+    }
+    for (Task<>& started : starts)
+        co_await started;
+    co_await refresh();
+}
+
+Task<> DramaSetModel::refresh() {
+    if (id_.isEmpty() || !current())
+        co_return;
+    const QString id = id_;
+    bool missedStill = false;
+    bool unknown = false;
+    try {
+        const Json answer = co_await service<CloudApi>().call("GET", dramaJobPath(id));
+        if (!current() || id_ != id)
+            co_return;
+        job_ = answer;
+        rebuild();
+        for (const DramaCam& cam : dramaCams(answer)) {
+            if (cam.state != "completed" || cam.assetId.isEmpty() || !stillOf(cam.n).isEmpty())
+                continue;
+            const QString path = store().pathFor(dramaStillName(id, cam.n));
+            missedStill = true;
+            if (!co_await exists(path))
+                co_await beauty()->download(cam.assetId, path);
+            missedStill = false;
+            if (!current() || id_ != id || !stillOf(cam.n).isEmpty())
+                co_return;
+            stills_.emplace_back(cam.n, path);
+            rebuild();
+        }
+    } catch (const std::exception& failure) {
+        const auto* cloud = dynamic_cast<const CloudFailure*>(&failure);
+        unknown = cloud && cloud->status == 404;
+    }
+    if (!current() || id_ != id)
+        co_return;
+    if (unknown) {
+        co_await forget(id);
+        co_return;
+    }
+    launch(loadFilms());
+    // A still that did not come down is fetched at the next read, also once every camera has ended.
+    schedule(missedStill);
+}
+
+// The service no longer knows the job, so nothing is paid for it.
+Task<> DramaSetModel::forget(QString id) {
+    try {
+        co_await store().change([key = storageKey()](Json& state) { state.erase(key); });
+    } catch (const std::exception&) {
+        // The entry stays, and the next opening asks about it again.
+    }
+    if (!current() || id_ != id)
+        co_return;
+    id_.clear();
+    job_.reset();
+    stills_.clear();
+    films_.clear();
+    rebuild();
+}
+
+void DramaSetModel::schedule(bool again) {
+    pollTimer_.stop();
+    if (!current() || !job_ || (isTerminalDrama(*job_) && !again))
+        return;
+    // A camera that still waits lost its start: it is asked for again with the next read, or the paid job
+    // would never end.
+    const bool waiting = !pendingDramaCams(*job_).isEmpty();
+    pollTimer_ = after(std::chrono::seconds(pollSeconds),
+                       [this, waiting] { launch(waiting ? dispatch() : refresh()); });
+}
+
+Task<> DramaSetModel::loadStatus() {
+    try {
+        const Json answer = co_await service<CloudApi>().call("GET", "/v1/drama/status");
+        if (current()) {
+            quota_ = answer;
+            emit changed();
+        }
+    } catch (const std::exception&) {
+    }
+}
+
+Task<> DramaSetModel::loadFilms() {
+    if (id_.isEmpty() || !current())
+        co_return;
+    const QString id = id_;
+    const Json list = store().value(cameraFilmsKey(memberId(), "drama"));
+    bool retry = false;
+    for (int n = 1; n <= cameraCount; ++n) {
+        const std::optional<QString> still = job_ ? dramaAssetOf(*job_, n) : std::nullopt;
+        if (!still || films_.contains(n))
+            continue;
+        DramaFilmMatch match = matchDramaFilm(list, *still, n);
+        if (!match.filmAsset) {
+            if (!match.pendingId)
+                continue;
+            try {
+                const Json answer =
+                    co_await service<CloudApi>().call("GET", "/v1/camera-films/" + *match.pendingId);
+                if (!current() || id_ != id)
+                    co_return;
+                const QString state = textAt(answer, "state");
+                if (state == "completed" && valueAt(answer, "assetId").is_string()) {
+                    match.filmAsset = textAt(answer, "assetId");
+                } else {
+                    retry = retry || state != "failed";
+                    continue;
+                }
+            } catch (const std::exception&) {
+                if (!current() || id_ != id)
+                    co_return;
+                retry = true;
+                continue;
+            }
+        }
+        try {
+            const QString path = store().pathFor(dramaFilmName(id, n));
+            // Downloads of one target share one flight and one ".part" file, so two checks at once fetch
+            // the film once.
+            if (!co_await exists(path))
+                co_await beauty()->download(*match.filmAsset, path);
+            if (!current() || id_ != id)
+                co_return;
+            if (!films_.contains(n)) {
+                films_[n] = path;
+                rebuild();
+            }
+        } catch (const std::exception&) {
+            if (!current() || id_ != id)
+                co_return;
+            retry = true;
+        }
+    }
+    filmTimer_.stop();
+    if (current() && retry)
+        filmTimer_ = after(std::chrono::seconds(filmRetrySeconds), [this] { launch(loadFilms()); });
+}
+
+Task<> DramaSetModel::filmSelected() {
+    if (!canFilm())
+        co_return;
+    const int n = selectedCam_;
+    co_await open(DramaFilmRoute{
+        .setTitle = set_.title, .camera = n, .sourceId = *dramaAssetOf(*job_, n), .stillJobId = id_});
+    co_await loadFilms();
+}
+
+void DramaSetModel::samplePtz() {
+    open(openDramaSetPtz(context()->services(), set_, mainCamera));
+}
+
+void DramaSetModel::pcSamplePtz() {
+    open(openDramaSetPtz(context()->services(), set_, selectedCam_));
+}
+
+void DramaSetModel::myPtz() {
+    if (!stills_.empty())
+        open(ownStillsConsole(set_, stills_, films_));
+}
+
+void DramaSetModel::pcPtz(int camera) {
+    if (stills_.empty())
+        open(openDramaSetPtz(context()->services(), set_, camera));
+    else
+        open(ownStillsConsole(set_, stills_, films_, camera));
+}
+
+} // namespace sv

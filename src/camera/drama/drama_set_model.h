@@ -1,0 +1,137 @@
+#pragma once
+
+#include "camera/drama/drama_films.h"
+#include "desktop/monitor/pc_part_model.h"
+#include "desktop/sets/drama_sets.h"
+#include "ui/navigation/screen_model.h"
+
+namespace sv {
+
+class BeautyApi;
+class DramaSetPartModel;
+
+/// A set seen by five cameras, with the member in it: one face photo and consent, one job that starts each
+/// camera, a read every 10 seconds until every camera has ended, and the stills kept in the account folder.
+///
+/// The job's id is the request id, stored under "dramaStillsV1:" before the create leaves. A create whose
+/// answer was lost is read by that id, a stored job whose cameras wait is started again once, and only a
+/// job that the service does not know is forgotten, so a job is never paid twice.
+class DramaSetModel : public ScreenModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(bool studio READ isStudio CONSTANT)
+    Q_PROPERTY(QString setId READ setId CONSTANT)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(QString description READ description NOTIFY changed)
+    Q_PROPERTY(QString photo READ photo NOTIFY changed)
+    Q_PROPERTY(bool consent READ consent WRITE setConsent NOTIFY changed)
+    Q_PROPERTY(bool busy READ isBusy NOTIFY changed)
+    Q_PROPERTY(QString status READ status NOTIFY changed)
+    Q_PROPERTY(QString quotaLabel READ quotaLabel NOTIFY changed)
+    Q_PROPERTY(bool hasJob READ hasJob NOTIFY changed)
+    Q_PROPERTY(bool inProgress READ inProgress NOTIFY changed)
+    Q_PROPERTY(bool canShoot READ canShoot NOTIFY changed)
+    Q_PROPERTY(bool hasStills READ hasStills NOTIFY changed)
+    Q_PROPERTY(bool canFilm READ canFilm NOTIFY changed)
+    Q_PROPERTY(int selectedCam READ selectedCam WRITE select NOTIFY changed)
+    /// Of cameras 1 to 5: n, title, own (the member's still file, or empty), sample, fallback, state
+    /// ("rendering", "attention" or empty) and selected.
+    Q_PROPERTY(QVariantList tiles READ tiles NOTIFY changed)
+    Q_PROPERTY(QVariantMap monitor READ monitor NOTIFY changed)
+    /// The save button of the selected camera's still; null without one.
+    Q_PROPERTY(sv::ScreenModel* saveButton READ saveButton NOTIFY changed)
+    /// The part page of a studio set; null for a plain set.
+    Q_PROPERTY(sv::PcPartModel* part READ part CONSTANT)
+
+public:
+    static constexpr int pollSeconds = 10;
+    static constexpr int filmRetrySeconds = 15;
+
+    DramaSetModel(ScreenContext context, DramaSetRoute route);
+
+    const DramaSet& set() const { return set_; }
+    bool isStudio() const { return !set_.kind.isEmpty(); }
+    const QString& setId() const { return set_.setId; }
+    QString title() const { return set_.title.text(); }
+    QString description() const { return set_.description.text(); }
+    const QString& photo() const { return photo_; }
+    bool consent() const { return consent_; }
+    void setConsent(bool consent);
+    bool isBusy() const { return busy_; }
+    QString status() const { return status_.text(); }
+    QString quotaLabel() const;
+    bool hasJob() const { return job_.has_value(); }
+    bool inProgress() const;
+    bool canShoot() const;
+    bool hasStills() const { return !stills_.empty(); }
+    bool canFilm() const;
+    int selectedCam() const { return selectedCam_; }
+    QVariantList tiles() const;
+    QVariantMap monitor() const;
+    ScreenModel* saveButton() const { return saveButton_; }
+    PcPartModel* part() const;
+
+    /// Of the selected camera, as the tiles show it.
+    QString camTitle(int n) const;
+    QString stillOf(int n) const;
+    const QMap<int, QString>& films() const { return films_; }
+    const QString& jobId() const { return id_; }
+
+    Q_INVOKABLE void pick() { launch(pickPhoto()); }
+    Q_INVOKABLE void shoot() { launch(shootSet()); }
+    Q_INVOKABLE void select(int n);
+    Q_INVOKABLE void film() { launch(filmSelected()); }
+    Q_INVOKABLE void samplePtz();
+    Q_INVOKABLE void myPtz();
+    /// The studio layout's console: on the samples until a still of the member's has come.
+    Q_INVOKABLE void pcPtz(int camera);
+    Q_INVOKABLE void pcSamplePtz();
+
+protected:
+    void start() override;
+
+private:
+    bool current() const { return isMember() && isCurrent(); }
+    void check() const;
+    const std::shared_ptr<BeautyApi>& beauty();
+    std::string storageKey() const;
+
+    Task<> pickPhoto();
+    Task<> shootSet();
+    /// Reads a job that this page did not create, and starts its waiting cameras once.
+    Task<> takeUp();
+    Task<> dispatch();
+    Task<> refresh();
+    Task<> forget(QString id);
+    Task<> loadStatus();
+    Task<> loadFilms();
+    Task<> filmSelected();
+    void schedule(bool again);
+    void setStatus(KoEnText status);
+    void embedSaveButton();
+    void rebuild();
+
+    const DramaSet set_;
+    std::shared_ptr<BeautyApi> beauty_;
+    QString photo_;
+    bool consent_ = false;
+    bool busy_ = false;
+    bool takingUp_ = false;
+    KoEnText status_;
+    QString id_;
+    std::optional<Json> quota_;
+    std::optional<Json> job_;
+    OwnStills stills_;
+    QMap<int, QString> films_;
+    int selectedCam_ = mainCamera;
+    Timer pollTimer_;
+    Timer filmTimer_;
+    /// The stored id whose waiting cameras this page has started.
+    QString dispatched_;
+    QString savedStill_;
+    ScreenModel* saveButton_ = nullptr;
+    DramaSetPartModel* part_ = nullptr;
+};
+
+} // namespace sv

@@ -1,0 +1,199 @@
+#include "base/files.h"
+#include "camera/drama/drama_set_model.h"
+#include "routes/camera_routes.h"
+#include "support/journey/journey.h"
+#include "support/journey/main_road.h"
+
+#include <QFile>
+
+namespace sv::test {
+namespace {
+
+using sandbox::Fault;
+constexpr auto createPath = "/v1/drama/jobs";
+
+struct DramaJourney : Journey {
+    DramaJourney() { signIn(); }
+
+    void openSet() {
+        navigator().open(DramaSetRoute{"kdrama-rain"});
+        item("drama-shoot");
+    }
+    void shoot() {
+        machine.dialogs->filesToChoose = {{MainRoad(*this).portrait()}};
+        press("drama-pick");
+        ASSERT_EVENTUALLY(item("drama-pick")->property("ready").toBool());
+        press("drama-consent");
+        ASSERT_EVENTUALLY(item("drama-shoot")->isEnabled());
+        const std::size_t before = sandbox.requests("POST", createPath).size();
+        press("drama-shoot");
+        ASSERT_EVENTUALLY(sandbox.requests("POST", createPath).size() == before + 1);
+    }
+    QString jobId() {
+        return textAt(store().value("dramaStillsV1:" + sandbox.seededMember().uid + ":kdrama-rain"), "id");
+    }
+    QString stillFile(int n) { return store().pathFor(QString("drama-%1-cam%2.img").arg(jobId()).arg(n)); }
+    bool allStillsShow() {
+        return advanceUntil([this] {
+            for (int n = 1; n <= 5; ++n) {
+                if (!QFile::exists(stillFile(n)) || !shows("drama-save-" + stillFile(2)))
+                    return false;
+            }
+            return true;
+        });
+    }
+    /// Camera starts that the service carried out.
+    std::size_t camStarts() {
+        std::size_t count = 0;
+        for (const auto& post : sandbox.requests("POST", "/v1/drama/*"))
+            count += post.path.find("/cam") != std::string::npos && post.status == 200;
+        return count;
+    }
+    int stillsOnDisk() {
+        int count = 0;
+        for (int n = 1; n <= 5; ++n)
+            count += QFile::exists(stillFile(n));
+        return count;
+    }
+    std::string served(const QString& assetId) {
+        const std::string member = sandbox.seededMember().uid;
+        return sandbox.with(
+            [&](sandbox::World& world) { return world.assets.bytes(member, assetId.toStdString()); });
+    }
+};
+
+TEST_F(DramaJourney, APlainSetShootsFiveCamerasKeepsEachStillAndSavesOne) {
+    openSet();
+    ASSERT_EVENTUALLY(showsText("1 free set today"));
+    EXPECT_TRUE(showsText("● SAMPLE · CAM 2 (MAIN)"));
+    EXPECT_FALSE(shows("drama-my-ptz") || shows("drama-film"));
+    shoot();
+    const std::string create = sandbox.requests("POST", createPath).at(0).body;
+    EXPECT_THAT(create, testing::HasSubstr("\"requestId\":\"" + jobId().toStdString() + "\""));
+    EXPECT_THAT(create, testing::HasSubstr("\"setId\":\"kdrama-rain\""));
+    ASSERT_EVENTUALLY(camStarts() == 5);
+    ASSERT_EVENTUALLY(showsText("Rendering CAM 2…"));
+    ASSERT_TRUE(allStillsShow());
+    EXPECT_TRUE(showsText("● MY STILL · CAM 2 (MAIN)"));
+    ASSERT_EVENTUALLY(showsText("100P per set · balance 10000 P"));
+    EXPECT_GE(sandbox.requests("GET", "/v1/drama/status").size(), 2u);
+    EXPECT_EQ(sandbox.charges().size(), 1u);
+
+    // No further read once every camera has ended.
+    const std::size_t reads = sandbox.requests("GET", "/v1/drama/" + jobId().toStdString()).size();
+    advance(1min);
+    EXPECT_EQ(sandbox.requests("GET", "/v1/drama/" + jobId().toStdString()).size(), reads);
+
+    press("drama-tile-4");
+    EXPECT_TRUE(showsText("Film Selected CAM 4"));
+    machine.dialogs->saveFolder = machine.root.path();
+    press("drama-save-" + stillFile(4));
+    ASSERT_EVENTUALLY(showsText("Saved."));
+    const std::string member = sandbox.seededMember().uid;
+    const std::string id = jobId().toStdString();
+    const Json job =
+        sandbox.with([&](sandbox::World& world) { return world.jobs.get(member, "drama", id).notes; });
+    const QString cam4 = QString::fromStdString(job["cam4"]["assetId"].get<std::string>());
+    EXPECT_EQ(readFile(stillFile(4)).toStdString(), served(cam4));
+    EXPECT_EQ(readFile(machine.root.path() + "/Starvale-drama-cam4.png").toStdString(), served(cam4));
+}
+
+TEST_F(DramaJourney, ACameraWhoseStartWasLostIsStartedAgainAlsoAfterARestartAndNothingIsFetchedTwice) {
+    openSet();
+    // The create and two starts pass; every later start is lost until the program quits.
+    sandbox.inject("/v1/drama/*", Fault::reset().only("POST").after(3).always());
+    shoot();
+    ASSERT_TRUE(advanceUntil([this] { return stillsOnDisk() == 2; }));
+    advance(1min);
+    EXPECT_EQ(camStarts(), 2u);
+    EXPECT_EQ(stillsOnDisk(), 2);
+    EXPECT_FALSE(item("drama-shoot")->isEnabled());
+
+    restart();
+    sandbox.clearFaults();
+    openSet();
+    ASSERT_EVENTUALLY(camStarts() == 5);
+    ASSERT_TRUE(allStillsShow());
+    EXPECT_EQ(sandbox.requests("POST", createPath).size(), 1u);
+    EXPECT_EQ(sandbox.charges().size(), 1u);
+    // Each still came down once: the two that were on disk were taken from there.
+    EXPECT_EQ(sandbox.requests("GET", "/v1/beauty/assets/*").size(), 5u);
+}
+
+TEST_F(DramaJourney, ALostCameraStartIsSentAgainWithTheNextRead) {
+    openSet();
+    sandbox.inject("/v1/drama/*", Fault::reset().only("POST").after(3));
+    shoot();
+    ASSERT_TRUE(allStillsShow());
+    EXPECT_EQ(camStarts(), 5u);
+}
+
+TEST_F(DramaJourney, ALostCreateIsReadByItsIdAndOneTheServiceNeverHeardOfIsForgotten) {
+    openSet();
+    sandbox.inject(createPath, Fault::dropAnswer());
+    shoot();
+    ASSERT_TRUE(allStillsShow());
+    EXPECT_EQ(sandbox.requests("POST", createPath).size(), 1u);
+    EXPECT_EQ(sandbox.charges().size(), 1u);
+
+    navigator().back();
+    openSet();
+    sandbox.inject(createPath, Fault::reset());
+    shoot();
+    ASSERT_EVENTUALLY(
+        store().value("dramaStillsV1:" + sandbox.seededMember().uid + ":kdrama-rain").is_null());
+    ASSERT_EVENTUALLY(item("drama-shoot")->isEnabled() && shows("drama-status"));
+    EXPECT_FALSE(shows("drama-my-ptz"));
+    EXPECT_EQ(sandbox.charges().size(), 1u);
+}
+
+TEST_F(DramaJourney, AStillThatFailsToComeDownIsFetchedAtTheNextRead) {
+    openSet();
+    shoot();
+    ASSERT_EVENTUALLY(camStarts() == 5);
+    sandbox.inject("/v1/beauty/assets/*", Fault::status(500).only("GET"));
+    ASSERT_TRUE(allStillsShow());
+}
+
+TEST_F(DramaJourney, AFilmOfCamera3ComesBackToThePageAndPlaysInTheOwnStillsConsole) {
+    openSet();
+    shoot();
+    ASSERT_TRUE(allStillsShow());
+    press("drama-tile-3");
+    press("drama-film");
+    ASSERT_EVENTUALLY(shows("drama-film-page") && item("camera-video-shoot")->isEnabled());
+    EXPECT_TRUE(showsText("CAM 3"));
+    press("camera-video-shoot");
+    ASSERT_TRUE(advanceUntil([this] { return shows("camera-video-save"); }));
+    const std::string created = sandbox.requests("POST", "/v1/camera-films/jobs").at(0).body;
+    EXPECT_THAT(created, testing::HasSubstr("\"scene\":\"drama\""));
+    EXPECT_THAT(created, testing::HasSubstr("\"stillJobId\":\"" + jobId().toStdString() + "\""));
+
+    navigator().back();
+    const QString film = store().pathFor(QString("drama-%1-cam3-film.mp4").arg(jobId()));
+    const auto* page = qobject_cast<const DramaSetModel*>(navigator().top());
+    ASSERT_TRUE(page);
+    ASSERT_EVENTUALLY(page->films().value(3) == film);
+    const Json entry = store().value("cameraFilmsV1:" + sandbox.seededMember().uid + ":drama")[0];
+    EXPECT_EQ(readFile(film).toStdString(), served(textAt(entry, "assetId")));
+
+    press("drama-my-ptz");
+    ASSERT_EVENTUALLY(shows("ptz-console"));
+    const auto console = std::any_cast<PtzConsoleRoute>(requested.last().second);
+    EXPECT_EQ(console.sources.value(3).video, film);
+    EXPECT_EQ(console.sources.value(3).still, stillFile(3));
+    EXPECT_EQ(console.sources.value(2).still, stillFile(2));
+    EXPECT_EQ(console.sources.value(5).focal, 14);
+}
+
+TEST_F(DramaJourney, AStudioSetShowsTheControlsBesideItsPartPage) {
+    navigator().open(DramaSetRoute{"studio-sofa"});
+    ASSERT_EVENTUALLY(showsText("Over-shoulder CU") && shows("drama-pc-sample-ptz"));
+    press("pc-source-3");
+    ASSERT_EVENTUALLY(showsText("Sample PTZ console · camera 4"));
+    press("drama-pc-sample-ptz");
+    ASSERT_EVENTUALLY(showsText("PGM · CAM 4 · 35mm"));
+}
+
+} // namespace
+} // namespace sv::test

@@ -1,0 +1,61 @@
+#include "routes/camera_routes.h"
+#include "shot/sample.h"
+#include "support/journey/main_road.h"
+
+namespace sv::shot {
+namespace {
+
+void openSet(test::RunningApp& app, const QString& setId) {
+    app.signIn();
+    app.navigator().open(DramaSetRoute{setId});
+    app.item("drama-shoot");
+}
+
+void pickPhoto(test::RunningApp& app) {
+    app.machine.dialogs->filesToChoose = {{test::MainRoad(app).portrait()}};
+    app.press("drama-pick");
+    (void)app.advanceUntil([&] { return app.item("drama-pick")->property("ready").toBool(); });
+    app.press("drama-consent");
+}
+
+void shoot(test::RunningApp& app, const QString& setId) {
+    openSet(app, setId);
+    pickPhoto(app);
+    app.press("drama-shoot");
+}
+
+const Sample plain("drama-set", [](test::RunningApp& app) { openSet(app, "kdrama-rain"); });
+
+const Sample rendering("drama-set-rendering", [](test::RunningApp& app) {
+    shoot(app, "kdrama-rain");
+    (void)app.advanceUntil([&] { return app.shows("drama-monitor-rendering"); });
+    app.settle(300);
+});
+
+const Sample stills("drama-set-stills", [](test::RunningApp& app) {
+    shoot(app, "kdrama-rain");
+    (void)app.advanceUntil(
+        [&] { return app.shows("drama-my-ptz") && app.item("drama-my-ptz")->isEnabled(); });
+    (void)app.advanceUntil([&] { return !app.shows("drama-monitor-rendering"); });
+    app.press("drama-tile-3");
+    app.settle(500);
+});
+
+const Sample studio("drama-studio-set", [](test::RunningApp& app) { openSet(app, "studio-sofa"); });
+
+const Sample studioStills("drama-studio-stills", [](test::RunningApp& app) {
+    shoot(app, "studio-hall-a");
+    (void)app.advanceUntil([&] { return app.item("drama-my-ptz")->isEnabled(); });
+    app.settle(500);
+});
+
+const Sample film("drama-film", [](test::RunningApp& app) {
+    shoot(app, "kdrama-rain");
+    (void)app.advanceUntil([&] { return app.item("drama-film")->isEnabled(); });
+    app.press("drama-film");
+    app.item("camera-video-shoot");
+    app.settle(500);
+});
+
+} // namespace
+} // namespace sv::shot
