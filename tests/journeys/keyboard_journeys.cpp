@@ -272,6 +272,7 @@ const Screen screens[] = {
          app.navigator().open(MusicRoute{});
          app.press("music-pick");
          ASSERT_EVENTUALLY(app.shows("music-play") && app.item("music-play")->isEnabled());
+     }},
     {"IdolHub", view(PcView::Idol)},
     {"IdolConcept",
      [](RunningApp& app) {
