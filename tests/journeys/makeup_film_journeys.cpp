@@ -80,8 +80,11 @@ TEST_F(MakeupFilmJourney, ResumesAfterARestartAnnouncesOnceAndFilesTheFilmForANe
     road.awaitIdle();
     EXPECT_EQ(textAt(store().value("makeupFilmHistoryV1")[0], "id"), job);
     EXPECT_TRUE(item("film-cost")->isEnabled());
+    // The filed film opens on its result page, which offers no new concept now that none is held.
     press("film-previous-result");
-    ASSERT_TRUE(waitUntil([this] { return requested.last().first == VideoPlaylistRoute::name; }));
+    ASSERT_TRUE(waitUntil([this] { return shows("makeup-film-result"); }));
+    EXPECT_FALSE(shows("film-result-new-concept"));
+    EXPECT_TRUE(shows("makeup-film-result-save"));
     EXPECT_EQ(sandbox.charges().size(), 1u);
 }
 

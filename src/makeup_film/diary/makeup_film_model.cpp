@@ -6,6 +6,8 @@
 #include "cloud/api/beauty_api.h"
 #include "cloud/catalogs/camera_cut_selection.h"
 #include "core/store/corvel_store.h"
+#include "makeup_film/diary/diary_preview_model.h"
+#include "makeup_film/diary/film_result_model.h"
 #include "makeup_film/diary/film_texts.h"
 #include "makeup_film/diary/motion_table.h"
 #include "makeup_film/diary/photo_intake.h"
@@ -67,8 +69,12 @@ void MakeupFilmModel::start() {
     follow(*platform().foreground, &Foreground::resumed, [this] {
         launch(state_->load());
         startPolling();
+        applyVisibility();
     });
-    follow(*platform().foreground, &Foreground::paused, [this] { pollTimer_.stop(); });
+    follow(*platform().foreground, &Foreground::paused, [this] {
+        pollTimer_.stop();
+        applyVisibility();
+    });
     if (sameAccount())
         launch(load());
 }
@@ -230,20 +236,34 @@ void MakeupFilmModel::openPlayback(std::optional<DiaryMediaPair> pair) {
         emit changed();
         return;
     }
+    divider_ = 0.5;
+    dragged_ = false;
+    emit dividerChanged();
     playback_ = std::make_shared<DiaryPlayback>(
         *pair, [this](const QString& source) { return corvelVideoController(*this, source); });
     connect(playback_.get(), &DiaryPlayback::changed, this, [this] { emit changed(); });
     launch([](std::shared_ptr<DiaryPlayback> shown, MakeupFilmModel* self) -> Task<> {
         co_await shown->initialize();
         if (self->playback_ == shown)
-            self->setPreviewShown(self->previewShown_);
+            self->applyVisibility();
     }(playback_, this));
     emit changed();
 }
 
 void MakeupFilmModel::setPreviewShown(bool shown) {
     previewShown_ = shown;
-    const bool visible = shown && platform().foreground->isForeground() && !isCovered();
+    applyVisibility();
+}
+
+void MakeupFilmModel::setEnlargedShown(bool shown) {
+    enlargedShown_ = shown;
+    applyVisibility();
+}
+
+// The surface that counts is the dialog's while it is open, and the page's own only while the page is on top.
+void MakeupFilmModel::applyVisibility() {
+    const bool surface = enlarged_ ? enlargedShown_ : previewShown_ && !isCovered();
+    const bool visible = surface && platform().foreground->isForeground() && isCurrent();
     if (!playback_)
         return;
     launch(playback_->setVisible(visible));
@@ -255,6 +275,47 @@ void MakeupFilmModel::setPreviewShown(bool shown) {
     } else if (!visible) {
         syncTimer_.stop();
     }
+}
+
+void MakeupFilmModel::setDivider(double divider) {
+    divider = std::clamp(divider, 0.0, 1.0);
+    if (divider == divider_)
+        return;
+    divider_ = divider;
+    emit dividerChanged();
+}
+
+void MakeupFilmModel::dragDivider(double fraction) {
+    if (!playback_ || !playback_->isReady() || !playback_->hasResult())
+        return;
+    if (!std::exchange(dragged_, true))
+        emit dividerChanged();
+    setDivider(fraction);
+}
+
+void MakeupFilmModel::enlarge() {
+    if (enlarged_ || !playback_ || !playback_->isReady())
+        return;
+    enlarged_ = true;
+    emit enlargedChanged();
+    launch([](std::shared_ptr<MakeupFilmModel> self) -> Task<> {
+        try {
+            co_await self->open(DiaryPreviewRoute{.diary = self});
+        } catch (...) {
+            self->closeEnlarged();
+            throw;
+        }
+        self->closeEnlarged();
+    }(std::static_pointer_cast<MakeupFilmModel>(shared_from_this())));
+}
+
+void MakeupFilmModel::closeEnlarged() {
+    enlarged_ = false;
+    enlargedShown_ = false;
+    if (isClosed())
+        return;
+    emit enlargedChanged();
+    applyVisibility();
 }
 
 void MakeupFilmModel::togglePlayback() {
@@ -465,23 +526,23 @@ void MakeupFilmModel::refresh() {
         launch(state_->refresh());
 }
 
-Task<> MakeupFilmModel::playFilm(QString master) {
-    if (master.isEmpty())
+Task<> MakeupFilmModel::showResult(QString master) {
+    if (master.isEmpty() || !sameAccount())
         co_return;
-    try {
-        const std::optional<QString> file = co_await masterFile(master);
-        if (file && sameAccount())
-            co_await open(
-                VideoPlaylistRoute{.items = {{.id = master, .title = sv::tr("내 영상"), .preview = *file}}});
-    } catch (const Failure&) {
-        if (isCurrent())
-            message("영상을 불러오지 못했어요. 다시 확인해 주세요.");
-    }
+    const std::optional<bool> answer = co_await open(MakeupFilmResultRoute{
+        .api = beauty(),
+        .master = master,
+        .offersNewConcept = state_->job && textAt(*state_->job, "state") == "completed",
+        .file = [self = std::static_pointer_cast<MakeupFilmModel>(shared_from_this()), master] {
+            return self->masterFile(master);
+        }});
+    if (answer == true && isCurrent())
+        co_await startNewConcept();
 }
 
 void MakeupFilmModel::viewPrevious() {
     if (const std::optional<QString> previous = state_->previousMaster())
-        launch(playFilm(*previous));
+        launch(showResult(*previous));
 }
 
 Task<> MakeupFilmModel::startNewConcept() {

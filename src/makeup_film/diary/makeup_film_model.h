@@ -54,6 +54,13 @@ class MakeupFilmModel : public ScreenModel {
     Q_PROPERTY(QString stillPoster READ stillPoster NOTIFY changed)
     Q_PROPERTY(sv::ScreenModel* saveButton READ saveButton NOTIFY changed)
     Q_PROPERTY(sv::ScreenModel* cameraPicker READ cameraPicker NOTIFY changed)
+    /// The wipe viewer's divider, from the left as a fraction of the picture's width; shared by the page and
+    /// the enlarged preview.
+    Q_PROPERTY(double divider READ divider WRITE setDivider NOTIFY dividerChanged)
+    /// The member has taken the divider, so the introductory sweep leaves it alone.
+    Q_PROPERTY(bool dragged READ dragged NOTIFY dividerChanged)
+    /// The players show in the full-window preview.
+    Q_PROPERTY(bool enlarged READ enlarged NOTIFY enlargedChanged)
 
 public:
     MakeupFilmModel(ScreenContext context, MakeupFilmRoute route);
@@ -101,6 +108,10 @@ public:
     ScreenModel* saveButton() const { return saveButton_; }
     ScreenModel* cameraPicker() const { return cameraPicker_; }
     MakeupFilmState& state() { return *state_; }
+    double divider() const { return divider_; }
+    void setDivider(double divider);
+    bool dragged() const { return dragged_; }
+    bool enlarged() const { return enlarged_; }
 
     Q_INVOKABLE void select(const QString& id) { launch(selectTemplate(id)); }
     Q_INVOKABLE void preview(const QString& id) { launch(openSample(id)); }
@@ -108,17 +119,27 @@ public:
     Q_INVOKABLE void checkCost() { launch(state_->confirmCost()); }
     Q_INVOKABLE void create() { launch(createFilm()); }
     Q_INVOKABLE void refresh();
-    Q_INVOKABLE void viewVideo() { launch(playFilm(master())); }
+    Q_INVOKABLE void viewVideo() { launch(showResult(master())); }
     Q_INVOKABLE void viewPrevious();
     Q_INVOKABLE void newConcept() { launch(startNewConcept()); }
     Q_INVOKABLE void toggleCamera();
     /// From the wipe viewer: whether its surface is on screen now.
     Q_INVOKABLE void setPreviewShown(bool shown);
+    /// From the enlarged preview: whether its surface is on screen now.
+    Q_INVOKABLE void setEnlargedShown(bool shown);
+    /// A drag on the picture: the divider follows the pointer, and the sweep stops for this pair.
+    Q_INVOKABLE void dragDivider(double fraction);
+    /// Moves the players, as they are, into the full-window preview until it closes.
+    Q_INVOKABLE void enlarge();
     Q_INVOKABLE void togglePlayback();
     Q_INVOKABLE void reportPlaybackFailure();
 
     /// The file of a finished film, downloaded when missing or empty; none after a change of account.
     Task<std::optional<QString>> masterFile(QString master);
+
+signals:
+    void dividerChanged();
+    void enlargedChanged();
 
 protected:
     void start() override;
@@ -138,7 +159,8 @@ private:
     Task<> openSample(QString id);
     Task<> takePhoto();
     Task<> createFilm();
-    Task<> playFilm(QString master);
+    /// The result page of a film; a new concept follows when the member asks for one there.
+    Task<> showResult(QString master);
     Task<> startNewConcept();
     Task<> poll();
     void startPolling();
@@ -146,6 +168,8 @@ private:
     void announceCompletion();
     void setMessage(const QString& message);
     void openPlayback(std::optional<DiaryMediaPair> pair);
+    void applyVisibility();
+    void closeEnlarged();
     void embedSaveButton();
     const Json* selectedTemplate() const;
     QString revisionText() const;
@@ -168,6 +192,10 @@ private:
     Timer pollTimer_;
     Timer syncTimer_;
     bool previewShown_ = false;
+    bool enlargedShown_ = false;
+    bool enlarged_ = false;
+    double divider_ = 0.5;
+    bool dragged_ = false;
     ScreenModel* saveButton_ = nullptr;
     QString savedMaster_;
     ScreenModel* cameraPicker_ = nullptr;
