@@ -20,10 +20,12 @@ Item {
     readonly property bool shown: visible && !model.enlarged && model.onTop && Window.window !== null
                                   && Window.window.active && onScreen
 
+    // Only the picture counts, not the buttons below it.
     function measure() {
-        const place = mapToItem(null, 0, 0)
-        onScreen = Window.window !== null && place.x + width > 0 && place.x < Window.width
-                   && place.y + height > 0 && place.y < Window.height
+        const picture = surface.picture
+        const place = picture.mapToItem(null, 0, 0)
+        onScreen = Window.window !== null && place.x + picture.width > 0 && place.x < Window.width
+                   && place.y + picture.height > 0 && place.y < Window.height
     }
 
     // Also while enlarged, so that the page keeps its layout.

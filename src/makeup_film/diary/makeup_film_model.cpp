@@ -169,21 +169,32 @@ Task<> MakeupFilmModel::loadMainPreview() {
     const Json motion = *selectedTemplate();
     const QString id = textAt(motion, "id");
     media_.reset();
-    openPlayback(std::nullopt);
+    // The players of this very motion keep running until its pair is known: an equal pair keeps them, as a
+    // job that only moved on to a newer revision does.
+    if (!playback_ || playback_->pair().templateId != id)
+        openPlayback(std::nullopt);
     setMessage({});
-    if (!isTrueAt(motion, "ready"))
+    if (!isTrueAt(motion, "ready")) {
+        openPlayback(std::nullopt);
         co_return;
+    }
     try {
         QString clip = textAt(motion, "preview");
         if (isTrueAt(motion, "previewRemote"))
             clip =
                 co_await cache("templates/" + id + "/preview", "diary-" + revisionText() + "-" + id + ".mp4");
-        if (!stillWanted() || clip.isEmpty())
+        if (!stillWanted())
             co_return;
+        if (clip.isEmpty()) {
+            openPlayback(std::nullopt);
+            co_return;
+        }
         // Loads that overlap share one offer of the download.
         if (!co_await clipChecks_.run(clip, [this, clip] { return ensureClips(this, {clip}); })) {
-            if (stillWanted())
+            if (stillWanted()) {
+                openPlayback(std::nullopt);
                 setMessage("영상을 받으면 볼 수 있어요. 다시 시도를 눌러 주세요.");
+            }
             co_return;
         }
         if (!stillWanted())
@@ -217,8 +228,10 @@ Task<> MakeupFilmModel::loadMainPreview() {
         media_ = pair;
         openPlayback(pair);
     } catch (const Failure&) {
-        if (stillWanted())
+        if (stillWanted()) {
+            openPlayback(std::nullopt);
             setMessage("영상을 불러오지 못했어요. 다시 확인해 주세요.");
+        }
     }
 }
 
@@ -242,6 +255,10 @@ void MakeupFilmModel::openPlayback(std::optional<DiaryMediaPair> pair) {
     playback_ = std::make_shared<DiaryPlayback>(
         *pair, [this](const QString& source) { return corvelVideoController(*this, source); });
     connect(playback_.get(), &DiaryPlayback::changed, this, [this] { emit changed(); });
+    connect(playback_.get(), &DiaryPlayback::endReached, this, [this] {
+        if (playback_ && syncTimer_.isActive())
+            launch(playback_->synchronize());
+    });
     launch([](std::shared_ptr<DiaryPlayback> shown, MakeupFilmModel* self) -> Task<> {
         co_await shown->initialize();
         if (self->playback_ == shown)
