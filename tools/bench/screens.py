@@ -28,6 +28,7 @@ MEMBER_PAGES = {
     "Makeup detail": (["home.gate.lookbook", "pc.lookbook.look.7", "look-use", "beauty-makeup-link"],
                       "beauty-detail-studio"),
     "Coach chat": (["home.gate.casting", "casting-featured-start-coach_c01"], "coach-engine"),
+    "Makeup diary": (["home.gate.makeup", "makeup-start"], "makeup-film"),
 }
 
 

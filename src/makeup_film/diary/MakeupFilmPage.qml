@@ -153,6 +153,7 @@ Item {
                     spacing: 14
 
                     ContentImage {
+                        objectName: "film-photo"
                         visible: page.model.photo !== ""
                         Layout.preferredWidth: 80
                         Layout.preferredHeight: 100

@@ -22,7 +22,7 @@ Item {
     ScrollColumn {
         anchors.fill: parent
         anchors.topMargin: bar.height
-        maximumWidth: 1080
+        maximumWidth: 1180
         padding: 28
         spacing: 16
 
@@ -32,23 +32,44 @@ Item {
             englishText: "When the film loads, use the player below to watch it. Tap Back at the top left to return to the shot list."
         }
 
-        CorvelButton {
-            objectName: "film-result-new-concept"
-            visible: page.model.offersNewConcept
-            variant: ButtonVariant.Outlined
-            iconName: "auto_awesome"
-            text: Lang.koEn("다른 콘셉트로 만들기", "Create another concept")
-            onClicked: page.model.newConcept()
-        }
-
-        ScreenHost {
+        // The film beside its actions, so that saving stays in view however tall the film is.
+        RowLayout {
             Layout.fillWidth: true
-            screen: page.model.film
-        }
+            spacing: 28
 
-        ScreenHost {
-            Layout.fillWidth: true
-            screen: page.model.saveButton
+            ScreenHost {
+                Layout.alignment: Qt.AlignTop
+                Layout.preferredWidth: Math.min(560, parent.width * 0.55)
+                screen: page.model.film
+            }
+
+            ColumnLayout {
+                Layout.alignment: Qt.AlignTop
+                Layout.fillWidth: true
+                spacing: 14
+
+                AppText {
+                    Layout.fillWidth: true
+                    text: "MAKEUP DIARY"
+                    color: Glam.lightGold
+                    font.pixelSize: Theme.sizes.titleLarge
+                    font.weight: Font.Bold
+                }
+
+                ScreenHost {
+                    Layout.fillWidth: true
+                    screen: page.model.saveButton
+                }
+
+                CorvelButton {
+                    objectName: "film-result-new-concept"
+                    visible: page.model.offersNewConcept
+                    variant: ButtonVariant.Outlined
+                    iconName: "auto_awesome"
+                    text: Lang.koEn("다른 콘셉트로 만들기", "Create another concept")
+                    onClicked: page.model.newConcept()
+                }
+            }
         }
     }
 }

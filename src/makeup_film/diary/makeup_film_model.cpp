@@ -189,9 +189,12 @@ Task<> MakeupFilmModel::loadMainPreview() {
             openPlayback(std::nullopt);
             co_return;
         }
-        // Loads that overlap share one offer of the download.
-        if (!co_await clipChecks_.run(clip, [this, clip] { return ensureClips(this, {clip}); })) {
+        // Loads that overlap share one offer of the download. A clip that the member put off is not offered
+        // again at each turn of the job, only when the member retries.
+        if (declinedClips_.contains(clip) ||
+            !co_await clipChecks_.run(clip, [this, clip] { return ensureClips(this, {clip}); })) {
             if (stillWanted()) {
+                declinedClips_.insert(clip);
                 openPlayback(std::nullopt);
                 setMessage("영상을 받으면 볼 수 있어요. 다시 시도를 눌러 주세요.");
             }
@@ -537,10 +540,13 @@ Task<> MakeupFilmModel::createFilm() {
 }
 
 void MakeupFilmModel::refresh() {
-    if (!message_.isEmpty())
+    if (!message_.isEmpty()) {
+        declinedClips_.clear();
         launch(loadMainPreview());
-    else
+    }
+    else {
         launch(state_->refresh());
+    }
 }
 
 Task<> MakeupFilmModel::showResult(QString master) {

@@ -6,6 +6,7 @@
 #include "routes/studio_routes.h"
 #include "ui/navigation/screen_model.h"
 
+#include <QSet>
 #include <QVariantList>
 
 namespace sv {
@@ -201,6 +202,7 @@ private:
     ScreenModel* cameraPicker_ = nullptr;
     SingleFlight<> downloads_;
     SingleFlight<bool> clipChecks_;
+    QSet<QString> declinedClips_;
 };
 
 } // namespace sv

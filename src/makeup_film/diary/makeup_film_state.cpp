@@ -221,6 +221,8 @@ Task<> MakeupFilmState::submit() {
     if (!canSubmit() || !setup_.sameAccount())
         co_return;
     requestId = CloudApi::requestId();
+    // The create button goes at once, not when the request leaves.
+    emitChange();
     const Json body = {{"sourceId", sourceId.toStdString()},
                        {"quoteId", (*quote)["id"]},
                        {"orbit", orbit.value_or(Json::object())},
@@ -250,6 +252,7 @@ Task<> MakeupFilmState::submit() {
         if (!alive())
             co_return;
         requestId.clear();
+        emitChange();
         std::rethrow_exception(failure);
     }
     if (failure && statusOf(failure) == 402) {
