@@ -28,6 +28,14 @@ Item {
 
     GlamBackdrop { anchors.fill: parent; anchors.topMargin: bar.height }
 
+    Connections {
+        target: page.model
+        function onConceptRestarted() {
+            body.mainColumn.contentY = 0
+            body.sideColumn.contentY = 0
+        }
+    }
+
     GlamAppBar {
         id: bar
         title: page.model.ready && page.model.sameAccount ? "MAKEUP DIARY" : Lang.tr("메이크업 다이어리")

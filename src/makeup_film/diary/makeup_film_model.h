@@ -141,6 +141,8 @@ public:
 signals:
     void dividerChanged();
     void enlargedChanged();
+    /// A new concept has begun: the page goes back to its top.
+    void conceptRestarted();
 
 protected:
     void start() override;

@@ -385,9 +385,8 @@ const Step pickDiaryPhoto{
 
 const Step makeStills{.name = "make the camera stills",
                       .isDone =
-                          [](WindowDriver& screen) {
-                              return diaryShows(screen, "camera-progress") || diaryShows(screen, "camera-still");
-                          },
+                          // The quote needs the stills job, which a still of the chosen camera proves.
+                          [](WindowDriver& screen) { return diaryShows(screen, "camera-still"); },
                       .take =
                           [](Walker& walker) {
                               WindowDriver& screen = walker.screen;
