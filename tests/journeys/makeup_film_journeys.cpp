@@ -49,6 +49,17 @@ TEST_F(MakeupFilmJourney, MakesPlaysAndSavesAFilmOfTheKeptPhoto) {
     EXPECT_EQ(readFile(saved), road.served(road.master()));
     EXPECT_EQ(sandbox.requests("POST", MakeupFilmRoad::createPath).size(), 1u);
     EXPECT_EQ(sandbox.charges().size(), 1u);
+
+    const QString master = road.master();
+    // Its result page shows the film and offers another concept, which takes the diary back to a new quote.
+    press("film-view");
+    ASSERT_TRUE(waitUntil([this] { return shows("makeup-film-result"); }));
+    EXPECT_TRUE(shows("makeup-film-result-save"));
+    press("film-result-new-concept");
+    ASSERT_TRUE(waitUntil([this] { return !shows("makeup-film-result") && !shows("film-job"); }));
+    road.awaitIdle();
+    EXPECT_TRUE(item("film-cost")->isEnabled());
+    EXPECT_EQ(textAt(store().value("makeupFilmHistoryV1")[0], "master"), master);
 }
 
 TEST_F(MakeupFilmJourney, ALostCreateAnswerIsFoundByItsRequestAndRecoveredAfterA404) {
