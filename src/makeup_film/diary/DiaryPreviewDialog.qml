@@ -18,10 +18,12 @@ Rectangle {
     Theme.name: "glam"
     implicitWidth: Window.window ? Window.window.width : 1920
     implicitHeight: Window.window ? Window.window.height : 1080
-    color: "#F20B0810"
+    color: "#0E0912"
 
     onShownChanged: diary.setEnlargedShown(shown)
     Component.onCompleted: diary.setEnlargedShown(shown)
+
+    GlamBackdrop { anchors.fill: parent }
 
     GlamAppBar {
         id: bar

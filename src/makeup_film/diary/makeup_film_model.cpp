@@ -515,6 +515,16 @@ Task<> MakeupFilmModel::takePhoto() {
     }
 }
 
+// A choice that could not be stored is said, and the draft keeps the camera it had.
+Task<> MakeupFilmModel::chooseCamera(Json selection) {
+    try {
+        co_await state_->changeCamera(selection);
+    } catch (const Failure& failure) {
+        if (isCurrent())
+            notify({failure.message()});
+    }
+}
+
 void MakeupFilmModel::toggleCamera() {
     if (cameraPicker_) {
         unembed(cameraPicker_);
@@ -523,7 +533,7 @@ void MakeupFilmModel::toggleCamera() {
         cameraPicker_ = embed(OrbitCameraPickerRoute{
             .camera = CameraCutSelection::fromJson(state_->camera),
             .onSelect =
-                [this](CameraCutSelection selection) { launch(state_->changeCamera(selection.toJson())); },
+                [this](CameraCutSelection selection) { launch(chooseCamera(selection.toJson())); },
             .photo = state_->photo});
     }
     emit changed();

@@ -159,6 +159,7 @@ private:
     /// One download a target file: later callers await the one under way.
     Task<> fetchAsset(QString assetId, QString file);
     Task<> selectTemplate(QString id);
+    Task<> chooseCamera(Json selection);
     Task<> openSample(QString id);
     Task<> takePhoto();
     Task<> createFilm();
