@@ -33,7 +33,7 @@ Item {
 
     onShownChanged: model.setPreviewShown(shown)
     onPlaybackChanged: model.setPreviewShown(shown)
-    onWithResultChanged: if (withResult && !model.dragged && !Motion.reduced) sweep.restart()
+    onWithResultChanged: if (withResult && !dragged && !Motion.reduced) sweep.restart()
     onYChanged: measure()
     onHeightChanged: measure()
     Component.onCompleted: measure()
@@ -43,25 +43,21 @@ Item {
         ignoreUnknownSignals: true
         function onContentYChanged() { wiper.measure() }
     }
-    Connections {
-        target: wiper.model
-        function onDividerChanged() {
-            if (wiper.model.dragged) {
-                sweep.stop()
-                back.stop()
-            }
-        }
-    }
+    // Taking the divider ends the sweep for this pair.
+    readonly property bool dragged: model.dragged
+    onDraggedChanged: if (dragged) { sweep.stop(); back.stop() }
 
     // The divider's introductory sweep: from the middle to 0.65 and back, once for each pair.
+    property real sweepAt: 0.5
+    onSweepAtChanged: if (sweep.running || back.running) model.divider = sweepAt
     NumberAnimation {
         id: sweep
-        target: wiper.model
-        property: "divider"
+        target: wiper
+        property: "sweepAt"
         from: 0.5; to: 0.65; duration: 550
-        onFinished: if (!wiper.model.dragged) back.start()
+        onFinished: if (!wiper.dragged) back.start()
     }
-    NumberAnimation { id: back; target: wiper.model; property: "divider"; from: 0.65; to: 0.5; duration: 550 }
+    NumberAnimation { id: back; target: wiper; property: "sweepAt"; from: 0.65; to: 0.5; duration: 550 }
 
     DiarySurface {
         id: surface

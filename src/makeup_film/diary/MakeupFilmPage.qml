@@ -28,12 +28,11 @@ Item {
 
     GlamBackdrop { anchors.fill: parent; anchors.topMargin: bar.height }
 
-    Connections {
-        target: page.model
-        function onConceptRestarted() {
-            body.mainColumn.contentY = 0
-            body.sideColumn.contentY = 0
-        }
+    // A new concept begins at the top again.
+    readonly property int concepts: model.concepts
+    onConceptsChanged: {
+        body.mainColumn.contentY = 0
+        body.sideColumn.contentY = 0
     }
 
     GlamAppBar {

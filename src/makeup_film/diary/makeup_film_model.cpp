@@ -590,7 +590,8 @@ Task<> MakeupFilmModel::startNewConcept() {
         notified_ = false;
         if (cameraPicker_)
             toggleCamera();
-        emit conceptRestarted();
+        ++concepts_;
+        emit changed();
         notify({koEn("사진·샘플·구도를 다시 선택해 주세요. 제작 전 이용 권한을 확인합니다.",
                      "Choose your photo, sample and framing. Access is checked before creation.")});
     }

@@ -62,6 +62,8 @@ class MakeupFilmModel : public ScreenModel {
     Q_PROPERTY(bool dragged READ dragged NOTIFY dividerChanged)
     /// The players show in the full-window preview.
     Q_PROPERTY(bool enlarged READ enlarged NOTIFY enlargedChanged)
+    /// Counts the new concepts begun here; at each the page goes back to its top.
+    Q_PROPERTY(int concepts READ concepts NOTIFY changed)
 
 public:
     MakeupFilmModel(ScreenContext context, MakeupFilmRoute route);
@@ -113,6 +115,7 @@ public:
     void setDivider(double divider);
     bool dragged() const { return dragged_; }
     bool enlarged() const { return enlarged_; }
+    int concepts() const { return concepts_; }
 
     Q_INVOKABLE void select(const QString& id) { launch(selectTemplate(id)); }
     Q_INVOKABLE void preview(const QString& id) { launch(openSample(id)); }
@@ -141,8 +144,7 @@ public:
 signals:
     void dividerChanged();
     void enlargedChanged();
-    /// A new concept has begun: the page goes back to its top.
-    void conceptRestarted();
+
 
 protected:
     void start() override;
@@ -200,6 +202,7 @@ private:
     bool enlarged_ = false;
     double divider_ = 0.5;
     bool dragged_ = false;
+    int concepts_ = 0;
     ScreenModel* saveButton_ = nullptr;
     QString savedMaster_;
     ScreenModel* cameraPicker_ = nullptr;
