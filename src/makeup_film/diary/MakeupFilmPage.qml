@@ -66,7 +66,25 @@ Item {
         horizontalPadding: 28
         topPadding: 22
 
-        // The preview column.
+        // The preview column, with the camera picker above the viewer while it is open, where it has room.
+        Panel {
+            visible: page.model.cameraPicker !== null
+            RowLayout {
+                Layout.fillWidth: true
+                Line { text: Lang.tr("구도 보기"); color: Glam.lightGold; font.weight: Font.Bold }
+                CorvelIconButton {
+                    objectName: "film-camera-close"
+                    iconName: "close"
+                    tooltip: Lang.tr("닫기")
+                    onClicked: page.model.toggleCamera()
+                }
+            }
+            ScreenHost {
+                screen: page.model.cameraPicker
+                Layout.fillWidth: true
+            }
+        }
+
         AppText {
             objectName: "diary-heading"
             text: page.model.showsOwnResult ? Lang.tr("BEFORE → AFTER · 내 영상") : Lang.tr("BEFORE → AFTER · 템플릿 샘플")
@@ -200,11 +218,6 @@ Item {
                     }
                 }
 
-                ScreenHost {
-                    visible: page.model.cameraPicker !== null
-                    screen: page.model.cameraPicker
-                    Layout.fillWidth: true
-                }
             },
 
             Panel {

@@ -437,15 +437,22 @@ const Step createFilm{.name = "create the film",
                               if (isUsable(screen, "film-create"))
                                   screen.press("film-create");
                           },
-                      // A create that was not sent leaves it usable; a forgotten request asks for a quote again.
+                      // A create that was not sent leaves it usable; a forgotten request asks for a quote and
+                      // the consent again.
                       .complaint =
                           [](WindowDriver& screen) {
                               if (const QString offer = offerComplaint(screen); !offer.isEmpty())
                                   return offer;
-                              return isUsable(screen, "film-create") ||
-                                             (isUsable(screen, "film-cost") && !screen.shows("film-consent"))
-                                         ? diaryNotice(screen)
-                                         : QString();
+                              if (screen.shows("film-job"))
+                                  return QString();
+                              if (isUsable(screen, "film-create"))
+                                  return "create again: " + diaryNotice(screen);
+                              if (isUsable(screen, "film-cost") && !screen.shows("film-consent"))
+                                  return "quote again: " + diaryNotice(screen);
+                              if (screen.shows("film-consent") && isUsable(screen, "film-consent") &&
+                                  !shown(screen, "film-consent", "checked").toBool())
+                                  return QString("consent again");
+                              return QString();
                           }};
 
 const Step awaitFilm{.name = "wait for the film",

@@ -27,6 +27,13 @@ void finishFilm(RunningApp& app) {
     app.settle(1500);
 }
 
+const Sample camera("makeup-film-camera", [](RunningApp& app) {
+    app.signIn();
+    MakeupFilmRoad(app).prepare();
+    app.press("film-camera-button");
+    app.settle(2500);
+});
+
 const Sample ownCut("makeup-film-own-cut", [](RunningApp& app) {
     finishFilm(app);
     app.press("diary-divider-left");
