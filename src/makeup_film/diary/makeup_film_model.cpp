@@ -28,6 +28,7 @@ namespace sv {
 namespace {
 
 constexpr auto catalogAsset = "assets/makeup_motion/catalog.json";
+const char* const photoFailure = "사진을 불러오지 못했어요.";
 
 QString seconds(double value, int decimals) {
     return QString::number(value, 'f', decimals) + "s";
@@ -499,6 +500,9 @@ Task<> MakeupFilmModel::openSample(QString id) {
 }
 
 Task<> MakeupFilmModel::takePhoto() {
+    // A new pick makes the notice of the last one stale.
+    if (message_ == photoFailure)
+        setMessage({});
     try {
         const std::optional<QString> picked = co_await pickImage(platform());
         if (!picked || !sameAccount())
@@ -511,7 +515,7 @@ Task<> MakeupFilmModel::takePhoto() {
             co_await open(IdentityMakeoverRoute{.photo = kept});
     } catch (const Failure&) {
         if (isCurrent())
-            setMessage("사진을 불러오지 못했어요.");
+            setMessage(photoFailure);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "support/faults/road.h"
 
+#include <QElapsedTimer>
+
 namespace sv::test {
 namespace {
 
@@ -338,6 +340,26 @@ QString offerComplaint(WindowDriver& screen) {
     return isUsable(screen, "glam-video-later") ? QString("clips offered") : QString();
 }
 
+// The cost button is off while the service's offer loads, and stays off when it could not be read. The
+// member gives it some seconds before reopening the diary.
+bool costLongUnusable(WindowDriver& screen) {
+    static QElapsedTimer since;
+    if (isUsable(screen, "film-cost") || !since.isValid()) {
+        since.start();
+        return false;
+    }
+    if (since.elapsed() < 15000)
+        return false;
+    since.invalidate();
+    return true;
+}
+
+bool diaryBusy(WindowDriver& screen) {
+    const QQuickItem* page = screen.find("makeup-film");
+    const QObject* model = page ? page->property("model").value<QObject*>() : nullptr;
+    return model && model->property("busy").toBool();
+}
+
 QString diaryNotice(WindowDriver& screen) {
     return shown(screen, "makeup-film-notice", "text").toString();
 }
@@ -408,17 +430,27 @@ const Step quoteFilm{.name = "ask for the film's cost",
                      .isDone = [](WindowDriver& screen) { return diaryShows(screen, "film-consent"); },
                      .take =
                          [](Walker& walker) {
-                             declineClips(walker.screen);
-                             if (isUsable(walker.screen, "film-cost"))
-                                 walker.screen.press("film-cost");
+                             WindowDriver& screen = walker.screen;
+                             declineClips(screen);
+                             if (isUsable(screen, "film-cost")) {
+                                 screen.press("film-cost");
+                             } else if (!diaryBusy(screen) && isUsable(screen, "overlay-back")) {
+                                 // The service's offer could not be read: the diary asks again when reopened.
+                                 screen.press("overlay-back");
+                                 screen.press("makeup-start");
+                             }
                          },
                      .complaint =
                          [](WindowDriver& screen) {
                              if (const QString offer = offerComplaint(screen); !offer.isEmpty())
                                  return offer;
-                             return isUsable(screen, "film-cost") && !screen.shows("film-consent")
-                                        ? diaryNotice(screen)
-                                        : QString();
+                             if (!screen.shows("makeup-film"))
+                                 return QString("the diary closed");
+                             if (screen.shows("film-consent") || diaryBusy(screen))
+                                 return QString();
+                             if (isUsable(screen, "film-cost"))
+                                 return "quote again: " + diaryNotice(screen);
+                             return costLongUnusable(screen) ? QString("no quote offered") : QString();
                          }};
 
 const Step createFilm{.name = "create the film",
