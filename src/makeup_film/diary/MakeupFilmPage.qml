@@ -144,6 +144,8 @@ Item {
         side: [
             MakeupHeader { count: page.model.templates.length; onTapped: body.mainColumn.scrollTo(0) },
 
+            ScreenHost { screen: page.model.referenceButton },
+
             AppText {
                 objectName: "makeup-film-step"
                 Layout.fillWidth: true

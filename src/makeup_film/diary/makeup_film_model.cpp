@@ -16,6 +16,7 @@
 #include "platform/platform.h"
 #include "routes/beauty_routes.h"
 #include "routes/camera_routes.h"
+#include "routes/creation_routes.h"
 #include "routes/saving_routes.h"
 #include "routes/video_routes.h"
 #include "ui/clients/beauty_client.h"
@@ -67,6 +68,12 @@ const std::shared_ptr<BeautyApi>& MakeupFilmModel::beauty() {
 }
 
 void MakeupFilmModel::start() {
+    // The way back to the image selection; other references ask for a new quote and new consents.
+    referenceButton_ = embed(ReferenceSelectionRoute{.pcLayout = true, .onChanged = [this] {
+                                                         state_->quote.reset();
+                                                         state_->consent = state_->sharing = false;
+                                                         emit changed();
+                                                     }});
     follow(*platform().foreground, &Foreground::resumed, [this] {
         launch(state_->load());
         startPolling();

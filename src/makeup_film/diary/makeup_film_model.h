@@ -55,6 +55,7 @@ class MakeupFilmModel : public ScreenModel {
     Q_PROPERTY(QString stillPoster READ stillPoster NOTIFY changed)
     Q_PROPERTY(sv::ScreenModel* saveButton READ saveButton NOTIFY changed)
     Q_PROPERTY(sv::ScreenModel* cameraPicker READ cameraPicker NOTIFY changed)
+    Q_PROPERTY(sv::ScreenModel* referenceButton READ referenceButton CONSTANT)
     /// The wipe viewer's divider, from the left as a fraction of the picture's width; shared by the page and
     /// the enlarged preview.
     Q_PROPERTY(double divider READ divider WRITE setDivider NOTIFY dividerChanged)
@@ -110,6 +111,7 @@ public:
     QString stillPoster() const;
     ScreenModel* saveButton() const { return saveButton_; }
     ScreenModel* cameraPicker() const { return cameraPicker_; }
+    ScreenModel* referenceButton() const { return referenceButton_; }
     MakeupFilmState& state() { return *state_; }
     double divider() const { return divider_; }
     void setDivider(double divider);
@@ -206,6 +208,7 @@ private:
     ScreenModel* saveButton_ = nullptr;
     QString savedMaster_;
     ScreenModel* cameraPicker_ = nullptr;
+    ScreenModel* referenceButton_ = nullptr;
     SingleFlight<> downloads_;
     SingleFlight<bool> clipChecks_;
     QSet<QString> declinedClips_;
