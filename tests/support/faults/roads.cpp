@@ -413,6 +413,9 @@ const Step makeStills{.name = "make the camera stills",
                           [](Walker& walker) {
                               WindowDriver& screen = walker.screen;
                               declineClips(screen);
+                              // A picker that failed starts afresh when it is opened again.
+                              if (screen.shows("camera-cell-text") && isUsable(screen, "film-camera-close"))
+                                  screen.press("film-camera-close");
                               if (!screen.shows("orbit-camera-picker"))
                                   screen.press("film-camera-button");
                               if (isUsable(screen, "cam-2"))
