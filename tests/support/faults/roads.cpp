@@ -407,8 +407,11 @@ const Step pickDiaryPhoto{
 
 const Step makeStills{.name = "make the camera stills",
                       .isDone =
-                          // The quote needs the stills job, which a still of the chosen camera proves.
-                          [](WindowDriver& screen) { return diaryShows(screen, "camera-still"); },
+                          // The quote needs the stills job, which a still of the chosen camera proves. A film
+                          // under way, as after a restart, has had them.
+                          [](WindowDriver& screen) {
+                              return diaryShows(screen, "camera-still") || diaryShows(screen, "film-job");
+                          },
                       .take =
                           [](Walker& walker) {
                               WindowDriver& screen = walker.screen;
@@ -430,7 +433,10 @@ const Step makeStills{.name = "make the camera stills",
                       }};
 
 const Step quoteFilm{.name = "ask for the film's cost",
-                     .isDone = [](WindowDriver& screen) { return diaryShows(screen, "film-consent"); },
+                     .isDone =
+                         [](WindowDriver& screen) {
+                             return diaryShows(screen, "film-consent") || diaryShows(screen, "film-job");
+                         },
                      .take =
                          [](Walker& walker) {
                              WindowDriver& screen = walker.screen;
