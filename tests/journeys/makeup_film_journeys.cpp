@@ -3,9 +3,9 @@
 #include "makeup_film/diary/diary_playback.h"
 #include "routes/studio_routes.h"
 #include "routes/video_routes.h"
+#include "support/basics/test_clips.h"
 #include "support/journey/journey.h"
 #include "support/journey/makeup_film_road.h"
-#include "support/basics/test_clips.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -145,7 +145,8 @@ struct OwnCutJourney : MakeupFilmJourney {
 
     QImage picture(const char* key = "diary-main-preview") const {
         const QQuickItem* shown = item(key);
-        return screenshot().copy(shown->mapRectToScene(QRectF(0, 0, shown->width(), shown->height())).toRect());
+        return screenshot().copy(
+            shown->mapRectToScene(QRectF(0, 0, shown->width(), shown->height())).toRect());
     }
     /// The grey of the band below the counters at `x`, a fraction of the picture's width.
     int band(double x) const {
@@ -154,14 +155,17 @@ struct OwnCutJourney : MakeupFilmJourney {
     }
     void drag(double from, double to) {
         const QQuickItem* area = item("diary-wipe-gesture");
-        const auto at = [&](double x) { return area->mapToScene({area->width() * x, area->height() * 0.7}).toPoint(); };
+        const auto at = [&](double x) {
+            return area->mapToScene({area->width() * x, area->height() * 0.7}).toPoint();
+        };
         QTest::mousePress(&window(), Qt::LeftButton, {}, at(from));
         for (int step = 1; step <= 4; ++step)
             QTest::mouseMove(&window(), at(from + (to - from) * step / 4));
         QTest::mouseRelease(&window(), Qt::LeftButton, {}, at(to));
         settle(100);
     }
-    /// Frame numbers of the cut (left half) and the sample (right half) as shown, with the divider in the middle.
+    /// Frame numbers of the cut (left half) and the sample (right half) as shown, with the divider in the
+    /// middle.
     std::optional<std::pair<int, int>> shownFrames() const {
         const QImage shown = picture();
         const std::optional<int> own = readFrameCounter(shown, 0);
@@ -173,7 +177,9 @@ struct OwnCutJourney : MakeupFilmJourney {
     bool bothPaused() const {
         return !playback->samplePlayer()->isPlaying() && !playback->resultPlayer()->isPlaying();
     }
-    bool bothPlay() const { return playback->samplePlayer()->isPlaying() && playback->resultPlayer()->isPlaying(); }
+    bool bothPlay() const {
+        return playback->samplePlayer()->isPlaying() && playback->resultPlayer()->isPlaying();
+    }
 
     DiaryPlayback* playback = nullptr;
 };
@@ -230,7 +236,9 @@ TEST_F(OwnCutJourney, TheShownFramesStayWithinEightyMillisecondsAndRewindTogethe
             if (++since <= settling || frames->first >= 3 * counterFramesPerSecond - 1)
                 continue;
             EXPECT_LE(std::abs(frames->first - frames->second) * frame, allowed)
-                << "cut " << frames->first << ", sample " << frames->second << " " << playback->resultPlayer()->isPlaying() << " " << playback->resultPlayer()->position().count();
+                << "cut " << frames->first << ", sample " << frames->second << " "
+                << playback->resultPlayer()->isPlaying() << " "
+                << playback->resultPlayer()->position().count();
         }
         EXPECT_GE(readings, steps / 2);
     };
@@ -254,7 +262,8 @@ TEST_F(OwnCutJourney, BothPauseWhenScrolledAwayInTheBackgroundAndComeBackTogethe
     auto* column = item("film-scroll");
     resize({1366, 560});
     settle();
-    column->setProperty("contentY", std::max(0.0, column->property("contentHeight").toDouble() - column->height()));
+    column->setProperty("contentY",
+                        std::max(0.0, column->property("contentHeight").toDouble() - column->height()));
     ASSERT_TRUE(waitUntil([&] { return bothPaused(); }));
     column->setProperty("contentY", 0);
     ASSERT_TRUE(waitUntil([&] { return bothPlay(); }));
@@ -291,7 +300,8 @@ TEST_F(OwnCutJourney, EnlargingMovesTheSamePlayersAndDividerIntoTheWholeWindow) 
     press("diary-preview-close");
     ASSERT_TRUE(waitUntil([this] { return !shows("diary-preview") && shows("diary-sample"); }));
     EXPECT_EQ(playback->samplePlayer(), sample);
-    EXPECT_NEAR(item("diary-result-clip")->width() / item("diary-main-preview")->width(), divider - 0.1, 0.01);
+    EXPECT_NEAR(item("diary-result-clip")->width() / item("diary-main-preview")->width(), divider - 0.1,
+                0.01);
     EXPECT_EQ(item("diary-expand")->mapToScene({0, 0}).y(), placeBefore);
     ASSERT_TRUE(waitUntil([&] { return bothPlay(); }));
 }

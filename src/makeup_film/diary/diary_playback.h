@@ -6,8 +6,8 @@
 #include <QQmlEngine>
 
 #include <functional>
-#include <optional>
 #include <map>
+#include <optional>
 #include <tuple>
 
 namespace sv {

@@ -543,8 +543,7 @@ void MakeupFilmModel::toggleCamera() {
     } else if (!hasJob()) {
         cameraPicker_ = embed(OrbitCameraPickerRoute{
             .camera = CameraCutSelection::fromJson(state_->camera),
-            .onSelect =
-                [this](CameraCutSelection selection) { launch(chooseCamera(selection.toJson())); },
+            .onSelect = [this](CameraCutSelection selection) { launch(chooseCamera(selection.toJson())); },
             .photo = state_->photo});
     }
     emit changed();
@@ -564,8 +563,7 @@ void MakeupFilmModel::refresh() {
     if (!message_.isEmpty()) {
         declinedClips_.clear();
         launch(loadMainPreview());
-    }
-    else {
+    } else {
         launch(state_->refresh());
     }
 }
@@ -573,13 +571,12 @@ void MakeupFilmModel::refresh() {
 Task<> MakeupFilmModel::showResult(QString master) {
     if (master.isEmpty() || !sameAccount())
         co_return;
-    const std::optional<bool> answer = co_await open(MakeupFilmResultRoute{
-        .api = beauty(),
-        .master = master,
-        .offersNewConcept = state_->job && textAt(*state_->job, "state") == "completed",
-        .file = [self = std::static_pointer_cast<MakeupFilmModel>(shared_from_this()), master] {
-            return self->masterFile(master);
-        }});
+    const std::optional<bool> answer = co_await open(
+        MakeupFilmResultRoute{.api = beauty(),
+                              .master = master,
+                              .offersNewConcept = state_->job && textAt(*state_->job, "state") == "completed",
+                              .file = [self = std::static_pointer_cast<MakeupFilmModel>(shared_from_this()),
+                                       master] { return self->masterFile(master); }});
     if (answer == true && isCurrent())
         co_await startNewConcept();
 }

@@ -147,7 +147,6 @@ signals:
     void dividerChanged();
     void enlargedChanged();
 
-
 protected:
     void start() override;
     void stop() override;

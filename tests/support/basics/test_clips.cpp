@@ -60,7 +60,8 @@ QString writeCounterClip(const QString& path, double seconds, int band, QSize si
 std::optional<int> readFrameCounter(const QImage& picture, int half) {
     int number = 0;
     for (int bar = 0; bar < 8; ++bar) {
-        const QPoint middle(int(picture.width() * (half * 0.5 + (bar + 0.5) / 16)), int(picture.height() * 0.3));
+        const QPoint middle(int(picture.width() * (half * 0.5 + (bar + 0.5) / 16)),
+                            int(picture.height() * 0.3));
         const int grey = qGray(picture.pixel(middle));
         if (grey > 70 && grey < 185)
             return std::nullopt;

@@ -405,32 +405,32 @@ const Step pickDiaryPhoto{
         },
     .keptOncePaid = true};
 
-const Step makeStills{.name = "make the camera stills",
-                      .isDone =
-                          // The quote needs the stills job, which a still of the chosen camera proves. A film
-                          // under way, as after a restart, has had them.
-                          [](WindowDriver& screen) {
-                              return diaryShows(screen, "camera-still") || diaryShows(screen, "film-job");
-                          },
-                      .take =
-                          [](Walker& walker) {
-                              WindowDriver& screen = walker.screen;
-                              declineClips(screen);
-                              // A picker that failed starts afresh when it is opened again.
-                              if (screen.shows("camera-cell-text") && isUsable(screen, "film-camera-close"))
-                                  screen.press("film-camera-close");
-                              if (!screen.shows("orbit-camera-picker"))
-                                  screen.press("film-camera-button");
-                              if (isUsable(screen, "cam-2"))
-                                  screen.press("cam-2");
-                          },
-                      .complaint = [](WindowDriver& screen) {
-                          if (const QString offer = offerComplaint(screen); !offer.isEmpty())
-                              return offer;
-                          return diaryShows(screen, "camera-cell-text")
-                                     ? shown(screen, "camera-cell-text", "text").toString()
-                                     : QString();
-                      }};
+const Step makeStills{
+    .name = "make the camera stills",
+    .isDone =
+        // The quote needs the stills job, which a still of the chosen camera proves. A film
+        // under way, as after a restart, has had them.
+    [](WindowDriver& screen) { return diaryShows(screen, "camera-still") || diaryShows(screen, "film-job"); },
+    .take =
+        [](Walker& walker) {
+            WindowDriver& screen = walker.screen;
+            declineClips(screen);
+            // A picker that failed starts afresh when it is opened again.
+            if (screen.shows("camera-cell-text") && isUsable(screen, "film-camera-close"))
+                screen.press("film-camera-close");
+            if (!screen.shows("orbit-camera-picker"))
+                screen.press("film-camera-button");
+            if (isUsable(screen, "cam-2"))
+                screen.press("cam-2");
+        },
+    .complaint =
+        [](WindowDriver& screen) {
+            if (const QString offer = offerComplaint(screen); !offer.isEmpty())
+                return offer;
+            return diaryShows(screen, "camera-cell-text")
+                       ? shown(screen, "camera-cell-text", "text").toString()
+                       : QString();
+        }};
 
 const Step quoteFilm{.name = "ask for the film's cost",
                      .isDone =
