@@ -2,6 +2,8 @@
 
 #include "makeup_film/camera_film/camera_video_panel_model.h"
 #include "makeup_film/camera_film/result_actions_model.h"
+#include "makeup_film/diary/diary_preview_model.h"
+#include "makeup_film/diary/film_result_model.h"
 #include "makeup_film/diary/makeup_film_model.h"
 #include "ui/navigation/route_table.h"
 
@@ -9,6 +11,8 @@ namespace sv {
 
 void registerMakeupFilmRoutes(RouteTable& routes) {
     routes.page<MakeupFilmRoute, MakeupFilmModel>("MakeupFilm.MakeupFilmPage");
+    routes.dialog<DiaryPreviewRoute, DiaryPreviewModel>("MakeupFilm.DiaryPreviewDialog");
+    routes.page<MakeupFilmResultRoute, MakeupFilmResultModel>("MakeupFilm.MakeupFilmResultPage");
     routes.embedded<CameraVideoPanelRoute, CameraVideoPanelModel>("MakeupFilm.CameraVideoPanel");
     routes.embedded<CameraVideoResultActionsRoute, CameraVideoResultActionsModel>(
         "MakeupFilm.CameraVideoResultActions");

@@ -102,6 +102,22 @@ const Screen screens[] = {
          app.signIn();
          MakeupFilmRoad(app).prepare();
      }},
+    {"MakeupDiaryPreview",
+     [](RunningApp& app) {
+         app.signIn();
+         MakeupFilmRoad(app).prepare();
+         app.press("diary-expand");
+     }},
+    {"MakeupFilmResult",
+     [](RunningApp& app) {
+         app.signIn();
+         MakeupFilmRoad road(app);
+         road.prepare();
+         if (road.quote())
+             road.create();
+         road.awaitFilm();
+         app.press("film-view");
+     }},
     {"Coaching", view(PcView::Casting)},
     {"FilmLanding",
      [](RunningApp& app) {
@@ -357,9 +373,20 @@ protected:
         return screen.copy(QRect(corner, item.size().toSize()).adjusted(-4, -4, 4, 4));
     }
 
+    static bool inDialog(const QQuickItem& control) {
+        for (const QQuickItem* item = &control; item; item = item->parentItem()) {
+            if (qstrcmp(item->metaObject()->className(), "QQuickOverlay") == 0)
+                return true;
+        }
+        return false;
+    }
+
     void expectInSight(const QQuickItem& control) const {
         const QPointF middle = control.mapToScene(control.boundingRect().center());
         EXPECT_TRUE(window().contentItem()->contains(middle)) << "outside the window";
+        // A dialog lies above the page's floating buttons, which it covers.
+        if (inDialog(control))
+            return;
         for (const char* key : {"overlay-home", "overlay-back", "glam-guide-call"}) {
             const QQuickItem* floating = find(key);
             if (floating && floating != &control)

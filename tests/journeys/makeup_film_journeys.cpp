@@ -3,10 +3,13 @@
 #include "makeup_film/diary/diary_playback.h"
 #include "routes/studio_routes.h"
 #include "routes/video_routes.h"
+#include "support/basics/test_clips.h"
 #include "support/journey/journey.h"
 #include "support/journey/makeup_film_road.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QTest>
 
 namespace sv::test {
 namespace {
@@ -46,6 +49,17 @@ TEST_F(MakeupFilmJourney, MakesPlaysAndSavesAFilmOfTheKeptPhoto) {
     EXPECT_EQ(readFile(saved), road.served(road.master()));
     EXPECT_EQ(sandbox.requests("POST", MakeupFilmRoad::createPath).size(), 1u);
     EXPECT_EQ(sandbox.charges().size(), 1u);
+
+    const QString master = road.master();
+    // Its result page shows the film and offers another concept, which takes the diary back to a new quote.
+    press("film-view");
+    ASSERT_TRUE(waitUntil([this] { return shows("makeup-film-result"); }));
+    EXPECT_TRUE(shows("makeup-film-result-save"));
+    press("film-result-new-concept");
+    ASSERT_TRUE(waitUntil([this] { return !shows("makeup-film-result") && !shows("film-job"); }));
+    road.awaitIdle();
+    EXPECT_TRUE(item("film-cost")->isEnabled());
+    EXPECT_EQ(textAt(store().value("makeupFilmHistoryV1")[0], "master"), master);
 }
 
 TEST_F(MakeupFilmJourney, ALostCreateAnswerIsFoundByItsRequestAndRecoveredAfterA404) {
@@ -80,8 +94,11 @@ TEST_F(MakeupFilmJourney, ResumesAfterARestartAnnouncesOnceAndFilesTheFilmForANe
     road.awaitIdle();
     EXPECT_EQ(textAt(store().value("makeupFilmHistoryV1")[0], "id"), job);
     EXPECT_TRUE(item("film-cost")->isEnabled());
+    // The filed film opens on its result page, which offers no new concept now that none is held.
     press("film-previous-result");
-    ASSERT_TRUE(waitUntil([this] { return requested.last().first == VideoPlaylistRoute::name; }));
+    ASSERT_TRUE(waitUntil([this] { return shows("makeup-film-result"); }));
+    EXPECT_FALSE(shows("film-result-new-concept"));
+    EXPECT_TRUE(shows("makeup-film-result-save"));
     EXPECT_EQ(sandbox.charges().size(), 1u);
 }
 
@@ -103,32 +120,190 @@ TEST_F(MakeupFilmJourney, ARefusedPaymentAndAFailedFilmLeaveAUsablePage) {
     EXPECT_EQ(sandbox.charges().size(), 1u);
 }
 
-TEST_F(MakeupFilmJourney, TheOwnCutPlaysBesideTheSampleWithinEightyMilliseconds) {
-    sandbox.with([](sandbox::World& world) { world.section("makeup-film")["revision"] = 1; });
-    navigator().back();
-    road.open();
-    ASSERT_TRUE(createFilm());
-    ASSERT_TRUE(road.awaitFilm());
-    ASSERT_TRUE(waitUntil([this] { return shows("diary-result-clip"); }));
+// The member's own cut against the sample, read from the frames that the window shows: both clips carry their
+// frame number, the sample (4 s, light band) and the cut (3 s, dark band).
+struct OwnCutJourney : MakeupFilmJourney {
+    void SetUp() override {
+        sandbox.with([](sandbox::World& world) { world.section("makeup-film")["revision"] = 1; });
+        navigator().back();
+        road.open();
+        ASSERT_TRUE(createFilm());
+        ASSERT_TRUE(road.awaitFilm());
+        ASSERT_TRUE(waitUntil([this] { return shows("diary-result-clip"); }));
+        const QStringList results = QDir(store().folder()).entryList({"diary-result-*.mp4"});
+        ASSERT_EQ(results.size(), 1);
+        // Kept once fetched, so the reopened page plays these.
+        navigator().back();
+        writeCounterClip(store().pathFor("diary-1-lipstick.mp4"), 4, 200);
+        writeCounterClip(store().folder() + "/" + results.first(), 3, 50);
+        road.open();
+        ASSERT_TRUE(waitUntil([this] { return shows("diary-result-clip"); }));
+        playback = navigator().top()->property("playback").value<DiaryPlayback*>();
+        ASSERT_TRUE(playback && playback->isReady());
+        ASSERT_TRUE(waitUntil([this] { return playback->isPlaying(); }));
+    }
+
+    QImage picture(const char* key = "diary-main-preview") const {
+        const QQuickItem* shown = item(key);
+        return screenshot().copy(
+            shown->mapRectToScene(QRectF(0, 0, shown->width(), shown->height())).toRect());
+    }
+    /// The grey of the band below the counters at `x`, a fraction of the picture's width.
+    int band(double x) const {
+        const QImage shown = picture();
+        return qGray(shown.pixel(int(shown.width() * x), int(shown.height() * 0.8)));
+    }
+    void drag(double from, double to) {
+        const QQuickItem* area = item("diary-wipe-gesture");
+        const auto at = [&](double x) {
+            return area->mapToScene({area->width() * x, area->height() * 0.7}).toPoint();
+        };
+        QTest::mousePress(&window(), Qt::LeftButton, {}, at(from));
+        for (int step = 1; step <= 4; ++step)
+            QTest::mouseMove(&window(), at(from + (to - from) * step / 4));
+        QTest::mouseRelease(&window(), Qt::LeftButton, {}, at(to));
+        settle(100);
+    }
+    /// Frame numbers of the cut (left half) and the sample (right half) as shown, with the divider in the
+    /// middle.
+    std::optional<std::pair<int, int>> shownFrames() const {
+        const QImage shown = picture();
+        const std::optional<int> own = readFrameCounter(shown, 0);
+        const std::optional<int> sample = readFrameCounter(shown, 1);
+        if (!own || !sample)
+            return std::nullopt;
+        return std::pair(*own, *sample);
+    }
+    bool bothPaused() const {
+        return !playback->samplePlayer()->isPlaying() && !playback->resultPlayer()->isPlaying();
+    }
+    bool bothPlay() const {
+        return playback->samplePlayer()->isPlaying() && playback->resultPlayer()->isPlaying();
+    }
+
+    DiaryPlayback* playback = nullptr;
+};
+
+TEST_F(OwnCutJourney, TheDividerFollowsTheMouseAndTheKeysWithTheOwnCutLeftOfIt) {
     EXPECT_EQ(item("diary-heading")->property("text").toString(), tr("BEFORE → AFTER · 내 영상"));
-
-    // By keyboard: the divider moves a tenth at a time, and the member's cut shows left of it.
     QQuickItem* clip = item("diary-result-clip");
-    const double before = clip->width();
-    press("diary-divider-left");
-    ASSERT_TRUE(waitUntil([&] { return clip->width() < before; }));
+    const double width = item("diary-main-preview")->width();
+    drag(0.8, 0.3);
+    EXPECT_NEAR(clip->width() / width, 0.3, 0.02);
+    ASSERT_TRUE(waitUntil([&] { return band(0.2) < 100 && band(0.4) > 150; }));
+    drag(0.3, 1.4);
+    EXPECT_EQ(clip->width(), width);
+    drag(0.9, -0.5);
+    EXPECT_EQ(clip->width(), 0);
+    ASSERT_TRUE(waitUntil([&] { return band(0.1) > 150; }));
 
-    auto* playback = navigator().top()->property("playback").value<DiaryPlayback*>();
-    ASSERT_TRUE(playback && playback->isReady());
-    ASSERT_TRUE(waitUntil([&] { return playback->isPlaying(); }));
-    settle(1200);
-    const auto* sample = playback->samplePlayer();
-    const auto* result = playback->resultPlayer();
-    EXPECT_LE(std::abs((sample->position() - result->position()).count()), 80);
+    // By keyboard, a tenth a press.
+    press("diary-divider-right");
+    press("diary-divider-right");
+    EXPECT_NEAR(clip->width() / width, 0.2, 0.01);
+    ASSERT_TRUE(waitUntil([&] { return band(0.1) < 100 && band(0.3) > 150; }));
+}
 
-    // Covered, both pause together.
+TEST_F(OwnCutJourney, TheShownFramesStayWithinEightyMillisecondsAndRewindTogether) {
+    drag(0.7, 0.5);
+    constexpr int frame = 1000 / counterFramesPerSecond;
+    // One frame more than the promise: the two pictures of one screenshot may come from either side of a
+    // frame's change.
+    constexpr int allowed = 80 + frame;
+    // A player that starts again from its end needs a moment before it runs, on a busy machine more than
+    // one step, so the steps right after a rewind are not judged.
+    constexpr int settling = 6;
+    const auto followFor = [&](int steps, int* highest, bool* rewound) {
+        int last = -1, lastCut = -1, readings = 0, since = settling;
+        for (int step = 0; step < steps; ++step) {
+            advance(250ms); // The viewer's step, in about the real time that it stands for.
+            settle(200);
+            const auto frames = shownFrames();
+            if (!frames)
+                continue;
+            ++readings;
+            // Either may show its new start first.
+            if (last >= 0 && (frames->second < last - 30 || frames->first < lastCut - 30)) {
+                since = 0;
+                if (rewound)
+                    *rewound = true;
+            }
+            last = frames->second;
+            lastCut = frames->first;
+            if (highest)
+                *highest = std::max(*highest, frames->second);
+            // Nor those in which the cut stands on its last picture until both rewind.
+            if (++since <= settling || frames->first >= 3 * counterFramesPerSecond - 1)
+                continue;
+            EXPECT_LE(std::abs(frames->first - frames->second) * frame, allowed)
+                << "cut " << frames->first << ", sample " << frames->second << " "
+                << playback->resultPlayer()->isPlaying() << " "
+                << playback->resultPlayer()->position().count();
+        }
+        EXPECT_GE(readings, steps / 2);
+    };
+    int highest = 0;
+    bool rewound = false;
+    followFor(36, &highest, &rewound);
+    // Both start again at the end of the shorter clip, at 75 frames, before the sample's own end at 100.
+    EXPECT_TRUE(rewound);
+    EXPECT_LT(highest, 88);
+
+    // Half a second off: the next step brings the cut back to the sample.
+    playback->resultPlayer()->seek(playback->resultPlayer()->position() + 500ms);
+    for (int step = 0; step < settling; ++step) {
+        advance(250ms);
+        settle(60);
+    }
+    followFor(6, nullptr, nullptr);
+}
+
+TEST_F(OwnCutJourney, BothPauseWhenScrolledAwayInTheBackgroundAndComeBackTogether) {
+    auto* column = item("film-scroll");
+    resize({1366, 560});
+    settle();
+    column->setProperty("contentY",
+                        std::max(0.0, column->property("contentHeight").toDouble() - column->height()));
+    ASSERT_TRUE(waitUntil([&] { return bothPaused(); }));
+    column->setProperty("contentY", 0);
+    ASSERT_TRUE(waitUntil([&] { return bothPlay(); }));
+
+    machine.platform.foreground->setWindowActive(false);
+    ASSERT_TRUE(waitUntil([&] { return bothPaused(); }));
+    machine.platform.foreground->setWindowActive(true);
+    ASSERT_TRUE(waitUntil([&] { return bothPlay(); }));
+
+    // Covered by another page.
     navigator().open(MakeupFilmRoute{});
-    ASSERT_TRUE(waitUntil([&] { return !sample->isPlaying() && !result->isPlaying(); }));
+    ASSERT_TRUE(waitUntil([&] { return bothPaused(); }));
+}
+
+TEST_F(OwnCutJourney, EnlargingMovesTheSamePlayersAndDividerIntoTheWholeWindow) {
+    drag(0.7, 0.5);
+    const VideoPlayer* sample = playback->samplePlayer();
+    const double placeBefore = item("diary-expand")->mapToScene({0, 0}).y();
+    const double inlineHeight = item("diary-main-preview")->height();
+    press("diary-expand");
+    ASSERT_TRUE(waitUntil([this] { return shows("diary-preview"); }));
+    EXPECT_EQ(item("diary-preview")->width(), window().width());
+    EXPECT_FALSE(shows("diary-sample"));
+    EXPECT_EQ(navigator().top()->property("playback").value<DiaryPlayback*>(), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return bothPlay(); }));
+
+    QQuickItem* enlarged = item("diary-enlarged-result-clip");
+    const double divider = enlarged->width() / item("diary-enlarged-preview")->width();
+    press("diary-enlarged-divider-left");
+    settle();
+    EXPECT_NEAR(enlarged->width() / item("diary-enlarged-preview")->width(), divider - 0.1, 0.01);
+    EXPECT_GT(item("diary-enlarged-preview")->height(), inlineHeight);
+
+    press("diary-preview-close");
+    ASSERT_TRUE(waitUntil([this] { return !shows("diary-preview") && shows("diary-sample"); }));
+    EXPECT_EQ(playback->samplePlayer(), sample);
+    EXPECT_NEAR(item("diary-result-clip")->width() / item("diary-main-preview")->width(), divider - 0.1,
+                0.01);
+    EXPECT_EQ(item("diary-expand")->mapToScene({0, 0}).y(), placeBefore);
+    ASSERT_TRUE(waitUntil([&] { return bothPlay(); }));
 }
 
 } // namespace

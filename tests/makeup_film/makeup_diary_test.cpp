@@ -241,6 +241,27 @@ TEST_F(MakeupDiary, BacksOffAfterFailuresAndKeepsTheNewestAnswer) {
     EXPECT_EQ(film->errors, 0);
 }
 
+// A poll that comes while the request id is being stored must not ask for it, or recover it, before it
+// leaves.
+TEST_F(MakeupDiary, NoRefreshRunsWhileACreateIsStoredAndSent) {
+    auto film = state();
+    film->enabled = true;
+    film->sourceId = "s";
+    film->consent = true;
+    film->quote = Json{{"id", "q"}, {"userCharge", 180}, {"currency", "POINTS"}, {"expires", 5000}};
+    film->orbit = Json{{"jobId", "o"}, {"sourceDigest", std::string(64, 'a')}, {"startCamera", 2}};
+    answers["makeup-film/jobs"] = {{"id", "j"}, {"state", "queued"}, {"sourceId", "s"}};
+    Task<> creating = film->submit();
+    EXPECT_TRUE(film->busy);
+    await(film->refresh());
+    await(std::move(creating));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].first, "makeup-film/jobs");
+    EXPECT_EQ(film->jobId, "j");
+    EXPECT_EQ(textAt(draft(), "requestId"), film->requestId);
+    EXPECT_FALSE(film->busy);
+}
+
 TEST_F(MakeupDiary, APaymentRefusalDropsTheRequestAndBlocksTheQuote) {
     auto film = state();
     film->enabled = true;

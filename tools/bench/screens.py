@@ -35,6 +35,7 @@ MEMBER_PAGES = {
                       "beauty-detail-studio"),
     "Coach chat": (["home.gate.casting", "casting-featured-start-coach_c01"], "coach-engine"),
     "Drama set": (["home.gate.idol", "pc-tab-3", "pc-drama-set-3"], "drama-set"),
+    "Makeup diary": (["home.gate.makeup", "makeup-start"], "makeup-film"),
 }
 
 

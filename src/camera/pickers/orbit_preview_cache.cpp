@@ -38,16 +38,18 @@ Task<QString> OrbitPreviewCache::get(QString assetId) {
 }
 
 Task<QString> OrbitPreviewCache::fetch(QString assetId) {
+    QString target;
+    bool ours = false;
     try {
         check();
         if (!isAssetId(Json(assetId)))
             throw StateError("invalid_asset");
         // A new name each time, so a retry never reads what an earlier download left.
-        const QString target =
-            store_->pathFor("orbit-preview-" + assetId + "-" + CloudApi::requestId() + ".png");
+        target = store_->pathFor("orbit-preview-" + assetId + "-" + CloudApi::requestId() + ".png");
         if (QFile::exists(target) || QFile::exists(target + ".part"))
             throw StateError("cache_collision");
         check();
+        ours = true;
         co_await download_(assetId, target);
         check();
         const QByteArray bytes =
@@ -62,6 +64,13 @@ Task<QString> OrbitPreviewCache::fetch(QString assetId) {
         co_return QString(target);
     } catch (...) {
         failed_.insert(assetId);
+        // What arrived but is no picture does not stay under a picture's name.
+        if (ours) {
+            try {
+                removeFile(target);
+            } catch (const std::exception&) {
+            }
+        }
         throw;
     }
 }

@@ -28,6 +28,13 @@ Item {
 
     GlamBackdrop { anchors.fill: parent; anchors.topMargin: bar.height }
 
+    // A new concept begins at the top again.
+    readonly property int concepts: model.concepts
+    onConceptsChanged: {
+        body.mainColumn.contentY = 0
+        body.sideColumn.contentY = 0
+    }
+
     GlamAppBar {
         id: bar
         title: page.model.ready && page.model.sameAccount ? "MAKEUP DIARY" : Lang.tr("메이크업 다이어리")
@@ -59,7 +66,25 @@ Item {
         horizontalPadding: 28
         topPadding: 22
 
-        // The preview column.
+        // The preview column, with the camera picker above the viewer while it is open, where it has room.
+        Panel {
+            visible: page.model.cameraPicker !== null
+            RowLayout {
+                Layout.fillWidth: true
+                Line { text: Lang.tr("구도 보기"); color: Glam.lightGold; font.weight: Font.Bold }
+                CorvelIconButton {
+                    objectName: "film-camera-close"
+                    iconName: "close"
+                    tooltip: Lang.tr("닫기")
+                    onClicked: page.model.toggleCamera()
+                }
+            }
+            ScreenHost {
+                screen: page.model.cameraPicker
+                Layout.fillWidth: true
+            }
+        }
+
         AppText {
             objectName: "diary-heading"
             text: page.model.showsOwnResult ? Lang.tr("BEFORE → AFTER · 내 영상") : Lang.tr("BEFORE → AFTER · 템플릿 샘플")
@@ -119,6 +144,8 @@ Item {
         side: [
             MakeupHeader { count: page.model.templates.length; onTapped: body.mainColumn.scrollTo(0) },
 
+            ScreenHost { screen: page.model.referenceButton },
+
             AppText {
                 objectName: "makeup-film-step"
                 Layout.fillWidth: true
@@ -153,6 +180,7 @@ Item {
                     spacing: 14
 
                     ContentImage {
+                        objectName: "film-photo"
                         visible: page.model.photo !== ""
                         Layout.preferredWidth: 80
                         Layout.preferredHeight: 100
@@ -192,11 +220,6 @@ Item {
                     }
                 }
 
-                ScreenHost {
-                    visible: page.model.cameraPicker !== null
-                    screen: page.model.cameraPicker
-                    Layout.fillWidth: true
-                }
             },
 
             Panel {

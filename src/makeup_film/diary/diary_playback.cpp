@@ -4,6 +4,18 @@ namespace sv {
 namespace {
 
 constexpr Duration allowedDrift = 80ms;
+constexpr Duration maximumLead = 600ms;
+
+/// Where the player stands by the picture that it shows, which is what the member compares; its reported
+/// position, which Qt Multimedia updates only now and then, when it shows none yet.
+bool atEnd(const VideoPlayer& player) {
+    return player.duration() > 0ms && player.position() >= player.duration() - 1ms;
+}
+
+Duration shownPosition(const VideoPlayer& player) {
+    const qint64 start = player.picture().isValid() ? player.picture().startTime() : -1;
+    return start >= 0 ? Duration(start / 1000) : player.position();
+}
 
 } // namespace
 
@@ -48,11 +60,18 @@ Task<> DiaryPlayback::initialize() {
         }
         ready_ = true;
         for (const auto& player : {sample_, result_}) {
-            if (player)
-                connect(player.get(), &VideoPlayer::changed, this, [this] {
-                    if (!disposed_)
-                        emit changed();
+            if (player) {
+                connect(player.get(), &VideoPlayer::changed, this, [this, shown = player.get()] {
+                    if (disposed_)
+                        return;
+                    // Both start again as soon as the shorter clip is over, not a step later.
+                    if (visible_ && atEnd(*shown))
+                        emit endReached();
+                    emit changed();
                 });
+                connect(player.get(), &VideoPlayer::pictureChanged, this,
+                        [this, shown = player.get()] { seeking_.erase(shown); });
+            }
         }
         applyPlaying();
         emit changed();
@@ -133,27 +152,48 @@ Task<> DiaryPlayback::synchronize() {
         co_return;
     }
     applyPlaying();
-    const Duration sample = sample_->position();
+    // A player that was just sent elsewhere still shows where it was; the next step looks again.
+    // A seek that brings no new picture, as one to where the player already stands, is waited for a second.
+    for (auto waiting = seeking_.begin(); waiting != seeking_.end();)
+        waiting = --waiting->second < 0 ? seeking_.erase(waiting) : std::next(waiting);
+    if (!seeking_.empty()) {
+        syncing_ = false;
+        co_return;
+    }
+    const Duration sample = shownPosition(*sample_);
     // A player that has reached its end has ended, whatever it says of playing.
-    const bool sampleAtEnd = sample_->duration() > 0ms && sample >= sample_->duration() - 1ms;
-    const std::optional<Duration> result = result_ ? std::optional(result_->position()) : std::nullopt;
+    const bool sampleAtEnd = atEnd(*sample_) || (result_ && atEnd(*result_));
+    const std::optional<Duration> result = result_ ? std::optional(shownPosition(*result_)) : std::nullopt;
     switch (diaryStep(sample, result, sharedDuration(), sampleAtEnd)) {
     case DiaryStep::Rewind:
+        aligned_ = false;
         for (const auto& player : {sample_, result_}) {
             if (player)
-                player->seek(0ms);
+                seekTo(*player, 0ms);
         }
         applyPlaying();
         break;
     case DiaryStep::AlignResult:
-        result_->seek(sample);
-        [[fallthrough]];
+        // A playing decoder shows the first picture after a seek only a moment later, and then stands that
+        // moment behind. The lead learns how long it is from what each alignment left, so the next one
+        // lands in step; a paused player needs none.
+        if (aligned_ && sample_->isPlaying())
+            lead_ = std::clamp(lead_ + (sample - *result), 0ms, maximumLead);
+        aligned_ = true;
+        seekTo(*result_, sample + (sample_->isPlaying() ? lead_ : 0ms));
+        break;
     case DiaryStep::Keep:
-        if (result_ && result_->isPlaying() != sample_->isPlaying())
-            applyPlaying();
+        aligned_ = false;
         break;
     }
+    if (result_ && result_->isPlaying() != sample_->isPlaying())
+        applyPlaying();
     syncing_ = false;
+}
+
+void DiaryPlayback::seekTo(VideoPlayer& player, Duration position) {
+    seeking_[&player] = 4;
+    player.seek(position);
 }
 
 void DiaryPlayback::dispose() {

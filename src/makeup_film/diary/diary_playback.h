@@ -6,6 +6,7 @@
 #include <QQmlEngine>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <tuple>
 
@@ -35,9 +36,9 @@ struct DiaryMediaPair {
 
 /// What one synchronisation step does, from the two positions and the length that both clips share.
 enum class DiaryStep { Keep, Rewind, AlignResult };
-/// Rewinds both at the end of the shorter clip (also when the sample has stopped at its own end, whatever
-/// it reports), and aligns the result when it drifts more than 80 ms from the sample.
-DiaryStep diaryStep(Duration sample, std::optional<Duration> result, Duration shared, bool sampleAtEnd);
+/// Rewinds both at the end of the shorter clip (also when either has stopped at its own end, whatever it
+/// reports), and aligns the result when it drifts more than 80 ms from the sample.
+DiaryStep diaryStep(Duration sample, std::optional<Duration> result, Duration shared, bool atEnd);
 
 /// Plays a `DiaryMediaPair` as one: both players muted and never looping by themselves, started and paused
 /// together, paused while hidden, the result kept within 80 ms of the sample, and both rewound together.
@@ -82,11 +83,14 @@ public:
 
 signals:
     void changed();
+    /// A shown player has reached its end: a `synchronize` now rewinds both.
+    void endReached();
 
 private:
     void applyPlaying();
     void pauseAll();
     void fail();
+    void seekTo(VideoPlayer& player, Duration position);
 
     DiaryMediaPair pair_;
     Factory factory_;
@@ -99,6 +103,12 @@ private:
     bool ready_ = false;
     bool started_ = false;
     bool syncing_ = false;
+    /// Players sent to a new position that have shown no picture since, with the steps left to wait.
+    std::map<const VideoPlayer*, int> seeking_;
+    /// How far ahead of the sample the result is sent, so that it shows in step once it runs again.
+    Duration lead_{};
+    /// The last step aligned the result, so what is left of the drift is the lead still missing.
+    bool aligned_ = false;
 };
 
 } // namespace sv

@@ -6,6 +6,8 @@
 #include "cloud/api/beauty_api.h"
 #include "cloud/catalogs/camera_cut_selection.h"
 #include "core/store/corvel_store.h"
+#include "makeup_film/diary/diary_preview_model.h"
+#include "makeup_film/diary/film_result_model.h"
 #include "makeup_film/diary/film_texts.h"
 #include "makeup_film/diary/motion_table.h"
 #include "makeup_film/diary/photo_intake.h"
@@ -14,6 +16,7 @@
 #include "platform/platform.h"
 #include "routes/beauty_routes.h"
 #include "routes/camera_routes.h"
+#include "routes/creation_routes.h"
 #include "routes/saving_routes.h"
 #include "routes/video_routes.h"
 #include "ui/clients/beauty_client.h"
@@ -26,6 +29,7 @@ namespace sv {
 namespace {
 
 constexpr auto catalogAsset = "assets/makeup_motion/catalog.json";
+const char* const photoFailure = "사진을 불러오지 못했어요.";
 
 QString seconds(double value, int decimals) {
     return QString::number(value, 'f', decimals) + "s";
@@ -64,11 +68,21 @@ const std::shared_ptr<BeautyApi>& MakeupFilmModel::beauty() {
 }
 
 void MakeupFilmModel::start() {
+    // The way back to the image selection; other references ask for a new quote and new consents.
+    referenceButton_ = embed(ReferenceSelectionRoute{.pcLayout = true, .onChanged = [this] {
+                                                         state_->quote.reset();
+                                                         state_->consent = state_->sharing = false;
+                                                         emit changed();
+                                                     }});
     follow(*platform().foreground, &Foreground::resumed, [this] {
         launch(state_->load());
         startPolling();
+        applyVisibility();
     });
-    follow(*platform().foreground, &Foreground::paused, [this] { pollTimer_.stop(); });
+    follow(*platform().foreground, &Foreground::paused, [this] {
+        pollTimer_.stop();
+        applyVisibility();
+    });
     if (sameAccount())
         launch(load());
 }
@@ -163,21 +177,35 @@ Task<> MakeupFilmModel::loadMainPreview() {
     const Json motion = *selectedTemplate();
     const QString id = textAt(motion, "id");
     media_.reset();
-    openPlayback(std::nullopt);
+    // The players of this very motion keep running until its pair is known: an equal pair keeps them, as a
+    // job that only moved on to a newer revision does.
+    if (!playback_ || playback_->pair().templateId != id)
+        openPlayback(std::nullopt);
     setMessage({});
-    if (!isTrueAt(motion, "ready"))
+    if (!isTrueAt(motion, "ready")) {
+        openPlayback(std::nullopt);
         co_return;
+    }
     try {
         QString clip = textAt(motion, "preview");
         if (isTrueAt(motion, "previewRemote"))
             clip =
                 co_await cache("templates/" + id + "/preview", "diary-" + revisionText() + "-" + id + ".mp4");
-        if (!stillWanted() || clip.isEmpty())
+        if (!stillWanted())
             co_return;
-        // Loads that overlap share one offer of the download.
-        if (!co_await clipChecks_.run(clip, [this, clip] { return ensureClips(this, {clip}); })) {
-            if (stillWanted())
+        if (clip.isEmpty()) {
+            openPlayback(std::nullopt);
+            co_return;
+        }
+        // Loads that overlap share one offer of the download. A clip that the member put off is not offered
+        // again at each turn of the job, only when the member retries.
+        if (declinedClips_.contains(clip) ||
+            !co_await clipChecks_.run(clip, [this, clip] { return ensureClips(this, {clip}); })) {
+            if (stillWanted()) {
+                declinedClips_.insert(clip);
+                openPlayback(std::nullopt);
                 setMessage("영상을 받으면 볼 수 있어요. 다시 시도를 눌러 주세요.");
+            }
             co_return;
         }
         if (!stillWanted())
@@ -211,8 +239,10 @@ Task<> MakeupFilmModel::loadMainPreview() {
         media_ = pair;
         openPlayback(pair);
     } catch (const Failure&) {
-        if (stillWanted())
+        if (stillWanted()) {
+            openPlayback(std::nullopt);
             setMessage("영상을 불러오지 못했어요. 다시 확인해 주세요.");
+        }
     }
 }
 
@@ -230,20 +260,38 @@ void MakeupFilmModel::openPlayback(std::optional<DiaryMediaPair> pair) {
         emit changed();
         return;
     }
+    divider_ = 0.5;
+    dragged_ = false;
+    emit dividerChanged();
     playback_ = std::make_shared<DiaryPlayback>(
         *pair, [this](const QString& source) { return corvelVideoController(*this, source); });
     connect(playback_.get(), &DiaryPlayback::changed, this, [this] { emit changed(); });
+    connect(playback_.get(), &DiaryPlayback::endReached, this, [this] {
+        if (playback_ && syncTimer_.isActive())
+            launch(playback_->synchronize());
+    });
     launch([](std::shared_ptr<DiaryPlayback> shown, MakeupFilmModel* self) -> Task<> {
         co_await shown->initialize();
         if (self->playback_ == shown)
-            self->setPreviewShown(self->previewShown_);
+            self->applyVisibility();
     }(playback_, this));
     emit changed();
 }
 
 void MakeupFilmModel::setPreviewShown(bool shown) {
     previewShown_ = shown;
-    const bool visible = shown && platform().foreground->isForeground() && !isCovered();
+    applyVisibility();
+}
+
+void MakeupFilmModel::setEnlargedShown(bool shown) {
+    enlargedShown_ = shown;
+    applyVisibility();
+}
+
+// The surface that counts is the dialog's while it is open, and the page's own only while the page is on top.
+void MakeupFilmModel::applyVisibility() {
+    const bool surface = enlarged_ ? enlargedShown_ : previewShown_ && !isCovered();
+    const bool visible = surface && platform().foreground->isForeground() && isCurrent();
     if (!playback_)
         return;
     launch(playback_->setVisible(visible));
@@ -255,6 +303,47 @@ void MakeupFilmModel::setPreviewShown(bool shown) {
     } else if (!visible) {
         syncTimer_.stop();
     }
+}
+
+void MakeupFilmModel::setDivider(double divider) {
+    divider = std::clamp(divider, 0.0, 1.0);
+    if (divider == divider_)
+        return;
+    divider_ = divider;
+    emit dividerChanged();
+}
+
+void MakeupFilmModel::dragDivider(double fraction) {
+    if (!playback_ || !playback_->isReady() || !playback_->hasResult())
+        return;
+    if (!std::exchange(dragged_, true))
+        emit dividerChanged();
+    setDivider(fraction);
+}
+
+void MakeupFilmModel::enlarge() {
+    if (enlarged_ || !playback_ || !playback_->isReady())
+        return;
+    enlarged_ = true;
+    emit enlargedChanged();
+    launch([](std::shared_ptr<MakeupFilmModel> self) -> Task<> {
+        try {
+            co_await self->open(DiaryPreviewRoute{.diary = self});
+        } catch (...) {
+            self->closeEnlarged();
+            throw;
+        }
+        self->closeEnlarged();
+    }(std::static_pointer_cast<MakeupFilmModel>(shared_from_this())));
+}
+
+void MakeupFilmModel::closeEnlarged() {
+    enlarged_ = false;
+    enlargedShown_ = false;
+    if (isClosed())
+        return;
+    emit enlargedChanged();
+    applyVisibility();
 }
 
 void MakeupFilmModel::togglePlayback() {
@@ -418,6 +507,9 @@ Task<> MakeupFilmModel::openSample(QString id) {
 }
 
 Task<> MakeupFilmModel::takePhoto() {
+    // A new pick makes the notice of the last one stale.
+    if (message_ == photoFailure)
+        setMessage({});
     try {
         const std::optional<QString> picked = co_await pickImage(platform());
         if (!picked || !sameAccount())
@@ -430,7 +522,17 @@ Task<> MakeupFilmModel::takePhoto() {
             co_await open(IdentityMakeoverRoute{.photo = kept});
     } catch (const Failure&) {
         if (isCurrent())
-            setMessage("사진을 불러오지 못했어요.");
+            setMessage(photoFailure);
+    }
+}
+
+// A choice that could not be stored is said, and the draft keeps the camera it had.
+Task<> MakeupFilmModel::chooseCamera(Json selection) {
+    try {
+        co_await state_->changeCamera(selection);
+    } catch (const Failure& failure) {
+        if (isCurrent())
+            notify({failure.message()});
     }
 }
 
@@ -441,8 +543,7 @@ void MakeupFilmModel::toggleCamera() {
     } else if (!hasJob()) {
         cameraPicker_ = embed(OrbitCameraPickerRoute{
             .camera = CameraCutSelection::fromJson(state_->camera),
-            .onSelect =
-                [this](CameraCutSelection selection) { launch(state_->changeCamera(selection.toJson())); },
+            .onSelect = [this](CameraCutSelection selection) { launch(chooseCamera(selection.toJson())); },
             .photo = state_->photo});
     }
     emit changed();
@@ -459,29 +560,30 @@ Task<> MakeupFilmModel::createFilm() {
 }
 
 void MakeupFilmModel::refresh() {
-    if (!message_.isEmpty())
+    if (!message_.isEmpty()) {
+        declinedClips_.clear();
         launch(loadMainPreview());
-    else
+    } else {
         launch(state_->refresh());
+    }
 }
 
-Task<> MakeupFilmModel::playFilm(QString master) {
-    if (master.isEmpty())
+Task<> MakeupFilmModel::showResult(QString master) {
+    if (master.isEmpty() || !sameAccount())
         co_return;
-    try {
-        const std::optional<QString> file = co_await masterFile(master);
-        if (file && sameAccount())
-            co_await open(
-                VideoPlaylistRoute{.items = {{.id = master, .title = sv::tr("내 영상"), .preview = *file}}});
-    } catch (const Failure&) {
-        if (isCurrent())
-            message("영상을 불러오지 못했어요. 다시 확인해 주세요.");
-    }
+    const std::optional<bool> answer = co_await open(
+        MakeupFilmResultRoute{.api = beauty(),
+                              .master = master,
+                              .offersNewConcept = state_->job && textAt(*state_->job, "state") == "completed",
+                              .file = [self = std::static_pointer_cast<MakeupFilmModel>(shared_from_this()),
+                                       master] { return self->masterFile(master); }});
+    if (answer == true && isCurrent())
+        co_await startNewConcept();
 }
 
 void MakeupFilmModel::viewPrevious() {
     if (const std::optional<QString> previous = state_->previousMaster())
-        launch(playFilm(*previous));
+        launch(showResult(*previous));
 }
 
 Task<> MakeupFilmModel::startNewConcept() {
@@ -496,6 +598,8 @@ Task<> MakeupFilmModel::startNewConcept() {
         notified_ = false;
         if (cameraPicker_)
             toggleCamera();
+        ++concepts_;
+        emit changed();
         notify({koEn("사진·샘플·구도를 다시 선택해 주세요. 제작 전 이용 권한을 확인합니다.",
                      "Choose your photo, sample and framing. Access is checked before creation.")});
     }

@@ -6,6 +6,7 @@
 #include "routes/studio_routes.h"
 #include "ui/navigation/screen_model.h"
 
+#include <QSet>
 #include <QVariantList>
 
 namespace sv {
@@ -54,6 +55,16 @@ class MakeupFilmModel : public ScreenModel {
     Q_PROPERTY(QString stillPoster READ stillPoster NOTIFY changed)
     Q_PROPERTY(sv::ScreenModel* saveButton READ saveButton NOTIFY changed)
     Q_PROPERTY(sv::ScreenModel* cameraPicker READ cameraPicker NOTIFY changed)
+    Q_PROPERTY(sv::ScreenModel* referenceButton READ referenceButton CONSTANT)
+    /// The wipe viewer's divider, from the left as a fraction of the picture's width; shared by the page and
+    /// the enlarged preview.
+    Q_PROPERTY(double divider READ divider WRITE setDivider NOTIFY dividerChanged)
+    /// The member has taken the divider, so the introductory sweep leaves it alone.
+    Q_PROPERTY(bool dragged READ dragged NOTIFY dividerChanged)
+    /// The players show in the full-window preview.
+    Q_PROPERTY(bool enlarged READ enlarged NOTIFY enlargedChanged)
+    /// Counts the new concepts begun here; at each the page goes back to its top.
+    Q_PROPERTY(int concepts READ concepts NOTIFY changed)
 
 public:
     MakeupFilmModel(ScreenContext context, MakeupFilmRoute route);
@@ -100,7 +111,13 @@ public:
     QString stillPoster() const;
     ScreenModel* saveButton() const { return saveButton_; }
     ScreenModel* cameraPicker() const { return cameraPicker_; }
+    ScreenModel* referenceButton() const { return referenceButton_; }
     MakeupFilmState& state() { return *state_; }
+    double divider() const { return divider_; }
+    void setDivider(double divider);
+    bool dragged() const { return dragged_; }
+    bool enlarged() const { return enlarged_; }
+    int concepts() const { return concepts_; }
 
     Q_INVOKABLE void select(const QString& id) { launch(selectTemplate(id)); }
     Q_INVOKABLE void preview(const QString& id) { launch(openSample(id)); }
@@ -108,17 +125,27 @@ public:
     Q_INVOKABLE void checkCost() { launch(state_->confirmCost()); }
     Q_INVOKABLE void create() { launch(createFilm()); }
     Q_INVOKABLE void refresh();
-    Q_INVOKABLE void viewVideo() { launch(playFilm(master())); }
+    Q_INVOKABLE void viewVideo() { launch(showResult(master())); }
     Q_INVOKABLE void viewPrevious();
     Q_INVOKABLE void newConcept() { launch(startNewConcept()); }
     Q_INVOKABLE void toggleCamera();
     /// From the wipe viewer: whether its surface is on screen now.
     Q_INVOKABLE void setPreviewShown(bool shown);
+    /// From the enlarged preview: whether its surface is on screen now.
+    Q_INVOKABLE void setEnlargedShown(bool shown);
+    /// A drag on the picture: the divider follows the pointer, and the sweep stops for this pair.
+    Q_INVOKABLE void dragDivider(double fraction);
+    /// Moves the players, as they are, into the full-window preview until it closes.
+    Q_INVOKABLE void enlarge();
     Q_INVOKABLE void togglePlayback();
     Q_INVOKABLE void reportPlaybackFailure();
 
     /// The file of a finished film, downloaded when missing or empty; none after a change of account.
     Task<std::optional<QString>> masterFile(QString master);
+
+signals:
+    void dividerChanged();
+    void enlargedChanged();
 
 protected:
     void start() override;
@@ -135,10 +162,12 @@ private:
     /// One download a target file: later callers await the one under way.
     Task<> fetchAsset(QString assetId, QString file);
     Task<> selectTemplate(QString id);
+    Task<> chooseCamera(Json selection);
     Task<> openSample(QString id);
     Task<> takePhoto();
     Task<> createFilm();
-    Task<> playFilm(QString master);
+    /// The result page of a film; a new concept follows when the member asks for one there.
+    Task<> showResult(QString master);
     Task<> startNewConcept();
     Task<> poll();
     void startPolling();
@@ -146,6 +175,8 @@ private:
     void announceCompletion();
     void setMessage(const QString& message);
     void openPlayback(std::optional<DiaryMediaPair> pair);
+    void applyVisibility();
+    void closeEnlarged();
     void embedSaveButton();
     const Json* selectedTemplate() const;
     QString revisionText() const;
@@ -168,11 +199,18 @@ private:
     Timer pollTimer_;
     Timer syncTimer_;
     bool previewShown_ = false;
+    bool enlargedShown_ = false;
+    bool enlarged_ = false;
+    double divider_ = 0.5;
+    bool dragged_ = false;
+    int concepts_ = 0;
     ScreenModel* saveButton_ = nullptr;
     QString savedMaster_;
     ScreenModel* cameraPicker_ = nullptr;
+    ScreenModel* referenceButton_ = nullptr;
     SingleFlight<> downloads_;
     SingleFlight<bool> clipChecks_;
+    QSet<QString> declinedClips_;
 };
 
 } // namespace sv

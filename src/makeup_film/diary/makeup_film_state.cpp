@@ -221,17 +221,21 @@ Task<> MakeupFilmState::submit() {
     if (!canSubmit() || !setup_.sameAccount())
         co_return;
     requestId = CloudApi::requestId();
+    // Busy from here, so that no refresh asks for the request id, or recovers it, while it is being stored
+    // and sent; the create button goes at once.
+    busy = true;
+    emitChange();
     const Json body = {{"sourceId", sourceId.toStdString()},
                        {"quoteId", (*quote)["id"]},
                        {"orbit", orbit.value_or(Json::object())},
                        {"requestId", requestId.toStdString()},
                        {"consent", consent},
                        {"sharing", sharing}};
-    const auto send = [this, body]() -> Task<Json> {
+    bool sent = false;
+    const auto send = [this, body, &sent]() -> Task<Json> {
         if (!alive())
             throw StateError("owner_changed");
-        busy = true;
-        emitChange();
+        sent = true;
         return setup_.request("makeup-film/jobs", body);
     };
     std::exception_ptr failure;
@@ -244,12 +248,14 @@ Task<> MakeupFilmState::submit() {
     } catch (const std::exception&) {
         failure = std::current_exception();
     }
-    if (failure && !busy) {
+    if (failure && !sent) {
         // Nothing was sent. After a change of account the stored request id waits for the recovery in
         // `refresh`; a draft that could not be written holds no request id, so none is kept here either.
+        busy = false;
         if (!alive())
             co_return;
         requestId.clear();
+        emitChange();
         std::rethrow_exception(failure);
     }
     if (failure && statusOf(failure) == 402) {

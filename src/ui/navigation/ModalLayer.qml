@@ -41,10 +41,14 @@ Item {
             ScreenHost {
                 id: host
 
+                // A view that says `fullWindow` takes the whole window, with no margin of scrim.
+                readonly property bool full: view !== null && view.fullWindow === true
+                readonly property real margin: full ? 0 : 48
+
                 x: Math.round((root.width - width) / 2)
                 y: root.sheet ? root.height - height : Math.round((root.height - height) / 2)
-                width: Math.min(implicitWidth, root.width - 48)
-                height: Math.min(implicitHeight, root.height - 48)
+                width: Math.min(implicitWidth, root.width - margin)
+                height: Math.min(implicitHeight, root.height - margin)
                 screen: root.screen
             }
 

@@ -42,6 +42,34 @@ QString writeSoundClip(const QString& path, double seconds) {
     return encode(path, {"-f", "lavfi", "-i", QString("sine=d=%1").arg(seconds), "-f", "mp4"});
 }
 
+QString writeCounterClip(const QString& path, double seconds, int band, QSize size) {
+    // Bar b of a half lies at X mod (W/2) in [b, b + 1) times W/16, and is white when bit 7 - b of N is set.
+    const QString bars = "255*mod(floor(N/pow(2,7-floor(mod(X,W/2)/(W/16)))),2)";
+    const QString luma = QString("if(lt(Y,H*0.6),%1,%2)").arg(bars).arg(band);
+    return encode(path, {"-f", "lavfi", "-i",
+                         QString("color=black:s=%1x%2:r=%3:d=%4,format=gray,geq=lum='%5',format=yuv420p")
+                             .arg(size.width())
+                             .arg(size.height())
+                             .arg(counterFramesPerSecond)
+                             .arg(seconds)
+                             .arg(luma),
+                         "-c:v", "libx264", "-preset", "ultrafast", "-crf", "12", "-movflags", "+faststart",
+                         "-f", "mp4"});
+}
+
+std::optional<int> readFrameCounter(const QImage& picture, int half) {
+    int number = 0;
+    for (int bar = 0; bar < 8; ++bar) {
+        const QPoint middle(int(picture.width() * (half * 0.5 + (bar + 0.5) / 16)),
+                            int(picture.height() * 0.3));
+        const int grey = qGray(picture.pixel(middle));
+        if (grey > 70 && grey < 185)
+            return std::nullopt;
+        number = number * 2 + (grey >= 185);
+    }
+    return number;
+}
+
 QString colorName(QColor color) {
     int index = 0;
     for (const int channel : {color.red(), color.green(), color.blue()}) {

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QStringList>
 
+#include <optional>
+
 namespace sv::test {
 
 /// Writes an H.264 clip with sound at `path` that shows each of `colors` in turn for `seconds`, and gives
@@ -10,6 +12,15 @@ namespace sv::test {
 QString writeColorClip(const QString& path, const QStringList& colors = {"red", "green", "blue"},
                        double seconds = 1, QSize size = {320, 180});
 QString writeSoundClip(const QString& path, double seconds);
+
+/// Writes a silent H.264 clip of 25 frames a second whose upper 60 % shows its frame number twice, once in
+/// each half, as eight black or white bars (the highest bit first), over a band of the grey `band` (0 to
+/// 255) below. `readFrameCounter` reads it back from a picture of the clip.
+QString writeCounterClip(const QString& path, double seconds, int band, QSize size = {320, 240});
+/// The frame number that the half (0 left, 1 right) of `picture` shows, where `picture` is the whole clip
+/// as drawn; none when a bar is neither black nor white.
+std::optional<int> readFrameCounter(const QImage& picture, int half);
+inline constexpr int counterFramesPerSecond = 25;
 
 /// "black", "red", "green", "blue", "yellow", "cyan", "magenta" or "white", allowing for compression; else
 /// "other".

@@ -1,5 +1,7 @@
 #include "support/faults/road.h"
 
+#include <QElapsedTimer>
+
 namespace sv::test {
 namespace {
 
@@ -389,6 +391,207 @@ const Step saveDramaStill{
             return QString();
         }};
 
+// The makeup diary's road: from the makeup view to a film of the member's photo, with the camera stills that
+// its quote needs made on the page's own camera picker.
+// The clip pack of the motions' samples is declined, so that only the service's files come.
+void declineClips(WindowDriver& screen) {
+    if (isUsable(screen, "glam-video-later"))
+        screen.press("glam-video-later");
+}
+
+bool diaryShows(WindowDriver& screen, const char* key) {
+    return screen.shows("makeup-film") && !screen.shows("glam-video-download") &&
+           !screen.shows("identity-makeover") && screen.shows(key);
+}
+
+// The offer of the clips stands in the way, so the step is taken again, past it.
+QString offerComplaint(WindowDriver& screen) {
+    return isUsable(screen, "glam-video-later") ? QString("clips offered") : QString();
+}
+
+// The cost button is off while the service's offer loads, and stays off when it could not be read. The
+// member gives it some seconds before reopening the diary.
+bool costLongUnusable(WindowDriver& screen) {
+    static QElapsedTimer since;
+    if (isUsable(screen, "film-cost") || !since.isValid()) {
+        since.start();
+        return false;
+    }
+    if (since.elapsed() < 15000)
+        return false;
+    since.invalidate();
+    return true;
+}
+
+bool diaryBusy(WindowDriver& screen) {
+    const QQuickItem* page = screen.find("makeup-film");
+    const QObject* model = page ? page->property("model").value<QObject*>() : nullptr;
+    return model && model->property("busy").toBool();
+}
+
+QString diaryNotice(WindowDriver& screen) {
+    return shown(screen, "makeup-film-notice", "text").toString();
+}
+
+const Step openDiary{.name = "open the makeup diary",
+                     .isDone = [](WindowDriver& screen) { return diaryShows(screen, "film-change-photo"); },
+                     .take =
+                         [](Walker& walker) {
+                             WindowDriver& screen = walker.screen;
+                             declineClips(screen);
+                             if (screen.shows("makeup-film"))
+                                 return;
+                             if (!screen.shows("makeup-start"))
+                                 screen.press("home.gate.makeup");
+                             screen.press("makeup-start");
+                         },
+                     .complaint = offerComplaint};
+
+const Step pickDiaryPhoto{
+    .name = "pick the diary's photo",
+    .isDone = [](WindowDriver& screen) { return diaryShows(screen, "film-photo"); },
+    .take =
+        [](Walker& walker) {
+            WindowDriver& screen = walker.screen;
+            // The glow up follows the pick; the diary is what this road is about.
+            if (screen.shows("identity-makeover")) {
+                screen.press("overlay-back");
+                return;
+            }
+            declineClips(screen);
+            if (!isUsable(screen, "film-change-photo"))
+                return;
+            walker.answerDialog(walker.photo);
+            screen.press("film-change-photo");
+        },
+    .complaint =
+        [](WindowDriver& screen) {
+            if (screen.shows("identity-makeover"))
+                return QString("the glow up opened");
+            if (showsEither(screen, "사진을 불러오지 못했어요.", "Could not load the photo."))
+                return QString("photo not kept");
+            return offerComplaint(screen);
+        },
+    .keptOncePaid = true};
+
+const Step makeStills{
+    .name = "make the camera stills",
+    .isDone =
+        // The quote needs the stills job, which a still of the chosen camera proves. A film
+        // under way, as after a restart, has had them.
+    [](WindowDriver& screen) { return diaryShows(screen, "camera-still") || diaryShows(screen, "film-job"); },
+    .take =
+        [](Walker& walker) {
+            WindowDriver& screen = walker.screen;
+            declineClips(screen);
+            // A picker that failed starts afresh when it is opened again.
+            if (screen.shows("camera-cell-text") && isUsable(screen, "film-camera-close"))
+                screen.press("film-camera-close");
+            if (!screen.shows("orbit-camera-picker"))
+                screen.press("film-camera-button");
+            if (isUsable(screen, "cam-2"))
+                screen.press("cam-2");
+        },
+    .complaint =
+        [](WindowDriver& screen) {
+            if (const QString offer = offerComplaint(screen); !offer.isEmpty())
+                return offer;
+            return diaryShows(screen, "camera-cell-text")
+                       ? shown(screen, "camera-cell-text", "text").toString()
+                       : QString();
+        }};
+
+const Step quoteFilm{.name = "ask for the film's cost",
+                     .isDone =
+                         [](WindowDriver& screen) {
+                             return diaryShows(screen, "film-consent") || diaryShows(screen, "film-job");
+                         },
+                     .take =
+                         [](Walker& walker) {
+                             WindowDriver& screen = walker.screen;
+                             declineClips(screen);
+                             if (isUsable(screen, "film-cost")) {
+                                 screen.press("film-cost");
+                             } else if (!diaryBusy(screen) && isUsable(screen, "overlay-back")) {
+                                 // The service's offer could not be read: the diary asks again when reopened.
+                                 screen.press("overlay-back");
+                                 screen.press("makeup-start");
+                             }
+                         },
+                     .complaint =
+                         [](WindowDriver& screen) {
+                             if (const QString offer = offerComplaint(screen); !offer.isEmpty())
+                                 return offer;
+                             if (!screen.shows("makeup-film"))
+                                 return QString("the diary closed");
+                             if (screen.shows("film-consent") || diaryBusy(screen))
+                                 return QString();
+                             if (isUsable(screen, "film-cost"))
+                                 return "quote again: " + diaryNotice(screen);
+                             return costLongUnusable(screen) ? QString("no quote offered") : QString();
+                         }};
+
+const Step createFilm{.name = "create the film",
+                      .isDone = [](WindowDriver& screen) { return diaryShows(screen, "film-job"); },
+                      .take =
+                          [](Walker& walker) {
+                              WindowDriver& screen = walker.screen;
+                              declineClips(screen);
+                              if (!screen.shows("film-consent")) {
+                                  if (isUsable(screen, "film-cost"))
+                                      screen.press("film-cost");
+                                  return;
+                              }
+                              if (!shown(screen, "film-consent", "checked").toBool())
+                                  screen.press("film-consent");
+                              if (isUsable(screen, "film-create"))
+                                  screen.press("film-create");
+                          },
+                      // A create that was not sent leaves it usable; a forgotten request asks for a quote and
+                      // the consent again.
+                      .complaint =
+                          [](WindowDriver& screen) {
+                              if (const QString offer = offerComplaint(screen); !offer.isEmpty())
+                                  return offer;
+                              if (screen.shows("film-job"))
+                                  return QString();
+                              if (isUsable(screen, "film-create"))
+                                  return "create again: " + diaryNotice(screen);
+                              if (isUsable(screen, "film-cost") && !screen.shows("film-consent"))
+                                  return "quote again: " + diaryNotice(screen);
+                              if (screen.shows("film-consent") && isUsable(screen, "film-consent") &&
+                                  !shown(screen, "film-consent", "checked").toBool())
+                                  return QString("consent again");
+                              return QString();
+                          }};
+
+const Step awaitFilm{.name = "wait for the film",
+                     .isDone = [](WindowDriver& screen) { return diaryShows(screen, "film-view"); },
+                     // The page follows the job by itself, also after failures.
+                     .take = [](Walker& walker) { declineClips(walker.screen); },
+                     .complaint = offerComplaint};
+
+const Step saveFilm{
+    .name = "save the film",
+    .isDone =
+        [](WindowDriver& screen) { return screen.showsText("저장했어요.") || screen.showsText("Saved."); },
+    .take =
+        [](Walker& walker) {
+            declineClips(walker.screen);
+            walker.answerDialog(walker.resultFile);
+            walker.screen.press("makeup-film-save");
+        },
+    .complaint =
+        [](WindowDriver& screen) {
+            if (const QString offer = offerComplaint(screen); !offer.isEmpty())
+                return offer;
+            for (const char* failed : {"저장하지 못했어요.", "Could not save."}) {
+                if (screen.showsText(failed))
+                    return QString(failed);
+            }
+            return QString();
+        }};
+
 } // namespace
 
 const std::vector<Road>& roads() {
@@ -401,6 +604,10 @@ const std::vector<Road>& roads() {
          .insideTheTestOnly = true},
         {"drama_stills",
          {start, signIn, leaveLogin, openDramaSet, pickDramaPhoto, consentDrama, shootDrama, saveDramaStill}},
+        {.name = "makeup",
+         .steps = {start, signIn, leaveLogin, openDiary, pickDiaryPhoto, makeStills, quoteFilm, createFilm,
+                   awaitFilm, saveFilm},
+         .jobs = 2},
     };
     return table;
 }

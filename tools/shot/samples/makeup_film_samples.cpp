@@ -1,9 +1,11 @@
 #include "routes/studio_routes.h"
 #include "shot/sample.h"
+#include "support/journey/makeup_film_road.h"
 
 namespace sv::shot {
 namespace {
 
+using test::MakeupFilmRoad;
 using test::RunningApp;
 
 const Sample diary("makeup-film", [](RunningApp& app) {
@@ -11,6 +13,43 @@ const Sample diary("makeup-film", [](RunningApp& app) {
     app.navigator().open(MakeupFilmRoute{});
     app.press("glam-video-get");
     app.settle(1500);
+});
+
+/// A finished film whose cuts the service published, so the viewer compares the member's own cut.
+void finishFilm(RunningApp& app) {
+    app.signIn();
+    app.sandbox.with([](sandbox::World& world) { world.section("makeup-film")["revision"] = 1; });
+    MakeupFilmRoad road(app);
+    road.prepare();
+    if (road.quote())
+        road.create();
+    road.awaitFilm();
+    app.settle(1500);
+}
+
+const Sample camera("makeup-film-camera", [](RunningApp& app) {
+    app.signIn();
+    MakeupFilmRoad(app).prepare();
+    app.press("film-camera-button");
+    app.settle(2500);
+});
+
+const Sample ownCut("makeup-film-own-cut", [](RunningApp& app) {
+    finishFilm(app);
+    app.press("diary-divider-left");
+    app.settle(1200);
+});
+
+const Sample enlarged("makeup-diary-preview", [](RunningApp& app) {
+    finishFilm(app);
+    app.press("diary-expand");
+    app.settle(1500);
+});
+
+const Sample result("makeup-film-result", [](RunningApp& app) {
+    finishFilm(app);
+    app.press("film-view");
+    app.settle(2500);
 });
 
 } // namespace
