@@ -21,18 +21,22 @@ ColumnLayout {
         Accessible.role: Accessible.Heading
     }
 
-    // Side by side on a wide page, so that the template cards keep a banner's proportions.
-    GridLayout {
+    // Side by side on a wide page, so that the template cards keep a banner's proportions. Placed by hand:
+    // a layout would feed the columns' own widths back into the choice.
+    Item {
+        id: steps
+
+        readonly property bool wide: form.width >= 900
+        readonly property real columnWidth: wide ? (width - 24) / 2 : width
+
         Layout.fillWidth: true
-        columns: form.width >= 900 ? 2 : 1
-        columnSpacing: 24
-        rowSpacing: 12
+        implicitHeight: wide ? Math.max(imageStep.implicitHeight, templateStep.implicitHeight)
+                             : imageStep.implicitHeight + 12 + templateStep.implicitHeight
 
         ColumnLayout {
             id: imageStep
-            Layout.fillWidth: true
-            Layout.preferredWidth: 1
-            Layout.alignment: Qt.AlignTop
+            width: steps.columnWidth
+            height: implicitHeight
             spacing: 12
 
             Step { text: "1. 영상에 사용할 이미지" }
@@ -169,9 +173,10 @@ ColumnLayout {
 
         ColumnLayout {
             id: templateStep
-            Layout.fillWidth: true
-            Layout.preferredWidth: 1
-            Layout.alignment: Qt.AlignTop
+            x: steps.wide ? steps.columnWidth + 24 : 0
+            y: steps.wide ? 0 : imageStep.implicitHeight + 12
+            width: steps.columnWidth
+            height: implicitHeight
             spacing: 12
 
             Step { text: "2. 템플릿 선택" }
