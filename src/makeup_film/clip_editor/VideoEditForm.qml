@@ -116,7 +116,6 @@ ColumnLayout {
                 Layout.fillWidth: true
                 text: form.model.timeText
                 color: Glam.muted
-                font.features: { "tnum": 1 }
             }
         }
         AppText {
