@@ -96,9 +96,12 @@ GlamPage {
         title: Lang.koEn("TEMPLATE LOOKS · 영상 룩 15편", "TEMPLATE LOOKS · 15 FILMS")
         actionLabel: Lang.koEn("미리보기", "Preview")
     }
+    // Three 9:16 tiles to the strip's width: kept narrow enough that a tile fits the window.
     AfterFirstFrame {
         Layout.fillWidth: true
-        Layout.preferredHeight: item ? item.implicitHeight : 300
+        Layout.maximumWidth: 760
+        Layout.alignment: Qt.AlignHCenter
+        Layout.preferredHeight: item ? item.implicitHeight : 440
 
         ScreenHost { route: "lookbook-film-strip" }
     }
