@@ -7,12 +7,16 @@ namespace {
 
 TEST(TheaterDraft, ResumesOnlyADraftWithARequestIdAndKeepsItsOrder) {
     EXPECT_FALSE(TheaterDraft::resumable(Json()));
-    EXPECT_FALSE(TheaterDraft::resumable({{"requestId", nullptr}, {"photo", "p.jpg"}, {"template", "my-arrival"}}));
+    EXPECT_FALSE(
+        TheaterDraft::resumable({{"requestId", nullptr}, {"photo", "p.jpg"}, {"template", "my-arrival"}}));
     EXPECT_FALSE(TheaterDraft::resumable({{"requestId", 7}, {"photo", "p.jpg"}}));
 
-    const auto draft = TheaterDraft::resumable(
-        {{"approvedSource", nullptr}, {"requestId", "r1"}, {"photo", "p.jpg"}, {"template", "metal-icon"},
-         {"seconds", 15}, {"caption", nullptr}});
+    const auto draft = TheaterDraft::resumable({{"approvedSource", nullptr},
+                                                {"requestId", "r1"},
+                                                {"photo", "p.jpg"},
+                                                {"template", "metal-icon"},
+                                                {"seconds", 15},
+                                                {"caption", nullptr}});
     ASSERT_TRUE(draft);
     EXPECT_EQ(draft->caption, "MY NEXT STAGE");
     EXPECT_EQ(draft->seconds, 15);

@@ -19,8 +19,8 @@ struct ClipJourney : Journey {
 };
 
 TEST_F(ClipJourney, TheEditorKeepsAWindowOfAnImportedClipThatPlaysToItsEndAndComesBackAfterARestart) {
-    const QString clip = writeColorClip(machine.path("thirty.mp4"),
-                                        {"red", "green", "blue", "yellow", "magenta", "cyan"}, 5);
+    const QString clip =
+        writeColorClip(machine.path("thirty.mp4"), {"red", "green", "blue", "yellow", "magenta", "cyan"}, 5);
     navigator().open(IdolFilmRoute{});
     ASSERT_TRUE(waitUntil([this] { return shows("video-edit-select"); }));
     EXPECT_FALSE(item("video-edit-submit")->isEnabled());
@@ -51,7 +51,8 @@ TEST_F(ClipJourney, TheEditorKeepsAWindowOfAnImportedClipThatPlaysToItsEndAndCom
     EXPECT_FALSE(item("video-edit-submit")->isEnabled());
 
     press("video-edit-draft");
-    ASSERT_TRUE(waitUntil([this] { return textAt(store().value("videoEditDraft"), "prompt") == "Softer light"; }));
+    ASSERT_TRUE(
+        waitUntil([this] { return textAt(store().value("videoEditDraft"), "prompt") == "Softer light"; }));
     const Json draft = store().value("videoEditDraft");
     EXPECT_EQ(draft["startSeconds"], 12.0);
     EXPECT_EQ(draft["seconds"], 4);
@@ -69,7 +70,8 @@ TEST_F(ClipJourney, TheEditorKeepsAWindowOfAnImportedClipThatPlaysToItsEndAndCom
 
 TEST_F(ClipJourney, ARemakeOfASavedTakeOpensTheFilmStudioOnItsVideoTaskAndSendsNothing) {
     const QString clip = writeColorClip(machine.path("take.mp4"), {"blue", "magenta"}, 2);
-    const Json take = await(store().importTake(clip, {{"kind", "imported"}, {"session", {{"field", "dance"}}}}));
+    const Json take =
+        await(store().importTake(clip, {{"kind", "imported"}, {"session", {{"field", "dance"}}}}));
     const QString source = store().pathFor(textAt(take, "file"));
     navigator().open(VideoRemakeRoute{.source = source, .field = "dance"});
     ASSERT_TRUE(waitUntil([this] { return shows("remake-create:my-arrival"); }));

@@ -16,15 +16,18 @@ TEST(VideoEditDraft, RestoresWithinItsLimitsAndWritesBackWhatItDoesNotKnow) {
         Json seconds;
         int restored;
     };
-    for (const auto& [stored, restored] : {Case{12, 10}, Case{2, 4}, Case{nullptr, 4}, Case{"7", 4}, Case{7.9, 7}})
+    for (const auto& [stored, restored] :
+         {Case{12, 10}, Case{2, 4}, Case{nullptr, 4}, Case{"7", 4}, Case{7.9, 7}})
         EXPECT_EQ(VideoEditDraft::from({{"seconds", stored}}).seconds, restored) << stored.dump();
 
     for (const auto& [stored, keeps] : std::initializer_list<std::pair<Json, bool>>{
              {false, false}, {true, true}, {nullptr, true}, {"false", true}, {0, true}})
         EXPECT_EQ(VideoEditDraft::from({{"preserveAudio", stored}}).preserveAudio, keeps) << stored.dump();
 
-    const VideoEditDraft draft = VideoEditDraft::from(
-        {{"prompt", 3}, {"sourceFile", "take-1.mp4"}, {"captions", Json::array({{{"text", "hi"}}, "x"})}, {"other", 1}});
+    const VideoEditDraft draft = VideoEditDraft::from({{"prompt", 3},
+                                                       {"sourceFile", "take-1.mp4"},
+                                                       {"captions", Json::array({{{"text", "hi"}}, "x"})},
+                                                       {"other", 1}});
     EXPECT_EQ(draft.prompt, "");
     EXPECT_EQ(draft.captions, Json::array({{{"text", "hi"}}}));
     const Json written = draft.mergedInto({{"other", 1}, {"seconds", 9}});
@@ -58,7 +61,8 @@ TEST(VideoEditJob, HonoursOnlyTheOwnersPendingRequest) {
         {{{"videoEditPending", {{"owner", "someone"}, {"requestId", "r1"}}}, {"videoEditLastJob", done}}, {}},
         {{{"videoEditPending", {{"owner", "me"}, {"requestId", ""}}}, {"videoEditLastJob", done}}, {}},
         {{{"videoEditPending", {{"owner", "me"}, {"requestId", "r1"}, {"job", done}}}}, done},
-        {{{"videoEditPending", {{"owner", "me"}, {"requestId", "r1"}, {"job", other}}}, {"videoEditLastJob", done}},
+        {{{"videoEditPending", {{"owner", "me"}, {"requestId", "r1"}, {"job", other}}},
+          {"videoEditLastJob", done}},
          done},
         {{{"videoEditPending", {{"owner", "me"}, {"requestId", "r3"}}}, {"videoEditLastJob", done}}, {}},
         {Json::object(), {}},
@@ -78,14 +82,16 @@ TEST_F(VideoRemakePlanTest, NamesTheTemplateStyleInItsOrder) {
     for (const auto& [key, value] : plan.items())
         keys.push_back(key);
     EXPECT_EQ(keys, (std::vector<std::string>{"videoRemake", "creationMode", "field", "seconds", "keywords",
-                                              "filmTemplate", "lookbookId", "lookbookTitle", "referenceVideoAsset"}));
+                                              "filmTemplate", "lookbookId", "lookbookTitle",
+                                              "referenceVideoAsset"}));
     EXPECT_EQ(plan["filmTemplate"], "fresh-pop");
     EXPECT_EQ(plan["lookbookId"], "templates.my-arrival");
     EXPECT_EQ(plan["creationMode"], "video-remake-v1");
     EXPECT_EQ(plan["seconds"], 12);
     EXPECT_EQ(plan["field"], "dance");
     EXPECT_EQ(plan["referenceVideoAsset"], arrival->preview(content).toStdString());
-    EXPECT_EQ(videoRemakePlan(*filmTemplateById("metal-icon"), content, "acting", 2)["filmTemplate"], "metal");
+    EXPECT_EQ(videoRemakePlan(*filmTemplateById("metal-icon"), content, "acting", 2)["filmTemplate"],
+              "metal");
     EXPECT_EQ(videoRemakePlan(*filmTemplateById("cover-star"), content, "acting", 2)["seconds"], 6);
     EXPECT_THROW(videoRemakePlan(externalFilmTemplates().first(), content, "acting", 8), ArgumentError);
 

@@ -15,15 +15,18 @@ QString TemplateFilmResultModel::heading() const {
 void TemplateFilmResultModel::start() {
     const QString asset = textAt(route_.job, "assetId");
     const auto cloud = context()->services().find<CloudApi>();
-    client_ = std::make_shared<BeautyApi>(cloud, cloud->uri("/"), [cloud] { return cloud->authorizationToken(); });
+    client_ =
+        std::make_shared<BeautyApi>(cloud, cloud->uri("/"), [cloud] { return cloud->authorizationToken(); });
     film_ = embed(BeautyAssetRoute{.api = client_,
                                    .assetId = asset,
                                    .video = true,
                                    .sameMember = [check = route_.sameMember]() -> std::optional<bool> {
                                        return check ? check() : false;
                                    }});
-    saveButton_ = embed(GlamSaveNowRoute{
-        .file = route_.file, .baseName = "Starvale-" + asset, .video = true, .buttonKey = "template-result-save"});
+    saveButton_ = embed(GlamSaveNowRoute{.file = route_.file,
+                                         .baseName = "Starvale-" + asset,
+                                         .video = true,
+                                         .buttonKey = "template-result-save"});
 }
 
 void TemplateFilmResultModel::stop() {

@@ -84,9 +84,8 @@ QVariantList TemplateH3Model::comingSoon() const {
     const auto& content = service<PublishedContent>();
     QVariantList cards;
     for (const FilmTemplate& film : externalFilmTemplates())
-        cards.push_back(QVariantMap{{"id", film.id()},
-                                    {"poster", film.originalPoster()},
-                                    {"title", film.title(content) + " ▶"}});
+        cards.push_back(QVariantMap{
+            {"id", film.id()}, {"poster", film.originalPoster()}, {"title", film.title(content) + " ▶"}});
     return cards;
 }
 
@@ -113,8 +112,8 @@ QVariantList TemplateH3Model::templates() const {
 }
 
 QVariantList TemplateH3Model::photos() const {
-    const auto entries = preferredStyleEntries(
-        idolStageEntries(service<PublishedContent>(), service<AssetIndex>()), store());
+    const auto entries =
+        preferredStyleEntries(idolStageEntries(service<PublishedContent>(), service<AssetIndex>()), store());
     QVariantList tiles;
     for (const IdolStageEntry& entry : entries.mid(0, stripLength))
         tiles.push_back(QVariantMap{{"image", entry.thumbnail.isEmpty() ? entry.image : entry.thumbnail},
@@ -184,13 +183,12 @@ int TemplateH3Model::bannerHeight(const QString& templateId, double width) const
         QFont font = QGuiApplication::font();
         font.setPixelSize(std::max(1, qRound(size * gate.textScale)));
         font.setWeight(static_cast<QFont::Weight>(weight));
-        return QFontMetricsF(font)
-            .boundingRect(QRectF(0, 0, block, 1e6), Qt::TextWordWrap, text)
-            .height();
+        return QFontMetricsF(font).boundingRect(QRectF(0, 0, block, 1e6), Qt::TextWordWrap, text).height();
     };
     const auto& content = service<PublishedContent>();
     double height = std::max(20.0, 1.5 * 14 * gate.textScale) + 10;
-    height += measure(film->title(content), 16, QFont::DemiBold) + measure(film->description(content), 11, 400);
+    height +=
+        measure(film->title(content), 16, QFont::DemiBold) + measure(film->description(content), 11, 400);
     height += 24;
     return std::max(qCeil(height), homeGateHeight(gate, width) + 32);
 }
@@ -210,8 +208,8 @@ void TemplateH3Model::pickStrip(int index) {
     const QVariantList strip = photos();
     if (locked() || index < 0 || index >= strip.size())
         return;
-    const auto entries = preferredStyleEntries(
-        idolStageEntries(service<PublishedContent>(), service<AssetIndex>()), store());
+    const auto entries =
+        preferredStyleEntries(idolStageEntries(service<PublishedContent>(), service<AssetIndex>()), store());
     photo_ = entries.at(index).image;
     approvedSource_.reset();
     consent_ = false;
@@ -306,7 +304,8 @@ Task<> TemplateH3Model::refresh() {
         adoptJob(answer);
         if (textAt(answer, "status") == "completed")
             co_await store().change([answer](Json& state) {
-                state[theaterHistoryKey] = withFinishedTemplateFilm(valueAt(state, theaterHistoryKey), answer);
+                state[theaterHistoryKey] =
+                    withFinishedTemplateFilm(valueAt(state, theaterHistoryKey), answer);
             });
     } catch (const std::exception& failure) {
         refreshing_ = false;
@@ -330,9 +329,11 @@ Task<> TemplateH3Model::choose(bool camera) {
     try {
         // This computer has no camera of its own to take a picture with.
         if (camera)
-            throw StateError(koEn("이 컴퓨터에서는 카메라 촬영을 사용할 수 없습니다. ‘사진 업로드’로 사진을 골라 주세요.",
-                                  "This computer has no camera to take a photo with. Use the photo upload instead."));
-        const auto picked = co_await pickImage(platform(), {.maxWidth = 1600, .maxHeight = 1600, .quality = 90});
+            throw StateError(
+                koEn("이 컴퓨터에서는 카메라 촬영을 사용할 수 없습니다. ‘사진 업로드’로 사진을 골라 주세요.",
+                     "This computer has no camera to take a photo with. Use the photo upload instead."));
+        const auto picked =
+            co_await pickImage(platform(), {.maxWidth = 1600, .maxHeight = 1600, .quality = 90});
         if (picked && isCurrent()) {
             const QByteArray bytes = co_await inBackground([path = *picked] { return readFile(path); });
             const auto mime = starringPhotoMime(bytes);
@@ -386,7 +387,8 @@ Task<> TemplateH3Model::create() {
                 throw FormatError("사진 형식 또는 6MB 제한을 확인해 주세요.");
             if (isCurrent()) {
                 // The same bytes as the photo, so the makeover page resumes what it began for them.
-                const QString file = store().pathFor("identity-template-original." + imageExtensionFor(*mime));
+                const QString file =
+                    store().pathFor("identity-template-original." + imageExtensionFor(*mime));
                 co_await inBackground([file, bytes] { writeFileAtomically(file, bytes); });
                 if (isCurrent())
                     sourceId = (co_await open(IdentityMakeoverRoute{.photo = file})).value_or(QString());
@@ -406,7 +408,8 @@ Task<> TemplateH3Model::create() {
             const auto send = [this, body]() -> Task<Json> {
                 return service<CloudApi>().call("POST", "/v1/template-films/jobs", body);
             };
-            const Json answer = co_await storeThenSend(sharedStore(), draftKey().toStdString(), draft().toJson(), send);
+            const Json answer =
+                co_await storeThenSend(sharedStore(), draftKey().toStdString(), draft().toJson(), send);
             if (isCurrent())
                 adoptJob(answer);
         }
@@ -437,17 +440,19 @@ Task<> TemplateH3Model::result(Json job) {
     if (!valueAt(job, "assetId").is_string() || !isCurrent())
         co_return;
     const auto weak = std::weak_ptr(std::static_pointer_cast<TemplateH3Model>(shared_from_this()));
-    co_await open(TemplateFilmResultRoute{
-        .job = job,
-        .file = [weak, job]() -> Task<std::optional<QString>> {
-            if (const auto self = weak.lock())
-                return self->resultFile(job);
-            return []() -> Task<std::optional<QString>> { co_return std::nullopt; }();
-        },
-        .sameMember = [weak] {
-            const auto self = weak.lock();
-            return self && self->isCurrent();
-        }});
+    co_await open(TemplateFilmResultRoute{.job = job,
+                                          .file = [weak, job]() -> Task<std::optional<QString>> {
+                                              if (const auto self = weak.lock())
+                                                  return self->resultFile(job);
+                                              return []() -> Task<std::optional<QString>> {
+                                                  co_return std::nullopt;
+                                              }();
+                                          },
+                                          .sameMember =
+                                              [weak] {
+                                                  const auto self = weak.lock();
+                                                  return self && self->isCurrent();
+                                              }});
 }
 
 Task<std::optional<QString>> TemplateH3Model::resultFile(Json job) {
@@ -463,8 +468,8 @@ Task<> TemplateH3Model::download(QString assetId, QString file) {
     if (QFileInfo(file).size() > 0)
         co_return;
     const auto cloud = context()->services().find<CloudApi>();
-    const auto client = std::make_shared<BeautyApi>(cloud, cloud->uri("/"),
-                                                    [cloud] { return cloud->authorizationToken(); });
+    const auto client =
+        std::make_shared<BeautyApi>(cloud, cloud->uri("/"), [cloud] { return cloud->authorizationToken(); });
     try {
         co_await client->download(assetId, file);
     } catch (...) {

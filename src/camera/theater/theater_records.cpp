@@ -27,7 +27,8 @@ std::optional<TheaterDraft> TheaterDraft::resumable(const Json& stored) {
     draft.photo = optionalText(valueAt(stored, "photo"));
     draft.templateId = textAt(stored, "template");
     draft.seconds = static_cast<int>(integerAt(stored, "seconds").value_or(10));
-    draft.caption = valueAt(stored, "caption").is_string() ? textAt(stored, "caption") : theaterDefaultCaption;
+    draft.caption =
+        valueAt(stored, "caption").is_string() ? textAt(stored, "caption") : theaterDefaultCaption;
     return draft;
 }
 

@@ -44,8 +44,8 @@ std::optional<Json> restoreVideoEditJob(const Json& state, const QString& owner)
     if (!pending.is_object())
         return last.is_object() ? std::optional<Json>(last) : std::nullopt;
     const Json& requestId = valueAt(pending, "requestId");
-    if (textAt(pending, "owner") != owner || !valueAt(pending, "owner").is_string() || !requestId.is_string() ||
-        requestId.get<std::string>().empty())
+    if (textAt(pending, "owner") != owner || !valueAt(pending, "owner").is_string() ||
+        !requestId.is_string() || requestId.get<std::string>().empty())
         return std::nullopt;
     const Json& job = valueAt(pending, "job");
     if (job.is_object() && valueAt(job, "requestId") == requestId)

@@ -54,13 +54,14 @@ void VideoEditModel::start() {
     pageOwner_ = memberId();
     job_ = restoreVideoEditJob(*state, pageOwner_);
     const Json& pending = valueAt(*state, "videoEditPending");
-    if (pending.is_object() && valueAt(pending, "owner").is_string() && textAt(pending, "owner") == pageOwner_ &&
-        valueAt(pending, "requestId").is_string())
+    if (pending.is_object() && valueAt(pending, "owner").is_string() &&
+        textAt(pending, "owner") == pageOwner_ && valueAt(pending, "requestId").is_string())
         requestId_ = textAt(pending, "requestId");
     // The opener's clip counts only when it lies in the account's own folder.
     if (!route_.sourcePath.isEmpty() && !requestId_) {
         const QFileInfo given(route_.sourcePath);
-        if (QDir::cleanPath(given.absolutePath()) == QDir::cleanPath(QFileInfo(store().pathFor("x")).absolutePath()))
+        if (QDir::cleanPath(given.absolutePath()) ==
+            QDir::cleanPath(QFileInfo(store().pathFor("x")).absolutePath()))
             draft_.sourceFile = given.fileName();
     }
     if (hasSource())
@@ -184,7 +185,8 @@ Task<> VideoEditModel::loadPlayer() {
             co_return;
         const double duration = player->durationMs() / 1000.0;
         if (duration < 4 || duration > 65)
-            throw ClipRefusal(koEn("4~65초 영상을 선택해 주세요.", "Choose a video between 4 and 65 seconds."));
+            throw ClipRefusal(
+                koEn("4~65초 영상을 선택해 주세요.", "Choose a video between 4 and 65 seconds."));
         duration_ = duration;
         draft_.seconds = std::clamp(draft_.seconds, 4, longestEditWindow(duration));
         draft_.startSeconds = std::clamp(draft_.startSeconds, 0.0, std::max(0.0, duration - draft_.seconds));
@@ -216,10 +218,12 @@ Task<> VideoEditModel::chooseVideo() {
         const auto picked = co_await pickVideo(platform());
         if (picked && !isClosed()) {
             if (!isOwnClipName(*picked) || QFileInfo(*picked).size() > ownClipLimit)
-                throw ClipRefusal(koEn("12MB 이하 MP4·MOV 영상을 선택해 주세요.", "Choose an MP4 or MOV video up to 12 MB."));
+                throw ClipRefusal(koEn("12MB 이하 MP4·MOV 영상을 선택해 주세요.",
+                                       "Choose an MP4 or MOV video up to 12 MB."));
             const double duration = co_await probeClipSeconds(*this, *picked);
             if (duration < 4 || duration > 65)
-                throw ClipRefusal(koEn("4~65초 영상을 선택해 주세요.", "Choose a video between 4 and 65 seconds."));
+                throw ClipRefusal(
+                    koEn("4~65초 영상을 선택해 주세요.", "Choose a video between 4 and 65 seconds."));
             const Json take = co_await store().importTake(
                 *picked, {{"kind", "imported"}, {"engine", "original-video"}, {"videoEditSource", true}});
             if (!isClosed()) {
@@ -248,8 +252,9 @@ Task<> VideoEditModel::saveDraft(bool showMessage) {
     if (!sameOwner())
         co_return;
     const VideoEditDraft draft = draft_;
-    co_await store().change(
-        [draft](Json& state) { state[videoEditDraftKey] = draft.mergedInto(valueAt(state, videoEditDraftKey)); });
+    co_await store().change([draft](Json& state) {
+        state[videoEditDraftKey] = draft.mergedInto(valueAt(state, videoEditDraftKey));
+    });
     if (sameOwner() && showMessage) {
         message_ = koEn("편집 초안을 저장했습니다.", "Editing draft saved.");
         emit changed();
@@ -288,17 +293,19 @@ Task<> VideoEditModel::saveResult() {
             downloaded = true;
             co_await service<CloudApi>().download(id, download);
             if (sameOwner()) {
-                const Json take = co_await store().importTake(download, {{"kind", "cloud"},
-                                                                         {"engine", "archived-video-edit"},
-                                                                         {"cloudJobId", valueAt(job, "id")},
-                                                                         {"videoEdit", valueAt(job, "videoEdit")},
-                                                                         {"sourceFile", valueAt(job, "localSourceFile")},
-                                                                         {"sourceHash", valueAt(job, "sourceHash")}});
+                const Json take =
+                    co_await store().importTake(download, {{"kind", "cloud"},
+                                                           {"engine", "archived-video-edit"},
+                                                           {"cloudJobId", valueAt(job, "id")},
+                                                           {"videoEdit", valueAt(job, "videoEdit")},
+                                                           {"sourceFile", valueAt(job, "localSourceFile")},
+                                                           {"sourceHash", valueAt(job, "sourceHash")}});
                 film = store().pathFor(textAt(take, "file"));
             }
         }
         if (!film.isEmpty() && !isClosed())
-            co_await open(VideoPageRoute{.file = film, .title = "MY EDIT", .exportable = true, .finished = false});
+            co_await open(
+                VideoPageRoute{.file = film, .title = "MY EDIT", .exportable = true, .finished = false});
     } catch (const std::exception& failure) {
         if (!isClosed()) {
             message_ = messageOf(failure);

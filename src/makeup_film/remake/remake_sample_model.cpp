@@ -63,8 +63,8 @@ Task<> RemakeSampleModel::load() {
             co_return;
         }
     }
-    const auto player = source.startsWith("https://") ? corvelVideoController(*this, source)
-                                                      : contentVideo(*this, source);
+    const auto player =
+        source.startsWith("https://") ? corvelVideoController(*this, source) : contentVideo(*this, source);
     try {
         const bool opened = co_await video_.open(player);
         if (!opened || isClosed())

@@ -20,7 +20,8 @@ std::optional<QString> remakeStyleOf(const QString& templateId) {
 
 } // namespace
 
-Json videoRemakePlan(const FilmTemplate& film, const PublishedContent& content, const QString& field, int seconds) {
+Json videoRemakePlan(const FilmTemplate& film, const PublishedContent& content, const QString& field,
+                     int seconds) {
     const auto style = remakeStyleOf(film.id());
     if (!style)
         throw ArgumentError("template: " + film.id());

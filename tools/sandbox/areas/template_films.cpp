@@ -13,7 +13,8 @@ const std::map<std::string, std::string> titles = {
 /// `world.section("template-films")` may say {"allowed": false, "maxSeconds": 10, "message": "…"}.
 Response catalog(World& world, const Request&) {
     const Json& settings = world.section("template-films");
-    Json answer = {{"allowed", settings.value("allowed", true)}, {"maxSeconds", settings.value("maxSeconds", 15)}};
+    Json answer = {{"allowed", settings.value("allowed", true)},
+                   {"maxSeconds", settings.value("maxSeconds", 15)}};
     if (settings.contains("message"))
         answer["message"] = settings["message"];
     return Response::json(answer);

@@ -26,8 +26,8 @@ const Sample theaterFilm("theater-film", [](RunningApp& app) {
 
 const Sample clipEditor("video-edit", [](RunningApp& app) {
     app.signIn();
-    const QString clip =
-        test::writeColorClip(app.machine.path("clip.mp4"), {"red", "green", "blue", "yellow", "magenta", "cyan"}, 5);
+    const QString clip = test::writeColorClip(app.machine.path("clip.mp4"),
+                                              {"red", "green", "blue", "yellow", "magenta", "cyan"}, 5);
     app.machine.dialogs->filesToChoose << QStringList{clip};
     app.navigator().open(VideoEditRoute{});
     app.settle(600);
