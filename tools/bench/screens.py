@@ -19,7 +19,7 @@ PAGES = {
     "Photo montage": (["home.gate.guide", "guidebook-step-debut", "debut-tool-montage"], "photo-studio"),
     "Coaching": (["home.gate.casting"], "taste-survey-hub"),
     "Open studio": (["home.gate.idol", "pc-tab-18", "pc-part-primary"], "public-studio"),
-    "Template films": (["home.gate.idol", "pc-tab-2", "debut-template-0"], "template-h3"),
+    "Template films": (["home.gate.guide", "guidebook-step-debut", "debut-template-0"], "template-h3"),
     "Clip editor": (["home.gate.idol", "pc-tab-14", "pc-part-primary"], "video-edit"),
 }
 
