@@ -195,6 +195,7 @@ Task<> VideoEditModel::loadPlayer() {
         connect(player.get(), &VideoPlayer::changed, this, &VideoEditModel::positionChanged);
         player->seekMs(static_cast<int>(std::lround(draft_.startSeconds * 1000)));
         emit changed();
+        emit positionChanged();
     } catch (const std::exception& failure) {
         if (load == loads_)
             video_.release();
