@@ -10,6 +10,8 @@
 #include "camera/pickers/public_studio_picker_model.h"
 #include "camera/public_studio/public_studio_model.h"
 #include "camera/sofa/sofa_studio_model.h"
+#include "camera/theater/template_film_result_model.h"
+#include "camera/theater/template_h3_model.h"
 #include "ui/navigation/route_table.h"
 
 namespace sv {
@@ -25,6 +27,8 @@ void registerCameraRoutes(RouteTable& routes) {
     routes.embedded<PublicStudioPickerRoute, PublicStudioPickerModel>("Camera.PublicStudioCameraPicker");
     routes.embedded<OrbitCameraPickerRoute, OrbitCameraPickerModel>("Camera.OrbitCameraPicker");
     routes.dialog<CameraZoomRoute, CameraZoomModel>("Camera.CameraZoomDialog");
+    routes.page<TemplateH3Route, TemplateH3Model>("Camera.TemplateH3Page");
+    routes.page<TemplateFilmResultRoute, TemplateFilmResultModel>("Camera.TemplateFilmResultPage");
 }
 
 } // namespace sv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/async/task.h"
 #include "base/json.h"
 
 #include <functional>
@@ -78,6 +79,36 @@ struct VideoRemakeRoute {
     /// The path of the video.
     QString source;
     QString field;
+};
+
+/// The theater's page of one finished template film: the film, and saving it.
+struct TemplateFilmResultRoute {
+    static constexpr auto name = "template-film-result";
+
+    /// The service's job answer, with its "assetId", "title" and "seconds".
+    Json job;
+    /// Gives the film's local file, downloading it when needed.
+    std::function<Task<std::optional<QString>>()> file;
+    /// Whether the member who opened the theater is still the one signed in.
+    std::function<bool()> sameMember;
+};
+
+/// The muted sample film of one film template.
+struct RemakeSampleRoute {
+    static constexpr auto name = "remake-sample";
+
+    QString templateId;
+};
+
+/// The clip editor: an editing draft of a window of the member's own clip.
+struct VideoEditRoute {
+    static constexpr auto name = "video-edit";
+
+    /// The full path of a clip to edit; used only when it lies in the account's folder.
+    QString sourcePath = {};
+    /// The member's concept references, each with the texts "id" and "imageRef"; they add the film
+    /// studio's camera section.
+    Json references = Json::array();
 };
 
 } // namespace sv

@@ -141,6 +141,14 @@ const Screen screens[] = {
          app.item("corvel-video-open");
      }},
     {"PublicStudio", asMember<PublicStudioRoute>},
+    {"TemplateFilms", asMember<TemplateH3Route>},
+    {"ClipEditor", asMember<VideoEditRoute>},
+    {"VideoRemake",
+     [](RunningApp& app) {
+         app.signIn();
+         app.navigator().open(VideoRemakeRoute{.field = "acting"});
+     }},
+    {"RemakeSample", [](RunningApp& app) { app.navigator().open(RemakeSampleRoute{"my-arrival"}); }},
     {"Makeover",
      [](RunningApp& app) {
          app.signIn();

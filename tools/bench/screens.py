@@ -25,6 +25,8 @@ PAGES = {
     "Idol concept": (["home.gate.idol", "pc-part-primary"], "idol-concept"),
     "Concept makeup": (["home.gate.idol", "idol-step-makeup"], "concept-makeup-page"),
     "Lookbook gallery": (["home.gate.lookbook", "lookbook-archive"], "media-archive"),
+    "Template films": (["home.gate.guide", "guidebook-step-debut", "debut-template-0"], "template-h3"),
+    "Clip editor": (["home.gate.idol", "pc-tab-14", "pc-part-primary"], "video-edit"),
 }
 
 # The same for pages that only a member reaches, after a sign-in from the home view. The beauty landing has no

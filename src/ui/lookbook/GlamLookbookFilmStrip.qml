@@ -11,7 +11,19 @@ Item {
     implicitWidth: 480
     implicitHeight: tileWidth * 16 / 9
 
+    // A tile that the keyboard reaches scrolls into the strip's view.
+    readonly property Item focusedItem: Window.activeFocusItem
+    onFocusedItemChanged: {
+        for (let item = focusedItem; item; item = item.parent) {
+            if (item.parent === films.contentItem) {
+                films.positionViewAtIndex(item.index, ListView.Contain)
+                return
+            }
+        }
+    }
+
     ListView {
+        id: films
         objectName: "lookbook-films"
         anchors.fill: parent
         orientation: ListView.Horizontal

@@ -381,6 +381,34 @@ const std::vector<JobContract> contracts = {
      .fault = attention,
      .outcomes = {Offered},
      .results = 0},
+    // The theater's template film from an approved picture: its request id is kept before the create, so a
+    // lost answer is found by the next read; a refused create is unknown to the service, which leaves the
+    // way to another film.
+    {.name = "TheaterFilm_Finishes", .road = theaterFilmRoad, .outcomes = {Finished}, .uploads = 0},
+    {.name = "TheaterFilm_CreateAnswerDropped",
+     .road = theaterFilmRoad,
+     .fault = onStart({Fault::dropAnswer()}),
+     .outcomes = {Finished},
+     .uploads = 0},
+    {.name = "TheaterFilm_CreateAnswerDroppedThenRestart",
+     .road = theaterFilmRoad,
+     .fault = onStart({Fault::dropAnswer()}),
+     .steps = {Start, Restart, Look},
+     .outcomes = {Finished, Finished},
+     .uploads = 0},
+    {.name = "TheaterFilm_CreateRefused",
+     .road = theaterFilmRoad,
+     .fault = onStart({Fault::status(403)}),
+     .outcomes = {Offered},
+     .charges = 0,
+     .uploads = 0,
+     .results = 0},
+    {.name = "TheaterFilm_Failed",
+     .road = theaterFilmRoad,
+     .fault = attention,
+     .outcomes = {Offered},
+     .uploads = 0,
+     .results = 0},
 };
 
 struct JobContracts : Journey, testing::WithParamInterface<JobContract> {

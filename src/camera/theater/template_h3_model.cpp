@@ -1,0 +1,483 @@
+#include "camera/theater/template_h3_model.h"
+
+#include "base/async/background.h"
+#include "base/errors.h"
+#include "base/files.h"
+#include "base/media/image_type.h"
+#include "cloud/api/beauty_api.h"
+#include "cloud/api/cloud_api.h"
+#include "cloud/catalogs/stage_catalog.h"
+#include "cloud/catalogs/style_preferences.h"
+#include "cloud/content/asset_index.h"
+#include "cloud/content/published_content.h"
+#include "cloud/content/stage_source_loader.h"
+#include "cloud/jobs/failure_case.h"
+#include "cloud/jobs/store_then_send.h"
+#include "core/store/corvel_store.h"
+#include "creation/gate_title/gate_title.h"
+#include "film/templates/film_template.h"
+#include "platform/media_picker.h"
+#include "platform/platform.h"
+#include "routes/beauty_routes.h"
+#include "routes/saving_routes.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+
+namespace sv {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto pollEvery = 8s;
+constexpr int stripLength = 5;
+
+QString jobPath(const QString& requestId) {
+    return "/v1/template-films/jobs/" + requestId;
+}
+
+bool isStageReference(const QString& reference) {
+    return reference.startsWith("assets/") || reference.startsWith("https://");
+}
+
+/// The photo of a film must be a JPEG, PNG or WebP of at most 6 MiB, whatever its name says.
+std::optional<QString> starringPhotoMime(const QByteArray& bytes) {
+    const auto type = imageTypeOf(bytes);
+    if (!type || bytes.size() > theaterPhotoLimit)
+        return std::nullopt;
+    return mimeOf(*type);
+}
+
+} // namespace
+
+TemplateH3Model::TemplateH3Model(ScreenContext context, TemplateH3Route route)
+    : ScreenModel(std::move(context)), route_(std::move(route)) {}
+
+void TemplateH3Model::start() {
+    template_ = isMainFilmTemplate(route_.templateId) ? route_.templateId : mainFilmTemplates().first().id();
+    if (!route_.photo.isEmpty())
+        photo_ = route_.photo;
+    if (!route_.approvedSourceId.isEmpty())
+        approvedSource_ = route_.approvedSourceId;
+    if (const auto stored = TheaterDraft::resumable(valueAt(*store().data(), draftKey().toStdString()))) {
+        requestId_ = stored->requestId;
+        photo_ = stored->photo;
+        template_ = stored->templateId;
+        seconds_ = stored->seconds;
+        approvedSource_ = stored->approvedSource;
+        caption_ = stored->caption;
+    }
+    follow(service<PublishedContent>(), &PublishedContent::changed);
+    follow(store(), &CorvelStore::changed);
+    launch(load());
+    timer_ = clock().every(pollEvery, [this] {
+        if (isCurrent())
+            launch(refresh());
+    });
+}
+
+// ---- What the page shows ----
+
+QVariantList TemplateH3Model::comingSoon() const {
+    const auto& content = service<PublishedContent>();
+    QVariantList cards;
+    for (const FilmTemplate& film : externalFilmTemplates())
+        cards.push_back(QVariantMap{
+            {"id", film.id()}, {"poster", film.originalPoster()}, {"title", film.title(content) + " ▶"}});
+    return cards;
+}
+
+QVariantList TemplateH3Model::templates() const {
+    const auto& content = service<PublishedContent>();
+    QVariantList cards;
+    int position = 0;
+    for (const FilmTemplate& film : mainFilmTemplates()) {
+        const QString published = film.poster(content);
+        const QString poster = published.isEmpty() ? film.originalPoster() : published;
+        // The packaged posters are framed by hand; a published one shows from its top.
+        double alignY = -1;
+        if (poster == film.originalPoster())
+            alignY = film.id() == "metal-icon" ? -0.94 : film.id() == "my-arrival" ? -0.18 : 0.06;
+        cards.push_back(QVariantMap{{"id", film.id()},
+                                    {"number", QString("%1").arg(++position, 2, 10, QChar('0'))},
+                                    {"title", film.title(content)},
+                                    {"description", film.description(content)},
+                                    {"poster", poster},
+                                    {"alignY", alignY},
+                                    {"selected", film.id() == template_}});
+    }
+    return cards;
+}
+
+QVariantList TemplateH3Model::photos() const {
+    const auto entries =
+        preferredStyleEntries(idolStageEntries(service<PublishedContent>(), service<AssetIndex>()), store());
+    QVariantList tiles;
+    for (const IdolStageEntry& entry : entries.mid(0, stripLength))
+        tiles.push_back(QVariantMap{{"image", entry.thumbnail.isEmpty() ? entry.image : entry.thumbnail},
+                                    {"title", entry.title},
+                                    {"selected", photo_ == entry.image}});
+    return tiles;
+}
+
+QVariantList TemplateH3Model::history() const {
+    QVariantList rows;
+    for (const Json& film : shownTemplateFilms(valueAt(*store().data(), theaterHistoryKey)))
+        rows.push_back(textAt(film, "title", "템플릿 영상"));
+    return rows;
+}
+
+bool TemplateH3Model::photoIsStage() const {
+    return photo_ && isStageReference(*photo_);
+}
+
+void TemplateH3Model::setCaption(const QString& caption) {
+    if (locked() || caption == caption_)
+        return;
+    caption_ = caption.left(40);
+    emit changed();
+}
+
+int TemplateH3Model::maxSeconds() const {
+    return catalog_ ? static_cast<int>(integerAt(*catalog_, "maxSeconds").value_or(15)) : 15;
+}
+
+void TemplateH3Model::setConsent(bool consent) {
+    if (locked() || consent == consent_)
+        return;
+    consent_ = consent;
+    emit changed();
+}
+
+bool TemplateH3Model::active() const {
+    return requestId_ && !forgotten_ && !(job_ && isEndedTemplateFilm(*job_));
+}
+
+bool TemplateH3Model::canCreate() const {
+    return !busy_ && photo_ && consent_ && catalog_ && valueAt(*catalog_, "allowed") == Json(true);
+}
+
+QString TemplateH3Model::catalogMessage() const {
+    return catalog_ && valueAt(*catalog_, "message").is_string() ? textAt(*catalog_, "message") : QString();
+}
+
+QString TemplateH3Model::status() const {
+    if (!job_)
+        return {};
+    if (completed())
+        return "영상이 완성됐어요.";
+    if (valueAt(*job_, "message").is_string())
+        return textAt(*job_, "message");
+    return "영상 제작 상태: " + textAt(*job_, "status");
+}
+
+int TemplateH3Model::bannerHeight(const QString& templateId, double width) const {
+    const auto film = filmTemplateById(templateId);
+    if (!film)
+        return 0;
+    const GateContext gate = gateContextOf(*this);
+    const double block = std::max(1.0, (width - 26) * 0.43);
+    const auto measure = [&](const QString& text, int size, int weight) {
+        QFont font = QGuiApplication::font();
+        font.setPixelSize(std::max(1, qRound(size * gate.textScale)));
+        font.setWeight(static_cast<QFont::Weight>(weight));
+        return QFontMetricsF(font).boundingRect(QRectF(0, 0, block, 1e6), Qt::TextWordWrap, text).height();
+    };
+    const auto& content = service<PublishedContent>();
+    double height = std::max(20.0, 1.5 * 14 * gate.textScale) + 10;
+    height +=
+        measure(film->title(content), 16, QFont::DemiBold) + measure(film->description(content), 11, 400);
+    height += 24;
+    return std::max(qCeil(height), homeGateHeight(gate, width) + 32);
+}
+
+// ---- Controls ----
+
+void TemplateH3Model::chooseField() const {
+    if (route_.chooseField)
+        route_.chooseField("acting");
+}
+
+void TemplateH3Model::openSample(const QString& templateId) {
+    open(RemakeSampleRoute{templateId}, {.theme = theme()});
+}
+
+void TemplateH3Model::pickStrip(int index) {
+    const QVariantList strip = photos();
+    if (locked() || index < 0 || index >= strip.size())
+        return;
+    const auto entries =
+        preferredStyleEntries(idolStageEntries(service<PublishedContent>(), service<AssetIndex>()), store());
+    photo_ = entries.at(index).image;
+    approvedSource_.reset();
+    consent_ = false;
+    emit changed();
+    launch(save());
+}
+
+void TemplateH3Model::selectTemplate(const QString& id) {
+    if (locked() || !isMainFilmTemplate(id))
+        return;
+    template_ = id;
+    emit changed();
+}
+
+void TemplateH3Model::selectSeconds(int seconds) {
+    if (locked() || seconds > maxSeconds() || (seconds != 5 && seconds != 10 && seconds != 15))
+        return;
+    seconds_ = seconds;
+    emit changed();
+}
+
+void TemplateH3Model::watchHistory(int index) {
+    const QList<Json> films = shownTemplateFilms(valueAt(*store().data(), theaterHistoryKey));
+    if (index >= 0 && index < films.size())
+        launch(result(films.at(index)));
+}
+
+// ---- The job ----
+
+TheaterDraft TemplateH3Model::draft() const {
+    return {approvedSource_, requestId_, photo_, template_, seconds_, caption_};
+}
+
+Task<> TemplateH3Model::save() {
+    co_await store().set(draftKey().toStdString(), draft().toJson());
+}
+
+void TemplateH3Model::setError(const std::exception& failure) {
+    if (!isCurrent())
+        return;
+    error_ = messageOf(failure);
+    emit changed();
+}
+
+Task<> TemplateH3Model::load() {
+    if (!isMember()) {
+        error_ = "로그인 후 영상 제작권을 확인할 수 있습니다.";
+        emit changed();
+        co_return;
+    }
+    try {
+        const Json answer = co_await service<CloudApi>().call("GET", "/v1/template-films/catalog");
+        if (!isCurrent())
+            co_return;
+        catalog_ = answer;
+        emit changed();
+        co_await refresh();
+    } catch (const std::exception& failure) {
+        setError(failure);
+    }
+}
+
+void TemplateH3Model::adoptJob(Json job) {
+    job_ = std::move(job);
+    forgotten_ = false;
+    const QString asset = completed() ? textAt(*job_, "assetId") : QString();
+    if (asset != savedAsset_) {
+        // One save button a finished film: it keeps what it has saved of that film alone.
+        if (saveButton_)
+            unembed(saveButton_);
+        saveButton_ = nullptr;
+        savedAsset_ = asset;
+        if (!asset.isEmpty())
+            saveButton_ = embed(GlamSaveNowRoute{.file = [this, job = *job_] { return resultFile(job); },
+                                                 .baseName = "Starvale-" + asset,
+                                                 .video = true,
+                                                 .buttonKey = "template-save"});
+    }
+    emit changed();
+}
+
+Task<> TemplateH3Model::refresh() {
+    if (!isCurrent() || !requestId_ || refreshing_)
+        co_return;
+    refreshing_ = true;
+    const QString asked = *requestId_;
+    try {
+        const Json answer = co_await service<CloudApi>().call("GET", jobPath(asked));
+        refreshing_ = false;
+        if (!isCurrent() || requestId_ != asked)
+            co_return;
+        adoptJob(answer);
+        if (textAt(answer, "status") == "completed")
+            co_await store().change([answer](Json& state) {
+                state[theaterHistoryKey] =
+                    withFinishedTemplateFilm(valueAt(state, theaterHistoryKey), answer);
+            });
+    } catch (const std::exception& failure) {
+        refreshing_ = false;
+        // A service that does not know the request will not finish it: unless a create may still bring
+        // it, the member gets the way to another film. Every other failure keeps the request active.
+        if (isCurrent() && requestId_ == asked && !busy_ &&
+            classifyFailure(failure) == FailureCase::Unknown) {
+            forgotten_ = true;
+            emit changed();
+        }
+        setError(failure);
+    }
+}
+
+Task<> TemplateH3Model::choose(bool camera) {
+    if (busy_ || active())
+        co_return;
+    busy_ = true;
+    error_.clear();
+    emit changed();
+    try {
+        // This computer has no camera of its own to take a picture with.
+        if (camera)
+            throw StateError(
+                koEn("이 컴퓨터에서는 카메라 촬영을 사용할 수 없습니다. ‘사진 업로드’로 사진을 골라 주세요.",
+                     "This computer has no camera to take a photo with. Use the photo upload instead."));
+        const auto picked =
+            co_await pickImage(platform(), {.maxWidth = 1600, .maxHeight = 1600, .quality = 90});
+        if (picked && isCurrent()) {
+            const QByteArray bytes = co_await inBackground([path = *picked] { return readFile(path); });
+            const auto mime = starringPhotoMime(bytes);
+            if (!mime)
+                throw FormatError("6MB 이하 JPG·PNG·WebP 사진을 선택해 주세요.");
+            const QString file =
+                store().pathFor("template-photo-" + CloudApi::requestId() + "." + imageExtensionFor(*mime));
+            co_await inBackground([file, bytes] { writeFileAtomically(file, bytes); });
+            if (isCurrent()) {
+                photo_ = file;
+                approvedSource_.reset();
+                consent_ = false;
+                emit changed();
+                co_await save();
+                if (isCurrent())
+                    co_await open(IdentityMakeoverRoute{.photo = file});
+            }
+        }
+    } catch (const std::exception& failure) {
+        setError(failure);
+    }
+    if (!isClosed()) {
+        busy_ = false;
+        emit changed();
+    }
+}
+
+Task<QByteArray> TemplateH3Model::photoBytes(QString reference) {
+    if (isStageReference(reference))
+        co_return (co_await service<IdolStageSourceLoader>().load(reference))->bytes;
+    co_return co_await inBackground([reference] { return readFile(reference, theaterPhotoLimit + 1); });
+}
+
+Task<> TemplateH3Model::create() {
+    if (!isCurrent() || busy_ || active() || !photo_ || !consent_)
+        co_return;
+    busy_ = true;
+    error_.clear();
+    emit changed();
+    try {
+        std::optional<QString> sourceId = approvedSource_;
+        if (!sourceId) {
+            QByteArray bytes;
+            try {
+                bytes = co_await photoBytes(*photo_);
+            } catch (const FileError&) {
+                bytes.clear();
+            }
+            const auto mime = starringPhotoMime(bytes);
+            if (!mime)
+                throw FormatError("사진 형식 또는 6MB 제한을 확인해 주세요.");
+            if (isCurrent()) {
+                // The same bytes as the photo, so the makeover page resumes what it began for them.
+                const QString file =
+                    store().pathFor("identity-template-original." + imageExtensionFor(*mime));
+                co_await inBackground([file, bytes] { writeFileAtomically(file, bytes); });
+                if (isCurrent())
+                    sourceId = (co_await open(IdentityMakeoverRoute{.photo = file})).value_or(QString());
+            }
+        }
+        if (isCurrent() && sourceId && !sourceId->isEmpty()) {
+            requestId_ = CloudApi::requestId();
+            forgotten_ = false;
+            job_.reset();
+            emit changed();
+            const Json body = {{"requestId", requestId_->toStdString()},
+                               {"template", template_.toStdString()},
+                               {"seconds", seconds_},
+                               {"caption", caption_.trimmed().toStdString()},
+                               {"consent", true},
+                               {"sourceId", sourceId->toStdString()}};
+            const auto send = [this, body]() -> Task<Json> {
+                return service<CloudApi>().call("POST", "/v1/template-films/jobs", body);
+            };
+            const Json answer =
+                co_await storeThenSend(sharedStore(), draftKey().toStdString(), draft().toJson(), send);
+            if (isCurrent())
+                adoptJob(answer);
+        }
+    } catch (const std::exception& failure) {
+        setError(failure);
+    }
+    if (!isClosed()) {
+        busy_ = false;
+        emit changed();
+    }
+}
+
+Task<> TemplateH3Model::reset() {
+    if (!requestId_ || active())
+        co_return;
+    requestId_.reset();
+    forgotten_ = false;
+    adoptJob(Json());
+    job_.reset();
+    consent_ = false;
+    error_.clear();
+    emit changed();
+    co_await save();
+    co_await load();
+}
+
+Task<> TemplateH3Model::result(Json job) {
+    if (!valueAt(job, "assetId").is_string() || !isCurrent())
+        co_return;
+    const auto weak = std::weak_ptr(std::static_pointer_cast<TemplateH3Model>(shared_from_this()));
+    co_await open(TemplateFilmResultRoute{.job = job,
+                                          .file = [weak, job]() -> Task<std::optional<QString>> {
+                                              if (const auto self = weak.lock())
+                                                  return self->resultFile(job);
+                                              return []() -> Task<std::optional<QString>> {
+                                                  co_return std::nullopt;
+                                              }();
+                                          },
+                                          .sameMember =
+                                              [weak] {
+                                                  const auto self = weak.lock();
+                                                  return self && self->isCurrent();
+                                              }});
+}
+
+Task<std::optional<QString>> TemplateH3Model::resultFile(Json job) {
+    if (!valueAt(job, "assetId").is_string() || !isCurrent())
+        co_return std::nullopt;
+    const QString asset = textAt(job, "assetId");
+    const QString file = QDir::temp().filePath(templateFilmFileName(asset));
+    co_await downloads_.run(file, [this, asset, file] { return download(asset, file); });
+    co_return file;
+}
+
+Task<> TemplateH3Model::download(QString assetId, QString file) {
+    if (QFileInfo(file).size() > 0)
+        co_return;
+    const auto cloud = context()->services().find<CloudApi>();
+    const auto client =
+        std::make_shared<BeautyApi>(cloud, cloud->uri("/"), [cloud] { return cloud->authorizationToken(); });
+    try {
+        co_await client->download(assetId, file);
+    } catch (...) {
+        client->close();
+        removeFile(file);
+        throw;
+    }
+    client->close();
+}
+
+} // namespace sv

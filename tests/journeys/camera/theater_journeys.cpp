@@ -1,0 +1,173 @@
+#include "base/files.h"
+#include "routes/beauty_routes.h"
+#include "routes/studio_routes.h"
+#include "sandbox/media/picture.h"
+#include "support/journey/journey.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace sv::test {
+namespace {
+
+using sandbox::Fault;
+constexpr auto jobsPath = "/v1/template-films/jobs";
+
+struct TheaterJourney : Journey {
+    TheaterJourney() { signIn(); }
+
+    QString writePhoto(const QString& name = "me.png") {
+        writeFileAtomically(machine.path(name), photo);
+        return machine.path(name);
+    }
+    /// Drives the makeover page that the theater opened until the member approves its result.
+    void approveMakeover() {
+        ASSERT_TRUE(waitUntil([this] { return shows("makeover-approve") || shows("makeover-start"); }));
+        if (!shows("makeover-approve")) {
+            press("makeover-consent");
+            press("makeover-start");
+        }
+        ASSERT_TRUE(advanceUntil([this] { return shows("makeover-approve"); }));
+        press("makeover-approve");
+        ASSERT_TRUE(waitUntil([this] { return shows("template-h3"); }));
+    }
+    /// An image that the service approved as the member's own, as the selected-result actions hand it on.
+    QString approvedAsset() {
+        auto approved = navigator().open(IdentityMakeoverRoute{writePhoto("approved.png")});
+        press("makeover-consent");
+        press("makeover-start");
+        EXPECT_TRUE(advanceUntil([this] { return shows("makeover-approve"); }));
+        press("makeover-approve");
+        const QString asset = await(std::move(approved)).value_or(QString());
+        EXPECT_TRUE(waitUntil([this] { return !shows("makeover-approve"); }));
+        return asset;
+    }
+    void openTheater(TemplateH3Route route = {}) {
+        navigator().open(std::move(route));
+        ASSERT_TRUE(waitUntil([this] { return shows("template-generate") || shows("template-check"); }));
+        settle();
+    }
+    bool finishes() {
+        return advanceUntil([this] { return shows("template-watch"); }, 2s);
+    }
+    Json history() const { return store().value("templateH3HistoryV1"); }
+    size_t posts() { return sandbox.requests("POST", jobsPath).size(); }
+
+    const QByteArray photo = QByteArray::fromStdString(sandbox::samplePicture({240, 320}));
+};
+
+TEST_F(TheaterJourney, AnUploadedPhotoStarsInAFilmThatJoinsTheHistoryAndIsSaved) {
+    openTheater();
+    EXPECT_FALSE(item("template-generate")->isEnabled());
+    press("template-camera");
+    EXPECT_TRUE(waitUntil([this] { return !item("template-error")->property("text").toString().isEmpty(); }));
+    EXPECT_TRUE(item("template-upload")->isEnabled());
+
+    machine.dialogs->filesToChoose << QStringList{writePhoto()};
+    press("template-upload");
+    approveMakeover();
+    const QString kept = textAt(store().value("templateH3DraftV1"), "photo");
+    EXPECT_TRUE(QFileInfo(kept).fileName().startsWith("template-photo-")) << kept.toStdString();
+    EXPECT_EQ(readFile(kept), photo);
+
+    press("template-choice-my-arrival");
+    type("template-caption", "  STAR ME  ");
+    press("template-seconds-5");
+    press("template-consent");
+    sandbox.inject(jobsPath, Fault::hold());
+    press("template-generate");
+    approveMakeover();
+    ASSERT_EVENTUALLY(sandbox.waiting() == 1);
+    // The request id is on disk before the request leaves.
+    const Json draft = store().value("templateH3DraftV1");
+    EXPECT_EQ(textAt(draft, "caption"), "  STAR ME  ");
+    EXPECT_EQ(textAt(draft, "template"), "my-arrival");
+    EXPECT_EQ(draft["seconds"], 5);
+    EXPECT_FALSE(textAt(draft, "requestId").isEmpty());
+    sandbox.release();
+
+    ASSERT_TRUE(finishes());
+    EXPECT_EQ(item("template-status")->property("text").toString(), "영상이 완성됐어요.");
+    const auto sent = sandbox.requests("POST", jobsPath);
+    ASSERT_EQ(sent.size(), 1u);
+    const Json body = *parseJson(QByteArray::fromStdString(sent[0].body));
+    EXPECT_EQ(body["caption"], "STAR ME");
+    EXPECT_EQ(body["requestId"], draft["requestId"]);
+    EXPECT_TRUE(shows("template-another"));
+    EXPECT_FALSE(shows("template-generate"));
+
+    // Read again and again, it is listed once.
+    ASSERT_EVENTUALLY(history().size() == 1u);
+    advance(20s);
+    settle();
+    ASSERT_EQ(history().size(), 1u);
+    EXPECT_TRUE(shows("template-history-0"));
+
+    const QString folder = machine.path("saved");
+    QDir().mkpath(folder);
+    machine.dialogs->saveFolder = folder;
+    press("template-save");
+    const QString asset = textAt(history()[0], "assetId");
+    const QString saved = folder + "/Starvale-" + asset + ".mp4";
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo(saved).size() > 0; }));
+    const std::string member = sandbox.seededMember().uid;
+    const QByteArray served = sandbox.with([&](sandbox::World& world) {
+        return QByteArray::fromStdString(world.assets.bytes(member, asset.toStdString()));
+    });
+    EXPECT_EQ(readFile(saved), served);
+    EXPECT_EQ(sandbox.charges().size(), 2u); // The makeover and the film.
+
+    press("template-another");
+    ASSERT_TRUE(waitUntil([this] { return shows("template-generate"); }));
+    ASSERT_EVENTUALLY(store().value("templateH3DraftV1")["requestId"] == nullptr);
+}
+
+TEST_F(TheaterJourney, AnApprovedResultSkipsTheUploadKeepsItsOwnDraftAndResumesAfterARestart) {
+    const QString asset = approvedAsset();
+    ASSERT_FALSE(asset.isEmpty());
+    const size_t uploads = sandbox.requests("POST", "/v1/beauty/assets").size();
+    const QString photoFile = machine.path("approved.png");
+    openTheater({.photo = photoFile, .approvedSourceId = asset});
+    press("template-consent");
+    press("template-generate");
+    ASSERT_TRUE(waitUntil([this] { return shows("template-check"); }));
+    EXPECT_FALSE(shows("makeover-approve"));
+    const std::string key = "templateH3Result:" + asset.toStdString();
+    ASSERT_EVENTUALLY(!textAt(store().value(key), "requestId").isEmpty());
+    EXPECT_EQ(store().value("templateH3DraftV1"), Json());
+
+    restart();
+    openTheater({.photo = photoFile, .approvedSourceId = asset});
+    EXPECT_TRUE(shows("template-check"));
+    EXPECT_FALSE(item("template-upload")->isEnabled());
+    ASSERT_TRUE(finishes());
+    EXPECT_EQ(posts(), 1u);
+    EXPECT_EQ(sandbox.requests("POST", "/v1/beauty/assets").size(), uploads);
+    EXPECT_EQ(sandbox.charges().size(), 2u);
+    ASSERT_EVENTUALLY(history().size() == 1u);
+}
+
+TEST_F(TheaterJourney, ARefusedCreateLeavesTheWayOutOnceTheServiceDoesNotKnowTheJob) {
+    const QString asset = approvedAsset();
+    openTheater({.photo = machine.path("approved.png"), .approvedSourceId = asset});
+    press("template-consent");
+    sandbox.inject(jobsPath, Fault::status(403));
+    sandbox.inject(std::string(jobsPath) + "/*", Fault::status(503));
+    press("template-generate");
+    ASSERT_TRUE(waitUntil([this] { return !item("template-error")->property("text").toString().isEmpty(); }));
+    // A service in trouble keeps the request: it may yet answer with the job.
+    advance(8s);
+    settle();
+    EXPECT_TRUE(shows("template-check"));
+    EXPECT_FALSE(shows("template-another"));
+    // Unknown to the service, it stops counting as running.
+    ASSERT_TRUE(advanceUntil([this] { return shows("template-another"); }, 4s));
+    EXPECT_TRUE(item("template-consent")->isEnabled());
+    press("template-another");
+    ASSERT_TRUE(waitUntil([this] { return shows("template-generate"); }));
+    ASSERT_EVENTUALLY(store().value("templateH3Result:" + asset.toStdString())["requestId"] == nullptr);
+    EXPECT_EQ(sandbox.charges().size(), 1u); // The makeover alone.
+}
+
+} // namespace
+} // namespace sv::test

@@ -1,0 +1,52 @@
+#include "routes/studio_routes.h"
+#include "shot/sample.h"
+#include "support/basics/test_clips.h"
+
+namespace sv::shot {
+namespace {
+
+using test::RunningApp;
+
+const Sample theater("theater", [](RunningApp& app) {
+    app.signIn();
+    app.navigator().open(TemplateH3Route{.chooseField = [](const QString&) {}});
+    app.settle(1500);
+});
+
+/// Scrolled down to the member's own film, with a catalogue image chosen and consent given.
+const Sample theaterFilm("theater-film", [](RunningApp& app) {
+    app.signIn();
+    app.navigator().open(TemplateH3Route{});
+    app.settle(800);
+    app.press("template-photo-1");
+    app.press("template-consent");
+    app.reach(app.item("template-generate"));
+    app.settle(1200);
+});
+
+const Sample clipEditor("video-edit", [](RunningApp& app) {
+    app.signIn();
+    const QString clip = test::writeColorClip(app.machine.path("clip.mp4"),
+                                              {"red", "green", "blue", "yellow", "magenta", "cyan"}, 5);
+    app.machine.dialogs->filesToChoose << QStringList{clip};
+    app.navigator().open(VideoEditRoute{});
+    app.settle(600);
+    app.press("video-edit-select");
+    app.settle(2500);
+});
+
+const Sample remake("video-remake", [](RunningApp& app) {
+    app.signIn();
+    const QString clip = test::writeColorClip(app.machine.path("take.mp4"), {"blue", "magenta"}, 3);
+    app.navigator().open(VideoRemakeRoute{.source = clip, .field = "acting"});
+    app.settle(1500);
+});
+
+const Sample remakeSample("remake-sample", [](RunningApp& app) {
+    app.signIn();
+    app.navigator().open(RemakeSampleRoute{"cover-star"});
+    app.settle(2000);
+});
+
+} // namespace
+} // namespace sv::shot
