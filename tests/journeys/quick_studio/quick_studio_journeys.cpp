@@ -1,6 +1,8 @@
 #include "base/files.h"
 #include "quick_studio/engine/quick_project.h"
 #include "quick_studio/studio/quick_studio_model.h"
+#include "routes/creation_routes.h"
+#include "routes/film_routes.h"
 #include "routes/studio_routes.h"
 #include "sandbox/media/picture.h"
 #include "sandbox/world/projects.h"
@@ -83,6 +85,44 @@ TEST_F(QuickStudioJourney, APhotoBecomesABriefAProjectAndASavedResult) {
     EXPECT_EQ(store().value("beautySavedResultsR44").size(), 1u);
     EXPECT_EQ(textAt(studio().saved(), "id"), projectId());
     EXPECT_FALSE(studio().saved().contains("pendingCreate"));
+}
+
+// The first result leads to a film of a main template, or back to the wizard's draft at its taste stage.
+TEST_F(QuickStudioJourney, AFirstResultBecomesATemplateFilmOrGoesBackToTheWizard) {
+    const std::string uid = sandbox.seededMember().uid;
+    await(store().set("creationFlowDrafts",
+                      {{"other", {{"draftId", "elsewhere"}, {"ownerUid", uid}, {"stage", "result"}}},
+                       {"stranger", {{"ownerUid", "someone-else"}, {"stage", "result"}}},
+                       {"mine",
+                        {{"ownerUid", uid}, {"entryPoint", "coach"}, {"entryCoach", "coach_c01"},
+                         {"stage", "result"}}}}));
+    create();
+    ASSERT_TRUE(reviewShows());
+    const QString project = projectId();
+    const QString asset = textAt(quick::operationsOf(studio().snapshot()).back(), "assetId");
+
+    press("quick-first-result");
+    press("first-image-video");
+    EXPECT_FALSE(item("quick-result-film-makeup")->isEnabled());
+    press("quick-result-film-my-arrival");
+    ASSERT_EVENTUALLY(navigator().names().last() == FilmTemplateRoute::name);
+    const auto film = std::any_cast<FilmTemplateRoute>(requested.last().second);
+    EXPECT_EQ(film.templateId, "my-arrival");
+    EXPECT_EQ(film.recommendationTemplateId, "my-arrival");
+    EXPECT_EQ(film.selectedResultId, asset);
+    EXPECT_EQ(film.sourceProjectId, project);
+    EXPECT_EQ(film.source, store().pathFor("quick-" + QString::fromStdString(uid) + "-" + asset + ".png"));
+
+    navigator().back();
+    press("first-image-choose-again");
+    ASSERT_EVENTUALLY(navigator().names().last() == CreationFlowRoute::name);
+    const auto wizard = std::any_cast<CreationFlowRoute>(requested.last().second);
+    EXPECT_EQ(wizard.entryCoach, "coach_c01");
+    EXPECT_EQ(wizard.templateId, std::nullopt);
+    const Json drafts = store().value("creationFlowDrafts");
+    EXPECT_EQ(drafts["mine"]["stage"], "taste");
+    EXPECT_EQ(drafts["other"]["stage"], "result");
+    EXPECT_EQ(drafts["stranger"]["stage"], "result");
 }
 
 TEST_F(QuickStudioJourney, ALostGenerateAnswerIsSentAgainUnderItsIdAfterARestart) {
