@@ -6,7 +6,6 @@
 #include "base/files.h"
 #include "base/http/http_client.h"
 #include "core/store/corvel_store.h"
-#include "practice/analysis/analysis_job.h"
 #include "practice/review/scene_review_protocol.h"
 
 #include <QCoreApplication>
@@ -79,10 +78,11 @@ Json timeReview(const QString& folder) {
     const Json body =
         sceneReviewBody("request", session, take, "ko", Json::object(),
                         {{"mime", "video/mp4"}, {"data", std::string((largestTake + 2) / 3 * 4, 'A')}});
-    // The review hands the change a copy of its record, as here.
+    // The review hands the change a copy of its record, as here: first the body it sends, then each answer,
+    // which keeps the body filed.
     const Json unconfirmed = {{"status", "unconfirmed"}, {"body", body}};
-    const Json running = analysis::withBody({{"id", "job"}, {"status", "processing"}}, body);
-    const Cost floor = costOf([&] { writeAndFlush(folder + "/floor.json", encodeJson(running)); });
+    const Json running = {{"id", "job"}, {"status", "processing"}};
+    const Cost floor = costOf([&] { writeAndFlush(folder + "/floor.json", encodeJson(unconfirmed)); });
     const Cost kept =
         costOf([&] { finish(store->change(fileSceneReview("session:take", unconfirmed, nullptr))); });
     const Cost polled =

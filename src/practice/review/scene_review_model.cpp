@@ -129,9 +129,6 @@ Task<> SceneReviewModel::send() {
     ensureCurrent();
     Json answer = co_await cloud.call("POST", "/v1/jobs", valueAt(record_, "body"));
     ensureCurrent();
-    // Nothing else changes the record while a step runs, so its body is the one that was sent.
-    if (textAt(answer, "status") != u"succeeded")
-        answer = analysis::withBody(std::move(answer), valueAt(record_, "body"));
     co_await persist(std::move(answer));
     polls_ = 0;
     schedule();
@@ -171,9 +168,6 @@ Task<> SceneReviewModel::poll() {
         co_return;
     Json answer = co_await service<CloudApi>().call("GET", "/v1/jobs/" + pathSegment(textForm(id)));
     ensureCurrent();
-    // Nothing else changes the record while a step runs, so its body is the one that was sent.
-    if (const Json& body = valueAt(record_, "body"); !body.is_null() && textAt(answer, "status") != u"succeeded")
-        answer = analysis::withBody(std::move(answer), body);
     co_await persist(std::move(answer));
     ++polls_;
     schedule();
@@ -187,12 +181,19 @@ void SceneReviewModel::schedule() {
 
 Task<> SceneReviewModel::persist(Json record) {
     ensureCurrent();
+    if (!record.is_object())
+        record = Json::object();
     const std::string key = key_;
     const bool files = textAt(record, "status") == u"succeeded" && valueAt(record, "analysis").is_object() &&
                        valueAt(record, "id").is_string();
     const Json entry = files ? sceneReviewEntry(record, route_.session, route_.take, language_) : Json();
+    // An answer of the service keeps the body that was sent until the job has succeeded: the store moves its
+    // own copy across, and this page moves its, so no video is copied on this thread.
+    const bool keepsBody = !record.contains("body") && textAt(record, "status") != u"succeeded";
     co_await store().change(fileSceneReview(key, record, entry));
     ensureCurrent();
+    if (keepsBody && record_.contains("body"))
+        record["body"] = std::move(record_["body"]);
     adopt(std::move(record));
 }
 

@@ -82,7 +82,11 @@ std::function<void(Json& state)> fileSceneReview(std::string key, Json record, J
                 map = Json::object();
             return map;
         };
-        mapAt(sceneReviewsKey)[key] = std::move(*kept);
+        Json& slot = mapAt(sceneReviewsKey)[key];
+        if (!kept->contains("body") && textAt(*kept, "status") != u"succeeded" && slot.is_object() &&
+            slot.contains("body"))
+            (*kept)["body"] = std::move(slot["body"]);
+        slot = std::move(*kept);
         if (entry.is_object())
             mapAt(aiReviewsKey)[entry["id"].get<std::string>()] = entry;
     };

@@ -23,11 +23,12 @@ Task<> QuickStudioModel::showFirstResult(QString assetId) {
         textAt(objectAt(snapshot_, "policy"), "benefit") == u"first_image" && selectedImage() == assetId;
     // The page is shown while this task awaits it, which keeps the studio alive for its two actions.
     firstResultShown_ = true;
-    co_await open(FirstImageResultRoute{.assetId = assetId,
-                                        .file = file,
-                                        .onVideo = [this, assetId, file] { launch(makeVideoFrom(assetId, file)); },
-                                        .onChooseAgain = [this] { launch(chooseAgain()); },
-                                        .firstFree = firstFree});
+    co_await open(
+        FirstImageResultRoute{.assetId = assetId,
+                              .file = file,
+                              .onVideo = [this, assetId, file] { launch(makeVideoFrom(assetId, file)); },
+                              .onChooseAgain = [this] { launch(chooseAgain()); },
+                              .firstFree = firstFree});
     firstResultShown_ = false;
 }
 

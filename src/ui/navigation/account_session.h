@@ -34,8 +34,8 @@ public:
     std::shared_ptr<CorvelStore> makeStore();
 
     /// Closes every page, which answers whoever awaits it. The pages see the session as closed at once, but
-    /// its store takes writes until `settle` returns: what a page still owes the store when it closes, such as
-    /// a draft typed a moment before, is written if `settle` lets it finish.
+    /// its store takes writes until `settle` returns: what a page still owes the store when it closes, such
+    /// as a draft typed a moment before, is written if `settle` lets it finish.
     void close(const std::function<void()>& settle = {});
 
 private:

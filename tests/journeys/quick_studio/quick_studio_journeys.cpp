@@ -90,12 +90,12 @@ TEST_F(QuickStudioJourney, APhotoBecomesABriefAProjectAndASavedResult) {
 // The first result leads to a film of a main template, or back to the wizard's draft at its taste stage.
 TEST_F(QuickStudioJourney, AFirstResultBecomesATemplateFilmOrGoesBackToTheWizard) {
     const std::string uid = sandbox.seededMember().uid;
-    await(store().set("creationFlowDrafts",
-                      {{"other", {{"draftId", "elsewhere"}, {"ownerUid", uid}, {"stage", "result"}}},
-                       {"stranger", {{"ownerUid", "someone-else"}, {"stage", "result"}}},
-                       {"mine",
-                        {{"ownerUid", uid}, {"entryPoint", "coach"}, {"entryCoach", "coach_c01"},
-                         {"stage", "result"}}}}));
+    await(store().set(
+        "creationFlowDrafts",
+        {{"other", {{"draftId", "elsewhere"}, {"ownerUid", uid}, {"stage", "result"}}},
+         {"stranger", {{"ownerUid", "someone-else"}, {"stage", "result"}}},
+         {"mine",
+          {{"ownerUid", uid}, {"entryPoint", "coach"}, {"entryCoach", "coach_c01"}, {"stage", "result"}}}}));
     create();
     ASSERT_TRUE(reviewShows());
     const QString project = projectId();
