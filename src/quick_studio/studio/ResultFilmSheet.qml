@@ -39,7 +39,6 @@ SheetFrame {
             iconName: "theaters"
             title: modelData.title
             trailingIconName: "chevron_right"
-            hoverEffect: true
             onClicked: sheet.model.choose(modelData.id)
         }
     }

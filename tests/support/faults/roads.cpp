@@ -455,8 +455,14 @@ const Step openChat{.name = "open the coach chat",
                     .take =
                         [](Walker& walker) {
                             WindowDriver& screen = walker.screen;
-                            if (screen.shows("coach-engine"))
-                                return;
+                            // A chat that could not be read is left and opened again, which reads it anew.
+                            if (screen.shows("coach-engine")) {
+                                if (chatComplaint(screen).isEmpty())
+                                    return;
+                                screen.press("overlay-back");
+                                for (int looks = 0; looks < 100 && screen.shows("coach-engine"); ++looks)
+                                    screen.settle(40);
+                            }
                             if (!screen.shows("casting-featured-start-coach_c01"))
                                 screen.press("home.gate.casting");
                             screen.press("casting-featured-start-coach_c01");
