@@ -438,9 +438,10 @@ QString chatComplaint(WindowDriver& screen) {
     return model && !model->property("busy").toBool() ? model->property("error").toString() : QString();
 }
 
-bool showsADebutPhoto(WindowDriver& screen) {
+/// A debut photo that the service has made; `loaded` also asks for its bytes, which only save it.
+bool showsADebutPhoto(WindowDriver& screen, bool loaded) {
     for (const QQuickItem* item : screen.shownItems()) {
-        if (item->objectName().startsWith("coach-save-") && item->isEnabled())
+        if (item->objectName().startsWith("coach-save-") && (!loaded || item->isEnabled()))
             return true;
     }
     return false;
@@ -512,13 +513,29 @@ const Step chooseFacePhoto{.name = "choose a face photo",
                            .complaint = chatComplaint};
 
 const Step makeDebutPhoto{.name = "make the debut photo",
-                          .isDone = showsADebutPhoto,
+                          .isDone = [](WindowDriver& screen) { return showsADebutPhoto(screen, false); },
                           .take =
                               [](Walker& walker) {
                                   if (!chatSays(walker.screen, "busy"))
                                       walker.screen.press("coach-free-image");
                               },
                           .complaint = chatComplaint};
+
+// A picture whose download failed is asked for again at the chat's next step, such as its next opening.
+const Step seeDebutPhoto{.name = "see the debut photo",
+                         .isDone = [](WindowDriver& screen) { return showsADebutPhoto(screen, true); },
+                         .take =
+                             [](Walker& walker) {
+                                 WindowDriver& screen = walker.screen;
+                                 for (int pause = 0; pause < 3 && !showsADebutPhoto(screen, true); ++pause) {
+                                     walker.meanwhile();
+                                     screen.settle(40);
+                                 }
+                                 if (showsADebutPhoto(screen, true))
+                                     return;
+                                 screen.press("overlay-back");
+                                 screen.press("casting-featured-start-coach_c01");
+                             }};
 
 } // namespace
 
@@ -533,7 +550,7 @@ const std::vector<Road>& roads() {
         // The debut photo stays on the service and shows in the chat; nothing of it is written to the disk.
         {.name = "coach",
          .steps = {start, signIn, leaveLogin, openChat, beginChat, answerTheCoach, chooseFacePhoto,
-                   makeDebutPhoto},
+                   makeDebutPhoto, seeDebutPhoto},
          .savesAFile = false},
         // The project's creation and its first operation are each paid once; the road ends with the picture
         // kept among the saved results, which no dialog saves elsewhere.
