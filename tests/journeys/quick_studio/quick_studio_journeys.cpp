@@ -8,6 +8,8 @@
 #include "sandbox/world/projects.h"
 #include "support/journey/journey.h"
 
+#include <QImage>
+
 namespace sv::test {
 namespace {
 
@@ -123,6 +125,26 @@ TEST_F(QuickStudioJourney, AFirstResultBecomesATemplateFilmOrGoesBackToTheWizard
     EXPECT_EQ(drafts["mine"]["stage"], "taste");
     EXPECT_EQ(drafts["other"]["stage"], "result");
     EXPECT_EQ(drafts["stranger"]["stage"], "result");
+}
+
+// An error page in place of a result is not kept under the result's name, and the next load fetches it.
+TEST_F(QuickStudioJourney, AnErrorPageInPlaceOfAResultIsNotKept) {
+    sandbox.inject(
+        "/v1/beauty/assets/*",
+        Fault::answer({200, "image/png", "<!doctype html><title>Busy</title>"}).only("GET").always());
+    create();
+    ASSERT_TRUE(
+        advanceUntil([this] { return studio().property("bar").toMap()["label"] == "결과 다시 불러오기"; }));
+    for (const QString& name : filesIn(store().folder(), "quick-*"))
+        EXPECT_FALSE(QImage::fromData(readFile(store().pathFor(name))).isNull()) << name.toStdString();
+
+    sandbox.clearFaults();
+    press("beauty-primary-action");
+    ASSERT_TRUE(archived());
+    const QString result = textAt(quick::operationsOf(studio().snapshot()).back(), "assetId");
+    const QString uid = QString::fromStdString(sandbox.seededMember().uid);
+    EXPECT_FALSE(
+        QImage::fromData(readFile(store().pathFor("quick-" + uid + "-" + result + ".png"))).isNull());
 }
 
 TEST_F(QuickStudioJourney, ALostGenerateAnswerIsSentAgainUnderItsIdAfterARestart) {
