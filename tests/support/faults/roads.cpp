@@ -470,13 +470,22 @@ const Step openChat{.name = "open the coach chat",
                         },
                     .complaint = chatComplaint};
 
+// The chat may still be reading its status, or a session kept from before, when the step begins.
 const Step beginChat{.name = "begin the chat",
                      .isDone = [](WindowDriver& screen) { return chatSays(screen, "hasSession"); },
                      .take =
                          [](Walker& walker) {
-                             if (!chatSays(walker.screen, "consent"))
-                                 walker.screen.press("coach-consent");
-                             walker.screen.press("coach-begin");
+                             WindowDriver& screen = walker.screen;
+                             for (int looks = 0; looks < 200 && !isUsable(screen, "coach-consent"); ++looks) {
+                                 if (chatSays(screen, "hasSession") || !chatComplaint(screen).isEmpty())
+                                     return;
+                                 walker.meanwhile();
+                                 screen.settle(40);
+                             }
+                             if (!chatSays(screen, "consent") && isUsable(screen, "coach-consent"))
+                                 screen.press("coach-consent");
+                             if (isUsable(screen, "coach-begin"))
+                                 screen.press("coach-begin");
                          },
                      .complaint = chatComplaint};
 
