@@ -1,13 +1,16 @@
 #include "app/account_session_root.h"
 
 #include "app/boot/boot_model.h"
+#include "base/async/background.h"
 #include "cloud/clips/glam_video_pack.h"
 #include "core/auth/sign_in_state.h"
 
 namespace sv {
 
 AccountSessionRoot::~AccountSessionRoot() {
-    closeSession();
+    // The program ends: what the pages write as they close, such as a draft still waiting for its pause,
+    // is let finish before the account stops taking writes.
+    closeSession(finishBackgroundWork);
 }
 
 void AccountSessionRoot::start() {
@@ -27,9 +30,9 @@ void AccountSessionRoot::showSignedInAccount() {
     emit sessionChanged();
 }
 
-void AccountSessionRoot::closeSession() {
+void AccountSessionRoot::closeSession(const std::function<void()>& settle) {
     if (const ScreenContext ended = std::exchange(session_, nullptr)) {
-        ended->close();
+        ended->close(settle);
         emit sessionChanged();
     }
 }

@@ -30,7 +30,7 @@ signals:
 
 private:
     void showSignedInAccount();
-    void closeSession();
+    void closeSession(const std::function<void()>& settle = {});
 
     std::shared_ptr<Services> services_;
     ScreenContext session_;

@@ -32,6 +32,13 @@ struct QuickStudioRoute {
     QString mood = {};
 };
 
+/// The quick studio's sheet under a first result: which main film template the result becomes. Answers the
+/// template's id.
+struct QuickResultFilmRoute {
+    static constexpr auto name = "quick-result-film";
+    using Result = QString;
+};
+
 /// The photo montage editor.
 struct PhotoStudioRoute {
     static constexpr auto name = "photo-studio";

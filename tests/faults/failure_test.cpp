@@ -26,19 +26,21 @@ public:
     QStringList follow(const Road& road) {
         QStringList complaints;
         const sandbox::Credentials member = sandbox.seededMember();
-        Walker walker{.screen = *this,
-                      .email = member.email.c_str(),
-                      .password = member.password.c_str(),
-                      .photo = machine.platform.folders.asset(standInPhoto),
-                      .resultFile = resultFile,
-                      .answerDialog =
-                          [this](const QString& path) {
-                              machine.dialogs->filesToChoose = {{path}};
-                              machine.dialogs->savePaths = {path};
-                          },
-                      .open = [this](const QString& destination) { navigator().openByName(destination); },
-                      .meanwhile = [this] { passTime(); },
-                      .onComplaint = [&](const QString& message) { complaints << message.simplified(); }};
+        Walker walker{
+            .screen = *this,
+            .email = member.email.c_str(),
+            .password = member.password.c_str(),
+            .photo = machine.platform.folders.asset(standInPhoto),
+            .resultFile = resultFile,
+            .answerDialog =
+                [this](const QString& path) {
+                    machine.dialogs->filesToChoose = {{path}};
+                    machine.dialogs->savePaths = {path};
+                },
+            .open = [this](const QString& destination,
+                           std::any route) { navigator().openByName(destination, std::move(route)); },
+            .meanwhile = [this] { passTime(); },
+            .onComplaint = [&](const QString& message) { complaints << message.simplified(); }};
         try {
             launch();
             walk(road, walker);

@@ -41,6 +41,23 @@ QByteArray resultOf(const sandbox::Job& job, sandbox::Sandbox& sandbox) {
         sandbox.with([&](sandbox::World& world) { return world.assets.bytes(job.owner, job.result); }));
 }
 
+/// What the store must hold for a paid job to be found again: its request id. The coach chat keeps an image's
+/// request id in memory only, by design, and finds the image again through its session, whose creating
+/// request is what the store keeps.
+std::string keptFor(const sandbox::Job& job, sandbox::Sandbox& sandbox) {
+    if (job.kind != "coach-image")
+        return job.requestId;
+    return sandbox.with([&](sandbox::World& world) {
+        for (const auto& [id, stored] : world.section("coachEngine").items()) {
+            for (const Json& image : stored["session"]["images"]) {
+                if (image["requestId"] == job.requestId)
+                    return stored["requestId"].get<std::string>();
+            }
+        }
+        return job.requestId;
+    });
+}
+
 } // namespace
 
 bool isLongRun() {
@@ -68,7 +85,7 @@ void expectSound(const Road& road, const QString& home, sandbox::Sandbox& sandbo
     EXPECT_LE(jobs.size(), road.jobs) << "Paid too often.";
     QByteArrayList results;
     for (const sandbox::Job& job : jobs) {
-        EXPECT_THAT(stored, testing::HasSubstr(job.requestId));
+        EXPECT_THAT(stored, testing::HasSubstr(keptFor(job, sandbox)));
         if (!job.result.empty())
             results << resultOf(job, sandbox);
     }
@@ -90,7 +107,8 @@ void expectArrived(const Road& road, const QString& home, sandbox::Sandbox& sand
     expectSound(road, home, sandbox);
     const std::vector<sandbox::Job> jobs = paidJobs(sandbox);
     ASSERT_EQ(jobs.size(), road.jobs);
-    EXPECT_TRUE(readFile(resultFile) == resultOf(jobs.back(), sandbox)) << "The saved file differs.";
+    if (road.savesAFile)
+        EXPECT_TRUE(readFile(resultFile) == resultOf(jobs.back(), sandbox)) << "The saved file differs.";
 }
 
 } // namespace sv::test

@@ -163,6 +163,7 @@ const Screen screens[] = {
          app.item("quick-guidance");
      }},
     {"PhotoMontage", asMember<PhotoStudioRoute>},
+    {"QuickResultFilm", asMember<QuickResultFilmRoute>},
     {"SceneComposition",
      [](RunningApp& app) {
          app.signIn();

@@ -1,5 +1,6 @@
 #include "practice/archive/archived_record.h"
 #include "practice/recommendations/style_recommendations.h"
+#include "practice/review/scene_review_protocol.h"
 #include "practice/status/coaching_status.h"
 #include "practice/survey/survey_protocol.h"
 
@@ -144,6 +145,26 @@ TEST(ArchivedRecord, ListsEachLineOnceInTheOrderFirstSeen) {
     EXPECT_EQ(archived::results(record),
               QStringList({"같은 문장", "시선이 안정적입니다.", "다음 연습", "거울 앞에서 8박자", "호흡",
                            "들이쉬기", "흔들림 없음", "정면 촬영", "마무리 유지"}));
+}
+
+// The review's record carries the take until its job has succeeded; the service's answers come without it.
+TEST(SceneReviewFiling, AnAnswerKeepsTheFiledTakeUntilTheJobHasSucceeded) {
+    Json state = {{"sceneReviews", {{"other", {{"status", "unconfirmed"}, {"body", "theirs"}}}}}};
+    const auto file = [&](Json record, Json entry = nullptr) {
+        fileSceneReview("mine", std::move(record), std::move(entry))(state);
+    };
+
+    file({{"status", "unconfirmed"}, {"body", "video"}});
+    file({{"id", "job"}, {"status", "processing"}});
+    EXPECT_EQ(state["sceneReviews"]["mine"],
+              Json({{"id", "job"}, {"status", "processing"}, {"body", "video"}}));
+    file({{"id", "job"}, {"status", "failed"}});
+    EXPECT_EQ(state["sceneReviews"]["mine"]["body"], "video");
+
+    file({{"id", "job"}, {"status", "succeeded"}}, {{"id", "job"}, {"task", "analyze"}});
+    EXPECT_FALSE(state["sceneReviews"]["mine"].contains("body"));
+    EXPECT_EQ(state["aiReviews"]["job"]["task"], "analyze");
+    EXPECT_EQ(state["sceneReviews"]["other"]["body"], "theirs");
 }
 
 } // namespace

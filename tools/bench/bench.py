@@ -7,10 +7,10 @@ from pathlib import Path
 from endurance import endurance
 from rig import Rig
 from screens import console, pages, rest, start
-from storage import download, store
+from storage import download, review, store
 from surroundings import Display, Sandbox
 
-GROUPS = {group.__name__: group for group in (start, pages, store, download, console, rest, endurance)}
+GROUPS = {group.__name__: group for group in (start, pages, store, review, download, console, rest, endurance)}
 
 
 def show(row):

@@ -1,10 +1,12 @@
 // Times the release build of the store and of the downloader, which no single click isolates, and prints
 // JSON.
 //   starvale-bench-io store FOLDER
+//   starvale-bench-io review FOLDER
 //   starvale-bench-io download URL CERTIFICATE TARGET
 #include "base/files.h"
 #include "base/http/http_client.h"
 #include "core/store/corvel_store.h"
+#include "practice/review/scene_review_protocol.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -68,6 +70,33 @@ Json timeStore(const QString& folder) {
             {"readLittle", secondsToRead(*little)}};
 }
 
+// A scene review's take waits in the store while its job runs: the largest take, sent and then followed.
+Json timeReview(const QString& folder) {
+    const auto store = storeOfSize(folder + "/review", 1 << 10);
+    const Json session = {{"id", "session"}, {"field", "dance"}, {"coachId", "coach_d01"}};
+    const Json take = {{"id", "take"}, {"file", "take-1.mp4"}};
+    const Json body =
+        sceneReviewBody("request", session, take, "ko", Json::object(),
+                        {{"mime", "video/mp4"}, {"data", std::string((largestTake + 2) / 3 * 4, 'A')}});
+    // The review hands the change a copy of its record, as here: first the body it sends, then each answer,
+    // which keeps the body filed.
+    const Json unconfirmed = {{"status", "unconfirmed"}, {"body", body}};
+    const Json running = {{"id", "job"}, {"status", "processing"}};
+    const Cost floor = costOf([&] { writeAndFlush(folder + "/floor.json", encodeJson(unconfirmed)); });
+    const Cost kept =
+        costOf([&] { finish(store->change(fileSceneReview("session:take", unconfirmed, nullptr))); });
+    const Cost polled =
+        costOf([&] { finish(store->change(fileSceneReview("session:take", running, nullptr))); });
+    const Cost other = costOf([&] { finish(store->set("nickname", "Lumi")); });
+    return {{"floor", floor.seconds},
+            {"kept", kept.seconds},
+            {"keptOnUiThread", kept.onThisThread},
+            {"polled", polled.seconds},
+            {"polledOnUiThread", polled.onThisThread},
+            {"other", other.seconds},
+            {"otherOnUiThread", other.onThisThread}};
+}
+
 qint64 peakKibibytes() {
     QFile status("/proc/self/status");
     status.open(QIODevice::ReadOnly);
@@ -87,8 +116,9 @@ Json timeDownload(const QString& address, const QString& certificate, const QStr
 int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
     const QStringList given = QCoreApplication::arguments();
-    std::cout << (given.value(1) == "store"
-                      ? sv::timeStore(given.value(2))
-                      : sv::timeDownload(given.value(2), given.value(3), given.value(4)))
+    const QString group = given.value(1);
+    std::cout << (group == "store"    ? sv::timeStore(given.value(2))
+                  : group == "review" ? sv::timeReview(given.value(2))
+                                      : sv::timeDownload(given.value(2), given.value(3), given.value(4)))
               << '\n';
 }

@@ -30,6 +30,22 @@ def store(rig):
               median["readLittle"] * 1e9, 1.1)
 
 
+def review(rig):
+    def measure():
+        folder = rig.new_folder()
+        times = time_io(rig, "review", folder)
+        shutil.rmtree(folder)
+        return times
+
+    median = rig.repeat(measure)
+    yield Row("A scene review's 16 MiB take kept before it is sent", median["kept"], "s", median["floor"], 1.5)
+    yield Row("… its share on the UI thread", median["keptOnUiThread"], "s", median["kept"], 0.1)
+    yield Row("… each read of its job, kept with the take", median["polled"], "s", median["floor"], 1.5)
+    yield Row("… its share on the UI thread", median["polledOnUiThread"], "s", median["polled"], 0.1)
+    yield Row("… another change while the take waits", median["other"], "s", median["floor"], 1.5)
+    yield Row("… its share on the UI thread", median["otherOnUiThread"], "s", median["other"], 0.1)
+
+
 @contextmanager
 def serving(content, sandbox):
     """Gives an https address of `content`. The sandbox would be slower than either client."""

@@ -141,8 +141,26 @@ Task<> CoachEngineModel::answer(QString text) {
 }
 
 Task<> CoachEngineModel::sendAnswer(qint64 n, QString text) {
-    const Json session =
-        co_await service<CloudApi>().call("POST", sessionPath() + "/answers", Json{{"n", n}, {"text", text}});
+    Json session;
+    std::optional<CloudFailure> lost;
+    try {
+        session = co_await service<CloudApi>().call("POST", sessionPath() + "/answers",
+                                                    Json{{"n", n}, {"text", text}});
+    } catch (const CloudFailure& failure) {
+        if (classifyFailure(failure) != FailureCase::MayHaveArrived)
+            throw;
+        lost = failure;
+    }
+    // An answer whose reply was lost may have been taken, and the service refuses a question answered twice:
+    // the session tells, as it does for the pictures.
+    if (lost) {
+        check();
+        Json fresh = co_await service<CloudApi>().call("GET", sessionPath());
+        const Json& answers = listAt(fresh, "answers");
+        if (std::ranges::none_of(answers, [n](const Json& given) { return valueAt(given, "n") == n; }))
+            throw *lost;
+        session = std::move(fresh);
+    }
     check();
     draft_.clear();
     setSession(session);

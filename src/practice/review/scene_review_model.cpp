@@ -25,7 +25,7 @@ constexpr auto missingFile = "원본 영상을 찾지 못했습니다.";
 constexpr qsizetype longestDirection = 2000;
 
 struct Encoded {
-    QString data;
+    Json data;
     bool fits = false;
 };
 
@@ -40,7 +40,9 @@ SceneReviewModel::SceneReviewModel(ScreenContext context, SceneReviewRoute route
 void SceneReviewModel::start() {
     key_ =
         (textForm(valueAt(route_.session, "id")) + ':' + textForm(valueAt(route_.take, "id"))).toStdString();
-    Json saved = valueAt(store().value(sceneReviewsKey), key_);
+    // One record is copied, not every pending take's video.
+    const CorvelStore::Snapshot state = store().data();
+    Json saved = valueAt(valueAt(*state, sceneReviewsKey), key_);
     if (!saved.is_object())
         saved = filedTakeReview(store().value(aiReviewsKey), route_.session, route_.take).value_or(Json());
     consent_ = isTrueAt(objectAt(saved, "body"), "rightsAccepted");
@@ -120,17 +122,13 @@ Task<> SceneReviewModel::send() {
     const Json& languages = listAt(offer, "responseLanguages");
     if (language_ != u"ko" && std::ranges::find(languages, Json(language_)) == languages.end())
         throw CloudFailure("선택한 언어의 분석 연결을 준비 중입니다.");
-    // A kept body goes again unchanged, with its request id; a new one is on disk before it leaves.
-    Json body = objectAt(record_, "body");
-    if (body.empty()) {
-        body = co_await newBody();
-        co_await persist({{"status", "unconfirmed"}, {"body", body}});
-    }
+    // A kept body goes again unchanged, with its request id; a new one is on disk before it leaves. The body
+    // can hold 16 MiB of video, so it is moved, or copied only where it must be.
+    if (objectAt(record_, "body").empty())
+        co_await persist({{"status", "unconfirmed"}, {"body", co_await newBody()}});
     ensureCurrent();
-    Json answer = co_await cloud.call("POST", "/v1/jobs", body);
+    Json answer = co_await cloud.call("POST", "/v1/jobs", valueAt(record_, "body"));
     ensureCurrent();
-    if (textAt(answer, "status") != u"succeeded")
-        answer = analysis::withBody(std::move(answer), body);
     co_await persist(std::move(answer));
     polls_ = 0;
     schedule();
@@ -151,28 +149,25 @@ Task<Json> SceneReviewModel::newBody() {
     if (!lower.endsWith(".mp4") && !lower.endsWith(".mov"))
         throw CloudFailure("MP4 또는 MOV 영상을 선택해 주세요.");
     // Up to 12 MiB is read and encoded on a worker, never on the UI thread.
-    const Encoded encoded = co_await inBackground([path] {
+    Encoded encoded = co_await inBackground([path] {
         const QByteArray bytes = readFile(path, largestTake + 1);
         const bool fits = !bytes.isEmpty() && bytes.size() <= largestTake;
-        return Encoded{fits ? QString::fromLatin1(bytes.toBase64()) : QString(), fits};
+        return Encoded{fits ? Json(bytes.toBase64().toStdString()) : Json(), fits};
     });
     if (!encoded.fits)
         throw CloudFailure(tooLarge);
     ensureCurrent();
     co_return sceneReviewBody(CloudApi::requestId(), route_.session, route_.take, language_,
                               coachLearnerContext(*store().data(), field()),
-                              {{"mime", takeMime(file)}, {"data", encoded.data}});
+                              {{"mime", takeMime(file)}, {"data", std::move(encoded.data)}});
 }
 
 Task<> SceneReviewModel::poll() {
     const Json id = valueAt(record_, "id");
     if (!id.is_string())
         co_return;
-    const Json body = valueAt(record_, "body");
     Json answer = co_await service<CloudApi>().call("GET", "/v1/jobs/" + pathSegment(textForm(id)));
     ensureCurrent();
-    if (!body.is_null() && textAt(answer, "status") != u"succeeded")
-        answer = analysis::withBody(std::move(answer), body);
     co_await persist(std::move(answer));
     ++polls_;
     schedule();
@@ -186,21 +181,19 @@ void SceneReviewModel::schedule() {
 
 Task<> SceneReviewModel::persist(Json record) {
     ensureCurrent();
+    if (!record.is_object())
+        record = Json::object();
     const std::string key = key_;
     const bool files = textAt(record, "status") == u"succeeded" && valueAt(record, "analysis").is_object() &&
                        valueAt(record, "id").is_string();
     const Json entry = files ? sceneReviewEntry(record, route_.session, route_.take, language_) : Json();
-    co_await store().change([key, record, entry](Json& state) {
-        Json reviews = objectAt(state, sceneReviewsKey);
-        reviews[key] = record;
-        state[sceneReviewsKey] = std::move(reviews);
-        if (entry.is_object()) {
-            Json filed = objectAt(state, aiReviewsKey);
-            filed[entry["id"].get<std::string>()] = entry;
-            state[aiReviewsKey] = std::move(filed);
-        }
-    });
+    // An answer of the service keeps the body that was sent until the job has succeeded: the store moves its
+    // own copy across, and this page moves its, so no video is copied on this thread.
+    const bool keepsBody = !record.contains("body") && textAt(record, "status") != u"succeeded";
+    co_await store().change(fileSceneReview(key, record, entry));
     ensureCurrent();
+    if (keepsBody && record_.contains("body"))
+        record["body"] = std::move(record_["body"]);
     adopt(std::move(record));
 }
 

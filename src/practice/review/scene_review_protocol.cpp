@@ -1,5 +1,7 @@
 #include "practice/review/scene_review_protocol.h"
 
+#include "practice/survey/survey_protocol.h"
+
 namespace sv {
 namespace {
 
@@ -68,6 +70,26 @@ Json sceneReviewEntry(const Json& record, const Json& session, const Json& take,
             {"sourceAnalyzed", basedOnMedia(objectAt(record, "analysis"))},
             {"responseLanguage", language},
             {"analysis", valueAt(record, "analysis")}};
+}
+
+std::function<void(Json& state)> fileSceneReview(std::string key, Json record, Json entry) {
+    // Shared, so that copying the change copies no video.
+    auto kept = std::make_shared<Json>(std::move(record));
+    return [key = std::move(key), kept, entry = std::move(entry)](Json& state) {
+        const auto mapAt = [&state](const char* name) -> Json& {
+            Json& map = state[name];
+            if (!map.is_object())
+                map = Json::object();
+            return map;
+        };
+        Json& slot = mapAt(sceneReviewsKey)[key];
+        if (!kept->contains("body") && textAt(*kept, "status") != u"succeeded" && slot.is_object() &&
+            slot.contains("body"))
+            (*kept)["body"] = std::move(slot["body"]);
+        slot = std::move(*kept);
+        if (entry.is_object())
+            mapAt(aiReviewsKey)[entry["id"].get<std::string>()] = entry;
+    };
 }
 
 std::optional<Json> filedTakeReview(const Json& reviews, const Json& session, const Json& take) {

@@ -2,6 +2,7 @@
 
 #include "base/json.h"
 
+#include <functional>
 #include <optional>
 
 namespace sv {
@@ -19,6 +20,11 @@ Json sceneReviewBody(const QString& requestId, const Json& session, const Json& 
 QString takeMime(const QString& fileName);
 /// The entry "aiReviews" keeps of a succeeded review, under its job id.
 Json sceneReviewEntry(const Json& record, const Json& session, const Json& take, const QString& language);
+/// The store change that files `record` under "sceneReviews" at `key`, and a non-null `entry` under
+/// "aiReviews". A pending record holds the take's video, some 16 MiB: the change moves it into the state, so
+/// it is applied once, and copies nothing else that the state holds. A record without a "body" that has not
+/// succeeded, the service's answer to a send or a read, keeps the body already filed there.
+std::function<void(Json& state)> fileSceneReview(std::string key, Json record, Json entry);
 /// The newest filed review of the take's video.
 std::optional<Json> filedTakeReview(const Json& reviews, const Json& session, const Json& take);
 /// A review that the service made from the video itself, with a production prompt.

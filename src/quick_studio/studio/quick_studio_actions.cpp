@@ -294,12 +294,6 @@ void QuickStudioModel::openFirstResult() {
         launch(showFirstResult(shownResult()));
 }
 
-Task<> QuickStudioModel::showFirstResult(QString assetId) {
-    if (!sameUser() || fileOf(assetId).isEmpty() || !isCandidateAsset(assetId))
-        co_return;
-    co_await open(SelectedImageResultRoute{.assetId = assetId});
-}
-
 Task<> QuickStudioModel::copyStatus(Json operation) {
     platform().clipboard->copy(quick::diagnosis(textAt(snapshot_, "id"), operation));
     if (!isClosed())

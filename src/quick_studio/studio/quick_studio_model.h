@@ -187,6 +187,8 @@ private:
     Task<> startNewLook();
     Task<> retryFailed(Json operation);
     Task<> showFirstResult(QString assetId);
+    Task<> makeVideoFrom(QString assetId, QString file);
+    Task<> chooseAgain();
     Task<> copyStatus(Json operation);
     Task<> play(QString assetId);
     Task<> openTemplate(int index);
@@ -242,6 +244,8 @@ private:
     QString message_;
     bool connected_ = false;
     bool covered_ = false;
+    /// While the first-result page that this studio opened is shown.
+    bool firstResultShown_ = false;
     bool busy_ = false;
     bool polling_ = false;
     bool guidanceChecked_ = false;

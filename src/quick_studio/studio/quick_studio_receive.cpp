@@ -1,12 +1,16 @@
 // How an answer about the project is applied: in turn, never going back, with its files fetched once and its
 // results filed among the member's saved results.
 #include "base/async/background.h"
+#include "base/files.h"
+#include "base/media/image_type.h"
+#include "base/media/mp4_box.h"
 #include "beauty/saved/saved_results_repository.h"
 #include "cloud/api/beauty_api.h"
 #include "core/store/corvel_store.h"
 #include "quick_studio/engine/quick_project.h"
 #include "quick_studio/studio/quick_studio_model.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace sv {
@@ -15,6 +19,42 @@ namespace {
 bool isFilled(const QString& path) {
     const QFileInfo file(path);
     return file.exists() && file.size() > 0;
+}
+
+/// What a "quick-" file must begin with: a film's first box, or a picture.
+bool isResultMedia(const QString& path, bool film) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(Mp4BoxHeader::longest);
+    if (film) {
+        const auto box = Mp4BoxHeader::read(head, quint64(file.size()));
+        return box && box->type == "ftyp";
+    }
+    return imageTypeOf(head).has_value();
+}
+
+/// A download takes the result's name only once it has proven to be media, so bytes that are not, such as an
+/// error page, are fetched again later instead of standing in for the result.
+Task<> fetchResult(std::shared_ptr<BeautyApi> api, QString id, QString path) {
+    const QString incoming = path + ".partial";
+    bool proven = false;
+    try {
+        co_await api->download(id, incoming);
+        proven = co_await inBackground(
+            [incoming, film = path.endsWith(".mp4")] { return isResultMedia(incoming, film); });
+    } catch (const Cancelled&) {
+        throw;
+    } catch (const std::exception&) {
+    }
+    co_await inBackground([incoming, path, proven] {
+        if (proven)
+            moveIntoPlace(incoming, path);
+        else
+            removeFile(incoming);
+    });
+    if (!proven)
+        throw FormatError(QString("결과를 불러오지 못했습니다."));
 }
 
 } // namespace
@@ -61,7 +101,7 @@ Task<> QuickStudioModel::receiveProject(Json incoming, bool fetchMissing) {
             if (!co_await inBackground([path] { return isFilled(path); })) {
                 if (!fetchMissing)
                     continue;
-                co_await api()->download(id, path);
+                co_await fetchResult(api(), id, path);
             }
             files[id] = path;
         } catch (const Cancelled&) {

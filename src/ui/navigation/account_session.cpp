@@ -21,20 +21,24 @@ std::shared_ptr<AccountSession> AccountSession::open(std::shared_ptr<Services> p
 }
 
 bool AccountSession::isCurrent() const {
-    return !closed_ && services_.get<SignInState>().memberId() == memberId_;
+    return !closing_ && !closed_ && services_.get<SignInState>().memberId() == memberId_;
 }
 
 std::shared_ptr<CorvelStore> AccountSession::makeStore() {
     const QString folder = accountFolder(services_.get<Platform>().folders.documents, memberId_);
     return std::make_shared<CorvelStore>(folder, services_.find<Clock>(), [weak = weak_from_this()] {
         const auto session = weak.lock();
-        return session && session->isCurrent();
+        return session && !session->closed_ &&
+               session->services_.get<SignInState>().memberId() == session->memberId_;
     });
 }
 
-void AccountSession::close() {
-    closed_ = true;
+void AccountSession::close(const std::function<void()>& settle) {
+    closing_ = true;
     navigator_->closeAll();
+    if (settle)
+        settle();
+    closed_ = true;
 }
 
 } // namespace sv

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include <memory>
 
 namespace sv {
@@ -31,8 +33,10 @@ public:
     /// A store, not yet loaded, on the account's folder. It is active for as long as this session is current.
     std::shared_ptr<CorvelStore> makeStore();
 
-    /// Closes every page, which answers whoever awaits it.
-    void close();
+    /// Closes every page, which answers whoever awaits it. The pages see the session as closed at once, but
+    /// its store takes writes until `settle` returns: what a page still owes the store when it closes, such
+    /// as a draft typed a moment before, is written if `settle` lets it finish.
+    void close(const std::function<void()>& settle = {});
 
 private:
     AccountSession(std::shared_ptr<Services> processServices, QString memberId);
@@ -40,6 +44,7 @@ private:
     Services services_;
     QString memberId_;
     std::shared_ptr<Navigator> navigator_;
+    bool closing_ = false;
     bool closed_ = false;
 };
 

@@ -53,6 +53,20 @@ TEST_F(EngineJourney, FiveAnswersByChipAndTextWithOnePictureRequestAfterTheThird
     ASSERT_EVENTUALLY(picture->findChild<QQuickItem*>() && !showsText("아직 만드는 중이에요"));
 }
 
+// The service took the answer but its reply was lost: the chat reads the session and goes on, where sending
+// it again would be refused as answered twice.
+TEST_F(EngineJourney, AnAnswerWhoseReplyIsLostIsReadBackNotSentAgain) {
+    openChat();
+    press("coach-consent");
+    press("coach-begin");
+    item("coach-chip-설렜어요");
+    sandbox.inject(sessionPath() + "/answers", Fault::dropAnswer());
+    press("coach-chip-설렜어요");
+    ASSERT_EVENTUALLY(shows("coach-chip-발라드"));
+    EXPECT_FALSE(shows("coach-error"));
+    EXPECT_EQ(sandbox.requests("POST", sessionPath() + "/answers").size(), 1u);
+}
+
 TEST_F(EngineJourney, AFreeDebutPhotoWhoseAnswerIsLostIsFollowedNotOrderedAgain) {
     talkThrough();
     writeFileAtomically(machine.path("face.png"),

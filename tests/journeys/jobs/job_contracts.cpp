@@ -289,6 +289,13 @@ const std::vector<JobContract> contracts = {
      .starts = 2,
      .uploads = 0,
      .results = 0},
+    // Killed while the job is followed: the reopened review reads the kept job at once.
+    {.name = "SceneReview_KillWhilePolling",
+     .road = sceneReviewRoad,
+     .steps = {KillWhilePolling, Look},
+     .outcomes = {Finished},
+     .uploads = 0,
+     .results = 0},
     {.name = "SceneReview_FailedJobIsNotSentAgain",
      .road = sceneReviewRoad,
      .fault = attention,

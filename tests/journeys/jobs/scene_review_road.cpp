@@ -19,9 +19,8 @@ class SceneReviewRoad : public JobRoad {
 public:
     explicit SceneReviewRoad(Journey& app) : app_(app) {}
 
+    // The member is signed in already: in the program that a kill ends, with the killing test's password.
     void open() override {
-        if (!std::exchange(signedIn_, true))
-            app_.signIn();
         Json takes = app_.store().takes();
         if (takes.empty())
             takes.push_back(await(app_.store().importTake(writeColorClip(app_.machine.path("take.mp4")),
@@ -53,7 +52,6 @@ private:
     SceneReviewModel* review() const { return dynamic_cast<SceneReviewModel*>(app_.navigator().top()); }
 
     Journey& app_;
-    bool signedIn_ = false;
 };
 
 } // namespace

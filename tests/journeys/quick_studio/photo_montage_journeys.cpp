@@ -54,6 +54,16 @@ TEST_F(MontageJourney, ADraftKeepsItsPhotosOrderAndTheCaptionTypedJustBeforeQuit
     EXPECT_FALSE(shows("montage-preview"));
 }
 
+// The program ends with the page still open, within the pause after the last key: the account takes the
+// draft's write before it closes.
+TEST_F(MontageJourney, ACaptionTypedAsTheProgramQuitsIsKept) {
+    open();
+    type("montage-caption", "마지막 한 줄");
+    restart();
+    open();
+    EXPECT_EQ(montage().caption(), "마지막 한 줄");
+}
+
 TEST_F(MontageJourney, ASeededPreviewIsWatchedSavedAsATakeAndOpenedForExport) {
     const QString clip = machine.path("preview.mp4");
     writeFileAtomically(clip,

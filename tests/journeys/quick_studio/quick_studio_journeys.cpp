@@ -1,10 +1,14 @@
 #include "base/files.h"
 #include "quick_studio/engine/quick_project.h"
 #include "quick_studio/studio/quick_studio_model.h"
+#include "routes/creation_routes.h"
+#include "routes/film_routes.h"
 #include "routes/studio_routes.h"
 #include "sandbox/media/picture.h"
 #include "sandbox/world/projects.h"
 #include "support/journey/journey.h"
+
+#include <QImage>
 
 namespace sv::test {
 namespace {
@@ -83,6 +87,64 @@ TEST_F(QuickStudioJourney, APhotoBecomesABriefAProjectAndASavedResult) {
     EXPECT_EQ(store().value("beautySavedResultsR44").size(), 1u);
     EXPECT_EQ(textAt(studio().saved(), "id"), projectId());
     EXPECT_FALSE(studio().saved().contains("pendingCreate"));
+}
+
+// The first result leads to a film of a main template, or back to the wizard's draft at its taste stage.
+TEST_F(QuickStudioJourney, AFirstResultBecomesATemplateFilmOrGoesBackToTheWizard) {
+    const std::string uid = sandbox.seededMember().uid;
+    await(store().set(
+        "creationFlowDrafts",
+        {{"other", {{"draftId", "elsewhere"}, {"ownerUid", uid}, {"stage", "result"}}},
+         {"stranger", {{"ownerUid", "someone-else"}, {"stage", "result"}}},
+         {"mine",
+          {{"ownerUid", uid}, {"entryPoint", "coach"}, {"entryCoach", "coach_c01"}, {"stage", "result"}}}}));
+    create();
+    ASSERT_TRUE(reviewShows());
+    const QString project = projectId();
+    const QString asset = textAt(quick::operationsOf(studio().snapshot()).back(), "assetId");
+
+    press("quick-first-result");
+    press("first-image-video");
+    EXPECT_FALSE(item("quick-result-film-makeup")->isEnabled());
+    press("quick-result-film-my-arrival");
+    ASSERT_EVENTUALLY(navigator().names().last() == FilmTemplateRoute::name);
+    const auto film = std::any_cast<FilmTemplateRoute>(requested.last().second);
+    EXPECT_EQ(film.templateId, "my-arrival");
+    EXPECT_EQ(film.recommendationTemplateId, "my-arrival");
+    EXPECT_EQ(film.selectedResultId, asset);
+    EXPECT_EQ(film.sourceProjectId, project);
+    EXPECT_EQ(film.source, store().pathFor("quick-" + QString::fromStdString(uid) + "-" + asset + ".png"));
+
+    navigator().back();
+    press("first-image-choose-again");
+    ASSERT_EVENTUALLY(navigator().names().last() == CreationFlowRoute::name);
+    const auto wizard = std::any_cast<CreationFlowRoute>(requested.last().second);
+    EXPECT_EQ(wizard.entryCoach, "coach_c01");
+    EXPECT_EQ(wizard.templateId, std::nullopt);
+    const Json drafts = store().value("creationFlowDrafts");
+    EXPECT_EQ(drafts["mine"]["stage"], "taste");
+    EXPECT_EQ(drafts["other"]["stage"], "result");
+    EXPECT_EQ(drafts["stranger"]["stage"], "result");
+}
+
+// An error page in place of a result is not kept under the result's name, and the next load fetches it.
+TEST_F(QuickStudioJourney, AnErrorPageInPlaceOfAResultIsNotKept) {
+    sandbox.inject(
+        "/v1/beauty/assets/*",
+        Fault::answer({200, "image/png", "<!doctype html><title>Busy</title>"}).only("GET").always());
+    create();
+    ASSERT_TRUE(
+        advanceUntil([this] { return studio().property("bar").toMap()["label"] == "결과 다시 불러오기"; }));
+    for (const QString& name : filesIn(store().folder(), "quick-*"))
+        EXPECT_FALSE(QImage::fromData(readFile(store().pathFor(name))).isNull()) << name.toStdString();
+
+    sandbox.clearFaults();
+    press("beauty-primary-action");
+    ASSERT_TRUE(archived());
+    const QString result = textAt(quick::operationsOf(studio().snapshot()).back(), "assetId");
+    const QString uid = QString::fromStdString(sandbox.seededMember().uid);
+    EXPECT_FALSE(
+        QImage::fromData(readFile(store().pathFor("quick-" + uid + "-" + result + ".png"))).isNull());
 }
 
 TEST_F(QuickStudioJourney, ALostGenerateAnswerIsSentAgainUnderItsIdAfterARestart) {

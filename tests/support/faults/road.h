@@ -2,6 +2,8 @@
 
 #include "support/screens/window_driver.h"
 
+#include <any>
+
 namespace sv::test {
 
 /// Somebody at the window, who knows nothing but what it shows. So the same roads serve the application
@@ -15,8 +17,9 @@ struct Walker {
     QString resultFile;
     /// The next file dialog is answered with this path.
     std::function<void(const QString& path)> answerDialog;
-    /// Opens a destination that no control leads to. Only a walker inside the test has it.
-    std::function<void(const QString& destination)> open = {};
+    /// Opens a destination that no control leads to, with its arguments or none. Only a walker inside the
+    /// test has it.
+    std::function<void(const QString& destination, std::any route)> open = {};
     /// Called between two looks at the screen, to do what the world does meanwhile.
     std::function<void()> meanwhile;
     /// Hears of each step that has to be taken, and of each message that sends the walker back to try again.
@@ -44,6 +47,9 @@ struct Road {
     /// A step opens what no control leads to, so the built program, which has only its window, cannot walk
     /// it.
     bool insideTheTestOnly = false;
+    /// The result is kept where the application keeps it and shown there, and no dialog saves it as
+    /// `Walker::resultFile`.
+    bool savesAFile = true;
 };
 
 /// The roads along which tests/faults kills the program and fails its files and requests.

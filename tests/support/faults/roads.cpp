@@ -1,5 +1,7 @@
 #include "support/faults/road.h"
 
+#include "routes/studio_routes.h"
+
 #include <QElapsedTimer>
 
 namespace sv::test {
@@ -245,7 +247,7 @@ const Step keepSelection{.name = "keep the selection",
 // MY DEBUT has no control that leads to it.
 const Step openDebut{.name = "open MY DEBUT",
                      .isDone = [](WindowDriver& screen) { return screen.shows("taste-generate"); },
-                     .take = [](Walker& walker) { walker.open("taste-entry"); }};
+                     .take = [](Walker& walker) { walker.open("taste-entry", {}); }};
 
 const Step consult{.name = "answer the consultation",
                    .isDone = [](WindowDriver& screen) { return screen.shows("vevu-answer-2"); },
@@ -592,6 +594,230 @@ const Step saveFilm{
             return QString();
         }};
 
+// The quick studio: a photo and a look become a brief, a project and its first picture, which the studio
+// keeps among the saved results. The action bar always offers the one next step, so each step reads its
+// label.
+QString barLabel(WindowDriver& screen) {
+    return shown(screen, "beauty-primary-action", "label").toString();
+}
+
+bool barIdle(WindowDriver& screen) {
+    const QQuickItem* bar = screen.find("beauty-primary-action");
+    return bar && bar->isEnabled() && !bar->property("busy").toBool();
+}
+
+/// How far the studio has come: 0 to 6, from its connection to a kept result.
+int quickStage(WindowDriver& screen) {
+    if (screen.showsText("원본과 결과를 이 기기의 내 결과에 보관했어요."))
+        return 6;
+    if (screen.shows("quick-archive-state"))
+        return 5;
+    static const QStringList labels{"연결 다시 확인", "내 사진 선택", "이 분위기로 시작하기",
+                                    "안내 · 제작 방식 확인하기", "나의 첫 이미지 만들기"};
+    const QString label = barLabel(screen);
+    if (label == "접수한 제작 연결")
+        return 4;
+    const qsizetype stage = labels.indexOf(label);
+    return stage < 0 ? 5 : int(stage);
+}
+
+// An idle bar that offers what the step has not done yet: the page waits for the member, after a failure or
+// after a step of its own.
+QString quickComplaint(WindowDriver& screen) {
+    if (!barIdle(screen) || barLabel(screen) == "진행 상태 확인")
+        return {};
+    const QQuickItem* page = screen.find("quick-studio");
+    const QObject* model = page ? page->property("model").value<QObject*>() : nullptr;
+    const QString status = model ? model->property("statusLines").toStringList().join(' ') : QString();
+    return status.isEmpty() ? barLabel(screen) : status;
+}
+
+// The lookbook's looks name no training field, so no control leads to the studio's set-up.
+const Step openQuickStudio{
+    .name = "open the quick studio",
+    .isDone = [](WindowDriver& screen) { return screen.shows("quick-studio"); },
+    .take =
+        [](Walker& walker) {
+            walker.open(QuickStudioRoute::name,
+                        QuickStudioRoute{.previewImage = "assets/images/faculty-v1-pro-v1.webp",
+                                         .field = "dance",
+                                         .entryId = "road"});
+        }};
+
+const Step pickQuickPhoto{.name = "pick the studio's photo",
+                          .isDone = [](WindowDriver& screen) { return quickStage(screen) >= 2; },
+                          .take =
+                              [](Walker& walker) {
+                                  if (!barIdle(walker.screen))
+                                      return;
+                                  if (barLabel(walker.screen) == "내 사진 선택")
+                                      walker.answerDialog(walker.photo);
+                                  walker.screen.press("beauty-primary-action");
+                              },
+                          .complaint = quickComplaint};
+
+const Step askForBrief{.name = "ask for the brief",
+                       .isDone = [](WindowDriver& screen) { return quickStage(screen) >= 3; },
+                       .take =
+                           [](Walker& walker) {
+                               if (barIdle(walker.screen))
+                                   walker.screen.press("beauty-primary-action");
+                           },
+                       .complaint = quickComplaint};
+
+const Step acceptBrief{.name = "accept the brief's terms",
+                       .isDone = [](WindowDriver& screen) { return quickStage(screen) >= 4; },
+                       .take =
+                           [](Walker& walker) {
+                               for (const char* consent : {"quick-guidance", "quick-rights", "quick-data"}) {
+                                   if (!shown(walker.screen, consent, "checked").toBool())
+                                       walker.screen.press(consent);
+                               }
+                           },
+                       .complaint = quickComplaint};
+
+// A shown result is only ever filed again: the bar's next offers would pay for a film.
+const Step createQuickImage{.name = "create the first picture",
+                            .isDone = [](WindowDriver& screen) { return quickStage(screen) >= 6; },
+                            .take =
+                                [](Walker& walker) {
+                                    WindowDriver& screen = walker.screen;
+                                    static const QStringList paidOrWaiting{
+                                        "진행 상태 확인", "마음에 들어요 · 영상으로", "이 영상으로 확정",
+                                        "이 모습으로 AI 쇼츠 만들기", "제작 다시 시도"};
+                                    // What the bar offers comes first, such as the result's files, and only
+                                    // then can they be filed.
+                                    if (barIdle(screen) && !paidOrWaiting.contains(barLabel(screen)))
+                                        screen.press("beauty-primary-action");
+                                    else if (isUsable(screen, "quick-save"))
+                                        screen.press("quick-save");
+                                },
+                            .complaint = quickComplaint};
+
+// The coach chat: consent, five answers by chip, a face photo and a free debut photo, which the chat shows.
+const QObject* chat(WindowDriver& screen) {
+    const QQuickItem* page = screen.find("coach-engine");
+    return page ? page->property("model").value<QObject*>() : nullptr;
+}
+
+bool chatSays(WindowDriver& screen, const char* property) {
+    const QObject* model = chat(screen);
+    return model && model->property(property).toBool();
+}
+
+QString chatComplaint(WindowDriver& screen) {
+    const QObject* model = chat(screen);
+    return model && !model->property("busy").toBool() ? model->property("error").toString() : QString();
+}
+
+/// A debut photo that the service has made; `loaded` also asks for its bytes, which only save it.
+bool showsADebutPhoto(WindowDriver& screen, bool loaded) {
+    for (const QQuickItem* item : screen.shownItems()) {
+        if (item->objectName().startsWith("coach-save-") && (!loaded || item->isEnabled()))
+            return true;
+    }
+    return false;
+}
+
+const Step openChat{.name = "open the coach chat",
+                    .isDone =
+                        [](WindowDriver& screen) {
+                            return chat(screen) && !chatSays(screen, "loading") &&
+                                   (chatSays(screen, "offersStart") || chatSays(screen, "hasSession"));
+                        },
+                    .take =
+                        [](Walker& walker) {
+                            WindowDriver& screen = walker.screen;
+                            // A chat that could not be read is left and opened again, which reads it anew.
+                            if (screen.shows("coach-engine")) {
+                                if (chatComplaint(screen).isEmpty())
+                                    return;
+                                screen.press("overlay-back");
+                                for (int looks = 0; looks < 100 && screen.shows("coach-engine"); ++looks)
+                                    screen.settle(40);
+                            }
+                            if (!screen.shows("casting-featured-start-coach_c01"))
+                                screen.press("home.gate.casting");
+                            screen.press("casting-featured-start-coach_c01");
+                        },
+                    .complaint = chatComplaint};
+
+// The chat may still be reading its status, or a session kept from before, when the step begins.
+const Step beginChat{.name = "begin the chat",
+                     .isDone = [](WindowDriver& screen) { return chatSays(screen, "hasSession"); },
+                     .take =
+                         [](Walker& walker) {
+                             WindowDriver& screen = walker.screen;
+                             for (int looks = 0; looks < 200 && !isUsable(screen, "coach-consent"); ++looks) {
+                                 if (chatSays(screen, "hasSession") || !chatComplaint(screen).isEmpty())
+                                     return;
+                                 walker.meanwhile();
+                                 screen.settle(40);
+                             }
+                             if (!chatSays(screen, "consent") && isUsable(screen, "coach-consent"))
+                                 screen.press("coach-consent");
+                             if (isUsable(screen, "coach-begin"))
+                                 screen.press("coach-begin");
+                         },
+                     .complaint = chatComplaint};
+
+const Step answerTheCoach{.name = "answer the five questions",
+                          .isDone = [](WindowDriver& screen) { return chatSays(screen, "complete"); },
+                          .take =
+                              [](Walker& walker) {
+                                  WindowDriver& screen = walker.screen;
+                                  // Each answer waits for the coach's reply before the next question's chips
+                                  // show.
+                                  for (int looks = 0; looks < 500 && !chatSays(screen, "complete"); ++looks) {
+                                      const QObject* model = chat(screen);
+                                      const QStringList chips =
+                                          model ? model->property("chips").toStringList() : QStringList();
+                                      if (!model || model->property("busy").toBool() || chips.isEmpty()) {
+                                          if (!chatComplaint(screen).isEmpty())
+                                              return;
+                                          walker.meanwhile();
+                                          screen.settle(40);
+                                          continue;
+                                      }
+                                      screen.press("coach-chip-" + chips.first());
+                                  }
+                              },
+                          .complaint = chatComplaint};
+
+const Step chooseFacePhoto{.name = "choose a face photo",
+                           .isDone = [](WindowDriver& screen) { return chatSays(screen, "facePhotoChosen"); },
+                           .take =
+                               [](Walker& walker) {
+                                   walker.answerDialog(walker.photo);
+                                   walker.screen.press("coach-photo");
+                               },
+                           .complaint = chatComplaint};
+
+const Step makeDebutPhoto{.name = "make the debut photo",
+                          .isDone = [](WindowDriver& screen) { return showsADebutPhoto(screen, false); },
+                          .take =
+                              [](Walker& walker) {
+                                  if (!chatSays(walker.screen, "busy"))
+                                      walker.screen.press("coach-free-image");
+                              },
+                          .complaint = chatComplaint};
+
+// A picture whose download failed is asked for again at the chat's next step, such as its next opening.
+const Step seeDebutPhoto{.name = "see the debut photo",
+                         .isDone = [](WindowDriver& screen) { return showsADebutPhoto(screen, true); },
+                         .take =
+                             [](Walker& walker) {
+                                 WindowDriver& screen = walker.screen;
+                                 for (int pause = 0; pause < 3 && !showsADebutPhoto(screen, true); ++pause) {
+                                     walker.meanwhile();
+                                     screen.settle(40);
+                                 }
+                                 if (showsADebutPhoto(screen, true))
+                                     return;
+                                 screen.press("overlay-back");
+                                 screen.press("casting-featured-start-coach_c01");
+                             }};
+
 } // namespace
 
 const std::vector<Road>& roads() {
@@ -608,6 +834,19 @@ const std::vector<Road>& roads() {
          .steps = {start, signIn, leaveLogin, openDiary, pickDiaryPhoto, makeStills, quoteFilm, createFilm,
                    awaitFilm, saveFilm},
          .jobs = 2},
+        // The debut photo stays on the service and shows in the chat; nothing of it is written to the disk.
+        {.name = "coach",
+         .steps = {start, signIn, leaveLogin, openChat, beginChat, answerTheCoach, chooseFacePhoto,
+                   makeDebutPhoto, seeDebutPhoto},
+         .savesAFile = false},
+        // The project's creation and its first operation are each paid once; the road ends with the picture
+        // kept among the saved results, which no dialog saves elsewhere.
+        {.name = "quick",
+         .steps = {start, signIn, leaveLogin, openQuickStudio, pickQuickPhoto, askForBrief, acceptBrief,
+                   createQuickImage},
+         .jobs = 2,
+         .insideTheTestOnly = true,
+         .savesAFile = false},
     };
     return table;
 }

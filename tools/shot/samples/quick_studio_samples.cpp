@@ -36,6 +36,22 @@ const Sample project("quick-studio-review", [](test::RunningApp& app) {
     (void)app.advanceUntil([&] { return app.shows("quick-save"); });
 });
 
+void firstResult(test::RunningApp& app) {
+    briefAccepted(app);
+    app.press("beauty-primary-action");
+    (void)app.advanceUntil([&] { return app.shows("quick-first-result"); });
+    app.press("quick-first-result");
+    app.item("first-image-file");
+}
+
+const Sample firstResultPage("quick-first-result", firstResult);
+
+const Sample firstResultFilm("quick-result-film", [](test::RunningApp& app) {
+    firstResult(app);
+    app.press("first-image-video");
+    app.item("quick-result-film-cover-star");
+});
+
 const Sample montage("photo-montage", [](test::RunningApp& app) {
     app.signIn();
     app.machine.dialogs->filesToChoose.append({portrait(app), portrait(app), portrait(app)});
