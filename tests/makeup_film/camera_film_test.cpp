@@ -139,5 +139,19 @@ TEST_F(CameraFilmPanels, AnUnansweredCreateIsSentAgainOnlyWhenAskedAndUnderItsId
     EXPECT_EQ(sandbox.charges().size(), charges + 1);
 }
 
+// A finished film that could not be stored is no longer asked about, so its row must show it at once; the
+// store keeps the older state, which the next opening asks the service about.
+TEST_F(CameraFilmPanels, AFinishedFilmShowsEvenWhenItCannotBeStored) {
+    CameraVideoPanelModel* shown = panel();
+    shown->shoot();
+    ASSERT_EVENTUALLY(!shown->isBusy() && storedIds().size() == 1);
+    ASSERT_EQ(shown->films()->rows().value(0).value("state").toString(), "processing");
+
+    sandbox.advance(1min);
+    ASSERT_TRUE(QDir(store().folder()).removeRecursively());
+    await(shown->refresh());
+    EXPECT_EQ(shown->films()->rows().value(0).value("state").toString(), "completed");
+}
+
 } // namespace
 } // namespace sv::test

@@ -229,9 +229,14 @@ Task<> CameraVideoPanelModel::accept(Json answer) {
         setMessage("루미 · 영상이 완성됐어요. 재생하거나 폰에 저장해 주세요.");
     else if (state == "failed" || state == "attention")
         setMessage("루미 · 촬영 결과를 확인하지 못했어요.");
+    // The rows show the answer even when it could not be stored: a row that is no longer pending is not
+    // asked about again, so it would stay as it was for good. The store still has the older state, which the
+    // next opening asks the service about.
+    const auto shown = qScopeGuard([this] {
+        if (current())
+            rebuild();
+    });
     co_await persist(merged);
-    if (current())
-        rebuild();
 }
 
 Task<> CameraVideoPanelModel::shootFilm() {
