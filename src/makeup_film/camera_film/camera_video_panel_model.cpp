@@ -5,6 +5,7 @@
 #include "base/scratch_folder.h"
 #include "cloud/api/beauty_api.h"
 #include "cloud/api/cloud_api.h"
+#include "cloud/vault/vault_files.h"
 #include "core/store/corvel_store.h"
 #include "platform/file_dialogs.h"
 #include "platform/file_export.h"
@@ -353,7 +354,13 @@ Task<std::optional<QString>> CameraVideoPanelModel::saveCompletedVideo(QString i
     const QString file = folder->filePath("video.mp4");
     co_await beauty()->download(*assetId, file);
     check();
-    const QByteArray bytes = co_await inBackground([file] { return readFile(file); });
+    // A download can bring something else under the film's name, such as an error page, which must not
+    // reach the member's file as their film.
+    const QByteArray bytes = co_await inBackground([file] {
+        if (!holdsKind(file, "video"))
+            throw FormatError("not_a_film");
+        return readFile(file);
+    });
     check();
     co_return co_await saveWithDialog(platform(), bytes, "Starvale-" + *assetId + ".mp4");
 }
