@@ -38,15 +38,17 @@ Task<QString> OrbitPreviewCache::get(QString assetId) {
 }
 
 Task<QString> OrbitPreviewCache::fetch(QString assetId) {
+    QString target;
     try {
         check();
         if (!isAssetId(Json(assetId)))
             throw StateError("invalid_asset");
         // A new name each time, so a retry never reads what an earlier download left.
-        const QString target =
+        const QString name =
             store_->pathFor("orbit-preview-" + assetId + "-" + CloudApi::requestId() + ".png");
-        if (QFile::exists(target) || QFile::exists(target + ".part"))
+        if (QFile::exists(name) || QFile::exists(name + ".part"))
             throw StateError("cache_collision");
+        target = name;
         check();
         co_await download_(assetId, target);
         check();
@@ -62,6 +64,9 @@ Task<QString> OrbitPreviewCache::fetch(QString assetId) {
         co_return QString(target);
     } catch (...) {
         failed_.insert(assetId);
+        // What came under the still's name but is no still, such as an error page, does not stay there.
+        if (!target.isEmpty())
+            QFile::remove(target);
         throw;
     }
 }
