@@ -231,6 +231,39 @@ TEST_F(AnglePreview, PollsEveryFifthSecondForAtMostSixMinutesAPhoto) {
     EXPECT_TRUE(controller->isPolling());
 }
 
+TEST_F(AnglePreview, APollStartsAnAngleWhoseStartWasLost) {
+    make<FiveAnglePreviewController>();
+    auto call = service.call();
+    bool lost = false;
+    controller = nullptr;
+    AnglePreviewController::Hooks hooks{
+        .store = session->services().find<CorvelStore>(),
+        .call = [call, &lost](QString method, QString path, std::optional<Json> body) -> Task<Json> {
+            if (path.endsWith("/left") && !std::exchange(lost, true))
+                throw CloudFailure("연결 실패", "network");
+            co_return co_await call(method, path, body);
+        },
+        .isCurrent = [this] { return current; },
+        .loadPhoto = [this]() -> Task<QString> { co_return QString(photo); },
+        .upload = [](QString, QString) -> Task<QString> { co_return QString("upload"); },
+        .clock = machine.clock.get()};
+    controller = std::make_shared<FiveAnglePreviewController>(std::move(hooks));
+    select(1);
+    ASSERT_TRUE(lost);
+    EXPECT_EQ(textAt(controller->angle(1), "state"), "pending");
+    EXPECT_EQ(controller->error(), "");
+
+    machine.clock->advance(5s);
+    ASSERT_TRUE(waitUntil([&] { return !controller->isRefreshing(); }));
+    // The lost start never reached the service.
+    EXPECT_EQ(service.count("POST /v1/camera-stills/" + controller->model().id() + "/left"), 1);
+    service.finish();
+    machine.clock->advance(5s);
+    ASSERT_TRUE(waitUntil([&] { return !controller->isRefreshing(); }));
+    EXPECT_EQ(textAt(controller->angle(1), "state"), "completed");
+    EXPECT_EQ(service.creates("front-high-v2"), 1);
+}
+
 TEST_F(AnglePreview, AFailedCreateLeavesNoTimerAndAGoneOwnerNoWrite) {
     make<FiveAnglePreviewController>();
     service.jobs.clear();

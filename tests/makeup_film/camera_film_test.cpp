@@ -1,5 +1,6 @@
 #include "makeup_film/camera_film/camera_film_list.h"
 #include "makeup_film/camera_film/camera_video_panel_model.h"
+#include "makeup_film/camera_film/result_actions_model.h"
 #include "makeup_film/makeup_film_module.h"
 #include "sandbox/area.h"
 #include "support/basics/sandbox_fixture.h"
@@ -137,6 +138,45 @@ TEST_F(CameraFilmPanels, AnUnansweredCreateIsSentAgainOnlyWhenAskedAndUnderItsId
     EXPECT_EQ(creates[0].body, creates[1].body);
     EXPECT_EQ(textAt(shown->filmList()[0], "state"), "processing");
     EXPECT_EQ(sandbox.charges().size(), charges + 1);
+}
+
+// A finished film that could not be stored is no longer asked about, so its row must show it at once; the
+// store keeps the older state, which the next opening asks the service about.
+TEST_F(CameraFilmPanels, AFinishedFilmShowsEvenWhenItCannotBeStored) {
+    CameraVideoPanelModel* shown = panel();
+    shown->shoot();
+    ASSERT_EVENTUALLY(!shown->isBusy() && storedIds().size() == 1);
+    ASSERT_EQ(shown->films()->rows().value(0).value("state").toString(), "processing");
+
+    sandbox.advance(1min);
+    ASSERT_TRUE(QDir(store().folder()).removeRecursively());
+    await(shown->refresh());
+    EXPECT_EQ(shown->films()->rows().value(0).value("state").toString(), "completed");
+}
+
+// What a download brings under the film's name reaches the member's file only when it is a film.
+TEST_F(CameraFilmPanels, AnErrorPageInPlaceOfTheFilmIsNotSaved) {
+    CameraVideoPanelModel* shown = panel();
+    shown->shoot();
+    ASSERT_EVENTUALLY(!shown->isBusy() && storedIds().size() == 1);
+    sandbox.advance(1min);
+    await(shown->refresh());
+    auto* actions = shown->films()->rows().value(0).value("actions").value<CameraVideoResultActionsModel*>();
+    ASSERT_TRUE(actions);
+    const QString saved = machine.path("film.mp4");
+
+    sandbox.inject(
+        "/v1/beauty/assets/*",
+        sandbox::Fault::answer({200, "video/mp4", "<!doctype html><title>Busy</title>"}).only("GET"));
+    machine.dialogs->savePaths = {saved};
+    actions->save();
+    ASSERT_EVENTUALLY(actions->status() == "failed");
+    EXPECT_FALSE(QFile::exists(saved));
+
+    sandbox.clearFaults();
+    actions->save();
+    ASSERT_EVENTUALLY(actions->status() == "saved");
+    EXPECT_TRUE(QFile::exists(saved));
 }
 
 } // namespace

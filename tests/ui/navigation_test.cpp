@@ -90,6 +90,15 @@ TEST_F(Navigation, ADestinationWithoutAnOwnerGivesOneNotice) {
     EXPECT_EQ(notice(), "");
 }
 
+// As the benchmark's probe opens a page that no control leads to: by name, through the meta-object system.
+TEST_F(Navigation, ADestinationOpensByNameFromOutside) {
+    ASSERT_TRUE(QMetaObject::invokeMethod(&navigator(), "openNamed", Q_ARG(QString, "probe")));
+    EXPECT_EQ(navigator().names().last(), "probe");
+    ASSERT_TRUE(QMetaObject::invokeMethod(&navigator(), "openNamed", Q_ARG(QString, "unowned")));
+    EXPECT_EQ(navigator().names().last(), "probe");
+    EXPECT_EQ(notice(), "이 버전에서는 사용할 수 없는 기능입니다.");
+}
+
 TEST_F(Navigation, ALanguageThatCannotBeSavedIsReportedAndNotApplied) {
     const auto page = open<LanguageModel>(LanguagePacksRoute{});
     ASSERT_TRUE(QDir(store().folder()).removeRecursively());

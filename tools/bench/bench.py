@@ -6,7 +6,7 @@ from pathlib import Path
 
 from endurance import endurance
 from rig import Rig
-from screens import console, pages, rest, start
+from screens import ALL_PAGES, console, pages, rest, start
 from storage import download, review, store
 from surroundings import Display, Sandbox
 
@@ -30,9 +30,13 @@ def main():
     parser.add_argument("build", type=Path, help=argparse.SUPPRESS)
     parser.add_argument("groups", nargs="*", metavar="GROUP", help=f"of {', '.join(GROUPS)}; by default all")
     parser.add_argument("--runs", type=int, default=5, help="how many runs a median is taken of")
+    parser.add_argument("--page", action="append", default=[], metavar="NAME",
+                        help="only this row of the pages and rest groups (tools/bench/screens.py); again for more")
     arguments = parser.parse_intermixed_args()
     if unknown := set(arguments.groups) - set(GROUPS):
         parser.error(f"no such group: {', '.join(unknown)}")
+    if unknown := set(arguments.page) - set(ALL_PAGES):
+        parser.error(f"no such page: {', '.join(unknown)}")
     build = arguments.build.resolve()
 
     load = os.getloadavg()[0]
@@ -40,7 +44,7 @@ def main():
     # Beside the build, since the temporary folder may be in memory, where a flush to disk costs nothing.
     with tempfile.TemporaryDirectory(prefix="bench-", dir=build) as folder, Display() as display:
         with Sandbox(build, Path(folder, "service")) as sandbox:
-            rig = Rig(build, folder, display, sandbox, arguments.runs)
+            rig = Rig(build, folder, display, sandbox, arguments.runs, arguments.page)
             for name in arguments.groups or GROUPS:
                 for row in GROUPS[name](rig):
                     show(row)

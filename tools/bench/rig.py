@@ -56,8 +56,13 @@ def come_to_rest(program):
 
 
 class Rig:
-    def __init__(self, build, folder, display, sandbox, runs):
+    def __init__(self, build, folder, display, sandbox, runs, pages=()):
         self.build, self.folder, self.display, self.sandbox, self.runs = build, folder, display, sandbox, runs
+        self.pages = pages
+
+    def chosen(self, table):
+        """The names of `table`, or only those that were asked for."""
+        return [name for name in table if not self.pages or name in self.pages]
 
     def new_folder(self):
         return Path(tempfile.mkdtemp(dir=self.folder))

@@ -29,8 +29,7 @@ PAGES = {
     "Clip editor": (["home.gate.idol", "pc-tab-14", "pc-part-primary"], "video-edit"),
 }
 
-# The same for pages that only a member reaches, after a sign-in from the home view. The beauty landing has no
-# button that leads to it, so it is not here.
+# The same for pages that only a member reaches, after a sign-in from the home view.
 MEMBER_PAGES = {
     "Beauty welcome": (["home.gate.lookbook", "pc.lookbook.look.7", "look-use"], "beauty-welcome-page"),
     "Makeup detail": (["home.gate.lookbook", "pc.lookbook.look.7", "look-use", "beauty-makeup-link"],
@@ -38,7 +37,20 @@ MEMBER_PAGES = {
     "Coach chat": (["home.gate.casting", "casting-featured-start-coach_c01"], "coach-engine"),
     "Drama set": (["home.gate.idol", "pc-tab-3", "pc-drama-set-3"], "drama-set"),
     "Makeup diary": (["home.gate.makeup", "makeup-start"], "makeup-film"),
+    "Film screen": (["pc-tab-4", "my-workspace"], "film-screen"),
 }
+
+# Pages that no control leads to, opened by their route name after a sign-in: the destination, and the key that
+# the page shows. The time runs from the command that opens it.
+ROUTE_PAGES = {
+    "Beauty landing": ("idol-beauty-landing", "idol-beauty-landing"),
+    "MY DEBUT": ("taste-entry", "taste-entry"),
+    "Film set landing": ("film-studio-landing", "film-studio-landing"),
+    "Film set": ("film-studio-set", "film-studio-set"),
+    "Creation wizard": ("creation-flow", "flow-stage-preview"),
+}
+
+ALL_PAGES = {**PAGES, **MEMBER_PAGES, **ROUTE_PAGES}
 
 
 def sign_in(program, sandbox):
@@ -52,9 +64,15 @@ def sign_in(program, sandbox):
 
 
 def open_page(program, name, sandbox=None):
-    """Gives the seconds from the last click to the page's first frame."""
-    if name in MEMBER_PAGES:
+    """Gives the seconds from the last click, or the opening by name, to the page's first frame."""
+    if name in MEMBER_PAGES or name in ROUTE_PAGES:
         sign_in(program, sandbox)
+    if name in ROUTE_PAGES:
+        destination, key = ROUTE_PAGES[name]
+        come_to_rest(program)
+        shown = program.expect_frame(key)
+        opened = program.open(destination)
+        return program.frame_time(shown) - opened
     (*way, last), key = {**PAGES, **MEMBER_PAGES}[name]
     for step in way:
         program.press(step)
@@ -98,7 +116,7 @@ def pages(rig):
         with rig.starvale() as program:
             return open_page(program, name, rig.sandbox)
 
-    median = rig.repeat(lambda: {name: first_opening(name) for name in {**PAGES, **MEMBER_PAGES}})
+    median = rig.repeat(lambda: {name: first_opening(name) for name in rig.chosen(ALL_PAGES)})
     worst, *others = sorted(median, key=median.get, reverse=True)
     yield Row(f"Click to a page's first frame, worst page ({worst})", median[worst], "s", rig.floor_start, 0.3)
     for name in others:
@@ -112,11 +130,11 @@ def rest(rig):
             await_content(program)
             program.ask("leave")
             # A field would keep its blinking caret.
-            program.evaluate({**PAGES, **MEMBER_PAGES}[name][1], "focus = false")
+            program.evaluate(ALL_PAGES[name][1], "focus = false")
             come_to_rest(program)
             return frames_within(program, 5)
 
-    frames = {name: frames_at_rest(name) for name in {**PAGES, **MEMBER_PAGES}}
+    frames = {name: frames_at_rest(name) for name in rig.chosen(ALL_PAGES)}
     moving = ", ".join(name for name in frames if frames[name])
     yield Row(f"Frames drawn in 5 s at rest ({moving or 'all pages'})", sum(frames.values()), "frames", limit=0)
 

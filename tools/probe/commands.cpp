@@ -9,6 +9,8 @@
 #include <QQmlExpression>
 #include <QTest>
 
+#include <ranges>
+
 namespace sv::probe {
 namespace {
 
@@ -57,6 +59,18 @@ QJsonValue evaluate(QQuickItem* item, const QString& source) {
                                                                 : value);
 }
 
+// The program's navigator, which an item of its frame holds as `navigator`, opens a destination by its name,
+// with the destination's default arguments.
+QJsonValue openDestination(const QQuickWindow& window, const QString& name) {
+    const QList<QQuickItem*> items = shownItems(window);
+    for (QQuickItem* item : items | std::views::reverse) {
+        QObject* navigator = item->property("navigator").value<QObject*>();
+        if (navigator && QMetaObject::invokeMethod(navigator, "openNamed", Q_ARG(QString, name)))
+            return true;
+    }
+    return {};
+}
+
 } // namespace
 
 QJsonValue perform(QQuickWindow& window, const QJsonObject& command) {
@@ -70,6 +84,8 @@ QJsonValue perform(QQuickWindow& window, const QJsonObject& command) {
         return movePointerAway(window);
     if (name == "type")
         return replaceFocusedText(window, value);
+    if (name == "open")
+        return openDestination(window, value);
     if (name == "evaluate")
         return evaluate(itemOf(window, command), value);
     throw std::runtime_error("Unknown command: " + name.toStdString());

@@ -123,10 +123,12 @@ Task<> AnglePreviewController::refresh() {
     refreshing_ = true;
     const auto done = qScopeGuard([this] { refreshing_ = false; });
     try {
-        if (!model_.id().isEmpty())
-            co_await model_.refresh();
-        if (!corrections_.id().isEmpty())
-            co_await corrections_.refresh();
+        // A poll also starts each angle whose start was lost: it would stay pending, shown as being made,
+        // until another tap. A selection under way starts them itself.
+        for (PublicStudioStillController* job : {&model_, &corrections_}) {
+            if (!job->id().isEmpty())
+                co_await (busy_ ? job->refresh() : job->dispatch());
+        }
         check();
         // A selection may be between forgetting a job and creating the next, and stops the timer itself.
         if (terminal() && !busy_)

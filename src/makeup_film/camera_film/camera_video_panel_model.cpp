@@ -5,6 +5,7 @@
 #include "base/scratch_folder.h"
 #include "cloud/api/beauty_api.h"
 #include "cloud/api/cloud_api.h"
+#include "cloud/vault/vault_files.h"
 #include "core/store/corvel_store.h"
 #include "platform/file_dialogs.h"
 #include "platform/file_export.h"
@@ -229,9 +230,14 @@ Task<> CameraVideoPanelModel::accept(Json answer) {
         setMessage("루미 · 영상이 완성됐어요. 재생하거나 폰에 저장해 주세요.");
     else if (state == "failed" || state == "attention")
         setMessage("루미 · 촬영 결과를 확인하지 못했어요.");
+    // The rows show the answer even when it could not be stored: a row that is no longer pending is not
+    // asked about again, so it would stay as it was for good. The store still has the older state, which the
+    // next opening asks the service about.
+    const auto shown = qScopeGuard([this] {
+        if (current())
+            rebuild();
+    });
     co_await persist(merged);
-    if (current())
-        rebuild();
 }
 
 Task<> CameraVideoPanelModel::shootFilm() {
@@ -348,7 +354,13 @@ Task<std::optional<QString>> CameraVideoPanelModel::saveCompletedVideo(QString i
     const QString file = folder->filePath("video.mp4");
     co_await beauty()->download(*assetId, file);
     check();
-    const QByteArray bytes = co_await inBackground([file] { return readFile(file); });
+    // A download can bring something else under the film's name, such as an error page, which must not
+    // reach the member's file as their film.
+    const QByteArray bytes = co_await inBackground([file] {
+        if (!holdsKind(file, "video"))
+            throw FormatError("not_a_film");
+        return readFile(file);
+    });
     check();
     co_return co_await saveWithDialog(platform(), bytes, "Starvale-" + *assetId + ".mp4");
 }

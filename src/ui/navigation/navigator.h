@@ -34,6 +34,9 @@ public:
         return typed<ResultOf<R>>(openByName(R::name, std::move(route), std::move(options)));
     }
     Task<std::any> openByName(const QString& name, std::any route = {}, OpenOptions options = {});
+    /// The same with the route's default arguments, for what looks at the window from outside, such as the
+    /// benchmark's probe. No control calls it.
+    Q_INVOKABLE void openNamed(const QString& name) { openByName(name); }
 
     /// Closes `screen`, wherever it stands in the stack, and hands `result` to its caller.
     void close(const ScreenModel& screen, std::any result = {});

@@ -232,6 +232,13 @@ const std::vector<JobContract> contracts = {
      .oneRequestId = false,
      .uploads = 2,
      .results = 0},
+    // A kill once the project is accepted: the service keeps it for the makeup history, and the set-up opens
+    // anew without charging again.
+    {.name = "MakeupProject_KillWhilePolling",
+     .road = makeupProjectRoad,
+     .steps = {KillWhilePolling, Look},
+     .outcomes = {Offered},
+     .results = 0},
 
     // The film studio's task page: music, sent only after its request id is kept, and only ever under that
     // id.
@@ -415,6 +422,36 @@ const std::vector<JobContract> contracts = {
      .fault = attention,
      .outcomes = {Offered},
      .uploads = 0,
+     .results = 0},
+
+    // The open studio's stills: the journal holds the request id before the create, so a lost answer, a
+    // restart or a kill leads back to the one job; a create that never arrived goes again under its id.
+    {.name = "CameraStills_Finishes", .road = cameraStillsRoad, .outcomes = {Finished}, .results = 0},
+    {.name = "CameraStills_CreateAnswerDroppedThenRestart",
+     .road = cameraStillsRoad,
+     .fault = onStart({Fault::dropAnswer()}),
+     .steps = {Start, Restart, Start},
+     .outcomes = {Offered, Finished},
+     .results = 0},
+    {.name = "CameraStills_CreateNeverArrivedThenLeave",
+     .road = cameraStillsRoad,
+     .fault = onStart({Fault::reset()}),
+     .steps = {Start, Leave, Start},
+     .outcomes = {Offered, Finished},
+     .starts = 2,
+     .results = 0},
+    {.name = "CameraStills_KillWhilePolling",
+     .road = cameraStillsRoad,
+     .steps = {KillWhilePolling, Look},
+     .outcomes = {Finished},
+     .results = 0},
+    // Angles that need attention end the job; a tap reads it again and creates nothing.
+    {.name = "CameraStills_Attention",
+     .road = cameraStillsRoad,
+     .fault = attention,
+     .steps = {Start, Start},
+     .outcomes = {Held, Held},
+     .shown = "카메라 생성 결과를 확인해 주세요.",
      .results = 0},
 };
 

@@ -818,6 +818,112 @@ const Step seeDebutPhoto{.name = "see the debut photo",
                                  screen.press("casting-featured-start-coach_c01");
                              }};
 
+// The open stage: a still of camera 1, then a camera film of it, saved.
+const Step openStudio{.name = "open the open studio",
+                      .isDone = [](WindowDriver& screen) { return screen.shows("public-cam-1"); },
+                      .take =
+                          [](Walker& walker) {
+                              if (!walker.screen.shows("pc-tab-18"))
+                                  walker.screen.press("home-hero-idol");
+                              walker.screen.press("pc-tab-18");
+                              walker.screen.press("pc-part-primary");
+                          }};
+
+QString cameraComplaint(WindowDriver& screen) {
+    return screen.shows("camera-cell-text") ? shown(screen, "camera-cell-text", "text").toString()
+                                            : QString();
+}
+
+// The films of this still, newest first, by key and state.
+QList<std::pair<QString, QString>> shownFilms(WindowDriver& screen) {
+    QList<std::pair<QString, QString>> films;
+    for (QQuickItem* item : screen.shownItems()) {
+        if (item->objectName().startsWith("camera-film-row-"))
+            films.append({item->objectName().mid(QString("camera-film-row-").size()),
+                          item->property("filmState").toString()});
+    }
+    return films;
+}
+
+// The newest film that the service has not taken up, or has left unfinished: asking for its state settles it.
+QString unsettledFilm(WindowDriver& screen) {
+    const auto films = shownFilms(screen);
+    if (films.isEmpty())
+        return {};
+    const auto& [key, state] = films.first();
+    return state == "unknown" || state == "ready" || state == "attention" ? key : QString();
+}
+
+bool showsFilmUnderWay(WindowDriver& screen) {
+    const auto films = shownFilms(screen);
+    return !films.isEmpty() && unsettledFilm(screen).isEmpty() && films.first().second != "completed" &&
+           films.first().second != "failed";
+}
+
+const Step shootStill{
+    .name = "shoot a still",
+    .isDone =
+        [](WindowDriver& screen) {
+            // The panel under the still is ready, or says that it cannot be. A film asked for before a
+            // restart blocks the same request until its state is known.
+            const QString status = shown(screen, "camera-video-status", "text").toString();
+            return screen.shows("camera-still") &&
+                   (isUsable(screen, "camera-video-shoot") || status.contains("연결을 확인하고") ||
+                    !shownFilms(screen).isEmpty());
+        },
+    .take = [](Walker& walker) { walker.screen.press("public-cam-1"); },
+    // A tap: after a restart the still comes from the journal, but the tap may be needed again.
+    .complaint = cameraComplaint};
+
+QString filmComplaint(WindowDriver& screen) {
+    const QString status = shown(screen, "camera-video-status", "text").toString();
+    if (status.contains("연결을 확인하고")) // Nothing can be shot until the panel opens again.
+        return status;
+    const QString film = unsettledFilm(screen);
+    const bool settled = film.isEmpty()
+                             ? isUsable(screen, "camera-video-shoot")
+                             : isUsable(screen, ("camera-film-recover-" + film).toUtf8().constData());
+    const bool failed = status.contains("확인해 주세요") || status.contains("확인하지 못했어요");
+    return settled && failed ? status : QString();
+}
+
+const Step shootFilm{
+    .name = "shoot a camera film",
+    .isDone = [](WindowDriver& screen) { return screen.shows("camera-video-save"); },
+    .take =
+        [](Walker& walker) {
+            // Without the service's engines the panel offers nothing until it is opened again.
+            if (shown(walker.screen, "camera-video-status", "text").toString().contains("연결을 확인하고")) {
+                walker.screen.press("overlay-back");
+                walker.screen.press("pc-part-primary");
+                walker.screen.press("public-cam-1");
+                walker.screen.press("camera-video-shoot");
+            } else if (const QString film = unsettledFilm(walker.screen); !film.isEmpty())
+                walker.screen.press("camera-film-recover-" + film);
+            else if (!showsFilmUnderWay(walker.screen)) // One that the service makes comes by itself.
+                walker.screen.press("camera-video-shoot");
+        },
+    .complaint = filmComplaint};
+
+const Step saveCameraFilm{.name = "save the camera film",
+                    .isDone =
+                        [](WindowDriver& screen) {
+                            return screen.showsText("영상을 저장했어요!") || screen.showsText("Video saved!");
+                        },
+                    .take =
+                        [](Walker& walker) {
+                            walker.answerDialog(walker.resultFile);
+                            walker.screen.press("camera-video-save");
+                        },
+                    .complaint =
+                        [](WindowDriver& screen) {
+                            const bool failed = screen.showsText("영상을 저장하지 못했어요") ||
+                                                screen.showsText("Could not save the video");
+                            return failed && isUsable(screen, "camera-video-save")
+                                       ? QString("영상을 저장하지 못했어요.")
+                                       : QString();
+                        }};
+
 } // namespace
 
 const std::vector<Road>& roads() {
@@ -847,6 +953,7 @@ const std::vector<Road>& roads() {
          .jobs = 2,
          .insideTheTestOnly = true,
          .savesAFile = false},
+        {"stills", {start, signIn, leaveLogin, openStudio, shootStill, shootFilm, saveCameraFilm}, 2},
     };
     return table;
 }
