@@ -133,12 +133,13 @@ TEST_F(IdolConcept, EveryStepAndCardOfTheLowerBandOpensItsTarget) {
     opens("idol-step-stage", PublicStudioRoute::name);
     EXPECT_EQ(last<PublicStudioRoute>().imageRef, firstImage);
     backTo(IdolConceptLandingRoute::name);
-    // The clip editor has no owner in this version: it says so, and the hub stays usable.
+    // The clip editor, with the account's saved concept references.
     opens("idol-step-film", IdolFilmRoute::name);
-    ASSERT_EVENTUALLY(!notice().isEmpty());
-    navigator().notices()->dismiss();
+    item("video-edit");
+    backTo(IdolConceptLandingRoute::name);
     opens("idol-style-film", IdolFilmRoute::name);
-    navigator().notices()->dismiss();
+    item("video-edit");
+    backTo(IdolConceptLandingRoute::name);
     opens("idol-style-cross-edit", VideoPlaylistRoute::name);
     const VideoPlaylistRoute cross = last<VideoPlaylistRoute>();
     ASSERT_EQ(cross.items.size(), 4);
