@@ -2,9 +2,9 @@
 
 #include "makeup_film/camera_film/camera_video_panel_model.h"
 #include "makeup_film/camera_film/result_actions_model.h"
+#include "makeup_film/clip_editor/video_edit_model.h"
 #include "makeup_film/diary/diary_preview_model.h"
 #include "makeup_film/diary/film_result_model.h"
-#include "makeup_film/clip_editor/video_edit_model.h"
 #include "makeup_film/diary/makeup_film_model.h"
 #include "makeup_film/remake/remake_sample_model.h"
 #include "makeup_film/remake/video_remake_model.h"

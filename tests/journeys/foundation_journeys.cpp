@@ -2,8 +2,8 @@
 #include "core/auth/sign_in_state.h"
 #include "core/continuations/login_continuations.h"
 #include "routes/common_routes.h"
-#include "ui/theme/theme.h"
 #include "support/journey/journey.h"
+#include "ui/theme/theme.h"
 
 namespace sv::test {
 namespace {

@@ -48,6 +48,8 @@ ROUTE_PAGES = {
     "Film set landing": ("film-studio-landing", "film-studio-landing"),
     "Film set": ("film-studio-set", "film-studio-set"),
     "Creation wizard": ("creation-flow", "flow-stage-preview"),
+    # Without a session it shows the archived record, the face of a session that no longer offers its scenes.
+    "Scene picker": ("scene-picker", "scene-picker"),
 }
 
 ALL_PAGES = {**PAGES, **MEMBER_PAGES, **ROUTE_PAGES}

@@ -906,23 +906,24 @@ const Step shootFilm{
     .complaint = filmComplaint};
 
 const Step saveCameraFilm{.name = "save the camera film",
-                    .isDone =
-                        [](WindowDriver& screen) {
-                            return screen.showsText("영상을 저장했어요!") || screen.showsText("Video saved!");
-                        },
-                    .take =
-                        [](Walker& walker) {
-                            walker.answerDialog(walker.resultFile);
-                            walker.screen.press("camera-video-save");
-                        },
-                    .complaint =
-                        [](WindowDriver& screen) {
-                            const bool failed = screen.showsText("영상을 저장하지 못했어요") ||
-                                                screen.showsText("Could not save the video");
-                            return failed && isUsable(screen, "camera-video-save")
-                                       ? QString("영상을 저장하지 못했어요.")
-                                       : QString();
-                        }};
+                          .isDone =
+                              [](WindowDriver& screen) {
+                                  return screen.showsText("영상을 저장했어요!") ||
+                                         screen.showsText("Video saved!");
+                              },
+                          .take =
+                              [](Walker& walker) {
+                                  walker.answerDialog(walker.resultFile);
+                                  walker.screen.press("camera-video-save");
+                              },
+                          .complaint =
+                              [](WindowDriver& screen) {
+                                  const bool failed = screen.showsText("영상을 저장하지 못했어요") ||
+                                                      screen.showsText("Could not save the video");
+                                  return failed && isUsable(screen, "camera-video-save")
+                                             ? QString("영상을 저장하지 못했어요.")
+                                             : QString();
+                              }};
 
 } // namespace
 

@@ -112,9 +112,11 @@ Task<> VideoFrameModel::lend() {
         inlineChanged();
     });
 
-    BorrowedVideoRoute route{
-        .player = player_, .lease = lease_, .title = options_.title, .poster = options_.poster,
-        .mode = options_.fullScreenMode};
+    BorrowedVideoRoute route{.player = player_,
+                             .lease = lease_,
+                             .title = options_.title,
+                             .poster = options_.poster,
+                             .mode = options_.fullScreenMode};
     // This task holds the frame for as long as the page is open.
     route.allowed = [this] { return isAllowed(); };
     if (options_.onGallery)
