@@ -1,5 +1,6 @@
 #include "support/faults/road.h"
 
+#include "routes/beauty_routes.h"
 #include "routes/coach_routes.h"
 #include "routes/studio_routes.h"
 
@@ -1099,6 +1100,110 @@ const Step skipFinalNote{.name = "skip the final note",
                              },
                          .complaint = checkInComplaint};
 
+// The makeup studio's project: the set-up opens with route arguments only, so the road opens it; the brief, the
+// guidance, the free usage and the photo consent, then one project, followed until the service has made it.
+const QObject* makeupStudio(WindowDriver& screen) {
+    for (const char* key : {"beauty-studio-set-up", "beauty-studio-project"}) {
+        if (const QQuickItem* page = screen.find(key))
+            return page->property("model").value<QObject*>();
+    }
+    return nullptr;
+}
+
+QVariant makeupSays(WindowDriver& screen, const char* property) {
+    const QObject* model = makeupStudio(screen);
+    return model ? model->property(property) : QVariant();
+}
+
+bool makeupIdle(WindowDriver& screen) {
+    return makeupStudio(screen) && !makeupSays(screen, "busy").toBool();
+}
+
+bool makeupSubmitted(WindowDriver& screen) {
+    return screen.shows("beauty-studio-project") || makeupSays(screen, "hasPending").toBool();
+}
+
+// The project page follows the service by itself, and says so while the connection fails.
+QString makeupComplaint(WindowDriver& screen) {
+    return makeupIdle(screen) && !screen.shows("beauty-studio-project") ? makeupSays(screen, "message").toString()
+                                                                        : QString();
+}
+
+const Step openMakeupStudio{.name = "open the makeup studio's set-up",
+                            .isDone =
+                                [](WindowDriver& screen) {
+                                    return makeupIdle(screen) && (makeupSubmitted(screen) ||
+                                                                  isUsable(screen, "beauty-prepare-brief"));
+                                },
+                            .take =
+                                [](Walker& walker) {
+                                    if (walker.screen.shows("beauty-studio-load")) {
+                                        walker.screen.press("beauty-studio-load");
+                                        return;
+                                    }
+                                    walker.open(BeautyStudioRoute::name,
+                                                BeautyStudioRoute{.resume = true, .photo = walker.photo});
+                                },
+                            .complaint = makeupComplaint};
+
+const Step prepareMakeupBrief{.name = "prepare the makeup brief",
+                              .isDone =
+                                  [](WindowDriver& screen) {
+                                      return makeupIdle(screen) &&
+                                             (makeupSubmitted(screen) || makeupSays(screen, "briefHeld").toBool());
+                                  },
+                              .take =
+                                  [](Walker& walker) {
+                                      if (isUsable(walker.screen, "beauty-prepare-brief"))
+                                          walker.screen.press("beauty-prepare-brief");
+                                  },
+                              .complaint = makeupComplaint};
+
+bool makeupTermsAccepted(WindowDriver& screen) {
+    return makeupSays(screen, "guidanceAccepted").toBool() && makeupSays(screen, "usage").toInt() == 1 &&
+           makeupSays(screen, "photoConsent").toBool();
+}
+
+const Step acceptMakeupTerms{.name = "accept the makeup terms",
+                             .isDone =
+                                 [](WindowDriver& screen) {
+                                     return makeupSubmitted(screen) || makeupTermsAccepted(screen);
+                                 },
+                             .take =
+                                 [](Walker& walker) {
+                                     WindowDriver& screen = walker.screen;
+                                     if (!makeupSays(screen, "guidanceAccepted").toBool())
+                                         screen.press("beauty-guidance");
+                                     if (makeupSays(screen, "usage").toInt() != 1)
+                                         screen.press("beauty-usage-free");
+                                     if (!makeupSays(screen, "photoConsent").toBool())
+                                         screen.press("beauty-photo-consent");
+                                 },
+                             .complaint = makeupComplaint};
+
+// A request whose answer was lost waits in the journal, and only its own button sends it again.
+const Step submitMakeupProject{.name = "submit the makeup project",
+                               .isDone = [](WindowDriver& screen) { return screen.shows("beauty-studio-project"); },
+                               .take =
+                                   [](Walker& walker) {
+                                       WindowDriver& screen = walker.screen;
+                                       if (!makeupIdle(screen))
+                                           return;
+                                       if (isUsable(screen, "beauty-retry-pending"))
+                                           screen.press("beauty-retry-pending");
+                                       else if (isUsable(screen, "beauty-create"))
+                                           screen.press("beauty-create");
+                                   },
+                               .complaint = makeupComplaint};
+
+const Step awaitMakeupProject{.name = "wait for the makeup project",
+                              .isDone =
+                                  [](WindowDriver& screen) {
+                                      return screen.shows("beauty-studio-project") && makeupIdle(screen) &&
+                                             !makeupSays(screen, "results").toList().isEmpty();
+                                  },
+                              .take = [](Walker&) {}};
+
 } // namespace
 
 const std::vector<Road>& roads() {
@@ -1134,6 +1239,12 @@ const std::vector<Road>& roads() {
          .steps = {start, signIn, leaveLogin, openCheckIn, pickCheckInPhoto, chooseDiscipline, writeGoal,
                    consentToKeeping, startQuestions, answerRounds, skipFinalNote},
          .jobs = 0,
+         .insideTheTestOnly = true,
+         .savesAFile = false},
+        // The project is kept on the service and listed by the makeup history; the page shows what it made.
+        {.name = "makeup_project",
+         .steps = {start, signIn, leaveLogin, openMakeupStudio, prepareMakeupBrief, acceptMakeupTerms,
+                   submitMakeupProject, awaitMakeupProject},
          .insideTheTestOnly = true,
          .savesAFile = false},
     };
