@@ -983,8 +983,9 @@ const Step openCheckIn{.name = "open the coach check-in",
                                if (walker.screen.shows("coach-check-in"))
                                    return;
                                walker.open(CoachCheckInRoute::name,
-                                           CoachCheckInRoute{
-                                               .field = "dance", .coachId = "coach_d01", .coachName = "SORA"});
+                                           CoachCheckInRoute{.field = "dance",
+                                                             .coachId = "coach_d01",
+                                                             .coachName = "SORA"});
                            },
                        .complaint = checkInComplaint};
 
@@ -1013,7 +1014,8 @@ const Step writeGoal{
 
 const Step consentToKeeping{
     .name = "consent to the keeping",
-    .isDone = [](WindowDriver& screen) { return checkInBegun(screen) || checkInSays(screen, "consent").toBool(); },
+    .isDone =
+        [](WindowDriver& screen) { return checkInBegun(screen) || checkInSays(screen, "consent").toBool(); },
     .take = fillCheckIn,
     .complaint = checkInComplaint};
 
@@ -1059,7 +1061,8 @@ bool atTheFinalNote(WindowDriver& screen) {
            (checkInSays(screen, "optionalFinal").toBool() || checkInSays(screen, "completed").toBool());
 }
 
-// Each round waits for the service's next questions; answers whose send failed are checked by the same button.
+// Each round waits for the service's next questions; answers whose send failed are checked by the same
+// button.
 const Step answerRounds{.name = "answer the rounds of questions",
                         .isDone = atTheFinalNote,
                         .take =
@@ -1088,8 +1091,9 @@ const Step answerRounds{.name = "answer the rounds of questions",
 const Step skipFinalNote{.name = "skip the final note",
                          .isDone =
                              [](WindowDriver& screen) {
+                                 const QVariantMap result = checkInSays(screen, "result").toMap();
                                  return checkInIdle(screen) && screen.shows("intake-result") &&
-                                        !checkInSays(screen, "result").toMap().value("practiceTitle").toString().isEmpty();
+                                        !result.value("practiceTitle").toString().isEmpty();
                              },
                          .take =
                              [](Walker& walker) {
@@ -1100,8 +1104,9 @@ const Step skipFinalNote{.name = "skip the final note",
                              },
                          .complaint = checkInComplaint};
 
-// The makeup studio's project: the set-up opens with route arguments only, so the road opens it; the brief, the
-// guidance, the free usage and the photo consent, then one project, followed until the service has made it.
+// The makeup studio's project: the set-up opens with route arguments only, so the road opens it; the brief,
+// the guidance, the free usage and the photo consent, then one project, followed until the service has made
+// it.
 const QObject* makeupStudio(WindowDriver& screen) {
     for (const char* key : {"beauty-studio-set-up", "beauty-studio-project"}) {
         if (const QQuickItem* page = screen.find(key))
@@ -1125,8 +1130,9 @@ bool makeupSubmitted(WindowDriver& screen) {
 
 // The project page follows the service by itself, and says so while the connection fails.
 QString makeupComplaint(WindowDriver& screen) {
-    return makeupIdle(screen) && !screen.shows("beauty-studio-project") ? makeupSays(screen, "message").toString()
-                                                                        : QString();
+    if (!makeupIdle(screen) || screen.shows("beauty-studio-project"))
+        return {};
+    return makeupSays(screen, "message").toString();
 }
 
 const Step openMakeupStudio{.name = "open the makeup studio's set-up",
@@ -1149,8 +1155,8 @@ const Step openMakeupStudio{.name = "open the makeup studio's set-up",
 const Step prepareMakeupBrief{.name = "prepare the makeup brief",
                               .isDone =
                                   [](WindowDriver& screen) {
-                                      return makeupIdle(screen) &&
-                                             (makeupSubmitted(screen) || makeupSays(screen, "briefHeld").toBool());
+                                      return makeupIdle(screen) && (makeupSubmitted(screen) ||
+                                                                    makeupSays(screen, "briefHeld").toBool());
                                   },
                               .take =
                                   [](Walker& walker) {
@@ -1183,7 +1189,8 @@ const Step acceptMakeupTerms{.name = "accept the makeup terms",
 
 // A request whose answer was lost waits in the journal, and only its own button sends it again.
 const Step submitMakeupProject{.name = "submit the makeup project",
-                               .isDone = [](WindowDriver& screen) { return screen.shows("beauty-studio-project"); },
+                               .isDone =
+                                   [](WindowDriver& screen) { return screen.shows("beauty-studio-project"); },
                                .take =
                                    [](Walker& walker) {
                                        WindowDriver& screen = walker.screen;
