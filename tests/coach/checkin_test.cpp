@@ -14,6 +14,8 @@
 namespace sv::test {
 namespace {
 
+using sandbox::Fault;
+
 constexpr auto createPath = "/v1/coaching/intake";
 
 struct CheckIn : ScreenTest {
@@ -134,7 +136,7 @@ TEST_F(CheckIn, NothingIsPostedThatIsNotJournalledOnDisk) {
 
     model->proceed();
     ASSERT_EVENTUALLY(!model->isBusy());
-    EXPECT_EQ(model->message(), "완료 여부를 확인하지 못했습니다. 같은 요청 확인을 눌러 주세요.");
+    EXPECT_EQ(model->message(), "입력을 저장하지 못했습니다. 다시 시도해 주세요.");
     EXPECT_TRUE(sandbox.requests("POST", createPath).empty());
 
     removeFile(folder);
@@ -144,6 +146,40 @@ TEST_F(CheckIn, NothingIsPostedThatIsNotJournalledOnDisk) {
     const auto creates = sandbox.requests("POST", createPath);
     ASSERT_EQ(creates.size(), 1u);
     EXPECT_THAT(snapshotText().toStdString(), testing::HasSubstr(Json::parse(creates[0].body)["requestId"]));
+}
+
+// The service has taken the round even when the device cannot keep its answer: the next round shows, and the
+// member goes on.
+TEST_F(CheckIn, ARoundWhoseAnswerCannotBeKeptStillShowsTheNextQuestions) {
+    const auto model = open();
+    fillForm(*model);
+    model->proceed();
+    ASSERT_EVENTUALLY(model->hasRecord() && !model->isBusy());
+    for (const QVariantMap& row : model->questions()->rows())
+        model->chooseOption(row["key"].toString(), row["options"].toList().first().toMap()["id"].toString());
+    sandbox.inject("/v1/coaching/intake/*", Fault::hold().only("POST"));
+    model->proceed();
+    ASSERT_EVENTUALLY(sandbox.waiting() == 1);
+    const QString folder = store().folder();
+    QDir().rename(folder, folder + "-aside");
+    writeFileAtomically(folder, "no folder");
+    sandbox.release();
+    ASSERT_EVENTUALLY(!model->isBusy());
+
+    EXPECT_EQ(model->message(), "입력을 저장하지 못했습니다. 다시 시도해 주세요.");
+    EXPECT_FALSE(model->isPending());
+    ASSERT_EQ(model->questions()->rowCount(), 2);
+    EXPECT_TRUE(model->questions()->rows()[0]["key"].toString().startsWith("r2"));
+
+    removeFile(folder);
+    QDir().rename(folder + "-aside", folder);
+    for (const QVariantMap& row : model->questions()->rows())
+        model->chooseOption(row["key"].toString(), row["options"].toList().first().toMap()["id"].toString());
+    ASSERT_TRUE(model->isMainEnabled());
+    model->proceed();
+    ASSERT_EVENTUALLY(!model->isBusy());
+    answerAll(*model);
+    EXPECT_EQ(sandbox.requests("POST", "/v1/coaching/intake/*").size(), 4u);
 }
 
 TEST_F(CheckIn, ADeletedCheckInLeavesNoTraceButTheTakes) {

@@ -41,10 +41,19 @@ QByteArray resultOf(const sandbox::Job& job, sandbox::Sandbox& sandbox) {
         sandbox.with([&](sandbox::World& world) { return world.assets.bytes(job.owner, job.result); }));
 }
 
+/// A project of the makeup studio, whose look is a name; the quick studio's projects are of the same kind.
+bool isMakeupStudioProject(const sandbox::Job& job) {
+    return job.kind == "beauty-project" && job.input.contains("look") && job.input["look"].is_string();
+}
+
 /// What the store must hold for a paid job to be found again: its request id. The coach chat keeps an image's
 /// request id in memory only, by design, and finds the image again through its session, whose creating
-/// request is what the store keeps.
+/// request is what the store keeps. The makeup studio's journal drops a request once the service has answered
+/// it with a project id, and the makeup history lists that project from the service; so a project with an id
+/// asks nothing of the store.
 std::string keptFor(const sandbox::Job& job, sandbox::Sandbox& sandbox) {
+    if (isMakeupStudioProject(job) && !job.id.empty())
+        return {};
     if (job.kind != "coach-image")
         return job.requestId;
     return sandbox.with([&](sandbox::World& world) {

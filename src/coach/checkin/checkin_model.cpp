@@ -69,9 +69,14 @@ Task<> CoachCheckInModel::guarded(std::function<Task<>()> action) {
 
 void CoachCheckInModel::fail(const std::exception& failure) {
     const auto* cloudFailure = dynamic_cast<const CloudFailure*>(&failure);
-    message_ = cloudFailure ? cloudFailure->message()
-                            : koEn("완료 여부를 확인하지 못했습니다. 같은 요청 확인을 눌러 주세요.",
-                                   "Could not confirm completion. Check the same request below.");
+    if (cloudFailure)
+        message_ = cloudFailure->message();
+    else if (dynamic_cast<const FileError*>(&failure))
+        // The device could not keep the input; nothing that was not on disk has been sent.
+        message_ = koEn("입력을 저장하지 못했습니다. 다시 시도해 주세요.", "Could not save your input. Please retry.");
+    else
+        message_ = koEn("완료 여부를 확인하지 못했습니다. 같은 요청 확인을 눌러 주세요.",
+                        "Could not confirm completion. Check the same request below.");
 }
 
 void CoachCheckInModel::ensureCurrent() const {
@@ -178,10 +183,12 @@ Task<> CoachCheckInModel::accept(Json reply) {
     record_ = std::move(reply);
     pending_ = Json();
     answers_ = Json::object();
-    co_await save();
+    // The service holds the answer whether or not the device keeps it, so the page shows it first: a failed
+    // save must not leave the last round's questions under the next round's record.
     updateQuestions();
     embedShownParts();
     emit changed();
+    co_await save();
 }
 
 Task<> CoachCheckInModel::submitAnswers(bool skip) {

@@ -1,8 +1,12 @@
 #include "support/faults/road.h"
 
+#include "routes/beauty_routes.h"
+#include "routes/coach_routes.h"
 #include "routes/studio_routes.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QSet>
 
 namespace sv::test {
 namespace {
@@ -925,6 +929,289 @@ const Step saveCameraFilm{.name = "save the camera film",
                                              : QString();
                               }};
 
+// The coach check-in: a photo, the discipline, a goal and consent, three rounds of questions, no final note,
+// and the first practice that the service writes from the answers. No control leads to it but the creation
+// wizard's, so it is opened by its route.
+const QObject* checkIn(WindowDriver& screen) {
+    const QQuickItem* page = screen.find("coach-check-in");
+    return page ? page->property("model").value<QObject*>() : nullptr;
+}
+
+QVariant checkInSays(WindowDriver& screen, const char* property) {
+    const QObject* model = checkIn(screen);
+    return model ? model->property(property) : QVariant();
+}
+
+/// The form is behind it: a record, or a create request that waits to be checked.
+bool checkInBegun(WindowDriver& screen) {
+    return checkInSays(screen, "hasRecord").toBool() || checkInSays(screen, "pending").toBool();
+}
+
+bool checkInIdle(WindowDriver& screen) {
+    return checkIn(screen) && !checkInSays(screen, "busy").toBool();
+}
+
+QString checkInComplaint(WindowDriver& screen) {
+    return checkInIdle(screen) ? checkInSays(screen, "message").toString() : QString();
+}
+
+constexpr auto checkInGoal = "카메라 앞에서 자연스럽게 자기소개하기";
+
+// What the form lacks, filled in; a failed save of the draft may have taken some of it back.
+void fillCheckIn(Walker& walker) {
+    WindowDriver& screen = walker.screen;
+    if (!checkInIdle(screen) || checkInBegun(screen))
+        return;
+    if (checkInSays(screen, "photo").toString().isEmpty()) {
+        walker.answerDialog(walker.photo);
+        screen.press("intake-photo");
+        return;
+    }
+    if (checkInSays(screen, "field").toString() != "dance") {
+        screen.press("intake-field-dance");
+        return;
+    }
+    if (checkInSays(screen, "goal").toString().trimmed().isEmpty())
+        screen.type("intake-goal", checkInGoal);
+    if (!checkInSays(screen, "consent").toBool())
+        screen.press("intake-consent");
+}
+
+const Step openCheckIn{.name = "open the coach check-in",
+                       .isDone = checkInIdle,
+                       .take =
+                           [](Walker& walker) {
+                               if (walker.screen.shows("coach-check-in"))
+                                   return;
+                               walker.open(CoachCheckInRoute::name,
+                                           CoachCheckInRoute{.field = "dance",
+                                                             .coachId = "coach_d01",
+                                                             .coachName = "SORA"});
+                           },
+                       .complaint = checkInComplaint};
+
+const Step pickCheckInPhoto{
+    .name = "pick the check-in's photo",
+    .isDone = [](WindowDriver& screen) { return checkInBegun(screen) || screen.shows("intake-photo-view"); },
+    .take = fillCheckIn,
+    .complaint = checkInComplaint};
+
+const Step chooseDiscipline{.name = "choose the discipline",
+                            .isDone =
+                                [](WindowDriver& screen) {
+                                    return checkInBegun(screen) || checkInSays(screen, "field") == "dance";
+                                },
+                            .take = fillCheckIn,
+                            .complaint = checkInComplaint};
+
+const Step writeGoal{
+    .name = "write the goal",
+    .isDone =
+        [](WindowDriver& screen) {
+            return checkInBegun(screen) || !checkInSays(screen, "goal").toString().trimmed().isEmpty();
+        },
+    .take = fillCheckIn,
+    .complaint = checkInComplaint};
+
+const Step consentToKeeping{
+    .name = "consent to the keeping",
+    .isDone =
+        [](WindowDriver& screen) { return checkInBegun(screen) || checkInSays(screen, "consent").toBool(); },
+    .take = fillCheckIn,
+    .complaint = checkInComplaint};
+
+// "같은 요청 확인" is the same button: a create whose answer was lost is checked with its journalled bytes.
+const Step startQuestions{.name = "start the questions",
+                          .isDone =
+                              [](WindowDriver& screen) {
+                                  return checkInIdle(screen) && checkInSays(screen, "hasRecord").toBool() &&
+                                         !checkInSays(screen, "pending").toBool();
+                              },
+                          .take =
+                              [](Walker& walker) {
+                                  fillCheckIn(walker);
+                                  if (checkInSays(walker.screen, "mainEnabled").toBool())
+                                      walker.screen.press("intake-continue");
+                              },
+                          .complaint = checkInComplaint};
+
+/// The first option of each shown question that has none chosen yet.
+QStringList unansweredChoices(WindowDriver& screen) {
+    static const QRegularExpression option("^intake-(r\\d+q\\d+)-");
+    QMap<QString, QString> firstOf;
+    QSet<QString> answered;
+    for (const QQuickItem* item : screen.shownItems()) {
+        const QRegularExpressionMatch match = option.match(item->objectName());
+        if (!match.hasMatch())
+            continue;
+        if (item->property("selected").toBool())
+            answered << match.captured(1);
+        if (!firstOf.contains(match.captured(1)))
+            firstOf.insert(match.captured(1), item->objectName());
+    }
+    QStringList choices;
+    for (auto question = firstOf.cbegin(); question != firstOf.cend(); ++question) {
+        if (!answered.contains(question.key()))
+            choices << question.value();
+    }
+    return choices;
+}
+
+bool atTheFinalNote(WindowDriver& screen) {
+    return checkInIdle(screen) && !checkInSays(screen, "pending").toBool() &&
+           (checkInSays(screen, "optionalFinal").toBool() || checkInSays(screen, "completed").toBool());
+}
+
+// Each round waits for the service's next questions; answers whose send failed are checked by the same
+// button.
+const Step answerRounds{.name = "answer the rounds of questions",
+                        .isDone = atTheFinalNote,
+                        .take =
+                            [](Walker& walker) {
+                                WindowDriver& screen = walker.screen;
+                                for (int looks = 0; looks < 500 && !atTheFinalNote(screen); ++looks) {
+                                    if (!checkInIdle(screen)) {
+                                        walker.meanwhile();
+                                        screen.settle(40);
+                                        continue;
+                                    }
+                                    if (!checkInComplaint(screen).isEmpty() && looks > 0)
+                                        return;
+                                    const QStringList choices = unansweredChoices(screen);
+                                    if (!checkInSays(screen, "pending").toBool() && !choices.isEmpty()) {
+                                        for (const QString& choice : choices)
+                                            screen.press(choice);
+                                    } else if (checkInSays(screen, "mainEnabled").toBool())
+                                        screen.press("intake-continue");
+                                    else
+                                        return;
+                                }
+                            },
+                        .complaint = checkInComplaint};
+
+const Step skipFinalNote{.name = "skip the final note",
+                         .isDone =
+                             [](WindowDriver& screen) {
+                                 const QVariantMap result = checkInSays(screen, "result").toMap();
+                                 return checkInIdle(screen) && screen.shows("intake-result") &&
+                                        !result.value("practiceTitle").toString().isEmpty();
+                             },
+                         .take =
+                             [](Walker& walker) {
+                                 if (checkInSays(walker.screen, "pending").toBool())
+                                     walker.screen.press("intake-continue");
+                                 else if (isUsable(walker.screen, "intake-skip"))
+                                     walker.screen.press("intake-skip");
+                             },
+                         .complaint = checkInComplaint};
+
+// The makeup studio's project: the set-up opens with route arguments only, so the road opens it; the brief,
+// the guidance, the free usage and the photo consent, then one project, followed until the service has made
+// it.
+const QObject* makeupStudio(WindowDriver& screen) {
+    for (const char* key : {"beauty-studio-set-up", "beauty-studio-project"}) {
+        if (const QQuickItem* page = screen.find(key))
+            return page->property("model").value<QObject*>();
+    }
+    return nullptr;
+}
+
+QVariant makeupSays(WindowDriver& screen, const char* property) {
+    const QObject* model = makeupStudio(screen);
+    return model ? model->property(property) : QVariant();
+}
+
+bool makeupIdle(WindowDriver& screen) {
+    return makeupStudio(screen) && !makeupSays(screen, "busy").toBool();
+}
+
+bool makeupSubmitted(WindowDriver& screen) {
+    return screen.shows("beauty-studio-project") || makeupSays(screen, "hasPending").toBool();
+}
+
+// The project page follows the service by itself, and says so while the connection fails.
+QString makeupComplaint(WindowDriver& screen) {
+    if (!makeupIdle(screen) || screen.shows("beauty-studio-project"))
+        return {};
+    return makeupSays(screen, "message").toString();
+}
+
+const Step openMakeupStudio{.name = "open the makeup studio's set-up",
+                            .isDone =
+                                [](WindowDriver& screen) {
+                                    return makeupIdle(screen) && (makeupSubmitted(screen) ||
+                                                                  isUsable(screen, "beauty-prepare-brief"));
+                                },
+                            .take =
+                                [](Walker& walker) {
+                                    if (walker.screen.shows("beauty-studio-load")) {
+                                        walker.screen.press("beauty-studio-load");
+                                        return;
+                                    }
+                                    walker.open(BeautyStudioRoute::name,
+                                                BeautyStudioRoute{.resume = true, .photo = walker.photo});
+                                },
+                            .complaint = makeupComplaint};
+
+const Step prepareMakeupBrief{.name = "prepare the makeup brief",
+                              .isDone =
+                                  [](WindowDriver& screen) {
+                                      return makeupIdle(screen) && (makeupSubmitted(screen) ||
+                                                                    makeupSays(screen, "briefHeld").toBool());
+                                  },
+                              .take =
+                                  [](Walker& walker) {
+                                      if (isUsable(walker.screen, "beauty-prepare-brief"))
+                                          walker.screen.press("beauty-prepare-brief");
+                                  },
+                              .complaint = makeupComplaint};
+
+bool makeupTermsAccepted(WindowDriver& screen) {
+    return makeupSays(screen, "guidanceAccepted").toBool() && makeupSays(screen, "usage").toInt() == 1 &&
+           makeupSays(screen, "photoConsent").toBool();
+}
+
+const Step acceptMakeupTerms{.name = "accept the makeup terms",
+                             .isDone =
+                                 [](WindowDriver& screen) {
+                                     return makeupSubmitted(screen) || makeupTermsAccepted(screen);
+                                 },
+                             .take =
+                                 [](Walker& walker) {
+                                     WindowDriver& screen = walker.screen;
+                                     if (!makeupSays(screen, "guidanceAccepted").toBool())
+                                         screen.press("beauty-guidance");
+                                     if (makeupSays(screen, "usage").toInt() != 1)
+                                         screen.press("beauty-usage-free");
+                                     if (!makeupSays(screen, "photoConsent").toBool())
+                                         screen.press("beauty-photo-consent");
+                                 },
+                             .complaint = makeupComplaint};
+
+// A request whose answer was lost waits in the journal, and only its own button sends it again.
+const Step submitMakeupProject{.name = "submit the makeup project",
+                               .isDone =
+                                   [](WindowDriver& screen) { return screen.shows("beauty-studio-project"); },
+                               .take =
+                                   [](Walker& walker) {
+                                       WindowDriver& screen = walker.screen;
+                                       if (!makeupIdle(screen))
+                                           return;
+                                       if (isUsable(screen, "beauty-retry-pending"))
+                                           screen.press("beauty-retry-pending");
+                                       else if (isUsable(screen, "beauty-create"))
+                                           screen.press("beauty-create");
+                                   },
+                               .complaint = makeupComplaint};
+
+const Step awaitMakeupProject{.name = "wait for the makeup project",
+                              .isDone =
+                                  [](WindowDriver& screen) {
+                                      return screen.shows("beauty-studio-project") && makeupIdle(screen) &&
+                                             !makeupSays(screen, "results").toList().isEmpty();
+                                  },
+                              .take = [](Walker&) {}};
+
 } // namespace
 
 const std::vector<Road>& roads() {
@@ -955,6 +1242,19 @@ const std::vector<Road>& roads() {
          .insideTheTestOnly = true,
          .savesAFile = false},
         {"stills", {start, signIn, leaveLogin, openStudio, shootStill, shootFilm, saveCameraFilm}, 2},
+        // The check-in pays for nothing; what it shows is the first practice, which stays in the account.
+        {.name = "coach_check_in",
+         .steps = {start, signIn, leaveLogin, openCheckIn, pickCheckInPhoto, chooseDiscipline, writeGoal,
+                   consentToKeeping, startQuestions, answerRounds, skipFinalNote},
+         .jobs = 0,
+         .insideTheTestOnly = true,
+         .savesAFile = false},
+        // The project is kept on the service and listed by the makeup history; the page shows what it made.
+        {.name = "makeup_project",
+         .steps = {start, signIn, leaveLogin, openMakeupStudio, prepareMakeupBrief, acceptMakeupTerms,
+                   submitMakeupProject, awaitMakeupProject},
+         .insideTheTestOnly = true,
+         .savesAFile = false},
     };
     return table;
 }
