@@ -195,7 +195,7 @@ Item {
                                 objectName: "film-camera-button"
                                 iconName: "videocam"
                                 tooltip: Lang.tr("구도 보기")
-                                enabled: !page.model.hasJob
+                                enabled: page.model.canChooseCamera
                                 onClicked: page.model.openCamera()
                             }
                         }

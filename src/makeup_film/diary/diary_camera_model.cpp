@@ -8,7 +8,12 @@ namespace sv {
 DiaryCameraModel::DiaryCameraModel(ScreenContext context, DiaryCameraRoute route)
     : ScreenModel(std::move(context)), diary_(std::move(route.diary)) {}
 
+// A job holds its camera, also one that the diary found only after the dialog opened.
 void DiaryCameraModel::start() {
+    follow(*diary_, &MakeupFilmModel::changed, [this] {
+        if (!diary_->canChooseCamera() && isCurrent())
+            dismiss();
+    });
     showPicker();
 }
 

@@ -6,7 +6,8 @@
 namespace sv {
 
 /// The diary's camera cut, chosen on the orbit picker in a dialog of its own. A choice goes to the diary's
-/// draft first; when the draft keeps another camera, the picker is made again on that one.
+/// draft first; when the draft keeps another camera, the picker is made again on that one. A job that
+/// begins or turns up meanwhile closes the dialog.
 struct DiaryCameraRoute {
     static constexpr auto name = "makeup-diary-camera";
 

@@ -537,7 +537,7 @@ Task<> MakeupFilmModel::chooseCamera(Json selection) {
 }
 
 void MakeupFilmModel::openCamera() {
-    if (hasJob() || !sameAccount())
+    if (!canChooseCamera() || !sameAccount())
         return;
     launch([](std::shared_ptr<MakeupFilmModel> self) -> Task<> {
         co_await self->open(DiaryCameraRoute{.diary = self});

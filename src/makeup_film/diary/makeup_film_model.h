@@ -37,6 +37,7 @@ class MakeupFilmModel : public ScreenModel {
     Q_PROPERTY(bool offersNewConcept READ offersNewConcept NOTIFY changed)
     Q_PROPERTY(bool hasPrevious READ hasPrevious NOTIFY changed)
     Q_PROPERTY(bool canPickPhoto READ canPickPhoto NOTIFY changed)
+    Q_PROPERTY(bool canChooseCamera READ canChooseCamera NOTIFY changed)
     Q_PROPERTY(bool canCheckCost READ canCheckCost NOTIFY changed)
     Q_PROPERTY(bool quoteValid READ quoteValid NOTIFY changed)
     Q_PROPERTY(QString balanceText READ balanceText NOTIFY changed)
@@ -87,6 +88,8 @@ public:
     bool offersNewConcept() const { return state_->mayStartNewConcept(); }
     bool hasPrevious() const { return state_->previousMaster().has_value(); }
     bool canPickPhoto() const { return !busy() && !hasJob(); }
+    /// A held job or request keeps its camera, also before the job has been read again.
+    bool canChooseCamera() const { return !hasJob() && state_->jobId.isEmpty() && state_->requestId.isEmpty(); }
     /// A held request is followed, not quoted again.
     bool canCheckCost() const {
         return state_->enabled && !busy() && !photo().isEmpty() && state_->requestId.isEmpty();
@@ -126,7 +129,7 @@ public:
     Q_INVOKABLE void viewVideo() { launch(showResult(master())); }
     Q_INVOKABLE void viewPrevious();
     Q_INVOKABLE void newConcept() { launch(startNewConcept()); }
-    /// Opens the camera dialog while no job holds the camera.
+    /// Opens the camera dialog while the camera may be chosen.
     Q_INVOKABLE void openCamera();
     /// From the wipe viewer: whether its surface is on screen now.
     Q_INVOKABLE void setPreviewShown(bool shown);

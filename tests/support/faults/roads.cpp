@@ -499,8 +499,12 @@ const Step makeStills{
             // A picker that failed starts afresh when its dialog is opened again.
             if (screen.shows("camera-cell-text"))
                 closeCameraDialog(screen);
-            if (!screen.shows("orbit-camera-picker"))
+            if (!screen.shows("orbit-camera-picker")) {
+                // A film under way keeps its camera; the step ends when the diary shows it.
+                if (!isUsable(screen, "film-camera-button"))
+                    return;
                 screen.press("film-camera-button");
+            }
             if (isUsable(screen, "cam-2"))
                 screen.press("cam-2");
         },
