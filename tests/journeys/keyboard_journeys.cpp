@@ -108,6 +108,12 @@ const Screen screens[] = {
          MakeupFilmRoad(app).prepare();
          app.press("diary-expand");
      }},
+    {"MakeupDiaryCamera",
+     [](RunningApp& app) {
+         app.signIn();
+         MakeupFilmRoad(app).prepare();
+         app.press("film-camera-button");
+     }},
     {"MakeupFilmResult",
      [](RunningApp& app) {
          app.signIn();

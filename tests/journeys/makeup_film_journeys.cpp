@@ -1,5 +1,6 @@
 #include "base/digest.h"
 #include "base/files.h"
+#include "cloud/catalogs/camera_cut_selection.h"
 #include "makeup_film/diary/diary_playback.h"
 #include "routes/studio_routes.h"
 #include "routes/video_routes.h"
@@ -60,6 +61,32 @@ TEST_F(MakeupFilmJourney, MakesPlaysAndSavesAFilmOfTheKeptPhoto) {
     road.awaitIdle();
     EXPECT_TRUE(item("film-cost")->isEnabled());
     EXPECT_EQ(textAt(store().value("makeupFilmHistoryV1")[0], "master"), master);
+}
+
+// The camera button opens the orbit picker in a dialog; a pick is stored in the draft and shown there at once.
+TEST_F(MakeupFilmJourney, TheCameraIsChosenInItsDialogAndKeptInTheDraft) {
+    const auto choice = [this] { return item("diary-camera-choice")->property("text").toString(); };
+    const auto storedCamera = [this] { return CameraCutSelection::fromJson(store().value("makeupFilmV1")["camera"]); };
+    press("film-camera-button");
+    ASSERT_TRUE(waitUntil([this] { return shows("diary-camera") && shows("orbit-camera-picker"); }));
+    EXPECT_EQ(choice(), "CAM 2");
+
+    press("cam-4");
+    ASSERT_TRUE(waitUntil([&] { return choice() == "CAM 4 · " + tr("전체 부감"); }));
+    EXPECT_EQ(storedCamera().camera, 4);
+    // The fifth camera only shows its still.
+    press("cam-5");
+    settle(300);
+    EXPECT_EQ(choice(), "CAM 4 · " + tr("전체 부감"));
+    EXPECT_EQ(storedCamera().camera, 4);
+
+    press("diary-camera-close");
+    ASSERT_TRUE(waitUntil([this] { return !shows("diary-camera"); }));
+    EXPECT_EQ(item("film-camera")->property("text").toString(), "CAM 4 · " + tr("전체 부감"));
+    ASSERT_TRUE(road.quote());
+    road.create();
+    // A job holds its camera.
+    EXPECT_FALSE(item("film-camera-button")->isEnabled());
 }
 
 TEST_F(MakeupFilmJourney, ALostCreateAnswerIsFoundByItsRequestAndRecoveredAfterA404) {

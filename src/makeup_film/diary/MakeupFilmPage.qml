@@ -66,25 +66,7 @@ Item {
         horizontalPadding: 28
         topPadding: 22
 
-        // The preview column, with the camera picker above the viewer while it is open, where it has room.
-        Panel {
-            visible: page.model.cameraPicker !== null
-            RowLayout {
-                Layout.fillWidth: true
-                Line { text: Lang.tr("구도 보기"); color: Glam.lightGold; font.weight: Font.Bold }
-                CorvelIconButton {
-                    objectName: "film-camera-close"
-                    iconName: "close"
-                    tooltip: Lang.tr("닫기")
-                    onClicked: page.model.toggleCamera()
-                }
-            }
-            ScreenHost {
-                screen: page.model.cameraPicker
-                Layout.fillWidth: true
-            }
-        }
-
+        // The preview column.
         AppText {
             objectName: "diary-heading"
             text: page.model.showsOwnResult ? Lang.tr("BEFORE → AFTER · 내 영상") : Lang.tr("BEFORE → AFTER · 템플릿 샘플")
@@ -213,8 +195,8 @@ Item {
                                 objectName: "film-camera-button"
                                 iconName: "videocam"
                                 tooltip: Lang.tr("구도 보기")
-                                enabled: !page.model.hasJob
-                                onClicked: page.model.toggleCamera()
+                                enabled: page.model.canChooseCamera
+                                onClicked: page.model.openCamera()
                             }
                         }
                     }

@@ -6,6 +6,7 @@
 #include "cloud/api/beauty_api.h"
 #include "cloud/catalogs/camera_cut_selection.h"
 #include "core/store/corvel_store.h"
+#include "makeup_film/diary/diary_camera_model.h"
 #include "makeup_film/diary/diary_preview_model.h"
 #include "makeup_film/diary/film_result_model.h"
 #include "makeup_film/diary/film_texts.h"
@@ -15,7 +16,6 @@
 #include "platform/media_picker.h"
 #include "platform/platform.h"
 #include "routes/beauty_routes.h"
-#include "routes/camera_routes.h"
 #include "routes/creation_routes.h"
 #include "routes/saving_routes.h"
 #include "routes/video_routes.h"
@@ -526,7 +526,7 @@ Task<> MakeupFilmModel::takePhoto() {
     }
 }
 
-// A choice that could not be stored is said, and the draft keeps the camera it had.
+// The draft keeps the camera it had when the choice could not be stored.
 Task<> MakeupFilmModel::chooseCamera(Json selection) {
     try {
         co_await state_->changeCamera(selection);
@@ -536,17 +536,12 @@ Task<> MakeupFilmModel::chooseCamera(Json selection) {
     }
 }
 
-void MakeupFilmModel::toggleCamera() {
-    if (cameraPicker_) {
-        unembed(cameraPicker_);
-        cameraPicker_ = nullptr;
-    } else if (!hasJob()) {
-        cameraPicker_ = embed(OrbitCameraPickerRoute{
-            .camera = CameraCutSelection::fromJson(state_->camera),
-            .onSelect = [this](CameraCutSelection selection) { launch(chooseCamera(selection.toJson())); },
-            .photo = state_->photo});
-    }
-    emit changed();
+void MakeupFilmModel::openCamera() {
+    if (!canChooseCamera() || !sameAccount())
+        return;
+    launch([](std::shared_ptr<MakeupFilmModel> self) -> Task<> {
+        co_await self->open(DiaryCameraRoute{.diary = self});
+    }(std::static_pointer_cast<MakeupFilmModel>(shared_from_this())));
 }
 
 Task<> MakeupFilmModel::createFilm() {
@@ -596,8 +591,6 @@ Task<> MakeupFilmModel::startNewConcept() {
     }
     if (started && isCurrent()) {
         notified_ = false;
-        if (cameraPicker_)
-            toggleCamera();
         ++concepts_;
         emit changed();
         notify({koEn("사진·샘플·구도를 다시 선택해 주세요. 제작 전 이용 권한을 확인합니다.",

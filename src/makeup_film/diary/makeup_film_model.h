@@ -37,6 +37,7 @@ class MakeupFilmModel : public ScreenModel {
     Q_PROPERTY(bool offersNewConcept READ offersNewConcept NOTIFY changed)
     Q_PROPERTY(bool hasPrevious READ hasPrevious NOTIFY changed)
     Q_PROPERTY(bool canPickPhoto READ canPickPhoto NOTIFY changed)
+    Q_PROPERTY(bool canChooseCamera READ canChooseCamera NOTIFY changed)
     Q_PROPERTY(bool canCheckCost READ canCheckCost NOTIFY changed)
     Q_PROPERTY(bool quoteValid READ quoteValid NOTIFY changed)
     Q_PROPERTY(QString balanceText READ balanceText NOTIFY changed)
@@ -54,7 +55,6 @@ class MakeupFilmModel : public ScreenModel {
     Q_PROPERTY(sv::DiaryPlayback* playback READ playback NOTIFY changed)
     Q_PROPERTY(QString stillPoster READ stillPoster NOTIFY changed)
     Q_PROPERTY(sv::ScreenModel* saveButton READ saveButton NOTIFY changed)
-    Q_PROPERTY(sv::ScreenModel* cameraPicker READ cameraPicker NOTIFY changed)
     Q_PROPERTY(sv::ScreenModel* referenceButton READ referenceButton CONSTANT)
     /// The wipe viewer's divider, from the left as a fraction of the picture's width; shared by the page and
     /// the enlarged preview.
@@ -88,6 +88,8 @@ public:
     bool offersNewConcept() const { return state_->mayStartNewConcept(); }
     bool hasPrevious() const { return state_->previousMaster().has_value(); }
     bool canPickPhoto() const { return !busy() && !hasJob(); }
+    /// A held job or request keeps its camera, also before the job has been read again.
+    bool canChooseCamera() const { return !hasJob() && state_->jobId.isEmpty() && state_->requestId.isEmpty(); }
     /// A held request is followed, not quoted again.
     bool canCheckCost() const {
         return state_->enabled && !busy() && !photo().isEmpty() && state_->requestId.isEmpty();
@@ -110,7 +112,6 @@ public:
     DiaryPlayback* playback() const { return playback_.get(); }
     QString stillPoster() const;
     ScreenModel* saveButton() const { return saveButton_; }
-    ScreenModel* cameraPicker() const { return cameraPicker_; }
     ScreenModel* referenceButton() const { return referenceButton_; }
     MakeupFilmState& state() { return *state_; }
     double divider() const { return divider_; }
@@ -128,7 +129,8 @@ public:
     Q_INVOKABLE void viewVideo() { launch(showResult(master())); }
     Q_INVOKABLE void viewPrevious();
     Q_INVOKABLE void newConcept() { launch(startNewConcept()); }
-    Q_INVOKABLE void toggleCamera();
+    /// Opens the camera dialog while the camera may be chosen.
+    Q_INVOKABLE void openCamera();
     /// From the wipe viewer: whether its surface is on screen now.
     Q_INVOKABLE void setPreviewShown(bool shown);
     /// From the enlarged preview: whether its surface is on screen now.
@@ -140,6 +142,8 @@ public:
     Q_INVOKABLE void togglePlayback();
     Q_INVOKABLE void reportPlaybackFailure();
 
+    /// Stores a camera cut in the draft; a choice that could not be stored is said.
+    Task<> chooseCamera(Json selection);
     /// The file of a finished film, downloaded when missing or empty; none after a change of account.
     Task<std::optional<QString>> masterFile(QString master);
 
@@ -162,7 +166,6 @@ private:
     /// One download a target file: later callers await the one under way.
     Task<> fetchAsset(QString assetId, QString file);
     Task<> selectTemplate(QString id);
-    Task<> chooseCamera(Json selection);
     Task<> openSample(QString id);
     Task<> takePhoto();
     Task<> createFilm();
@@ -206,7 +209,6 @@ private:
     int concepts_ = 0;
     ScreenModel* saveButton_ = nullptr;
     QString savedMaster_;
-    ScreenModel* cameraPicker_ = nullptr;
     ScreenModel* referenceButton_ = nullptr;
     SingleFlight<> downloads_;
     SingleFlight<bool> clipChecks_;

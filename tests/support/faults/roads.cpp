@@ -4,6 +4,7 @@
 #include "routes/coach_routes.h"
 #include "routes/studio_routes.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSet>
@@ -410,6 +411,15 @@ bool diaryShows(WindowDriver& screen, const char* key) {
            !screen.shows("identity-makeover") && screen.shows(key);
 }
 
+// The camera is chosen in a dialog over the diary, which has to be closed before the diary's own controls.
+void closeCameraDialog(WindowDriver& screen) {
+    if (!isUsable(screen, "diary-camera-close"))
+        return;
+    screen.press("diary-camera-close");
+    for (QDeadlineTimer patience(5000); screen.shows("diary-camera") && !patience.hasExpired();)
+        screen.settle(40);
+}
+
 // The offer of the clips stands in the way, so the step is taken again, past it.
 QString offerComplaint(WindowDriver& screen) {
     return isUsable(screen, "glam-video-later") ? QString("clips offered") : QString();
@@ -490,11 +500,15 @@ const Step makeStills{
         [](Walker& walker) {
             WindowDriver& screen = walker.screen;
             declineClips(screen);
-            // A picker that failed starts afresh when it is opened again.
-            if (screen.shows("camera-cell-text") && isUsable(screen, "film-camera-close"))
-                screen.press("film-camera-close");
-            if (!screen.shows("orbit-camera-picker"))
+            // A picker that failed starts afresh when its dialog is opened again.
+            if (screen.shows("camera-cell-text"))
+                closeCameraDialog(screen);
+            if (!screen.shows("orbit-camera-picker")) {
+                // A film under way keeps its camera; the step ends when the diary shows it.
+                if (!isUsable(screen, "film-camera-button"))
+                    return;
                 screen.press("film-camera-button");
+            }
             if (isUsable(screen, "cam-2"))
                 screen.press("cam-2");
         },
@@ -516,6 +530,7 @@ const Step quoteFilm{.name = "ask for the film's cost",
                          [](Walker& walker) {
                              WindowDriver& screen = walker.screen;
                              declineClips(screen);
+                             closeCameraDialog(screen);
                              if (isUsable(screen, "film-cost")) {
                                  screen.press("film-cost");
                              } else if (!diaryBusy(screen) && isUsable(screen, "overlay-back")) {

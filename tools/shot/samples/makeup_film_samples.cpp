@@ -34,6 +34,15 @@ const Sample camera("makeup-film-camera", [](RunningApp& app) {
     app.settle(2500);
 });
 
+/// The jib crane chosen in the dialog: its cut shows beside the camera.
+const Sample jib("makeup-film-camera-jib", [](RunningApp& app) {
+    app.signIn();
+    MakeupFilmRoad(app).prepare();
+    app.press("film-camera-button");
+    app.press("cam-4");
+    app.settle(2500);
+});
+
 const Sample ownCut("makeup-film-own-cut", [](RunningApp& app) {
     finishFilm(app);
     app.press("diary-divider-left");
