@@ -1025,7 +1025,7 @@ const Step consentToFilm{
     .name = "consent to the film",
     .isDone =
         [](WindowDriver& screen) {
-            return shown(screen, "template-consent", "checked").toBool() || showsTheaterJob(screen);
+            return shown(screen, "template-consent", "checked").toBool() || screen.shows("template-check");
         },
     .take =
         [](Walker& walker) {
@@ -1053,6 +1053,9 @@ const Step createTheaterFilm{
                 return driveMakeover(screen);
             if (!theaterIdle(screen))
                 return;
+            // A read of the held job failed: the member asks for it.
+            if (screen.shows("template-check"))
+                return screen.press("template-check");
             if (screen.shows("template-another")) {
                 screen.press("template-another");
             } else if (!screen.shows("template-check") && !isUsable(screen, "template-generate") &&
@@ -1072,8 +1075,10 @@ const Step createTheaterFilm{
         [](WindowDriver& screen) {
             if (const QString makeover = makeoverWaits(screen); !makeover.isEmpty())
                 return makeover;
-            if (!theaterIdle(screen) || screen.shows("template-check"))
+            if (!theaterIdle(screen))
                 return QString();
+            if (screen.shows("template-check"))
+                return isUsable(screen, "template-check") ? theaterError(screen) : QString();
             if (screen.shows("template-another"))
                 return "make another: " + theaterError(screen);
             const bool loading = theaterHasPhoto(screen) &&
