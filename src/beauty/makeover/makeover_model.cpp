@@ -94,6 +94,16 @@ Task<> IdentityMakeoverModel::startJob() {
 
 Task<> IdentityMakeoverModel::uploadAndSend() {
     const std::string key = co_await draftKey();
+    // A job of these bytes that could not be looked up when the page opened is taken up: sending it again
+    // would name its request with another upload.
+    if (requestId_.isEmpty()) {
+        if (const QString stored = textAt(*store().data(), key); !stored.isEmpty()) {
+            requestId_ = stored;
+            emit changed();
+            co_await refresh();
+            co_return;
+        }
+    }
     if (originalId_.isEmpty() && isOwnerPresent())
         originalId_ = co_await beauty()->upload(photo_, photoTypeByName(photo_));
     if (!isOwnerPresent())

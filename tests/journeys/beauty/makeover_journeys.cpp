@@ -81,6 +81,26 @@ TEST_F(MakeoverJourney, APhotoIsRestyledComparedAndAdopted) {
     EXPECT_EQ(posts(jobsPath), 1u);
 }
 
+TEST_F(MakeoverJourney, AStartAfterAFailedLookUpTakesUpTheJobOfTheSameBytes) {
+    auto first = openWithPhoto();
+    consentAndStart();
+    ASSERT_TRUE(completes());
+    navigator().back();
+    ASSERT_TRUE(waitUntil([this] { return !shows("makeover-approve"); }));
+
+    // Its bytes cannot be read when the page opens, so it does not know the job that they already have.
+    const QString late = machine.path("late.png");
+    auto second = navigator().open(IdentityMakeoverRoute{late});
+    ASSERT_TRUE(waitUntil([this] { return shows("makeover-error"); }));
+    writeFileAtomically(late, photo);
+    consentAndStart();
+    ASSERT_TRUE(completes());
+    EXPECT_EQ(posts(jobsPath), 1u);
+    EXPECT_EQ(posts("/v1/beauty/assets"), 1u);
+    EXPECT_TRUE(sandbox.malformed().empty());
+    EXPECT_EQ(sandbox.charges().size(), 1u);
+}
+
 TEST_F(MakeoverJourney, GlowUpStartsFromPhotoSelectAndReturnsThere) {
     MainRoad road(*this);
     road.openPhotoSelect();

@@ -380,23 +380,27 @@ const Step shootDrama{.name = "shoot the set",
                           },
                       .complaint = dramaComplaint};
 
-const Step saveDramaStill{
-    .name = "save a still",
-    .isDone =
-        [](WindowDriver& screen) { return screen.showsText("저장했어요.") || screen.showsText("Saved."); },
-    .take =
-        [](Walker& walker) {
-            walker.answerDialog(walker.resultFile);
-            walker.screen.press(dramaSaveKey(walker.screen));
-        },
-    .complaint =
-        [](WindowDriver& screen) {
-            for (const char* failed : {"저장하지 못했어요.", "Could not save."}) {
-                if (screen.showsText(failed))
-                    return QString(failed);
-            }
-            return QString();
-        }};
+// What a save-now button says of its save.
+bool showsSavedNow(WindowDriver& screen) {
+    return screen.showsText("저장했어요.") || screen.showsText("Saved.");
+}
+
+QString saveNowFailure(WindowDriver& screen) {
+    for (const char* failed : {"저장하지 못했어요.", "Could not save."}) {
+        if (screen.showsText(failed))
+            return QString(failed);
+    }
+    return QString();
+}
+
+const Step saveDramaStill{.name = "save a still",
+                          .isDone = showsSavedNow,
+                          .take =
+                              [](Walker& walker) {
+                                  walker.answerDialog(walker.resultFile);
+                                  walker.screen.press(dramaSaveKey(walker.screen));
+                              },
+                          .complaint = saveNowFailure};
 
 // The makeup diary's road: from the makeup view to a film of the member's photo, with the camera stills that
 // its quote needs made on the page's own camera picker.
@@ -1227,6 +1231,186 @@ const Step awaitMakeupProject{.name = "wait for the makeup project",
                                   },
                               .take = [](Walker&) {}};
 
+
+// The theater: a photo, its glow up approved, then a template film of it, saved. The create opens the glow up
+// again for the same photo, which resumes the makeover of the upload, so two passes pay for one makeover.
+QObject* theater(WindowDriver& screen) {
+    const QQuickItem* page = screen.find("template-h3");
+    return page ? page->property("model").value<QObject*>() : nullptr;
+}
+
+bool theaterIdle(WindowDriver& screen) {
+    const QObject* model = theater(screen);
+    return model && !model->property("busy").toBool() && !screen.shows("identity-makeover");
+}
+
+QString theaterError(WindowDriver& screen) {
+    return shown(screen, "template-error", "text").toString();
+}
+
+// The glow up waits for the member: to start it, again after a failure, or to approve its result.
+QString makeoverWaits(WindowDriver& screen) {
+    if (!screen.shows("identity-makeover"))
+        return {};
+    if (isUsable(screen, "makeover-approve"))
+        return "approve the makeover " + shown(screen, "makeover-error", "text").toString();
+    if (screen.shows("makeover-start") && isUsable(screen, "makeover-consent"))
+        return "start the makeover " + shown(screen, "makeover-error", "text").toString();
+    return {};
+}
+
+void driveMakeover(WindowDriver& screen) {
+    if (isUsable(screen, "makeover-approve")) {
+        screen.press("makeover-approve");
+    } else if (screen.shows("makeover-start") && isUsable(screen, "makeover-consent")) {
+        if (!shown(screen, "makeover-consent", "checked").toBool())
+            screen.press("makeover-consent");
+        screen.press("makeover-start");
+    }
+}
+
+// The member comes back to the theater, which reads its catalogue and the held job again.
+void reopenTheater(WindowDriver& screen) {
+    if (screen.shows("template-h3") && isUsable(screen, "overlay-back"))
+        screen.press("overlay-back");
+    if (!screen.shows("debut-template-0")) {
+        if (!screen.shows("guidebook-step-debut"))
+            screen.press("home.gate.guide");
+        screen.press("guidebook-step-debut");
+    }
+    screen.press("debut-template-0");
+}
+
+// A job that the service has taken up: its status shows while it runs, or it has finished.
+bool showsTheaterJob(WindowDriver& screen) {
+    return theaterIdle(screen) && (screen.shows("template-watch") ||
+                                   (screen.shows("template-check") &&
+                                    !shown(screen, "template-status", "text").toString().isEmpty()));
+}
+
+const Step openTheater{.name = "open the theater",
+                       .isDone =
+                           [](WindowDriver& screen) {
+                               return screen.shows("template-generate") || screen.shows("template-check") ||
+                                      screen.shows("template-another");
+                           },
+                       .take = [](Walker& walker) { reopenTheater(walker.screen); }};
+
+// Without a request the theater keeps no photo across a restart, so the upload is made again; the glow up
+// finds the makeover of the same bytes.
+const Step uploadTheaterPhoto{
+    .name = "upload the film's photo",
+    .isDone =
+        [](WindowDriver& screen) {
+            return screen.shows("identity-makeover") ||
+                   (theaterIdle(screen) && shown(screen, "template-photo-preview", "visible").toBool()) ||
+                   showsTheaterJob(screen);
+        },
+    .take =
+        [](Walker& walker) {
+            if (!isUsable(walker.screen, "template-upload"))
+                return;
+            walker.answerDialog(walker.photo);
+            walker.screen.press("template-upload");
+        },
+    .complaint =
+        [](WindowDriver& screen) {
+            return theaterIdle(screen) && isUsable(screen, "template-upload") ? theaterError(screen)
+                                                                               : QString();
+        }};
+
+const Step glowUpPhoto{.name = "approve the photo's makeover",
+                       .isDone = [](WindowDriver& screen) { return theaterIdle(screen); },
+                       .take = [](Walker& walker) { driveMakeover(walker.screen); },
+                       .complaint = makeoverWaits};
+
+const Step consentToFilm{
+    .name = "consent to the film",
+    .isDone =
+        [](WindowDriver& screen) {
+            return shown(screen, "template-consent", "checked").toBool() || screen.shows("template-check");
+        },
+    .take =
+        [](Walker& walker) {
+            if (isUsable(walker.screen, "template-consent"))
+                walker.screen.press("template-consent");
+        }};
+
+bool theaterHasPhoto(WindowDriver& screen) {
+    return shown(screen, "template-photo-preview", "visible").toBool();
+}
+
+// The theater reads its catalogue when it opens, and keeps no photo across a reopening without a request.
+void uploadForFilm(Walker& walker) {
+    walker.answerDialog(walker.photo);
+    walker.screen.press("template-upload");
+}
+
+const Step createTheaterFilm{
+    .name = "create the theater's film",
+    .isDone = showsTheaterJob,
+    .take =
+        [](Walker& walker) {
+            WindowDriver& screen = walker.screen;
+            if (screen.shows("identity-makeover"))
+                return driveMakeover(screen);
+            if (!theaterIdle(screen))
+                return;
+            // A read of the held job failed: the member asks for it.
+            if (screen.shows("template-check"))
+                return screen.press("template-check");
+            if (screen.shows("template-another")) {
+                screen.press("template-another");
+            } else if (!screen.shows("template-check") && !isUsable(screen, "template-generate") &&
+                       !theaterError(screen).isEmpty()) {
+                reopenTheater(screen);
+                return uploadForFilm(walker);
+            }
+            if (!theaterHasPhoto(screen))
+                return uploadForFilm(walker);
+            if (!shown(screen, "template-consent", "checked").toBool())
+                screen.press("template-consent");
+            if (isUsable(screen, "template-generate"))
+                screen.press("template-generate");
+        },
+    // Nothing to say while the catalogue loads.
+    .complaint =
+        [](WindowDriver& screen) {
+            if (const QString makeover = makeoverWaits(screen); !makeover.isEmpty())
+                return makeover;
+            if (!theaterIdle(screen))
+                return QString();
+            if (screen.shows("template-check"))
+                return isUsable(screen, "template-check") ? theaterError(screen) : QString();
+            if (screen.shows("template-another"))
+                return "make another: " + theaterError(screen);
+            const bool loading = theaterHasPhoto(screen) &&
+                                 shown(screen, "template-consent", "checked").toBool() &&
+                                 !isUsable(screen, "template-generate") && theaterError(screen).isEmpty();
+            return loading ? QString() : "create again: " + theaterError(screen);
+        }};
+
+// The page reads the job every 8 seconds by itself, also after failures.
+const Step awaitTheaterFilm{
+    .name = "await the theater's film",
+    .isDone = [](WindowDriver& screen) { return screen.shows("template-watch"); },
+    .take = [](Walker&) {},
+    .complaint =
+        [](WindowDriver& screen) {
+            return theaterIdle(screen) && screen.shows("template-another") && !screen.shows("template-watch")
+                       ? "the job was forgotten: " + theaterError(screen)
+                       : QString();
+        }};
+
+const Step saveTheaterFilm{.name = "save the theater's film",
+                           .isDone = showsSavedNow,
+                           .take =
+                               [](Walker& walker) {
+                                   walker.answerDialog(walker.resultFile);
+                                   walker.screen.press("template-save");
+                               },
+                           .complaint = saveNowFailure};
+
 } // namespace
 
 const std::vector<Road>& roads() {
@@ -1270,6 +1454,11 @@ const std::vector<Road>& roads() {
                    submitMakeupProject, awaitMakeupProject},
          .insideTheTestOnly = true,
          .savesAFile = false},
+        // The makeover and the film are each paid once.
+        {"theater",
+         {start, signIn, leaveLogin, openTheater, uploadTheaterPhoto, glowUpPhoto, consentToFilm,
+          createTheaterFilm, awaitTheaterFilm, saveTheaterFilm},
+         2},
     };
     return table;
 }
