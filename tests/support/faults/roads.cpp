@@ -1,5 +1,6 @@
 #include "support/faults/road.h"
 
+#include "routes/practice_routes.h"
 #include "routes/studio_routes.h"
 
 #include <QElapsedTimer>
@@ -924,6 +925,88 @@ const Step saveCameraFilm{.name = "save the camera film",
                                        : QString();
                         }};
 
+// The scene review: a practice session's flow imports a take on the shoot page, whose review is asked for
+// with consent and shows its summary. The review lives in the store; nothing is saved to a file.
+const Json practiceSession = {{"id", "interest-road"},
+                              {"field", "dance"},
+                              {"coachId", "coach_d01"},
+                              {"coachName", "SORA"},
+                              {"scene", {{"title", "첫 무대"}}}};
+
+// No control leads to the flow of a session that was never started on this machine.
+const Step openPracticeFlow{
+    .name = "open the practice flow",
+    .isDone = [](WindowDriver& screen) { return screen.shows("coaching-flow"); },
+    .take = [](Walker& walker) {
+        walker.open(CoachingFlowRoute::name, CoachingFlowRoute{.session = practiceSession});
+    }};
+
+// An idle shoot page that is still there: the clip was not brought in, or its take could not be saved.
+QString shootComplaint(WindowDriver& screen) {
+    if (!screen.shows("shoot-page") || shown(screen, "shoot-busy", "visible").toBool())
+        return {};
+    if (screen.shows("shoot-retry") && isUsable(screen, "shoot-retry"))
+        return "RETRY SAVE";
+    return isUsable(screen, "shoot-import") ? QString("IMPORT CLIP") : QString();
+}
+
+const Step importTake{.name = "import a take",
+                      .isDone = [](WindowDriver& screen) { return screen.shows("scene-review"); },
+                      .take =
+                          [](Walker& walker) {
+                              WindowDriver& screen = walker.screen;
+                              if (!screen.shows("shoot-page"))
+                                  screen.press("coaching-flow-record");
+                              if (screen.shows("shoot-retry") && isUsable(screen, "shoot-retry")) {
+                                  screen.press("shoot-retry");
+                                  return;
+                              }
+                              walker.answerDialog(walker.clip);
+                              screen.press("shoot-import");
+                          },
+                      .complaint = shootComplaint};
+
+const QObject* sceneReview(WindowDriver& screen) {
+    const QQuickItem* page = screen.find("scene-review");
+    return page ? page->property("model").value<QObject*>() : nullptr;
+}
+
+// What the idle page says went wrong; a job that is still running only says so, and is read again by itself.
+QString reviewComplaint(WindowDriver& screen) {
+    if (const QString registration = loginComplaint(screen); !registration.isEmpty())
+        return registration;
+    const QObject* model = sceneReview(screen);
+    if (!model || model->property("busy").toBool())
+        return {};
+    QStringList lines = model->property("guideLines").toStringList();
+    lines.removeAll("영상을 확인하고 있습니다.");
+    return lines.join(' ');
+}
+
+const Step reviewTake{.name = "review the take",
+                      .isDone = [](WindowDriver& screen) { return screen.shows("scene-review-summary"); },
+                      .take =
+                          [](Walker& walker) {
+                              WindowDriver& screen = walker.screen;
+                              // A registration check that found no answer ends the request quietly.
+                              if (screen.shows("enrollment-close")) {
+                                  screen.press("enrollment-close");
+                                  for (int looks = 0; looks < 500 && !isUsable(screen, "scene-review-action");
+                                       ++looks) {
+                                      walker.meanwhile();
+                                      screen.settle(40);
+                                  }
+                              }
+                              const QObject* model = sceneReview(screen);
+                              if (!model || model->property("busy").toBool())
+                                  return;
+                              if (screen.shows("scene-review-consent") && !model->property("consent").toBool())
+                                  screen.press("scene-review-consent");
+                              if (isUsable(screen, "scene-review-action"))
+                                  screen.press("scene-review-action");
+                          },
+                      .complaint = reviewComplaint};
+
 } // namespace
 
 const std::vector<Road>& roads() {
@@ -954,6 +1037,11 @@ const std::vector<Road>& roads() {
          .insideTheTestOnly = true,
          .savesAFile = false},
         {"stills", {start, signIn, leaveLogin, openStudio, shootStill, shootFilm, saveCameraFilm}, 2},
+        // The review is kept in the store and shown on the page; the take is the member's own clip.
+        {.name = "scene_review",
+         .steps = {start, signIn, leaveLogin, openPracticeFlow, importTake, reviewTake},
+         .insideTheTestOnly = true,
+         .savesAFile = false},
     };
     return table;
 }
