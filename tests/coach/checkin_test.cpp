@@ -146,6 +146,39 @@ TEST_F(CheckIn, NothingIsPostedThatIsNotJournalledOnDisk) {
     EXPECT_THAT(snapshotText().toStdString(), testing::HasSubstr(Json::parse(creates[0].body)["requestId"]));
 }
 
+// A round that the service accepted but the disk could not keep still shows its questions, to go on with.
+TEST_F(CheckIn, AnAcceptedRoundThatCouldNotBeSavedCanStillBeAnswered) {
+    const auto model = open();
+    fillForm(*model);
+    model->proceed();
+    ASSERT_EVENTUALLY(model->hasRecord() && !model->isBusy());
+    for (const QVariantMap& row : model->questions()->rows())
+        model->chooseOption(row["key"].toString(), row["options"].toList().first().toMap()["id"].toString());
+    ASSERT_EVENTUALLY(!model->isBusy());
+    const QVariant firstRound = model->questions()->rows().first()["key"];
+
+    sandbox.inject("/v1/coaching/intake/*", Fault::hold().only("POST"));
+    model->proceed();
+    ASSERT_EVENTUALLY(sandbox.requests("POST", "/v1/coaching/intake/*").size() == 1u);
+    const QString folder = store().folder();
+    QDir().rename(folder, folder + "-aside");
+    writeFileAtomically(folder, "no folder");
+    sandbox.release();
+    ASSERT_EVENTUALLY(!model->isBusy());
+    EXPECT_FALSE(model->message().isEmpty());
+    EXPECT_NE(model->questions()->rows().first()["key"], firstRound);
+
+    removeFile(folder);
+    QDir().rename(folder + "-aside", folder);
+    for (const QVariantMap& row : model->questions()->rows())
+        model->chooseOption(row["key"].toString(), row["options"].toList().first().toMap()["id"].toString());
+    ASSERT_TRUE(model->isMainEnabled());
+    model->proceed();
+    ASSERT_EVENTUALLY(!model->isBusy());
+    answerAll(*model);
+    EXPECT_TRUE(model->isCompleted());
+}
+
 TEST_F(CheckIn, ADeletedCheckInLeavesNoTraceButTheTakes) {
     const auto model = open();
     fillForm(*model);

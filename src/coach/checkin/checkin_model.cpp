@@ -178,10 +178,12 @@ Task<> CoachCheckInModel::accept(Json reply) {
     record_ = std::move(reply);
     pending_ = Json();
     answers_ = Json::object();
-    co_await save();
+    // The page shows the accepted round before it is saved: a failed save leaves its questions answerable,
+    // and the next send saves the record first.
     updateQuestions();
     embedShownParts();
     emit changed();
+    co_await save();
 }
 
 Task<> CoachCheckInModel::submitAnswers(bool skip) {

@@ -1,5 +1,6 @@
 #include "support/faults/road.h"
 
+#include "routes/coach_routes.h"
 #include "routes/practice_routes.h"
 #include "routes/studio_routes.h"
 
@@ -1007,6 +1008,109 @@ const Step reviewTake{.name = "review the take",
                           },
                       .complaint = reviewComplaint};
 
+// Survey coaching: a check-in's three rounds of answers are coached on its result, which shows the summary.
+const QObject* checkIn(WindowDriver& screen) {
+    const QQuickItem* page = screen.find("coach-check-in");
+    return page ? page->property("model").value<QObject*>() : nullptr;
+}
+
+QString checkInComplaint(WindowDriver& screen) {
+    if (const QString registration = loginComplaint(screen); !registration.isEmpty())
+        return registration;
+    const QObject* model = checkIn(screen);
+    return model && !model->property("busy").toBool() ? model->property("message").toString() : QString();
+}
+
+// No control leads to a check-in outside the creation wizard.
+const Step openCheckIn{.name = "open the check-in",
+                       .isDone = [](WindowDriver& screen) { return screen.shows("coach-check-in"); },
+                       .take =
+                           [](Walker& walker) {
+                               walker.open(CoachCheckInRoute::name, CoachCheckInRoute{.field = "dance",
+                                                                                      .coachId = "coach_d01",
+                                                                                      .coachName = "SORA"});
+                           }};
+
+// Each answer is sent before the next round shows; the page says when one could not be.
+const Step answerCheckIn{
+    .name = "answer the check-in",
+    .isDone = [](WindowDriver& screen) { return screen.shows("intake-result"); },
+    .take =
+        [](Walker& walker) {
+            WindowDriver& screen = walker.screen;
+            if (screen.shows("enrollment-close"))
+                screen.press("enrollment-close");
+            for (int looks = 0; looks < 500 && !screen.shows("intake-result"); ++looks) {
+                const QObject* model = checkIn(screen);
+                if (!model || model->property("busy").toBool()) {
+                    walker.meanwhile();
+                    screen.settle(40);
+                    continue;
+                }
+                if (!checkInComplaint(screen).isEmpty() && looks > 0)
+                    return;
+                if (screen.shows("intake-photo") && model->property("photo").toString().isEmpty()) {
+                    walker.answerDialog(walker.photo);
+                    screen.press("intake-photo");
+                    continue;
+                }
+                if (screen.shows("intake-goal") && model->property("goal").toString().isEmpty())
+                    screen.type("intake-goal", "카메라 앞에서 자연스럽게 자기소개하기");
+                if (screen.shows("intake-consent") && !model->property("consent").toBool())
+                    screen.press("intake-consent");
+                for (int round = 1; round <= 3; ++round) {
+                    const QString calm = QString("intake-r%1q1-calm").arg(round);
+                    const QString mirror = QString("intake-r%1q2-mirror").arg(round);
+                    for (const QString& choice : {calm, mirror}) {
+                        const QByteArray key = choice.toUtf8();
+                        if (isUsable(screen, key.constData()) && !shown(screen, key.constData(), "selected").toBool())
+                            screen.press(choice);
+                    }
+                }
+                if (screen.shows("intake-skip") && isUsable(screen, "intake-skip"))
+                    screen.press("intake-skip");
+                else if (isUsable(screen, "intake-continue"))
+                    screen.press("intake-continue");
+                walker.meanwhile();
+                screen.settle(40);
+            }
+        },
+    .complaint = checkInComplaint};
+
+QString surveyCoachingComplaint(WindowDriver& screen) {
+    if (const QString registration = loginComplaint(screen); !registration.isEmpty())
+        return registration;
+    return screen.shows("survey-coaching-error") ? shown(screen, "survey-coaching-error", "text").toString()
+                                                 : QString();
+}
+
+const Step askForSurveyCoaching{
+    .name = "ask for survey coaching",
+    .isDone = [](WindowDriver& screen) { return screen.shows("survey-coaching-summary"); },
+    .take =
+        [](Walker& walker) {
+            WindowDriver& screen = walker.screen;
+            // A registration check that found no answer ends the request quietly.
+            if (screen.shows("enrollment-close")) {
+                screen.press("enrollment-close");
+                for (int looks = 0; looks < 500 && !screen.shows("survey-coaching"); ++looks) {
+                    walker.meanwhile();
+                    screen.settle(40);
+                }
+            }
+            if (screen.shows("survey-coaching-consent") &&
+                !shown(screen, "survey-coaching-consent", "checked").toBool())
+                screen.press("survey-coaching-consent");
+            for (const char* action :
+                 {"survey-coaching-request", "survey-coaching-confirm", "survey-coaching-check"}) {
+                if (screen.shows(action) && isUsable(screen, action)) {
+                    screen.press(action);
+                    return;
+                }
+            }
+        },
+    .complaint = surveyCoachingComplaint};
+
 } // namespace
 
 const std::vector<Road>& roads() {
@@ -1038,6 +1142,11 @@ const std::vector<Road>& roads() {
          .savesAFile = false},
         {"stills", {start, signIn, leaveLogin, openStudio, shootStill, shootFilm, saveCameraFilm}, 2},
         // The review is kept in the store and shown on the page; the take is the member's own clip.
+        // The coaching is kept in the store and shown on the check-in's result.
+        {.name = "survey_coaching",
+         .steps = {start, signIn, leaveLogin, openCheckIn, answerCheckIn, askForSurveyCoaching},
+         .insideTheTestOnly = true,
+         .savesAFile = false},
         {.name = "scene_review",
          .steps = {start, signIn, leaveLogin, openPracticeFlow, importTake, reviewTake},
          .insideTheTestOnly = true,
