@@ -1,8 +1,11 @@
 #include "base/async/background.h"
 #include "base/files.h"
+#include "support/basics/test_clips.h"
 #include "support/faults/file_watch.h"
 #include "support/journey/running_app.h"
 #include "trial.h"
+
+#include <QTemporaryDir>
 
 #include <netinet/in.h>
 
@@ -10,6 +13,13 @@ namespace sv::test {
 namespace {
 
 using sandbox::Fault;
+
+/// One clip for every walk of this process, outside any walk's home, so that no fault strikes its reading.
+const QString& practiceClip() {
+    static const QTemporaryDir folder;
+    static const QString clip = writeColorClip(folder.filePath("take.mp4"));
+    return clip;
+}
 
 /// One walk of the application, on a fresh machine.
 class Outing : public RunningApp {
@@ -31,6 +41,7 @@ public:
             .email = member.email.c_str(),
             .password = member.password.c_str(),
             .photo = machine.platform.folders.asset(standInPhoto),
+            .clip = practiceClip(),
             .resultFile = resultFile,
             .answerDialog =
                 [this](const QString& path) {

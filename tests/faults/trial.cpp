@@ -1,6 +1,7 @@
 #include "trial.h"
 
 #include "base/files.h"
+#include "beauty/saved/complete_mp4.h"
 #include "core/store/snapshots.h"
 #include "support/basics/wait.h"
 
@@ -105,7 +106,9 @@ void expectSound(const Road& road, const QString& home, sandbox::Sandbox& sandbo
         if (unfinished.contains(path) || path.endsWith(".seen"))
             continue;
         const QByteArray bytes = readFile(path);
-        EXPECT_TRUE(results.contains(bytes) || parseJson(bytes) || !QImage::fromData(bytes).isNull())
+        // A take is the member's own clip, copied in.
+        EXPECT_TRUE(results.contains(bytes) || parseJson(bytes) || !QImage::fromData(bytes).isNull() ||
+                    completeMp4(bytes))
             << "Not whole: " << path.toStdString();
     }
     EXPECT_THAT(sandbox.malformed(), testing::IsEmpty());

@@ -13,6 +13,8 @@ struct Walker {
     QString email;
     QString password;
     QString photo;
+    /// A practice video, for a road that imports a take.
+    QString clip;
     /// Where the road's result is to be saved.
     QString resultFile;
     /// The next file dialog is answered with this path.

@@ -2,6 +2,7 @@
 
 #include "routes/beauty_routes.h"
 #include "routes/coach_routes.h"
+#include "routes/practice_routes.h"
 #include "routes/studio_routes.h"
 
 #include <QDeadlineTimer>
@@ -1411,6 +1412,191 @@ const Step saveTheaterFilm{.name = "save the theater's film",
                                },
                            .complaint = saveNowFailure};
 
+// The scene review: a practice session's flow imports a take on the shoot page, whose review is asked for
+// with consent and shows its summary. The review lives in the store; nothing is saved to a file.
+const Json practiceSession = {{"id", "interest-road"},
+                              {"field", "dance"},
+                              {"coachId", "coach_d01"},
+                              {"coachName", "SORA"},
+                              {"scene", {{"title", "첫 무대"}}}};
+
+// No control leads to the flow of a session that was never started on this machine.
+const Step openPracticeFlow{
+    .name = "open the practice flow",
+    .isDone = [](WindowDriver& screen) { return screen.shows("coaching-flow"); },
+    .take = [](Walker& walker) {
+        walker.open(CoachingFlowRoute::name, CoachingFlowRoute{.session = practiceSession});
+    }};
+
+// An idle shoot page that is still there: the clip was not brought in, or its take could not be saved.
+QString shootComplaint(WindowDriver& screen) {
+    if (!screen.shows("shoot-page") || shown(screen, "shoot-busy", "visible").toBool())
+        return {};
+    if (screen.shows("shoot-retry") && isUsable(screen, "shoot-retry"))
+        return "RETRY SAVE";
+    return isUsable(screen, "shoot-import") ? QString("IMPORT CLIP") : QString();
+}
+
+const Step importTake{.name = "import a take",
+                      .isDone = [](WindowDriver& screen) { return screen.shows("scene-review"); },
+                      .take =
+                          [](Walker& walker) {
+                              WindowDriver& screen = walker.screen;
+                              if (!screen.shows("shoot-page"))
+                                  screen.press("coaching-flow-record");
+                              if (screen.shows("shoot-retry") && isUsable(screen, "shoot-retry")) {
+                                  screen.press("shoot-retry");
+                                  return;
+                              }
+                              walker.answerDialog(walker.clip);
+                              screen.press("shoot-import");
+                          },
+                      .complaint = shootComplaint};
+
+const QObject* sceneReview(WindowDriver& screen) {
+    const QQuickItem* page = screen.find("scene-review");
+    return page ? page->property("model").value<QObject*>() : nullptr;
+}
+
+// What the idle page says went wrong; a job that is still running only says so, and is read again by itself.
+QString reviewComplaint(WindowDriver& screen) {
+    if (const QString registration = loginComplaint(screen); !registration.isEmpty())
+        return registration;
+    const QObject* model = sceneReview(screen);
+    if (!model || model->property("busy").toBool())
+        return {};
+    QStringList lines = model->property("guideLines").toStringList();
+    lines.removeAll("영상을 확인하고 있습니다.");
+    return lines.join(' ');
+}
+
+const Step reviewTake{.name = "review the take",
+                      .isDone = [](WindowDriver& screen) { return screen.shows("scene-review-summary"); },
+                      .take =
+                          [](Walker& walker) {
+                              WindowDriver& screen = walker.screen;
+                              // A registration check that found no answer ends the request quietly.
+                              if (screen.shows("enrollment-close")) {
+                                  screen.press("enrollment-close");
+                                  for (int looks = 0; looks < 500 && !isUsable(screen, "scene-review-action");
+                                       ++looks) {
+                                      walker.meanwhile();
+                                      screen.settle(40);
+                                  }
+                              }
+                              const QObject* model = sceneReview(screen);
+                              if (!model || model->property("busy").toBool())
+                                  return;
+                              if (screen.shows("scene-review-consent") && !model->property("consent").toBool())
+                                  screen.press("scene-review-consent");
+                              if (isUsable(screen, "scene-review-action"))
+                                  screen.press("scene-review-action");
+                          },
+                      .complaint = reviewComplaint};
+
+// Survey coaching: a check-in's three rounds of answers are coached on its result, which shows the summary.
+const QObject* checkIn(WindowDriver& screen) {
+    const QQuickItem* page = screen.find("coach-check-in");
+    return page ? page->property("model").value<QObject*>() : nullptr;
+}
+
+QString checkInComplaint(WindowDriver& screen) {
+    if (const QString registration = loginComplaint(screen); !registration.isEmpty())
+        return registration;
+    const QObject* model = checkIn(screen);
+    return model && !model->property("busy").toBool() ? model->property("message").toString() : QString();
+}
+
+// No control leads to a check-in outside the creation wizard.
+const Step openCheckIn{.name = "open the check-in",
+                       .isDone = [](WindowDriver& screen) { return screen.shows("coach-check-in"); },
+                       .take =
+                           [](Walker& walker) {
+                               walker.open(CoachCheckInRoute::name, CoachCheckInRoute{.field = "dance",
+                                                                                      .coachId = "coach_d01",
+                                                                                      .coachName = "SORA"});
+                           }};
+
+// Each answer is sent before the next round shows; the page says when one could not be.
+const Step answerCheckIn{
+    .name = "answer the check-in",
+    .isDone = [](WindowDriver& screen) { return screen.shows("intake-result"); },
+    .take =
+        [](Walker& walker) {
+            WindowDriver& screen = walker.screen;
+            if (screen.shows("enrollment-close"))
+                screen.press("enrollment-close");
+            for (int looks = 0; looks < 500 && !screen.shows("intake-result"); ++looks) {
+                const QObject* model = checkIn(screen);
+                if (!model || model->property("busy").toBool()) {
+                    walker.meanwhile();
+                    screen.settle(40);
+                    continue;
+                }
+                if (!checkInComplaint(screen).isEmpty() && looks > 0)
+                    return;
+                if (screen.shows("intake-photo") && model->property("photo").toString().isEmpty()) {
+                    walker.answerDialog(walker.photo);
+                    screen.press("intake-photo");
+                    continue;
+                }
+                if (screen.shows("intake-goal") && model->property("goal").toString().isEmpty())
+                    screen.type("intake-goal", "카메라 앞에서 자연스럽게 자기소개하기");
+                if (screen.shows("intake-consent") && !model->property("consent").toBool())
+                    screen.press("intake-consent");
+                for (int round = 1; round <= 3; ++round) {
+                    const QString calm = QString("intake-r%1q1-calm").arg(round);
+                    const QString mirror = QString("intake-r%1q2-mirror").arg(round);
+                    for (const QString& choice : {calm, mirror}) {
+                        const QByteArray key = choice.toUtf8();
+                        if (isUsable(screen, key.constData()) && !shown(screen, key.constData(), "selected").toBool())
+                            screen.press(choice);
+                    }
+                }
+                if (screen.shows("intake-skip") && isUsable(screen, "intake-skip"))
+                    screen.press("intake-skip");
+                else if (isUsable(screen, "intake-continue"))
+                    screen.press("intake-continue");
+                walker.meanwhile();
+                screen.settle(40);
+            }
+        },
+    .complaint = checkInComplaint};
+
+QString surveyCoachingComplaint(WindowDriver& screen) {
+    if (const QString registration = loginComplaint(screen); !registration.isEmpty())
+        return registration;
+    return screen.shows("survey-coaching-error") ? shown(screen, "survey-coaching-error", "text").toString()
+                                                 : QString();
+}
+
+const Step askForSurveyCoaching{
+    .name = "ask for survey coaching",
+    .isDone = [](WindowDriver& screen) { return screen.shows("survey-coaching-summary"); },
+    .take =
+        [](Walker& walker) {
+            WindowDriver& screen = walker.screen;
+            // A registration check that found no answer ends the request quietly.
+            if (screen.shows("enrollment-close")) {
+                screen.press("enrollment-close");
+                for (int looks = 0; looks < 500 && !screen.shows("survey-coaching"); ++looks) {
+                    walker.meanwhile();
+                    screen.settle(40);
+                }
+            }
+            if (screen.shows("survey-coaching-consent") &&
+                !shown(screen, "survey-coaching-consent", "checked").toBool())
+                screen.press("survey-coaching-consent");
+            for (const char* action :
+                 {"survey-coaching-request", "survey-coaching-confirm", "survey-coaching-check"}) {
+                if (screen.shows(action) && isUsable(screen, action)) {
+                    screen.press(action);
+                    return;
+                }
+            }
+        },
+    .complaint = surveyCoachingComplaint};
+
 } // namespace
 
 const std::vector<Road>& roads() {
@@ -1459,6 +1645,16 @@ const std::vector<Road>& roads() {
          {start, signIn, leaveLogin, openTheater, uploadTheaterPhoto, glowUpPhoto, consentToFilm,
           createTheaterFilm, awaitTheaterFilm, saveTheaterFilm},
          2},
+        // The review is kept in the store and shown on the page; the take is the member's own clip.
+        // The coaching is kept in the store and shown on the check-in's result.
+        {.name = "survey_coaching",
+         .steps = {start, signIn, leaveLogin, openCheckIn, answerCheckIn, askForSurveyCoaching},
+         .insideTheTestOnly = true,
+         .savesAFile = false},
+        {.name = "scene_review",
+         .steps = {start, signIn, leaveLogin, openPracticeFlow, importTake, reviewTake},
+         .insideTheTestOnly = true,
+         .savesAFile = false},
     };
     return table;
 }
