@@ -997,18 +997,17 @@ void fillCheckIn(Walker& walker) {
         screen.press("intake-consent");
 }
 
-const Step openCheckIn{.name = "open the coach check-in",
-                       .isDone = checkInIdle,
-                       .take =
-                           [](Walker& walker) {
-                               if (walker.screen.shows("coach-check-in"))
-                                   return;
-                               walker.open(CoachCheckInRoute::name,
-                                           CoachCheckInRoute{.field = "dance",
-                                                             .coachId = "coach_d01",
-                                                             .coachName = "SORA"});
-                           },
-                       .complaint = checkInComplaint};
+const Step openCheckIn{
+    .name = "open the coach check-in",
+    .isDone = checkInIdle,
+    .take =
+        [](Walker& walker) {
+            if (walker.screen.shows("coach-check-in"))
+                return;
+            walker.open(CoachCheckInRoute::name,
+                        CoachCheckInRoute{.field = "dance", .coachId = "coach_d01", .coachName = "SORA"});
+        },
+    .complaint = checkInComplaint};
 
 const Step pickCheckInPhoto{
     .name = "pick the check-in's photo",
@@ -1016,22 +1015,21 @@ const Step pickCheckInPhoto{
     .take = fillCheckIn,
     .complaint = checkInComplaint};
 
-const Step chooseDiscipline{.name = "choose the discipline",
-                            .isDone =
-                                [](WindowDriver& screen) {
-                                    return checkInBegun(screen) || checkInSays(screen, "field") == "dance";
-                                },
-                            .take = fillCheckIn,
-                            .complaint = checkInComplaint};
-
-const Step writeGoal{
-    .name = "write the goal",
+const Step chooseDiscipline{
+    .name = "choose the discipline",
     .isDone =
-        [](WindowDriver& screen) {
-            return checkInBegun(screen) || !checkInSays(screen, "goal").toString().trimmed().isEmpty();
-        },
+        [](WindowDriver& screen) { return checkInBegun(screen) || checkInSays(screen, "field") == "dance"; },
     .take = fillCheckIn,
     .complaint = checkInComplaint};
+
+const Step writeGoal{.name = "write the goal",
+                     .isDone =
+                         [](WindowDriver& screen) {
+                             return checkInBegun(screen) ||
+                                    !checkInSays(screen, "goal").toString().trimmed().isEmpty();
+                         },
+                     .take = fillCheckIn,
+                     .complaint = checkInComplaint};
 
 const Step consentToKeeping{
     .name = "consent to the keeping",
@@ -1156,22 +1154,22 @@ QString makeupComplaint(WindowDriver& screen) {
     return makeupSays(screen, "message").toString();
 }
 
-const Step openMakeupStudio{.name = "open the makeup studio's set-up",
-                            .isDone =
-                                [](WindowDriver& screen) {
-                                    return makeupIdle(screen) && (makeupSubmitted(screen) ||
-                                                                  isUsable(screen, "beauty-prepare-brief"));
-                                },
-                            .take =
-                                [](Walker& walker) {
-                                    if (walker.screen.shows("beauty-studio-load")) {
-                                        walker.screen.press("beauty-studio-load");
-                                        return;
-                                    }
-                                    walker.open(BeautyStudioRoute::name,
-                                                BeautyStudioRoute{.resume = true, .photo = walker.photo});
-                                },
-                            .complaint = makeupComplaint};
+const Step openMakeupStudio{
+    .name = "open the makeup studio's set-up",
+    .isDone =
+        [](WindowDriver& screen) {
+            return makeupIdle(screen) &&
+                   (makeupSubmitted(screen) || isUsable(screen, "beauty-prepare-brief"));
+        },
+    .take =
+        [](Walker& walker) {
+            if (walker.screen.shows("beauty-studio-load")) {
+                walker.screen.press("beauty-studio-load");
+                return;
+            }
+            walker.open(BeautyStudioRoute::name, BeautyStudioRoute{.resume = true, .photo = walker.photo});
+        },
+    .complaint = makeupComplaint};
 
 const Step prepareMakeupBrief{.name = "prepare the makeup brief",
                               .isDone =
@@ -1191,38 +1189,36 @@ bool makeupTermsAccepted(WindowDriver& screen) {
            makeupSays(screen, "photoConsent").toBool();
 }
 
-const Step acceptMakeupTerms{.name = "accept the makeup terms",
-                             .isDone =
-                                 [](WindowDriver& screen) {
-                                     return makeupSubmitted(screen) || makeupTermsAccepted(screen);
-                                 },
-                             .take =
-                                 [](Walker& walker) {
-                                     WindowDriver& screen = walker.screen;
-                                     if (!makeupSays(screen, "guidanceAccepted").toBool())
-                                         screen.press("beauty-guidance");
-                                     if (makeupSays(screen, "usage").toInt() != 1)
-                                         screen.press("beauty-usage-free");
-                                     if (!makeupSays(screen, "photoConsent").toBool())
-                                         screen.press("beauty-photo-consent");
-                                 },
-                             .complaint = makeupComplaint};
+const Step acceptMakeupTerms{
+    .name = "accept the makeup terms",
+    .isDone = [](WindowDriver& screen) { return makeupSubmitted(screen) || makeupTermsAccepted(screen); },
+    .take =
+        [](Walker& walker) {
+            WindowDriver& screen = walker.screen;
+            if (!makeupSays(screen, "guidanceAccepted").toBool())
+                screen.press("beauty-guidance");
+            if (makeupSays(screen, "usage").toInt() != 1)
+                screen.press("beauty-usage-free");
+            if (!makeupSays(screen, "photoConsent").toBool())
+                screen.press("beauty-photo-consent");
+        },
+    .complaint = makeupComplaint};
 
 // A request whose answer was lost waits in the journal, and only its own button sends it again.
-const Step submitMakeupProject{.name = "submit the makeup project",
-                               .isDone =
-                                   [](WindowDriver& screen) { return screen.shows("beauty-studio-project"); },
-                               .take =
-                                   [](Walker& walker) {
-                                       WindowDriver& screen = walker.screen;
-                                       if (!makeupIdle(screen))
-                                           return;
-                                       if (isUsable(screen, "beauty-retry-pending"))
-                                           screen.press("beauty-retry-pending");
-                                       else if (isUsable(screen, "beauty-create"))
-                                           screen.press("beauty-create");
-                                   },
-                               .complaint = makeupComplaint};
+const Step submitMakeupProject{
+    .name = "submit the makeup project",
+    .isDone = [](WindowDriver& screen) { return screen.shows("beauty-studio-project"); },
+    .take =
+        [](Walker& walker) {
+            WindowDriver& screen = walker.screen;
+            if (!makeupIdle(screen))
+                return;
+            if (isUsable(screen, "beauty-retry-pending"))
+                screen.press("beauty-retry-pending");
+            else if (isUsable(screen, "beauty-create"))
+                screen.press("beauty-create");
+        },
+    .complaint = makeupComplaint};
 
 const Step awaitMakeupProject{.name = "wait for the makeup project",
                               .isDone =
@@ -1231,7 +1227,6 @@ const Step awaitMakeupProject{.name = "wait for the makeup project",
                                              !makeupSays(screen, "results").toList().isEmpty();
                                   },
                               .take = [](Walker&) {}};
-
 
 // The theater: a photo, its glow up approved, then a template film of it, saved. The create opens the glow up
 // again for the same photo, which resumes the makeover of the upload, so two passes pay for one makeover.
@@ -1317,7 +1312,7 @@ const Step uploadTheaterPhoto{
     .complaint =
         [](WindowDriver& screen) {
             return theaterIdle(screen) && isUsable(screen, "template-upload") ? theaterError(screen)
-                                                                               : QString();
+                                                                              : QString();
         }};
 
 const Step glowUpPhoto{.name = "approve the photo's makeover",
@@ -1325,17 +1320,17 @@ const Step glowUpPhoto{.name = "approve the photo's makeover",
                        .take = [](Walker& walker) { driveMakeover(walker.screen); },
                        .complaint = makeoverWaits};
 
-const Step consentToFilm{
-    .name = "consent to the film",
-    .isDone =
-        [](WindowDriver& screen) {
-            return shown(screen, "template-consent", "checked").toBool() || screen.shows("template-check");
-        },
-    .take =
-        [](Walker& walker) {
-            if (isUsable(walker.screen, "template-consent"))
-                walker.screen.press("template-consent");
-        }};
+const Step consentToFilm{.name = "consent to the film",
+                         .isDone =
+                             [](WindowDriver& screen) {
+                                 return shown(screen, "template-consent", "checked").toBool() ||
+                                        screen.shows("template-check");
+                             },
+                         .take =
+                             [](Walker& walker) {
+                                 if (isUsable(walker.screen, "template-consent"))
+                                     walker.screen.press("template-consent");
+                             }};
 
 bool theaterHasPhoto(WindowDriver& screen) {
     return shown(screen, "template-photo-preview", "visible").toBool();
@@ -1392,16 +1387,16 @@ const Step createTheaterFilm{
         }};
 
 // The page reads the job every 8 seconds by itself, also after failures.
-const Step awaitTheaterFilm{
-    .name = "await the theater's film",
-    .isDone = [](WindowDriver& screen) { return screen.shows("template-watch"); },
-    .take = [](Walker&) {},
-    .complaint =
-        [](WindowDriver& screen) {
-            return theaterIdle(screen) && screen.shows("template-another") && !screen.shows("template-watch")
-                       ? "the job was forgotten: " + theaterError(screen)
-                       : QString();
-        }};
+const Step awaitTheaterFilm{.name = "await the theater's film",
+                            .isDone = [](WindowDriver& screen) { return screen.shows("template-watch"); },
+                            .take = [](Walker&) {},
+                            .complaint =
+                                [](WindowDriver& screen) {
+                                    return theaterIdle(screen) && screen.shows("template-another") &&
+                                                   !screen.shows("template-watch")
+                                               ? "the job was forgotten: " + theaterError(screen)
+                                               : QString();
+                                }};
 
 const Step saveTheaterFilm{.name = "save the theater's film",
                            .isDone = showsSavedNow,
@@ -1421,12 +1416,13 @@ const Json practiceSession = {{"id", "interest-road"},
                               {"scene", {{"title", "첫 무대"}}}};
 
 // No control leads to the flow of a session that was never started on this machine.
-const Step openPracticeFlow{
-    .name = "open the practice flow",
-    .isDone = [](WindowDriver& screen) { return screen.shows("coaching-flow"); },
-    .take = [](Walker& walker) {
-        walker.open(CoachingFlowRoute::name, CoachingFlowRoute{.session = practiceSession});
-    }};
+const Step openPracticeFlow{.name = "open the practice flow",
+                            .isDone = [](WindowDriver& screen) { return screen.shows("coaching-flow"); },
+                            .take =
+                                [](Walker& walker) {
+                                    walker.open(CoachingFlowRoute::name,
+                                                CoachingFlowRoute{.session = practiceSession});
+                                }};
 
 // An idle shoot page that is still there: the clip was not brought in, or its take could not be saved.
 QString shootComplaint(WindowDriver& screen) {
@@ -1470,98 +1466,31 @@ QString reviewComplaint(WindowDriver& screen) {
     return lines.join(' ');
 }
 
-const Step reviewTake{.name = "review the take",
-                      .isDone = [](WindowDriver& screen) { return screen.shows("scene-review-summary"); },
-                      .take =
-                          [](Walker& walker) {
-                              WindowDriver& screen = walker.screen;
-                              // A registration check that found no answer ends the request quietly.
-                              if (screen.shows("enrollment-close")) {
-                                  screen.press("enrollment-close");
-                                  for (int looks = 0; looks < 500 && !isUsable(screen, "scene-review-action");
-                                       ++looks) {
-                                      walker.meanwhile();
-                                      screen.settle(40);
-                                  }
-                              }
-                              const QObject* model = sceneReview(screen);
-                              if (!model || model->property("busy").toBool())
-                                  return;
-                              if (screen.shows("scene-review-consent") && !model->property("consent").toBool())
-                                  screen.press("scene-review-consent");
-                              if (isUsable(screen, "scene-review-action"))
-                                  screen.press("scene-review-action");
-                          },
-                      .complaint = reviewComplaint};
-
-// Survey coaching: a check-in's three rounds of answers are coached on its result, which shows the summary.
-const QObject* checkIn(WindowDriver& screen) {
-    const QQuickItem* page = screen.find("coach-check-in");
-    return page ? page->property("model").value<QObject*>() : nullptr;
-}
-
-QString checkInComplaint(WindowDriver& screen) {
-    if (const QString registration = loginComplaint(screen); !registration.isEmpty())
-        return registration;
-    const QObject* model = checkIn(screen);
-    return model && !model->property("busy").toBool() ? model->property("message").toString() : QString();
-}
-
-// No control leads to a check-in outside the creation wizard.
-const Step openCheckIn{.name = "open the check-in",
-                       .isDone = [](WindowDriver& screen) { return screen.shows("coach-check-in"); },
-                       .take =
-                           [](Walker& walker) {
-                               walker.open(CoachCheckInRoute::name, CoachCheckInRoute{.field = "dance",
-                                                                                      .coachId = "coach_d01",
-                                                                                      .coachName = "SORA"});
-                           }};
-
-// Each answer is sent before the next round shows; the page says when one could not be.
-const Step answerCheckIn{
-    .name = "answer the check-in",
-    .isDone = [](WindowDriver& screen) { return screen.shows("intake-result"); },
+const Step reviewTake{
+    .name = "review the take",
+    .isDone = [](WindowDriver& screen) { return screen.shows("scene-review-summary"); },
     .take =
         [](Walker& walker) {
             WindowDriver& screen = walker.screen;
-            if (screen.shows("enrollment-close"))
+            // A registration check that found no answer ends the request quietly.
+            if (screen.shows("enrollment-close")) {
                 screen.press("enrollment-close");
-            for (int looks = 0; looks < 500 && !screen.shows("intake-result"); ++looks) {
-                const QObject* model = checkIn(screen);
-                if (!model || model->property("busy").toBool()) {
+                for (int looks = 0; looks < 500 && !isUsable(screen, "scene-review-action"); ++looks) {
                     walker.meanwhile();
                     screen.settle(40);
-                    continue;
                 }
-                if (!checkInComplaint(screen).isEmpty() && looks > 0)
-                    return;
-                if (screen.shows("intake-photo") && model->property("photo").toString().isEmpty()) {
-                    walker.answerDialog(walker.photo);
-                    screen.press("intake-photo");
-                    continue;
-                }
-                if (screen.shows("intake-goal") && model->property("goal").toString().isEmpty())
-                    screen.type("intake-goal", "카메라 앞에서 자연스럽게 자기소개하기");
-                if (screen.shows("intake-consent") && !model->property("consent").toBool())
-                    screen.press("intake-consent");
-                for (int round = 1; round <= 3; ++round) {
-                    const QString calm = QString("intake-r%1q1-calm").arg(round);
-                    const QString mirror = QString("intake-r%1q2-mirror").arg(round);
-                    for (const QString& choice : {calm, mirror}) {
-                        const QByteArray key = choice.toUtf8();
-                        if (isUsable(screen, key.constData()) && !shown(screen, key.constData(), "selected").toBool())
-                            screen.press(choice);
-                    }
-                }
-                if (screen.shows("intake-skip") && isUsable(screen, "intake-skip"))
-                    screen.press("intake-skip");
-                else if (isUsable(screen, "intake-continue"))
-                    screen.press("intake-continue");
-                walker.meanwhile();
-                screen.settle(40);
             }
+            const QObject* model = sceneReview(screen);
+            if (!model || model->property("busy").toBool())
+                return;
+            if (screen.shows("scene-review-consent") && !model->property("consent").toBool())
+                screen.press("scene-review-consent");
+            if (isUsable(screen, "scene-review-action"))
+                screen.press("scene-review-action");
         },
-    .complaint = checkInComplaint};
+    .complaint = reviewComplaint};
+
+// Survey coaching: the check-in's three rounds of answers are coached on its result, which shows the summary.
 
 QString surveyCoachingComplaint(WindowDriver& screen) {
     if (const QString registration = loginComplaint(screen); !registration.isEmpty())
@@ -1648,7 +1577,8 @@ const std::vector<Road>& roads() {
         // The review is kept in the store and shown on the page; the take is the member's own clip.
         // The coaching is kept in the store and shown on the check-in's result.
         {.name = "survey_coaching",
-         .steps = {start, signIn, leaveLogin, openCheckIn, answerCheckIn, askForSurveyCoaching},
+         .steps = {start, signIn, leaveLogin, openCheckIn, pickCheckInPhoto, chooseDiscipline, writeGoal,
+                   consentToKeeping, startQuestions, answerRounds, skipFinalNote, askForSurveyCoaching},
          .insideTheTestOnly = true,
          .savesAFile = false},
         {.name = "scene_review",
