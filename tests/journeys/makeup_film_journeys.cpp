@@ -63,10 +63,13 @@ TEST_F(MakeupFilmJourney, MakesPlaysAndSavesAFilmOfTheKeptPhoto) {
     EXPECT_EQ(textAt(store().value("makeupFilmHistoryV1")[0], "master"), master);
 }
 
-// The camera button opens the orbit picker in a dialog; a pick is stored in the draft and shown there at once.
+// The camera button opens the orbit picker in a dialog; a pick is stored in the draft and shown there at
+// once.
 TEST_F(MakeupFilmJourney, TheCameraIsChosenInItsDialogAndKeptInTheDraft) {
     const auto choice = [this] { return item("diary-camera-choice")->property("text").toString(); };
-    const auto storedCamera = [this] { return CameraCutSelection::fromJson(store().value("makeupFilmV1")["camera"]); };
+    const auto storedCamera = [this] {
+        return CameraCutSelection::fromJson(store().value("makeupFilmV1")["camera"]);
+    };
     press("film-camera-button");
     ASSERT_TRUE(waitUntil([this] { return shows("diary-camera") && shows("orbit-camera-picker"); }));
     EXPECT_EQ(choice(), "CAM 2");

@@ -73,7 +73,8 @@ void CoachCheckInModel::fail(const std::exception& failure) {
         message_ = cloudFailure->message();
     else if (dynamic_cast<const FileError*>(&failure))
         // The device could not keep the input; nothing that was not on disk has been sent.
-        message_ = koEn("입력을 저장하지 못했습니다. 다시 시도해 주세요.", "Could not save your input. Please retry.");
+        message_ = koEn("입력을 저장하지 못했습니다. 다시 시도해 주세요.",
+                        "Could not save your input. Please retry.");
     else
         message_ = koEn("완료 여부를 확인하지 못했습니다. 같은 요청 확인을 눌러 주세요.",
                         "Could not confirm completion. Check the same request below.");

@@ -89,7 +89,9 @@ public:
     bool hasPrevious() const { return state_->previousMaster().has_value(); }
     bool canPickPhoto() const { return !busy() && !hasJob(); }
     /// A held job or request keeps its camera, also before the job has been read again.
-    bool canChooseCamera() const { return !hasJob() && state_->jobId.isEmpty() && state_->requestId.isEmpty(); }
+    bool canChooseCamera() const {
+        return !hasJob() && state_->jobId.isEmpty() && state_->requestId.isEmpty();
+    }
     /// A held request is followed, not quoted again.
     bool canCheckCost() const {
         return state_->enabled && !busy() && !photo().isEmpty() && state_->requestId.isEmpty();
