@@ -88,6 +88,8 @@ TEST_F(MontageJourney, ASeededPreviewIsWatchedSavedAsATakeAndOpenedForExport) {
     const auto shown = std::any_cast<VideoPageRoute>(requested.last().second);
     EXPECT_EQ(shown.file, store().pathFor(textAt(take, "file")));
     EXPECT_TRUE(shown.exportable && shown.finished);
+    // The page's player has opened before the test ends, so that nothing is left opening.
+    item("corvel-video-open");
 }
 
 } // namespace
