@@ -41,6 +41,18 @@ TEST_F(BeautyApiTest, AnUploadComesBackForItsOwnerOnly) {
     EXPECT_EQ(filesIn(machine.root.path(), "copy*"), QStringList{"copy"});
 }
 
+TEST_F(BeautyApiTest, ABusyPageInPlaceOfAPictureIsNotKept) {
+    const QString id = await(beauty->upload(photo, "image/jpeg"));
+    const Fault busy = Fault::answer({200, "image/png", "<!doctype html><title>Busy</title>"});
+    sandbox.inject("*", busy);
+    EXPECT_THROW(await(beauty->download(id, copy)), UnreadableAnswer);
+    sandbox.inject("*", busy);
+    EXPECT_THROW(await(beauty->downloadFilmMedia("templates/lipstick/preview", copy)), UnreadableAnswer);
+    EXPECT_THAT(filesIn(machine.root.path(), "copy*"), testing::IsEmpty());
+    await(beauty->download(id, copy));
+    EXPECT_EQ(readFile(copy), jpeg);
+}
+
 TEST_F(BeautyApiTest, RefusalsCarryTheirCodes) {
     EXPECT_EQ(refusalOf(beauty->upload(photo, "image/png")),
               "400 MEDIA_CODEC_MISMATCH Photo upload rejected");

@@ -6,6 +6,7 @@
 #include "cloud/api/upload_rejection.h"
 #include "cloud/api/wire.h"
 #include "cloud/training.h"
+#include "cloud/vault/vault_files.h"
 #include "core/language/tr.h"
 
 #include <QFileInfo>
@@ -62,6 +63,12 @@ QString tasteRequestPath(const QString& requestId) {
     return "/v1/taste/jobs/request/" + requestId;
 }
 
+// A busy proxy's page can come with a 200 and any type: only a picture or a whole film is kept.
+void keepOnlyMedia(const QString& file, qint64 /*size*/) {
+    if (!holdsKind(file, "image") && !holdsKind(file, "video"))
+        throw UnreadableAnswer(translatable("결과를 불러오지 못했습니다."), 200);
+}
+
 } // namespace
 
 BeautyApi::BeautyApi(std::shared_ptr<CloudApi> cloud)
@@ -102,14 +109,15 @@ Task<HttpResponse> BeautyApi::sendForJson(HttpRequest request) {
     }
 }
 
-Task<> BeautyApi::fetch(QString path, Duration answerLimit, QString destination, void (*refuse)(int status)) {
+Task<> BeautyApi::fetch(QString path, Duration answerLimit, QString destination, void (*refuse)(int status),
+                        HttpClient::Verify verify) {
     const auto self = keepAlive();
     HttpRequest request = co_await prepare(path, answerLimit);
     request.onHead = [refuse](const HttpHead& head) {
         if (head.status != 200)
             refuse(head.status);
     };
-    co_await cloud_->http()->download(std::move(request), destination);
+    co_await cloud_->http()->download(std::move(request), destination, std::move(verify));
 }
 
 Task<Json> BeautyApi::request(QString path, std::optional<Json> body) {
@@ -168,16 +176,19 @@ Task<QString> BeautyApi::uploadVoice(QString file, bool video) {
 Task<> BeautyApi::download(QString assetId, QString destination) {
     if (!isServiceId(assetId))
         throw ArgumentError("Invalid asset");
-    co_await fetch("/v1/beauty/assets/" + assetId, usualAnswerLimit, destination,
-                   [](int status) { throw HttpError(translatable("결과를 불러오지 못했습니다."), status); });
+    co_await fetch(
+        "/v1/beauty/assets/" + assetId, usualAnswerLimit, destination,
+        [](int status) { throw HttpError(translatable("결과를 불러오지 못했습니다."), status); },
+        keepOnlyMedia);
 }
 
 Task<> BeautyApi::downloadFilmMedia(QString name, QString destination) {
     if (!matches(name, "templates/(compact|blush|brow|liner|lipstick|mirror)/(preview|thumbnail)|"
                        "images/(background|foreground)"))
         throw ArgumentError("Invalid film media");
-    co_await fetch("/v1/beauty/makeup-film/" + name, 45s, destination,
-                   [](int status) { throw BeautyApiException("Preview unavailable", status); });
+    co_await fetch(
+        "/v1/beauty/makeup-film/" + name, 45s, destination,
+        [](int status) { throw BeautyApiException("Preview unavailable", status); }, keepOnlyMedia);
 }
 
 Task<Json> BeautyApi::tasteResultManifest(QString requestId) {

@@ -44,7 +44,9 @@ private:
     Task<HttpResponse> sendForJson(HttpRequest request);
     Task<HttpResponse> get(QString path, Duration answerLimit);
     Task<HttpResponse> post(QString path, QByteArray contentType, QByteArray body, Duration answerLimit);
-    Task<> fetch(QString path, Duration answerLimit, QString destination, void (*refuse)(int status));
+    /// Writes the answer to `destination` only once `verify` (when given) accepts the downloaded file.
+    Task<> fetch(QString path, Duration answerLimit, QString destination, void (*refuse)(int status),
+                 HttpClient::Verify verify = {});
 
     std::shared_ptr<CloudApi> cloud_;
     QUrl base_;
