@@ -4,6 +4,7 @@
 #include "base/async/background.h"
 #include "cloud/clips/glam_video_pack.h"
 #include "core/auth/sign_in_state.h"
+#include "idol_stage/showcase/preview_route_observer.h"
 
 namespace sv {
 
@@ -26,6 +27,8 @@ void AccountSessionRoot::showSignedInAccount() {
         return;
     closeSession();
     session_ = AccountSession::open(services_, memberId);
+    // Before the frame's own followers, the desktop's route tracker among them.
+    previewRouteObserver().observe(session_->navigator());
     session_->navigator().open(BootRoute{});
     emit sessionChanged();
 }

@@ -2,6 +2,7 @@
 #include "support/screens/screen_test.h"
 #include "ui/language/language_model.h"
 #include "ui/navigation/home_controller.h"
+#include "ui/navigation/route_observer.h"
 
 #include <QAbstractItemModelTester>
 
@@ -80,6 +81,25 @@ TEST_F(Navigation, ClosingStopsTimersEndsWaitsAndClosesWhatIsEmbedded) {
     EXPECT_FALSE(await(std::move(wait)));
     EXPECT_FALSE(inner->isCurrent());
     EXPECT_EQ(machine.clock->activeTimers(), 0);
+}
+
+TEST_F(Navigation, AnObserverTellsItsSubscribersWhatCameOverThemUntilTheyClose) {
+    RouteObserver observer;
+    observer.observe(navigator());
+    const auto page = open<ProbeModel>(ProbeRoute{});
+    QList<bool> heard;
+    observer.subscribe(*page, [&](bool onTop) { heard << onTop; });
+
+    auto confirmed = page->open(ConfirmRoute{});
+    navigator().back();
+    const auto above = open<ProbeModel>(ProbeRoute{});
+    above->dismiss();
+    EXPECT_EQ(heard, QList<bool>({false, true, false, true}));
+
+    page->dismiss();
+    EXPECT_EQ(observer.subscribers(), 0);
+    open<ProbeModel>(ProbeRoute{});
+    EXPECT_EQ(heard.size(), 4);
 }
 
 TEST_F(Navigation, ADestinationWithoutAnOwnerGivesOneNotice) {
