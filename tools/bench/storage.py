@@ -54,7 +54,10 @@ def serving(content, sandbox):
             self.send_response(200)
             self.send_header("Content-Length", str(len(content)))
             self.end_headers()
-            self.wfile.write(content)
+            try:
+                self.wfile.write(content)
+            except (ConnectionError, ssl.SSLError):
+                pass  # A player that has its first picture goes before the end.
 
         def log_message(self, *_):
             pass
