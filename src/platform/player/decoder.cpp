@@ -104,8 +104,8 @@ void Decoder::takePicture(const QVideoFrame& picture) {
     patience_.start(0);
     emit pictureDecoded(picture);
     if (!std::exchange(opened_, true)) {
-        if (QAudioOutput* output = media_.audioOutput())
-            output->setMuted(false);
+        if (wishes_.playing)
+            unmute();
         emit opened();
     }
 }
@@ -129,6 +129,11 @@ void Decoder::takeStatus(QMediaPlayer::MediaStatus status) {
 void Decoder::fail(const QString& reason) {
     if (!std::exchange(failed_, true))
         emit failed(reason.isEmpty() ? "The file cannot be decoded." : reason);
+}
+
+void Decoder::unmute() {
+    if (QAudioOutput* output = media_.audioOutput())
+        output->setMuted(false);
 }
 
 void Decoder::requestStep() {
@@ -199,6 +204,7 @@ void Decoder::step() {
         seek_.reset();
     } else if (wishes_.playing && !running) {
         missing_.reset();
+        unmute();
         media_.play();
     } else {
         return;

@@ -64,6 +64,8 @@ private:
     void takePicture(const QVideoFrame& picture);
     void takeStatus(QMediaPlayer::MediaStatus status);
     void fail(const QString& reason);
+    /// A stream runs silently up to its first picture.
+    void unmute();
     void requestStep();
     void step();
     void awaitPicture();
