@@ -8,9 +8,8 @@
 #include <QSize>
 #include <QVideoFrame>
 
-#include <stop_token>
-
 #include <optional>
+#include <stop_token>
 
 namespace sv {
 
