@@ -53,7 +53,7 @@ Decoder::Decoder(bool audioOnly, bool seekable) : QObject(qApp), audioOnly_(audi
             [this](auto, const QString& reason) { fail(reason); });
     connect(&media_, &QMediaPlayer::positionChanged, this, [this](qint64 position) {
         // Not while a stream runs to its first picture.
-        if (!seek_ && wishes_.playing && media_.playbackState() == QMediaPlayer::PlayingState)
+        if (!seek_ && (seekable_ || wishes_.playing) && media_.playbackState() == QMediaPlayer::PlayingState)
             emit advanced(position);
     });
 
