@@ -159,6 +159,19 @@ TEST_F(PublishedContentTest, AssetBytesComeFromThePublishedCopyThePackOrThePacka
     EXPECT_EQ(failureOf(publishedAssetBytes(*services, archive, size - 1)), "자료가 너무 큽니다.");
     sandbox.inject("/v1/content/media/*", Fault::status(503));
     EXPECT_EQ(failureOf(publishedAssetBytes(*services, archive)), "자료를 불러오지 못했습니다 (503).");
+
+    // Two who ask at once share one download; a later one downloads again.
+    const auto before = sandbox.requests("GET", "/v1/content/media/*").size();
+    sandbox.inject("/v1/content/media/*", Fault::hold());
+    auto first = publishedAssetBytes(*services, archive);
+    auto second = publishedAssetBytes(*services, archive);
+    ASSERT_EVENTUALLY(sandbox.waiting() == 1);
+    sandbox.release();
+    EXPECT_EQ(await(std::move(first)).toStdString(), png);
+    EXPECT_EQ(await(std::move(second)).toStdString(), png);
+    EXPECT_EQ(sandbox.requests("GET", "/v1/content/media/*").size(), before + 1);
+    EXPECT_EQ(await(publishedAssetBytes(*services, archive)).toStdString(), png);
+    EXPECT_EQ(sandbox.requests("GET", "/v1/content/media/*").size(), before + 2);
 }
 
 } // namespace

@@ -10,7 +10,10 @@
 #include "support/screens/video_probe.h"
 #include "ui/lookbook/film_sections.h"
 
+#include <QElapsedTimer>
 #include <QTest>
+
+#include <iostream>
 
 namespace sv::test {
 namespace {
@@ -133,6 +136,42 @@ TEST_F(Video, APublishedClipPlaysOverHttps) {
 
     choose("back");
     ASSERT_EVENTUALLY(QDir(machine.platform.folders.temporary).entryList({"starvale-video-*"}).isEmpty());
+}
+
+TEST_F(Video, APublishedFilmShowsItsFirstPictureWhileItArrives) {
+    // 50 MiB, which arrives in twelve seconds.
+    const QString film = writeHeavyColorClip(machine.path("film.mp4"), {"red", "green", "blue"}, 7, 20);
+    const QByteArray bytes = readFile(film);
+    sandbox.with([&](sandbox::World& world) {
+        const Json video = sandbox::addContentMedia(world, "video/mp4", bytes.toStdString());
+        sandbox::publishContent(world, {{"items", {{"template.metal-icon", {{"video", video}}}}}});
+    });
+    sandbox.inject("/v1/content/media/*", Fault::throttle(bytes.size() / 12));
+    start();
+    ASSERT_EVENTUALLY(service<PublishedContent>().revision() > 0);
+    navigator().open(ShowcaseDeckRoute{"SHOOT"});
+    QElapsedTimer clock;
+    clock.start();
+    press("template-metal-icon");
+    // Reading the window's pixels would keep the UI thread, which feeds the decoder, busy.
+    ASSERT_EVENTUALLY(shows("corvel-video-stop"));
+    const qint64 firstPicture = clock.elapsed();
+    EXPECT_EQ(color(fullScreen), "red");
+    const auto arrived = [&] {
+        const QDir folder(machine.platform.folders.temporary);
+        const QStringList scratch = folder.entryList({"starvale-video-*"}, QDir::Dirs);
+        return scratch.size() == 1 && QFile::exists(folder.filePath(scratch[0] + "/video.mp4"));
+    };
+    EXPECT_FALSE(arrived());
+    ASSERT_TRUE(waitUntil(arrived, 60s));
+    const qint64 whole = clock.elapsed();
+    std::cout << "first picture after " << firstPicture << " ms, the whole film after " << whole << " ms\n";
+    EXPECT_LT(firstPicture * 3, whole);
+    EXPECT_NE(color(fullScreen), "red") << "the whole file started it over";
+
+    seekTo(0.1);
+    ASSERT_EVENTUALLY(color(fullScreen) == "red");
+    EXPECT_EQ(sandbox.requests("GET", "/v1/content/media/*").size(), 1u);
 }
 
 TEST_F(Video, ThePlaylistTurnsByDraggingAndByKeys) {

@@ -3,13 +3,18 @@
 //   starvale-bench-io store FOLDER
 //   starvale-bench-io review FOLDER
 //   starvale-bench-io download URL CERTIFICATE TARGET
+//   starvale-bench-io film URL CERTIFICATE FILE FOLDER
 #include "base/files.h"
 #include "base/http/http_client.h"
+#include "base/services.h"
 #include "core/store/corvel_store.h"
+#include "platform/platform.h"
+#include "platform/player/remote_videos.h"
+#include "platform/player/video_player.h"
 #include "practice/review/scene_review_protocol.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
+#include <QGuiApplication>
 
 #include <iostream>
 
@@ -110,15 +115,40 @@ Json timeDownload(const QString& address, const QString& certificate, const QStr
     return {{"seconds", cost.seconds}, {"growth", double(peakKibibytes() - before) / 1024}};
 }
 
+// The first picture of the film in `file`, opened from there and from `address`, which serves the same bytes.
+Json timeFilm(const QString& address, const QString& certificate, const QString& file,
+              const QString& folder) {
+    Services services;
+    services.add<Clock>(makeSystemClock());
+    services.make<Platform>(Platform{.folders = {.temporary = folder}});
+    services.make<RemoteVideos>(std::make_shared<HttpClient>(services.find<Clock>(), certificate), folder);
+    const auto firstPicture = [&](const VideoSource& source) {
+        const auto player = std::make_shared<VideoPlayer>(services, source);
+        const Cost cost = costOf([&] { finish(player->initialize()); });
+        finish(player->dispose());
+        return cost.seconds;
+    };
+    // The first opening starts the media back end.
+    firstPicture(VideoSource::file(file));
+    return {{"local", firstPicture(VideoSource::file(file))},
+            {"streamed", firstPicture(VideoSource::network(address))}};
+}
+
 } // namespace
 } // namespace sv
 
 int main(int argc, char** argv) {
-    const QCoreApplication application(argc, argv);
+    // Only a film needs pictures.
+    const bool film = argc > 1 && std::string_view(argv[1]) == "film";
+    if (film && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const auto application =
+        film ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     const QStringList given = QCoreApplication::arguments();
     const QString group = given.value(1);
     std::cout << (group == "store"    ? sv::timeStore(given.value(2))
                   : group == "review" ? sv::timeReview(given.value(2))
-                                      : sv::timeDownload(given.value(2), given.value(3), given.value(4)))
+                  : film ? sv::timeFilm(given.value(2), given.value(3), given.value(4), given.value(5))
+                         : sv::timeDownload(given.value(2), given.value(3), given.value(4)))
               << '\n';
 }

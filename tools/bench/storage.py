@@ -54,7 +54,10 @@ def serving(content, sandbox):
             self.send_response(200)
             self.send_header("Content-Length", str(len(content)))
             self.end_headers()
-            self.wfile.write(content)
+            try:
+                self.wfile.write(content)
+            except (ConnectionError, ssl.SSLError):
+                pass  # A player that has its first picture goes before the end.
 
         def log_message(self, *_):
             pass
@@ -88,3 +91,21 @@ def download(rig):
     yield Row("A 100 MiB download, against curl", median["seconds"], "s", median["curl"], 1.25)
     yield Row("… against curl and a flush to disk", median["seconds"], "s", median["curl and sync"])
     yield Row("… growth of memory", median["growth"], "MiB", limit=16)
+
+    # 50 MiB of plain colours, padded to a constant rate as the service's films are.
+    film = rig.new_folder() / "film.mp4"
+    subprocess.run(["ffmpeg", "-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i", "color=red:s=640x360:d=21",
+                    "-c:v", "libx264", "-preset", "ultrafast", "-b:v", "20M", "-minrate", "20M", "-maxrate", "20M",
+                    "-bufsize", "2M", "-x264-params", "nal-hrd=cbr", "-pix_fmt", "yuv420p", "-movflags",
+                    "+faststart", film], check=True)
+    with serving(film.read_bytes(), sandbox) as address:
+        def measure():
+            first_byte = float(subprocess.check_output(
+                ["curl", "--silent", "--fail", "--noproxy", "*", "--cacert", sandbox.certificate, "--output",
+                 "/dev/null", "--write-out", "%{time_starttransfer}", address]))
+            times = time_io(rig, "film", address, sandbox.certificate, film, rig.new_folder())
+            return {**times, "floor": times["local"] + first_byte}
+
+        median = rig.repeat(measure)
+    yield Row("First picture of a 50 MiB film as it arrives, against the file and the first byte",
+              median["streamed"], "s", median["floor"], 1.25)

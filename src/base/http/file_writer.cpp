@@ -19,7 +19,8 @@ constexpr qint64 flushEvery = 2 << 20;
 
 } // namespace
 
-FileWriter::FileWriter(QFile& file, std::function<void()> onRoom) : file_(file), onRoom_(std::move(onRoom)) {
+FileWriter::FileWriter(QFile& file, std::function<void()> onRoom, std::function<void(qint64)> onWritten)
+    : file_(file), onRoom_(std::move(onRoom)), onWritten_(std::move(onWritten)) {
     waiting_.reserve(mostWaitingBytes + largestChunk);
     thread_ = std::jthread(std::bind_front(&FileWriter::run, this));
 }
@@ -55,6 +56,7 @@ void FileWriter::run(const std::stop_token& stop) {
     QByteArray writing;
     writing.reserve(mostWaitingBytes + largestChunk);
     qint64 unflushed = 0;
+    qint64 written = 0;
     std::unique_lock lock(mutex_);
     while (changed_.wait(lock, stop, [&] { return !waiting_.isEmpty(); })) {
         changed_.wait_for(lock, stop, longestGathering,
@@ -77,6 +79,9 @@ void FileWriter::run(const std::stop_token& stop) {
                 startFlushing(file_);
                 unflushed = 0;
             }
+            written += writing.size();
+            if (onWritten_)
+                onWritten_(written);
         }
         writing.resize(0);
         lock.lock();

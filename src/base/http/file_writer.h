@@ -18,8 +18,10 @@ namespace sv {
 /// yet.
 class FileWriter {
 public:
-    /// `onRoom` is called on the writer's thread once a refused write would be taken, or would throw.
-    explicit FileWriter(QFile& file, std::function<void()> onRoom = {});
+    /// `onRoom` is called on the writer's thread once a refused write would be taken, or would throw, and
+    /// `onWritten` after each write with the count of bytes that the file holds.
+    explicit FileWriter(QFile& file, std::function<void()> onRoom = {},
+                        std::function<void(qint64 written)> onWritten = {});
 
     /// Takes all the bytes, or none and returns false while 2 MiB wait. Never waits for the disk. Throws the
     /// `FileError` of an earlier write.
@@ -32,6 +34,7 @@ private:
 
     QFile& file_;
     std::function<void()> onRoom_;
+    std::function<void(qint64)> onWritten_;
     std::mutex mutex_;
     std::condition_variable_any changed_;
     QByteArray waiting_;

@@ -40,13 +40,29 @@ Task<HttpResponse> HttpClient::send(HttpRequest request) {
 }
 
 Task<> HttpClient::download(HttpRequest request, QString target, Verify verify) {
-    return downloads_.run(target, [=, this] { return streamToFile(request, target, verify); });
+    return downloads_.run(target, [=, this] {
+        auto arrival = std::make_shared<Arrival>(target + ".part", target);
+        (*arrivals_)[target] = arrival;
+        return streamToFile(request, target, verify, arrival, arrivals_);
+    });
 }
 
-Task<> HttpClient::streamToFile(HttpRequest request, QString target, Verify verify) {
-    const QString partial = target + ".part";
+std::shared_ptr<Arrival> HttpClient::arrival(const QString& target) const {
+    const auto found = arrivals_->find(target);
+    return found == arrivals_->end() ? nullptr : found->second;
+}
+
+Task<> HttpClient::streamToFile(HttpRequest request, QString target, Verify verify,
+                                std::shared_ptr<Arrival> arrival, std::shared_ptr<Arrivals> arrivals) {
+    const QString partial = arrival->partialPath();
     QFile file(partial);
+    QString failure = Cancelled().message();
     auto discard = qScopeGuard([&] { file.remove(); });
+    const auto land = qScopeGuard([&] {
+        if (const auto found = arrivals->find(target); found != arrivals->end() && found->second == arrival)
+            arrivals->erase(found);
+        arrival->end(failure);
+    });
 
     request.onHead = [&file, accept = request.onHead](const HttpHead& head) {
         if (accept)
@@ -57,17 +73,25 @@ Task<> HttpClient::streamToFile(HttpRequest request, QString target, Verify veri
             throw FileError(file.errorString());
     };
     // The file opens with the head, so the body waits for it.
-    FileWriter writer(file, [worker = worker_] { worker->resume(); });
+    FileWriter writer(
+        file, [worker = worker_] { worker->resume(); },
+        [arrival = arrival.get()](qint64 written) { arrival->grow(written); });
     const auto write = [&writer](const char* data, qsizetype size) { return writer.write(data, size); };
-    co_await stream(std::move(request), write, true);
-    co_await inBackground([&] {
-        writer.finish();
-        flushToDisk(file);
-        file.close();
-        if (verify)
-            verify(partial, file.size());
-        moveIntoPlace(partial, target);
-    });
+    try {
+        co_await stream(std::move(request), write, true);
+        co_await inBackground([&] {
+            writer.finish();
+            flushToDisk(file);
+            file.close();
+            if (verify)
+                verify(partial, file.size());
+            moveIntoPlace(partial, target);
+        });
+    } catch (const std::exception& caught) {
+        failure = messageOf(caught);
+        throw;
+    }
+    failure.clear();
     discard.dismiss();
 }
 

@@ -4,6 +4,7 @@
 #include "cloud/clips/glam_video_pack.h"
 #include "cloud/content/asset_index.h"
 #include "cloud/content/portrait_frames.h"
+#include "cloud/content/published_asset_bytes.h"
 #include "cloud/content/published_content.h"
 #include "cloud/content/stage_source_loader.h"
 #include "platform/platform.h"
@@ -18,6 +19,7 @@ void addContentServices(Services& services) {
     services.make<IdolStageSourceLoader>(services.find<PublishedContent>(), services.get<CloudApi>().http(),
                                          services.find<Clock>(), folders);
     services.make<PortraitFrames>(folders);
+    services.make<AssetFetches>();
     services.make<GlamVideoPack>(services, ClipManifests::of(services.get<AssetIndex>()));
 }
 

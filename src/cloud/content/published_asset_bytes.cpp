@@ -28,6 +28,15 @@ Task<QByteArray> fetch(std::shared_ptr<HttpClient> http, QUrl url, qint64 limit)
     }
 }
 
+Task<QByteArray> fetchOnce(const Services& services, QUrl url, qint64 limit) {
+    const auto fetches = services.find<AssetFetches>();
+    if (!fetches)
+        return fetch(services.find<HttpClient>(), url, limit);
+    return fetches->flights.run(
+        QString::number(limit) + " " + url.toString(),
+        [http = services.find<HttpClient>(), url, limit] { return fetch(http, url, limit); });
+}
+
 Task<QByteArray> readPackaged(Folders folders, QString asset) {
     if (!isAssetPath(asset))
         throw FileError("No such asset: " + asset);
@@ -39,13 +48,13 @@ Task<QByteArray> readPackaged(Folders folders, QString asset) {
 Task<QByteArray> publishedAssetBytes(const Services& services, const QString& path, qint64 limit) {
     if (const QString resolved = services.get<PublishedContent>().landingImage(path);
         isHttpsAddress(resolved))
-        return fetch(services.find<HttpClient>(), QUrl(resolved), limit);
+        return fetchOnce(services, QUrl(resolved), limit);
     const auto& pack = services.get<GlamVideoPack>();
     if (!pack.handles(path))
         return readPackaged(services.get<Platform>().folders, bundledVideoAsset(path));
     if (const QString file = pack.localPath(path); !file.isEmpty())
         return inBackground([file] { return readFile(file); });
-    return fetch(services.find<HttpClient>(), pack.remoteUri(bundledVideoAsset(path)), limit);
+    return fetchOnce(services, pack.remoteUri(bundledVideoAsset(path)), limit);
 }
 
 } // namespace sv

@@ -29,8 +29,21 @@ void releaseFreedPictures() {
 
 } // namespace
 
+Decoder::Decoder(const QString& path, bool audioOnly) : Decoder(audioOnly, true) {
+    // Queued, so that the owner hears of a source that fails at once.
+    QMetaObject::invokeMethod(
+        this, [this, path] { media_.setSource(QUrl::fromLocalFile(path)); }, Qt::QueuedConnection);
+}
+
+Decoder::Decoder(QIODevice* stream, bool audioOnly) : Decoder(audioOnly, false) {
+    // A child goes after the system's player, which reads it to the last.
+    stream->setParent(this);
+    QMetaObject::invokeMethod(
+        this, [this, stream] { media_.setSourceDevice(stream, QUrl("stream.mp4")); }, Qt::QueuedConnection);
+}
+
 // The application is the parent only so that a decoder which is still retiring ends with the process.
-Decoder::Decoder(const QString& path, bool audioOnly) : QObject(qApp), audioOnly_(audioOnly) {
+Decoder::Decoder(bool audioOnly, bool seekable) : QObject(qApp), audioOnly_(audioOnly), seekable_(seekable) {
     ++decoders;
     patience_.setSingleShot(true);
     connect(&patience_, &QTimer::timeout, this, &Decoder::step);
@@ -39,7 +52,8 @@ Decoder::Decoder(const QString& path, bool audioOnly) : QObject(qApp), audioOnly
     connect(&media_, &QMediaPlayer::errorOccurred, this,
             [this](auto, const QString& reason) { fail(reason); });
     connect(&media_, &QMediaPlayer::positionChanged, this, [this](qint64 position) {
-        if (!seek_ && media_.playbackState() == QMediaPlayer::PlayingState)
+        // Not while a stream runs to its first picture.
+        if (!seek_ && (seekable_ || wishes_.playing) && media_.playbackState() == QMediaPlayer::PlayingState)
             emit advanced(position);
     });
 
@@ -49,9 +63,6 @@ Decoder::Decoder(const QString& path, bool audioOnly) : QObject(qApp), audioOnly
         media_.setAudioOutput(new QAudioOutput(&media_));
     if (!audioOnly)
         media_.setVideoSink(&sink_);
-    // Queued, so that the owner hears of a source that fails at once.
-    QMetaObject::invokeMethod(
-        this, [this, path] { media_.setSource(QUrl::fromLocalFile(path)); }, Qt::QueuedConnection);
 }
 
 Decoder::~Decoder() {
@@ -67,7 +78,7 @@ int Decoder::count() {
 
 void Decoder::want(const Wishes& wishes) {
     wishes_ = wishes;
-    media_.setLoops(wishes.looping ? QMediaPlayer::Infinite : QMediaPlayer::Once);
+    media_.setLoops(wishes.looping && seekable_ ? QMediaPlayer::Infinite : QMediaPlayer::Once);
     if (QAudioOutput* output = media_.audioOutput())
         output->setVolume(float(wishes.volume));
     requestStep();
@@ -92,8 +103,11 @@ void Decoder::takePicture(const QVideoFrame& picture) {
     // The decoding thread goes on only when this call has returned.
     patience_.start(0);
     emit pictureDecoded(picture);
-    if (!std::exchange(opened_, true))
+    if (!std::exchange(opened_, true)) {
+        if (wishes_.playing)
+            unmute();
         emit opened();
+    }
 }
 
 void Decoder::takeStatus(QMediaPlayer::MediaStatus status) {
@@ -103,7 +117,7 @@ void Decoder::takeStatus(QMediaPlayer::MediaStatus status) {
         fail(media_.errorString());
     } else if (status == QMediaPlayer::EndOfMedia && !seek_) {
         // Not every back end loops by itself. Playing again from the end starts over.
-        if (!wishes_.looping) {
+        if (!wishes_.looping || !seekable_) {
             wishes_.playing = false;
             emit ended();
         }
@@ -115,6 +129,11 @@ void Decoder::takeStatus(QMediaPlayer::MediaStatus status) {
 void Decoder::fail(const QString& reason) {
     if (!std::exchange(failed_, true))
         emit failed(reason.isEmpty() ? "The file cannot be decoded." : reason);
+}
+
+void Decoder::unmute() {
+    if (QAudioOutput* output = media_.audioOutput())
+        output->setMuted(false);
 }
 
 void Decoder::requestStep() {
@@ -158,6 +177,13 @@ void Decoder::step() {
     } else if (!opened_ && !media_.hasVideo()) {
         fail("The file is not a video.");
         return;
+    } else if (!opened_ && !seekable_) {
+        // A paused stream shows no picture, and cannot be sought to one: it runs silently up to its first.
+        if (running)
+            return;
+        if (QAudioOutput* output = media_.audioOutput())
+            output->setMuted(true);
+        media_.play();
     } else if ((running && !wishes_.playing) || (stopped && (!opened_ || seek_))) {
         // A stopped player shows nothing; a paused one shows the picture at which it stands.
         media_.pause();
@@ -178,6 +204,7 @@ void Decoder::step() {
         seek_.reset();
     } else if (wishes_.playing && !running) {
         missing_.reset();
+        unmute();
         media_.play();
     } else {
         return;

@@ -27,6 +27,9 @@ public:
     };
 
     Decoder(const QString& path, bool audioOnly);
+    /// Reads a sequential `stream`, which it owns, as it comes. Such a decoder cannot seek, and so does not
+    /// loop: it ends at the end.
+    Decoder(QIODevice* stream, bool audioOnly);
     ~Decoder() override;
 
     void want(const Wishes& wishes);
@@ -57,15 +60,19 @@ private:
         int attempts = 0;
     };
 
+    Decoder(bool audioOnly, bool seekable);
     void takePicture(const QVideoFrame& picture);
     void takeStatus(QMediaPlayer::MediaStatus status);
     void fail(const QString& reason);
+    /// A stream runs silently up to its first picture.
+    void unmute();
     void requestStep();
     void step();
     void awaitPicture();
     void askAgain();
 
     const bool audioOnly_;
+    const bool seekable_;
     QVideoSink sink_;
     QMediaPlayer media_;
     /// Runs while a picture is expected. On real time, as the decoding is.

@@ -26,6 +26,24 @@ bool isCutShort(QFile& file) {
 
 } // namespace
 
+std::optional<bool> indexComesFirst(const QString& path, qint64 available) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // A box without a size runs to the end, which is not there yet.
+    constexpr quint64 unknownEnd = quint64(1) << 62;
+    for (qint64 offset = 0; available - offset >= Mp4BoxHeader::longest && file.seek(offset);) {
+        const QByteArray bytes = file.read(Mp4BoxHeader::longest);
+        const auto header = Mp4BoxHeader::read(bytes, unknownEnd);
+        if (!header || (offset == 0 && header->type != "ftyp") || header->type == "mdat")
+            return false;
+        if (header->type == "moov")
+            return true;
+        offset += qint64(std::min(header->size, unknownEnd));
+    }
+    return std::nullopt;
+}
+
 void checkMediaFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

@@ -1,29 +1,22 @@
 #include "platform/player/video_player.h"
 
 #include "base/async/background.h"
-#include "base/http/http_client.h"
-#include "base/scratch_folder.h"
 #include "base/services.h"
 #include "platform/platform.h"
+#include "platform/player/arriving_file.h"
 #include "platform/player/decoder.h"
 #include "platform/player/media_back_end.h"
 #include "platform/player/media_check.h"
+#include "platform/player/remote_videos.h"
 
 namespace sv {
-namespace {
-
-constexpr qint64 largestRemoteVideo = qint64(512) << 20;
-
-} // namespace
 
 VideoPlayer::VideoPlayer(const Services& services, VideoSource source, Tracks tracks)
     : source_(std::move(source)),
       tracks_(tracks),
       clock_(services.find<Clock>()),
-      http_(services.find<HttpClient>()) {
-    const Folders& folders = services.get<Platform>().folders;
-    assetFile_ = folders.asset(source_.location);
-    temporaryFolder_ = folders.temporary;
+      remoteVideos_(services.find<RemoteVideos>()) {
+    assetFile_ = services.get<Platform>().folders.asset(source_.location);
 }
 
 VideoPlayer::~VideoPlayer() {
@@ -38,11 +31,15 @@ Task<> VideoPlayer::initialize(Duration limit) {
     const auto alive = keepAlive();
     try {
         watch(limit);
-        const QString path = co_await localFile(limit);
-        co_await inBackground([path] { checkMediaFile(path); });
+        if (source_.kind == VideoSource::Kind::Network) {
+            co_await fetch(limit);
+        } else {
+            const QString path = source_.kind == VideoSource::Kind::Asset ? assetFile_ : source_.location;
+            co_await inBackground([path] { checkMediaFile(path); });
+        }
         // Else the decoder would make the back end on the UI thread.
         co_await mediaBackEnd();
-        co_await decode(path);
+        co_await decode();
     } catch (const Cancelled&) {
         // Told apart below.
     } catch (const Failure& failure) {
@@ -65,40 +62,106 @@ void VideoPlayer::watch(Duration limit) {
     limit_ = clock_->after(limit, [this] { fail(TimeoutError().message()); });
 }
 
-Task<QString> VideoPlayer::localFile(Duration limit) {
-    if (source_.kind != VideoSource::Kind::Network)
-        co_return QString(source_.kind == VideoSource::Kind::Asset ? assetFile_ : source_.location);
-
-    const ScratchFolder folder = co_await makeScratchFolder(temporaryFolder_, "starvale-video-");
-    QString path = folder->filePath("video.mp4");
-    HttpRequest request{.url = QUrl(source_.location),
-                        .limits = {.bytes = largestRemoteVideo},
-                        .onProgress = [this, limit](qint64) { watch(limit); },
-                        .stop = abandon_.get_token()};
-    co_await http_->download(std::move(request), path);
-    if (!abandon_.stop_requested())
-        fetched_ = folder;
-    co_return path;
+Task<> VideoPlayer::fetch(Duration limit) {
+    if (!remoteVideos_)
+        throw StateError("Videos of the network cannot be fetched here.");
+    remote_ = co_await remoteVideos_->open(source_.location);
+    const Arrival& arrival = *remote_->arrival();
+    connect(&arrival, &Arrival::grown, this, [this, limit] {
+        if (!initialized_)
+            watch(limit);
+    });
+    connect(&arrival, &Arrival::ended, this, &VideoPlayer::arrivalEnded);
+    while (!arrival.hasEnded()) {
+        const qint64 written = arrival.written();
+        const auto first = co_await inBackground(
+            [path = arrival.partialPath(), written] { return indexComesFirst(path, written); });
+        // A file whose index comes last can only play once it is whole.
+        if (first == true) {
+            streaming_ = true;
+            co_return;
+        }
+        co_await news(arrival, written);
+    }
+    if (!arrival.isComplete())
+        throw Failure(arrival.failure());
 }
 
-Task<> VideoPlayer::decode(QString path) {
+Task<> VideoPlayer::news(const Arrival& arrival, qint64 seen) {
+    const Completer<> news;
+    if (arrival.hasEnded() || arrival.written() > seen)
+        news.complete();
+    const auto grown = connect(&arrival, &Arrival::grown, this, [news] { news.complete(); });
+    const auto ended = connect(&arrival, &Arrival::ended, this, [news] { news.complete(); });
+    {
+        const std::stop_callback abandoned(abandon_.get_token(), [news] { news.complete(); });
+        co_await news.task();
+    }
+    disconnect(grown);
+    disconnect(ended);
     if (abandon_.stop_requested())
-        co_return;
-    decoder_ = new Decoder(path, tracks_ == Tracks::SoundOnly);
-    connect(decoder_, &Decoder::pictureDecoded, this, &VideoPlayer::takePicture);
-    connect(decoder_, &Decoder::statusChanged, this, &VideoPlayer::changed);
-    connect(decoder_, &Decoder::failed, this, &VideoPlayer::fail);
-    connect(decoder_, &Decoder::advanced, this, [this](qint64 position) { setPosition(Duration(position)); });
-    connect(decoder_, &Decoder::ended, this, [this] {
+        throw Cancelled();
+}
+
+void VideoPlayer::arrivalEnded() {
+    if (!remote_)
+        return;
+    if (!remote_->arrival()->isComplete())
+        fail(remote_->arrival()->failure());
+    else
+        settle();
+}
+
+QString VideoPlayer::wholeFile() const {
+    if (remote_)
+        return remote_->path();
+    return source_.kind == VideoSource::Kind::Asset ? assetFile_ : source_.location;
+}
+
+Decoder* VideoPlayer::makeDecoder(bool fromArrival) {
+    const bool audioOnly = tracks_ == Tracks::SoundOnly;
+    auto* decoder = fromArrival ? new Decoder(new ArrivingFile(remote_->arrival()), audioOnly)
+                                : new Decoder(wholeFile(), audioOnly);
+    connect(decoder, &Decoder::pictureDecoded, this, &VideoPlayer::takePicture);
+    connect(decoder, &Decoder::statusChanged, this, &VideoPlayer::changed);
+    connect(decoder, &Decoder::failed, this, &VideoPlayer::fail);
+    connect(decoder, &Decoder::advanced, this, [this](qint64 position) {
+        // A seek that waits for the whole file shows where it will go on.
+        if (!resume_)
+            setPosition(Duration(position));
+    });
+    connect(decoder, &Decoder::ended, this, [this] {
+        if (streaming_ && looping_) {
+            resume_ = 0ms;
+            settle();
+            return;
+        }
         playing_ = false;
         setPosition(duration_);
         emit changed();
     });
+    return decoder;
+}
 
+Task<> VideoPlayer::decode() {
+    if (abandon_.stop_requested())
+        co_return;
+    decoder_ = makeDecoder(streaming_);
     const Completer<> settled;
     connect(decoder_, &Decoder::opened, this, [settled] { settled.complete(); });
     const std::stop_callback abandoned(abandon_.get_token(), [settled] { settled.complete(); });
     co_await settled.task();
+}
+
+void VideoPlayer::settle() {
+    if (!streaming_ || !resume_ || !initialized_ || !decoder_ || !remote_->arrival()->isComplete())
+        return;
+    retireDecoder();
+    streaming_ = false;
+    decoder_ = makeDecoder(false);
+    // The file's decoder takes the seek once it has opened, as it takes any.
+    decoder_->seek(std::max(std::min(*std::exchange(resume_, std::nullopt), duration_ - 50ms), 0ms).count());
+    steer();
 }
 
 Task<> VideoPlayer::dispose() {
@@ -110,6 +173,9 @@ Task<> VideoPlayer::dispose() {
     abandon_.request_stop();
     limit_.stop();
     retireDecoder();
+    if (remote_)
+        remote_->arrival()->disconnect(this);
+    remote_.reset();
     initialized_ = playing_ = false;
     picture_ = {};
     emit pictureChanged();
@@ -121,10 +187,9 @@ void VideoPlayer::retireDecoder() {
     if (Decoder* decoder = std::exchange(decoder_, nullptr)) {
         decoder->disconnect(this);
         // The fetched file must outlive its reader.
-        connect(decoder, &QObject::destroyed, [folder = fetched_] {});
+        connect(decoder, &QObject::destroyed, [remote = remote_] {});
         decoder->retire();
     }
-    fetched_.reset();
 }
 
 void VideoPlayer::fail(const QString& reason) {
@@ -161,7 +226,10 @@ void VideoPlayer::pause() {
 
 void VideoPlayer::seek(Duration position) {
     position = std::max(position, 0ms);
-    if (initialized_ && decoder_) {
+    if (streaming_) {
+        resume_ = initialized_ ? std::min(position, duration_) : position;
+        settle();
+    } else if (initialized_ && decoder_) {
         position = std::min(position, duration_);
         // Nothing is decoded at the very end.
         decoder_->seek(std::max(std::min(position, duration_ - 50ms), 0ms).count());

@@ -8,14 +8,15 @@
 #include <QSize>
 #include <QVideoFrame>
 
+#include <optional>
 #include <stop_token>
-
-class QTemporaryDir;
 
 namespace sv {
 
+class Arrival;
 class Decoder;
-class HttpClient;
+class RemoteVideo;
+class RemoteVideos;
 class Services;
 
 /// The one player: a packaged clip, a file or an https address, shown by any number of `VideoView`s at once.
@@ -41,7 +42,11 @@ public:
     ~VideoPlayer() override;
 
     /// Call once. Throws a `Failure`, whose text `errorDescription` keeps, or `Cancelled` when disposed of
-    /// meanwhile. An address is first fetched to a temporary file; `limit` starts afresh while bytes arrive.
+    /// meanwhile. `limit` starts afresh while the bytes of an address arrive.
+    ///
+    /// An address plays as it arrives when its index comes first, else once it is whole; players of one
+    /// address share its download and its file. What arrives cannot be sought: a seek, or a loop, waits for
+    /// the whole file, and the player then goes on from the file.
     Task<> initialize(Duration limit = 20s);
     /// Ends when the decoder has let go of the file; need not be awaited.
     Task<> dispose();
@@ -84,8 +89,15 @@ signals:
     void pictureChanged();
 
 private:
-    Task<QString> localFile(Duration limit);
-    Task<> decode(QString path);
+    Task<> fetch(Duration limit);
+    /// Ends once more than `seen` bytes have arrived, or all.
+    Task<> news(const Arrival& arrival, qint64 seen);
+    void arrivalEnded();
+    Task<> decode();
+    QString wholeFile() const;
+    Decoder* makeDecoder(bool fromArrival);
+    /// Moves from what arrives to the whole file, once there is a place to resume from and the file is whole.
+    void settle();
     void watch(Duration limit);
     void takePicture(const QVideoFrame& picture);
     void setPosition(Duration position);
@@ -96,12 +108,15 @@ private:
     const VideoSource source_;
     const Tracks tracks_;
     const std::shared_ptr<Clock> clock_;
-    const std::shared_ptr<HttpClient> http_;
+    const std::shared_ptr<RemoteVideos> remoteVideos_;
     QString assetFile_;
-    QString temporaryFolder_;
 
     QPointer<Decoder> decoder_;
-    std::shared_ptr<QTemporaryDir> fetched_;
+    std::shared_ptr<RemoteVideo> remote_;
+    /// The decoder reads what arrives.
+    bool streaming_ = false;
+    /// Where to go on from once the file is whole.
+    std::optional<Duration> resume_;
     /// Ends the opening: on a failure, at the limit, or on disposal.
     std::stop_source abandon_;
     Timer limit_;

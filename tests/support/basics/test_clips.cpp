@@ -16,9 +16,8 @@ QString encode(const QString& path, const QStringList& arguments) {
     return path;
 }
 
-} // namespace
-
-QString writeColorClip(const QString& path, const QStringList& colors, double seconds, QSize size) {
+/// A filter graph of `colors` in turn, whose output is "[out0]".
+QString colorSequence(const QStringList& colors, double seconds, QSize size) {
     QString sources;
     QString labels;
     for (int index = 0; index < colors.size(); ++index) {
@@ -32,10 +31,32 @@ QString writeColorClip(const QString& path, const QStringList& colors, double se
                        .arg(label);
         labels += label;
     }
-    return encode(
-        path, {"-f", "lavfi", "-i", sources + labels + QString("concat=%1[out0]").arg(colors.size()), "-f",
-               "lavfi", "-i", QString("sine=d=%1").arg(seconds * double(colors.size())), "-c:v", "libx264",
-               "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-movflags", "+faststart", "-f", "mp4"});
+    return sources + labels + QString("concat=%1[out0]").arg(colors.size());
+}
+
+} // namespace
+
+QString writeColorClip(const QString& path, const QStringList& colors, double seconds, QSize size) {
+    return encode(path,
+                  {"-f", "lavfi", "-i", colorSequence(colors, seconds, size), "-f", "lavfi", "-i",
+                   QString("sine=d=%1").arg(seconds * double(colors.size())), "-c:v", "libx264", "-preset",
+                   "ultrafast", "-pix_fmt", "yuv420p", "-movflags", "+faststart", "-f", "mp4"});
+}
+
+QString writeHeavyColorClip(const QString& path, const QStringList& colors, double seconds,
+                            int megabitsPerSecond, bool indexFirst) {
+    const QString rate = QString("%1M").arg(megabitsPerSecond);
+    // A constant rate makes x264 pad plain colours with filler.
+    QStringList arguments{
+        "-f",           "lavfi",       "-i",       colorSequence(colors, seconds, {640, 360}),
+        "-c:v",         "libx264",     "-preset",  "ultrafast",
+        "-b:v",         rate,          "-minrate", rate,
+        "-maxrate",     rate,          "-bufsize", "2M",
+        "-x264-params", "nal-hrd=cbr", "-pix_fmt", "yuv420p",
+        "-f",           "mp4"};
+    if (indexFirst)
+        arguments << "-movflags" << "+faststart";
+    return encode(path, arguments);
 }
 
 QString writeSoundClip(const QString& path, double seconds) {

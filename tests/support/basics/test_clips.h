@@ -11,6 +11,10 @@ namespace sv::test {
 /// `path`. The colours are those that `colorName` knows.
 QString writeColorClip(const QString& path, const QStringList& colors = {"red", "green", "blue"},
                        double seconds = 1, QSize size = {320, 180});
+/// The same without sound, padded to a constant `megabitsPerSecond`, as a large film of the service would be.
+/// With `indexFirst` false its index follows its samples, so that nothing plays until it is whole.
+QString writeHeavyColorClip(const QString& path, const QStringList& colors, double seconds,
+                            int megabitsPerSecond, bool indexFirst = true);
 QString writeSoundClip(const QString& path, double seconds);
 
 /// Writes a silent H.264 clip of 25 frames a second whose upper 60 % shows its frame number twice, once in

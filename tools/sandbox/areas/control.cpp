@@ -9,7 +9,8 @@ Response addFault(World& world, const Request& request) {
                                     {"kind", shape::text()},
                                     {"status", shape::optional(shape::integer(200, 599))},
                                     {"milliseconds", shape::optional(shape::integer(0, 3'600'000))},
-                                    {"times", shape::optional(shape::integer(-1, 1000))}});
+                                    {"times", shape::optional(shape::integer(-1, 1000))},
+                                    {"bytesPerSecond", shape::optional(shape::integer(1, INT32_MAX))}});
     const std::map<std::string, Fault> faults{
         {"status", Fault::status(body.value("status", 500))},
         {"delay", Fault::delay(Millis(body.value("milliseconds", 5000)))},
@@ -18,7 +19,8 @@ Response addFault(World& world, const Request& request) {
         {"unsized", Fault::unsized()},
         {"cutBody", Fault::cutBody()},
         {"wrongBytes", Fault::wrongBytes()},
-        {"dropAnswer", Fault::dropAnswer()}};
+        {"dropAnswer", Fault::dropAnswer()},
+        {"throttle", Fault::throttle(body.value("bytesPerSecond", 1 << 20))}};
     const auto found = faults.find(body["kind"]);
     if (found == faults.end())
         throw Malformed("body.kind is no kind of fault");

@@ -6,6 +6,12 @@ Fault Fault::status(int status, const std::string& error) {
     return answer(Response::error(status, error));
 }
 
+Fault Fault::throttle(std::size_t bytesPerSecond) {
+    Fault fault{Kind::Throttle};
+    fault.bytesPerSecond = std::max<std::size_t>(bytesPerSecond, 1);
+    return fault;
+}
+
 Fault Fault::always() const {
     Fault fault = *this;
     fault.times = -1;

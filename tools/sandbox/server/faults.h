@@ -16,6 +16,7 @@ struct Fault {
         CutBody,    ///< half of the body is sent, then the connection ends
         WrongBytes, ///< the body keeps its length, but its second half is changed
         DropAnswer, ///< the work is done, then the connection ends without an answer
+        Throttle,   ///< the body goes out at `bytesPerSecond` of real time
     };
 
     Kind kind = Kind::Answer;
@@ -27,6 +28,7 @@ struct Fault {
     int times = 1;
     /// How many it lets through first.
     int spares = 0;
+    std::size_t bytesPerSecond = 0;
 
     static Fault status(int status, const std::string& error = "샌드박스가 만든 오류입니다.");
     static Fault answer(Response response) { return {Kind::Answer, std::move(response)}; }
@@ -38,6 +40,7 @@ struct Fault {
     static Fault cutBody() { return {Kind::CutBody}; }
     static Fault wrongBytes() { return {Kind::WrongBytes}; }
     static Fault dropAnswer() { return {Kind::DropAnswer}; }
+    static Fault throttle(std::size_t bytesPerSecond);
 
     Fault always() const;
     Fault after(int requests) const;

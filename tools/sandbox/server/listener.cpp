@@ -112,6 +112,8 @@ void Listener::handle(const httplib::Request& in, httplib::Response& out) {
         return sendInHalves(out, response, fault->kind == Fault::Kind::Stall);
     case Fault::Kind::Unsized:
         return sendInChunks(out, response);
+    case Fault::Kind::Throttle:
+        return sendSlowly(out, response, fault->bytesPerSecond);
     case Fault::Kind::WrongBytes:
         for (std::size_t i = response.body.size() / 2; i < response.body.size(); ++i)
             response.body[i] = static_cast<char>(~response.body[i]);
@@ -128,6 +130,23 @@ void Listener::sendInHalves(httplib::Response& out, const Response& response, bo
             return false;
         waitForRelease();
         return sink.write(body.data() + sent, body.size() - sent);
+    };
+    out.set_content_provider(response.body.size(), response.contentType, provide);
+}
+
+void Listener::sendSlowly(httplib::Response& out, const Response& response, std::size_t bytesPerSecond) {
+    static constexpr std::size_t piece = 64 << 10;
+    const auto begun = std::chrono::steady_clock::now();
+    const auto provide = [this, begun, bytesPerSecond, body = response.body](size_t sent, size_t,
+                                                                             httplib::DataSink& sink) {
+        // Each piece leaves when the rate allows it, so that the pace holds however long a write takes.
+        const auto due = begun + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                     std::chrono::duration<double>(double(sent) / double(bytesPerSecond)));
+        std::unique_lock lock(mutex_);
+        if (released_.wait_until(lock, due, [&] { return closing_; }))
+            return false;
+        lock.unlock();
+        return sink.write(body.data() + sent, std::min(piece, body.size() - sent));
     };
     out.set_content_provider(response.body.size(), response.contentType, provide);
 }

@@ -38,6 +38,7 @@ private:
     void handle(const httplib::Request& in, httplib::Response& out);
     void sendInChunks(httplib::Response& out, const Response& response);
     void sendInHalves(httplib::Response& out, const Response& response, bool stall);
+    void sendSlowly(httplib::Response& out, const Response& response, std::size_t bytesPerSecond);
     void waitForRelease(Millis longest = std::chrono::hours(24));
 
     Serve serve_;

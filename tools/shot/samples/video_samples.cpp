@@ -1,6 +1,11 @@
+#include "base/files.h"
+#include "cloud/content/published_content.h"
 #include "routes/lookbook_routes.h"
 #include "routes/video_routes.h"
+#include "sandbox/world/content.h"
 #include "shot/sample.h"
+#include "support/basics/test_clips.h"
+#include "support/basics/wait.h"
 #include "ui/lookbook/film_sections.h"
 #include "ui/lookbook/multi_angle_model.h"
 
@@ -31,6 +36,27 @@ const Sample page("video-page", [](test::RunningApp& app) {
 const Sample local("pc-video", [](test::RunningApp& app) {
     app.navigator().open(openPcVideoFile(film(app), "BEAT CUT"));
     app.item("pc-video-seek");
+});
+
+// A published film of 50 MiB that takes a minute to arrive, shown from its first picture.
+const Sample arriving("film-arriving", [](test::RunningApp& app) {
+    const std::string bytes =
+        readFile(test::writeHeavyColorClip(app.machine.path("film.mp4"), {"red", "green"}, 10, 20))
+            .toStdString();
+    const auto& content = app.service<PublishedContent>();
+    (void)test::waitUntil([&] { return content.revision() >= 0; });
+    const qint64 before = content.revision();
+    app.machine.platform.foreground->setWindowActive(false);
+    app.sandbox.with([&](sandbox::World& world) {
+        const Json video = sandbox::addContentMedia(world, "video/mp4", bytes);
+        sandbox::publishContent(world, {{"items", {{"template.metal-icon", {{"video", video}}}}}});
+    });
+    app.sandbox.inject("/v1/content/media/*", sandbox::Fault::throttle(bytes.size() / 60));
+    app.machine.platform.foreground->setWindowActive(true);
+    (void)test::waitUntil([&] { return content.revision() > before; });
+    app.navigator().open(ShowcaseDeckRoute{"SHOOT"});
+    app.press("template-metal-icon");
+    app.item("corvel-video-stop");
 });
 
 const Sample lookbook("media-lookbook",
