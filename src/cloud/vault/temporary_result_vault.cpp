@@ -2,6 +2,7 @@
 
 #include "base/async/background.h"
 #include "base/files.h"
+#include "base/http/http_errors.h"
 #include "base/media/image_type.h"
 #include "cloud/api/cloud_api.h"
 #include "cloud/api/ids.h"
@@ -185,8 +186,13 @@ Task<QString> TemporaryResultVault::save(QString id) {
         removeFile(pending);
         pending_.remove(pending);
     });
-    co_await download_(id, pending);
-    // An error page or a cut film must not be kept for a day under the result's name.
+    // An error page or a cut film must not be kept for a day under the result's name. The client refuses
+    // what is no picture or film at all; what is not of the result's kind is refused here.
+    try {
+        co_await download_(id, pending);
+    } catch (const UnreadableAnswer&) {
+        refuseBytes(kind);
+    }
     if (!co_await inBackground([&] { return holdsKind(pending, kind); }))
         refuseBytes(kind);
     checkAvailable(id);
