@@ -82,10 +82,6 @@ Item {
                 anchors.centerIn: parent
                 iconName: "play_arrow"
                 iconSize: 44
-                // A round scrim of its own, as the players' play mark has, so that it reads on any picture.
-                color: "#8C080310"
-                textColor: "white"
-                radius: height / 2
                 tooltip: "Play makeup film"
                 onClicked: page.model.playHeroFilm()
             }
