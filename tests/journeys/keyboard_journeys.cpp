@@ -335,6 +335,40 @@ const Screen screens[] = {
          app.navigator().open(DramaSetRoute{"studio-hall-a"});
          app.item("drama-pc-sample-ptz");
      }},
+    {"DramaFilm",
+     [](RunningApp& app) {
+         app.signIn();
+         app.navigator().open(DramaSetRoute{"kdrama-rain"});
+         app.machine.dialogs->filesToChoose = {{MainRoad(app).portrait()}};
+         app.press("drama-pick");
+         ASSERT_EVENTUALLY(app.item("drama-pick")->property("ready").toBool());
+         app.press("drama-consent");
+         app.press("drama-shoot");
+         ASSERT_TRUE(app.advanceUntil([&] { return app.item("drama-film")->isEnabled(); }));
+         app.press("drama-film");
+         app.item("camera-video-shoot");
+     }},
+    {"TheaterFilm",
+     [](RunningApp& app) {
+         app.signIn();
+         app.navigator().open(TemplateH3Route{});
+         app.press("template-photo-1");
+         app.press("template-consent");
+         app.item("template-generate");
+     }},
+    {"CheckInQuestions",
+     [](RunningApp& app) {
+         app.signIn();
+         app.navigator().open(
+             CoachCheckInRoute{.field = "dance", .coachId = "coach_d01", .coachName = "SORA"});
+         app.machine.dialogs->filesToChoose << QStringList{MainRoad(app).portrait()};
+         app.press("intake-photo");
+         app.item("intake-photo-view");
+         app.type("intake-goal", "카메라 앞에서 자연스럽게 자기소개하기");
+         app.press("intake-consent");
+         app.press("intake-continue");
+         app.item("intake-r1q1-calm");
+     }},
 };
 
 QString accessibleName(QQuickItem* item) {

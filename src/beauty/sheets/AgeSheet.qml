@@ -30,6 +30,7 @@ SheetFrame {
         CorvelButton {
             objectName: "age-start"
             Layout.fillWidth: true
+            Layout.preferredWidth: 1
             role: CorvelActionRole.Guide
             text: "START"
             onClicked: sheet.model.answer(true)
@@ -37,6 +38,7 @@ SheetFrame {
         CorvelButton {
             objectName: "age-preview"
             Layout.fillWidth: true
+            Layout.preferredWidth: 1
             variant: ButtonVariant.Outlined
             role: CorvelActionRole.Navigation
             text: "EXPLORE"

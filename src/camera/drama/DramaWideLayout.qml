@@ -20,6 +20,7 @@ Item {
     }
 
     ScrollColumn {
+        id: scroll
         anchors.fill: parent
         anchors.topMargin: bar.height
         objectName: "drama-scroll"
@@ -29,10 +30,20 @@ Item {
         bottomPadding: 40
 
         RowLayout {
+            id: row
             spacing: 24
             Layout.fillWidth: true
 
             ColumnLayout {
+                id: monitorColumn
+
+                // The width that the row gives this column, from the page's width, which no layout sets. Heights
+                // bound to the items' own widths were read before those widths came, and the nested layouts kept
+                // the flat monitor and tiles of that first pass.
+                readonly property real expectedWidth: (scroll.columnWidth - row.spacing) * 13 / 20
+                readonly property int tileSpacing: 10
+                readonly property real tileHeight: (expectedWidth - 4 * tileSpacing) / 5 + 2
+
                 Layout.alignment: Qt.AlignTop
                 Layout.fillWidth: true
                 Layout.preferredWidth: 13
@@ -40,13 +51,14 @@ Item {
 
                 DramaMonitor {
                     Layout.fillWidth: true
-                    Layout.preferredHeight: width * 9 / 16
+                    Layout.preferredHeight: monitorColumn.expectedWidth * 9 / 16
                     model: layout.model
                 }
 
                 RowLayout {
-                    spacing: 10
+                    spacing: monitorColumn.tileSpacing
                     Layout.fillWidth: true
+                    Layout.preferredHeight: monitorColumn.tileHeight
 
                     Repeater {
                         model: layout.model.tiles
@@ -57,7 +69,7 @@ Item {
                             cam: modelData
                             Layout.fillWidth: true
                             Layout.preferredWidth: 1
-                            Layout.preferredHeight: width + 2
+                            Layout.preferredHeight: monitorColumn.tileHeight
                             onClicked: layout.model.selectedCam = modelData.n
                         }
                     }

@@ -17,8 +17,12 @@ ColumnLayout {
         englishText: "Tap a camera number to preview its angle."
     }
 
-    RowLayout {
-        spacing: 20
+    // The monitor beside the set and its film panel; in a column too narrow for both, the set goes below, so
+    // that its chips and buttons keep their size.
+    GridLayout {
+        columns: picker.width >= 720 ? 2 : 1
+        columnSpacing: 20
+        rowSpacing: 12
         Layout.fillWidth: true
 
         FiveCameraLayout {

@@ -18,7 +18,8 @@ ConceptStage {
         implicitHeight: inner.implicitHeight + 32
         Layout.fillWidth: true
         radius: 18
-        color: "#CC120E16"
+        // Nearly opaque: the stage picture behind carries its own camera legend, which must not read through.
+        color: "#F0120E16"
         border.color: "#40FFFFFF"
 
         ColumnLayout { id: inner; x: 16; y: 16; width: parent.width - 32; spacing: 12 }

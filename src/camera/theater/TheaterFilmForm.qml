@@ -87,6 +87,7 @@ ColumnLayout {
                 CorvelButton {
                     objectName: "template-upload"
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 1
                     role: CorvelActionRole.Upload
                     iconName: "photo_library"
                     text: "사진 업로드"
@@ -96,6 +97,7 @@ ColumnLayout {
                 CorvelButton {
                     objectName: "template-camera"
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 1
                     role: CorvelActionRole.Upload
                     variant: ButtonVariant.Outlined
                     iconName: "photo_camera"

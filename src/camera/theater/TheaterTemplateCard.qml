@@ -107,6 +107,9 @@ Pressable {
         objectName: "template-sample-" + card.entry.id
         anchors { right: parent.right; bottom: parent.bottom; margins: 10 }
         iconName: "play_arrow"
+        // A scrim of its own, so that it reads on the brightest banner.
+        color: "#8C080310"
+        textColor: "white"
         tooltip: "템플릿 샘플 보기"
         onClicked: card.sample()
     }

@@ -26,6 +26,7 @@ ColumnLayout {
             iconName: "download"
             enabled: block.model.enabled
             Layout.fillWidth: true
+            Layout.preferredWidth: 1
             onClicked: block.model.save()
         }
         CorvelButton {
@@ -35,6 +36,7 @@ ColumnLayout {
             variant: ButtonVariant.Outlined
             enabled: block.model.enabled
             Layout.fillWidth: true
+            Layout.preferredWidth: 1
             onClicked: block.model.next()
         }
     }

@@ -63,6 +63,7 @@ Item {
 
                 CorvelButton {
                     objectName: "film-result-new-concept"
+                    Layout.fillWidth: true
                     visible: page.model.offersNewConcept
                     variant: ButtonVariant.Outlined
                     iconName: "auto_awesome"

@@ -13,7 +13,7 @@ Pressable {
 
     objectName: "film-template-" + motion.id
     text: motion.number + ". " + motion.title
-    implicitHeight: column.implicitHeight + 20
+    padding: 10
     radius: 16
     color: "#B3201726"
     borderWidth: motion.selected ? 2 : 1
@@ -24,8 +24,8 @@ Pressable {
 
     ColumnLayout {
         id: column
-        x: 10; y: 10
-        width: card.width - 20
+        // The content item lies inside the room that the hover lift reserves, so it is the width to fill.
+        width: parent.width
         spacing: 6
 
         Item {
@@ -53,6 +53,9 @@ Pressable {
                 anchors.left: parent.left; anchors.bottom: parent.bottom; anchors.margins: 6
                 visible: card.motion.playable
                 iconName: "play_circle"
+                // A scrim of its own, so that it reads on the brightest poster.
+                color: "#8C080310"
+                textColor: "white"
                 tooltip: Lang.tr("템플릿 샘플")
                 onClicked: card.sampleWanted()
             }

@@ -45,6 +45,8 @@ GlamPage {
         CorvelButton {
             objectName: "remake-select-video"
             Layout.fillWidth: true
+            // Equal halves, whatever each label asks for.
+            Layout.preferredWidth: 1
             role: CorvelActionRole.Upload
             iconName: "video_library"
             text: page.model.busy ? "영상 준비 중…" : page.model.hasClip ? "영상 바꾸기" : "내 영상 선택"
@@ -55,6 +57,7 @@ GlamPage {
             objectName: "remake-original"
             visible: page.model.hasClip
             Layout.fillWidth: true
+            Layout.preferredWidth: 1
             role: CorvelActionRole.Navigation
             variant: ButtonVariant.Outlined
             iconName: "play_circle"

@@ -95,7 +95,7 @@ CorvelScaffold {
             spacing: 16
             Frame {
                 caption: "선택한 장면"
-                IdolStageImage { anchors.fill: parent; reference: page.model.sceneSource }
+                IdolStageImage { anchors.fill: parent; reference: page.model.sceneSource; radius: 18 }
             }
             Frame {
                 caption: "내 사진"
@@ -106,6 +106,9 @@ CorvelScaffold {
                         objectName: "scene-photo"
                         width: parent.width
                         height: parent.height
+                        // The photo fills its frame as the scene beside it does; the lift may overflow.
+                        reserveSpace: false
+                        radius: 18
                         text: Lang.tr("내 사진")
                         enabled: !page.model.busy && page.model.sameOwner
                         onClicked: page.model.pickPhoto()
@@ -115,6 +118,7 @@ CorvelScaffold {
                             reference: page.model.photo === "" ? "" : page.model.photo
                             label: Lang.tr("내 사진")
                             fit: PictureFit.Cover
+                            radius: 18
                         }
                         Icon {
                             anchors.centerIn: parent
