@@ -61,7 +61,14 @@ BeautyStudioModel::BeautyStudioModel(ScreenContext context, BeautyStudioRoute ro
       route_(std::move(route)),
       owner_(memberId()),
       photo_(route_.photo),
-      photoType_(beautyPhotoType(route_.photo)) {}
+      photoType_(beautyPhotoType(route_.photo)),
+      busy_(*this, {.admits = [this] { return ownerHolds(); },
+                    .begin = [this] { message_.clear(); },
+                    .failed =
+                        [this](const std::exception& failure) {
+                            if (ownerHolds())
+                                message_ = failureText(failure);
+                        }}) {}
 
 void BeautyStudioModel::start() {
     if (!route_.resume) {
@@ -109,22 +116,6 @@ void BeautyStudioModel::readPending() {
 
 qint64 BeautyStudioModel::nowMs() const {
     return clock().millisecondsSinceEpoch();
-}
-
-Task<> BeautyStudioModel::run(std::function<Task<>()> action) {
-    if (busy_ || !ownerHolds())
-        co_return;
-    busy_ = true;
-    message_.clear();
-    emit changed();
-    try {
-        co_await action();
-    } catch (const std::exception& failure) {
-        if (ownerHolds())
-            message_ = failureText(failure);
-    }
-    busy_ = false;
-    emit changed();
 }
 
 Task<> BeautyStudioModel::loadAll() {
@@ -315,7 +306,7 @@ void BeautyStudioModel::stopPolling() {
 }
 
 Task<> BeautyStudioModel::pollProgress() {
-    if (!ownerHolds() || busy_ || polling_ || !project_.is_object())
+    if (!ownerHolds() || busy_.isBusy() || polling_ || !project_.is_object())
         co_return;
     polling_ = true;
     try {
@@ -402,14 +393,14 @@ QStringList BeautyStudioModel::guideLines() const {
     if (route_.selection) {
         if (!message_.isEmpty())
             return {sv::tr(message_)};
-        return {busy_         ? sv::tr("메이크업 준비")
-                : isEnabled() ? sv::tr("메이크업 선택")
-                              : sv::tr("제작 연결 확인")};
+        return {busy_.isBusy() ? sv::tr("메이크업 준비")
+                : isEnabled()  ? sv::tr("메이크업 선택")
+                               : sv::tr("제작 연결 확인")};
     }
     QStringList lines;
     if (!message_.isEmpty())
         lines << sv::tr(message_);
-    if (!capabilitiesLoaded() && !busy_ && message_.isEmpty())
+    if (!capabilitiesLoaded() && !busy_.isBusy() && message_.isEmpty())
         lines << sv::tr("나의 설문과 제작 상태를 불러오기 위해 연결이 필요합니다.");
     if (capabilitiesLoaded() && !isEnabled())
         lines << sv::tr("제작 서비스가 열리기 전까지 스타일 예시를 둘러보세요.")
@@ -552,7 +543,7 @@ void BeautyStudioModel::answer(const QString& question, const QString& option) {
 }
 
 void BeautyStudioModel::chooseUsage(int usage) {
-    if (busy_ || (usage == Free && !freeAvailable()) || (usage == Paid && !paidAvailable()))
+    if (busy_.isBusy() || (usage == Free && !freeAvailable()) || (usage == Paid && !paidAvailable()))
         return;
     usage_ = usage;
     photoConsent_ = false;
@@ -567,21 +558,21 @@ void BeautyStudioModel::clearBrief() {
 }
 
 void BeautyStudioModel::setGuidanceAccepted(bool accepted) {
-    if (busy_)
+    if (busy_.isBusy())
         return;
     guidanceAccepted_ = accepted;
     emit changed();
 }
 
 void BeautyStudioModel::setPublicSharingConsent(bool consent) {
-    if (busy_)
+    if (busy_.isBusy())
         return;
     publicSharingConsent_ = consent;
     emit changed();
 }
 
 void BeautyStudioModel::setPhotoConsent(bool consent) {
-    if (busy_)
+    if (busy_.isBusy())
         return;
     photoConsent_ = consent;
     emit changed();

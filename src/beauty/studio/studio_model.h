@@ -3,7 +3,7 @@
 #include "beauty/journal/request_journal.h"
 #include "beauty/studio/image_link.h"
 #include "routes/beauty_routes.h"
-#include "ui/navigation/screen_model.h"
+#include "ui/navigation/busy_lane.h"
 
 #include <QVariantList>
 
@@ -71,7 +71,7 @@ public:
 
     Screen screen() const;
     ScreenModel* makeupFilm() const { return makeupFilm_; }
-    bool isBusy() const { return busy_; }
+    bool isBusy() const { return busy_.isBusy(); }
     QString message() const { return sv::tr(message_); }
     QStringList guideLines() const;
     bool guideAnnounces() const;
@@ -126,19 +126,19 @@ public:
     Q_INVOKABLE void answer(const QString& question, const QString& option);
     Q_INVOKABLE void chooseUsage(int usage);
     Q_INVOKABLE void load() {
-        launch(run([this] { return loadAll(); }));
+        launch(busy_.run([this] { return loadAll(); }));
     }
     Q_INVOKABLE void prepareBrief() {
-        launch(run([this] { return requestBrief(); }));
+        launch(busy_.run([this] { return requestBrief(); }));
     }
     Q_INVOKABLE void pick() {
-        launch(run([this] { return pickPhoto(); }));
+        launch(busy_.run([this] { return pickPhoto(); }));
     }
     Q_INVOKABLE void create() {
-        launch(run([this] { return createProject(); }));
+        launch(busy_.run([this] { return createProject(); }));
     }
     Q_INVOKABLE void retryPending() {
-        launch(run([this] { return resendPending(); }));
+        launch(busy_.run([this] { return resendPending(); }));
     }
     Q_INVOKABLE void recoverAccount() { launch(reconnectAccount()); }
 
@@ -153,7 +153,6 @@ private:
     bool ownerHolds() const { return !owner_.isEmpty() && isCurrent(); }
     const std::shared_ptr<BeautyApi>& beauty();
     std::optional<BeautyRequestJournal> journal();
-    Task<> run(std::function<Task<>()> action);
     Task<> loadAll();
     Task<> refreshSharingEligibility();
     Task<> requestBrief();
@@ -193,7 +192,7 @@ private:
     bool publicSharingConsent_ = false;
     QString look_ = "rose";
     QString message_;
-    bool busy_ = false;
+    BusyLane busy_;
     bool polling_ = false;
     bool pending_ = false;
     Timer pollTimer_;

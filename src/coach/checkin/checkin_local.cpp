@@ -95,7 +95,7 @@ Task<> CoachCheckInModel::removeSnapshots(QSet<QString> ids) {
 }
 
 void CoachCheckInModel::deleteRecord() {
-    if (busy_ || !valueAt(record_, "id").is_string() || !isOpenForInput())
+    if (busy_.isBusy() || !valueAt(record_, "id").is_string() || !isOpenForInput())
         return;
     launch(removeRecord());
 }

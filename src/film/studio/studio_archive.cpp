@@ -128,7 +128,7 @@ Task<> CloudStudioModel::archiveCompleted() {
 }
 
 void CloudStudioModel::save(const QString& jobId, bool openPlayer) {
-    launch(run([this, jobId, openPlayer] { return saveResult(jobId, openPlayer); }));
+    launch(busy_.run([this, jobId, openPlayer] { return saveResult(jobId, openPlayer); }));
 }
 
 Task<> CloudStudioModel::saveResult(QString jobId, bool openPlayer) {

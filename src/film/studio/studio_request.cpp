@@ -66,11 +66,11 @@ Task<> CloudStudioModel::submitTask() {
         emit changed();
         co_return;
     }
-    if (submitting_ || preparingSource_ || busy_)
+    if (submitting_ || preparingSource_ || busy_.isBusy())
         co_return;
     submitting_ = true;
     emit changed();
-    co_await run([this] { return submitRequest(); });
+    co_await busy_.run([this] { return submitRequest(); });
     if (isCurrent()) {
         submitting_ = false;
         emit changed();
@@ -372,7 +372,7 @@ Task<> CloudStudioModel::savePreparation() {
 }
 
 void CloudStudioModel::keepReview(const QString& jobId) {
-    launch(run([this, jobId] { return keepAnalysisOf(jobId); }));
+    launch(busy_.run([this, jobId] { return keepAnalysisOf(jobId); }));
 }
 
 Task<> CloudStudioModel::keepAnalysisOf(QString jobId) {
@@ -384,7 +384,7 @@ Task<> CloudStudioModel::keepAnalysisOf(QString jobId) {
 }
 
 void CloudStudioModel::adoptSuggestion(const QString& jobId) {
-    if (busy_ || heldRequest_)
+    if (busy_.isBusy() || heldRequest_)
         return;
     task_ = "video";
     seconds_ = valueAt(activePlan_, "director").is_object() ? 12 : 8;
@@ -393,7 +393,7 @@ void CloudStudioModel::adoptSuggestion(const QString& jobId) {
 }
 
 void CloudStudioModel::chooseTask(const QString& task) {
-    if (busy_ || heldRequest_ || !capabilities_ || !isTrueAt(*capabilities_, task.toStdString()))
+    if (busy_.isBusy() || heldRequest_ || !capabilities_ || !isTrueAt(*capabilities_, task.toStdString()))
         return;
     task_ = task;
     if (task == "video") {
