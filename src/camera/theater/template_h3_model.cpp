@@ -4,7 +4,6 @@
 #include "base/errors.h"
 #include "base/files.h"
 #include "base/media/image_type.h"
-#include "cloud/api/beauty_api.h"
 #include "cloud/api/cloud_api.h"
 #include "cloud/catalogs/stage_catalog.h"
 #include "cloud/catalogs/style_preferences.h"
@@ -20,6 +19,7 @@
 #include "platform/platform.h"
 #include "routes/beauty_routes.h"
 #include "routes/saving_routes.h"
+#include "ui/clients/own_beauty_client.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -467,17 +467,7 @@ Task<std::optional<QString>> TemplateH3Model::resultFile(Json job) {
 Task<> TemplateH3Model::download(QString assetId, QString file) {
     if (QFileInfo(file).size() > 0)
         co_return;
-    const auto cloud = context()->services().find<CloudApi>();
-    const auto client =
-        std::make_shared<BeautyApi>(cloud, cloud->uri("/"), [cloud] { return cloud->authorizationToken(); });
-    try {
-        co_await client->download(assetId, file);
-    } catch (...) {
-        client->close();
-        removeFile(file);
-        throw;
-    }
-    client->close();
+    co_await downloadWithOwnClient(context()->services().find<CloudApi>(), assetId, file);
 }
 
 } // namespace sv
