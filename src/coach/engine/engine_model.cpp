@@ -174,7 +174,7 @@ Task<> CoachEngineModel::makeGif() {
                 throw;
         }
         if (kept.is_null()) {
-            kept = co_await poll(gifPoller_, [](const Json& record) {
+            kept = co_await poll(&gifPoller_, [](const Json& record) {
                 return !valueAt(record, "gif").is_object() || textAt(record["gif"], "state") != u"generating";
             });
         }
@@ -239,7 +239,7 @@ Task<> CoachEngineModel::requestImage(QString tier) {
             throw;
     }
     if (session.is_null()) {
-        session = co_await poll(imagePoller_, [requestId](const Json& record) {
+        session = co_await poll(&imagePoller_, [requestId](const Json& record) {
             return std::ranges::any_of(listAt(record, "images"), [&requestId](const Json& entry) {
                 return textAt(entry, "requestId") == requestId && textAt(entry, "state") != u"generating";
             });
@@ -255,10 +255,10 @@ Task<> CoachEngineModel::requestImage(QString tier) {
     emit jumpDown();
 }
 
-Task<Json> CoachEngineModel::poll(Poller& poller, std::function<bool(const Json&)> test) {
+Task<Json> CoachEngineModel::poll(Poller* poller, std::function<bool(const Json&)> test) {
     Json found;
-    const PollEnd end = co_await poller.run({.interval = 5s, .checkLimit = 48},
-                                            [this, test, &found] { return pollOnce(test, &found); });
+    const PollEnd end = co_await poller->run({.interval = 5s, .checkLimit = 48},
+                                             [this, test, &found] { return pollOnce(test, &found); });
     if (end == PollEnd::Finished && !found.is_null())
         co_return Json(found);
     if (end == PollEnd::Stopped || !isCurrent())

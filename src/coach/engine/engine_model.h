@@ -101,7 +101,7 @@ private:
     Task<> sendAnswer(qint64 n, QString text);
     Task<> makeGif();
     Task<> requestImage(QString tier);
-    Task<Json> poll(Poller& poller, std::function<bool(const Json&)> test);
+    Task<Json> poll(Poller* poller, std::function<bool(const Json&)> test);
     Task<Poll> pollOnce(std::function<bool(const Json&)> test, Json* found);
     Task<> loadMedia();
     Task<> choosePhoto();

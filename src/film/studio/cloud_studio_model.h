@@ -193,7 +193,7 @@ private:
     Task<> submitRequest();
     Task<> sendPending();
     Task<Json> keepPendingSelection(Json body);
-    Task<bool> confirmSelectedReference(Json& body);
+    Task<bool> confirmSelectedReference(Json* body);
     Task<> savePreparation();
     Task<> pickFilmPhoto();
     Task<> pickFilmVideo();

@@ -95,7 +95,8 @@ Task<> CloudStudioModel::archiveCompleted() {
             });
             if (candidate == jobs_.end())
                 break;
-            const Json job = *candidate;
+            // A copy: the list changes while the film is fetched and recorded.
+            const Json job = *candidate; // NOLINT(performance-unnecessary-copy-initialization)
             const QString id = textAt(job, "id");
             tried.insert(id);
             const film::FilmArchive owner = archive();

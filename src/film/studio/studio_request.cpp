@@ -199,7 +199,7 @@ Task<> CloudStudioModel::submitRequest() {
     if (changedUnderUs())
         refuse("계정 또는 연결 상태가 변경되어 새 요청을 보내지 않았습니다.");
     if (reference && valueAt(body, "referenceRouteConsent").is_null() &&
-        !co_await confirmSelectedReference(body))
+        !co_await confirmSelectedReference(&body))
         co_return;
     Json selection = nullptr;
     if (video)
@@ -300,12 +300,13 @@ Task<Json> CloudStudioModel::keepPendingSelection(Json body) {
     co_return selection;
 }
 
-Task<bool> CloudStudioModel::confirmSelectedReference(Json& body) {
+Task<bool> CloudStudioModel::confirmSelectedReference(Json* body) {
     const QString uid = memberId();
-    const Json preview = co_await cloud().call("POST", "/v1/video/reference-preview", body);
+    const Json preview = co_await cloud().call("POST", "/v1/video/reference-preview", *body);
     if (!isOwner(uid) || !online())
         co_return false;
-    const film::ReferenceRoute route = film::ReferenceRoute::from(preview, valueAt(body, "referenceBinding"));
+    const film::ReferenceRoute route =
+        film::ReferenceRoute::from(preview, valueAt(*body, "referenceBinding"));
     const auto yes = co_await open(ConfirmRoute{
         .title = "제작에 사용할 원본 확인",
         .text = route.confirmation(textAt(activePlan_, "lookbookTitle", "선택한 영상"), seconds_),
@@ -313,7 +314,7 @@ Task<bool> CloudStudioModel::confirmSelectedReference(Json& body) {
         .confirmLabel = "이 영상으로 제작"});
     if (!yes.value_or(false) || !isOwner(uid) || !online())
         co_return false;
-    body["referenceRouteConsent"] = route.consent();
+    (*body)["referenceRouteConsent"] = route.consent();
     co_return true;
 }
 

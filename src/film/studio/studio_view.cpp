@@ -316,7 +316,7 @@ Task<> CloudStudioModel::pickFilmPhoto() {
         const auto picked =
             co_await pickImage(platform(), {.maxWidth = 2048, .maxHeight = 2048, .quality = 92});
         if (picked && isCurrent()) {
-            const QString path = *picked;
+            const QString& path = *picked;
             if (QFileInfo(path).size() > film::largestMaterial)
                 throw CloudFailure("12MB 이하 사진을 선택해 주세요.");
             const QString lower = path.toLower();
