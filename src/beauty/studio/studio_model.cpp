@@ -298,11 +298,21 @@ Task<> BeautyStudioModel::resendPending() {
 }
 
 void BeautyStudioModel::startPolling() {
-    pollTimer_ = every(4s, [this] { launch(pollProgress()); });
+    launch(followProject());
 }
 
 void BeautyStudioModel::stopPolling() {
-    pollTimer_.stop();
+    poller_.stop();
+}
+
+// Until the page closes or goes to the background; a failed poll has said so on the page.
+Task<> BeautyStudioModel::followProject() {
+    co_await poller_.run({.interval = 4s}, [this] { return pollOnce(); });
+}
+
+Task<Poll> BeautyStudioModel::pollOnce() {
+    co_await pollProgress();
+    co_return Poll::Pending;
 }
 
 Task<> BeautyStudioModel::pollProgress() {

@@ -2,6 +2,7 @@
 
 #include "beauty/journal/request_journal.h"
 #include "beauty/studio/image_link.h"
+#include "cloud/jobs/poller.h"
 #include "routes/beauty_routes.h"
 #include "ui/navigation/busy_lane.h"
 
@@ -142,7 +143,7 @@ public:
     }
     Q_INVOKABLE void recoverAccount() { launch(reconnectAccount()); }
 
-    /// One poll, as each tick of the 4-second timer runs it.
+    /// One poll, as the 4-second poll runs it.
     Task<> pollProgress();
     const Json& project() const { return project_; }
 
@@ -164,6 +165,8 @@ private:
     Task<> connectPhoto();
     Task<Json> submit(QString path, Json body);
     void startPolling();
+    Task<> followProject();
+    Task<Poll> pollOnce();
     void stopPolling();
     void adoptProject(Json project);
     void clearBrief();
@@ -195,7 +198,7 @@ private:
     BusyLane busy_;
     bool polling_ = false;
     bool pending_ = false;
-    Timer pollTimer_;
+    Poller poller_{*this};
     ScreenModel* makeupFilm_ = nullptr;
     ScreenModel* comparison_ = nullptr;
     QList<ScreenModel*> results_;
