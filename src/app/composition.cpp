@@ -3,7 +3,6 @@
 #include "account/account_module.h"
 #include "app/boot/boot_model.h"
 #include "app/my/my_routes.h"
-#include "app/practice/practice_ways.h"
 #include "app/shell/style_choice_model.h"
 #include "beauty/beauty_module.h"
 #include "beauty/landing/last_pick.h"
@@ -37,7 +36,6 @@ void registerRoutes(RouteTable& routes) {
     registerAccountRoutes(routes);
     registerDesktopRoutes(routes);
     registerMyRoutes(routes);
-    registerPracticePages(routes);
     registerCreationRoutes(routes);
     routes.sheet<StyleChoiceRoute, StyleChoiceModel>("App.StyleChoiceSheet");
     registerBeautyRoutes(routes);

@@ -1,4 +1,5 @@
 #include "base/errors.h"
+#include "quick_studio/engine/film_templates.h"
 #include "quick_studio/engine/quick_project.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,28 @@ namespace {
 
 Json snapshot(const std::string& id, int revision) {
     return {{"id", id}, {"revision", revision}, {"policy", {{"brief", Json::object()}}}, {"sourceId", "s"}};
+}
+
+// Stored projects keep the style names, and the cards show the packaged posters and clips.
+TEST(QuickFilmTemplates, AreTheThreeMainTemplatesUnderTheStudiosOwnStyleNames) {
+    const QList<FilmTemplateChoice>& choices = quickFilmTemplates();
+    ASSERT_EQ(choices.size(), 3);
+    const std::array<std::array<const char*, 5>, 3> expected{{
+        {"cover-star", "PINK DEBUT", "magazine", "assets/images/glam-template-pink-debut.jpg",
+         "assets/images/glam-template-pink-debut.mp4"},
+        {"my-arrival", "MY ARRIVAL", "pop", "assets/clips/template-my-arrival.jpg",
+         "assets/clips/template-my-arrival.mp4"},
+        {"metal-icon", "STREET ICON", "metal", "assets/lookbook_20261025/street_icon.jpg",
+         "assets/lookbook_20261025/street_icon.mp4"},
+    }};
+    for (qsizetype i = 0; i < choices.size(); ++i) {
+        const auto& [id, title, style, poster, preview] = expected[size_t(i)];
+        EXPECT_EQ(choices[i].id, id);
+        EXPECT_EQ(choices[i].title, title);
+        EXPECT_EQ(choices[i].style, style);
+        EXPECT_EQ(choices[i].poster, poster);
+        EXPECT_EQ(choices[i].preview, preview);
+    }
 }
 
 TEST(QuickSnapshots, AreAppliedInRevisionOrderOfTheFollowedProjectOnly) {

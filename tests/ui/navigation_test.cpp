@@ -1,6 +1,7 @@
 #include "routes/common_routes.h"
 #include "support/screens/screen_test.h"
 #include "ui/language/language_model.h"
+#include "ui/navigation/busy_lane.h"
 #include "ui/navigation/home_controller.h"
 #include "ui/navigation/route_observer.h"
 
@@ -125,6 +126,39 @@ TEST_F(Navigation, ALanguageThatCannotBeSavedIsReportedAndNotApplied) {
     page->applyPack("es");
     ASSERT_EVENTUALLY(!page->isSaving());
     EXPECT_EQ(notice(), "언어 설정을 저장하지 못했습니다. 다시 시도해 주세요.");
+}
+
+TEST_F(Navigation, ABusyLaneRunsOneActionAtATimeAndEndsItAfterAnyFailure) {
+    const auto page = open<ProbeModel>(ProbeRoute{});
+    QStringList heard;
+    BusyLane lane(*page, {.begin = [&] { heard << "begin"; },
+                          .failed = [&](const std::exception& failure) { heard << failure.what(); },
+                          .end = [&] { heard << "end"; }});
+    int runs = 0;
+    Completer<> answer;
+    auto first = lane.run([&] {
+        ++runs;
+        return answer.task();
+    });
+    EXPECT_TRUE(lane.isBusy());
+    await(lane.run([&] {
+        ++runs;
+        return answer.task();
+    }));
+    EXPECT_EQ(runs, 1);
+    // Not a `Failure`: it must still end the action, or the page would stay busy for good.
+    answer.fail(std::make_exception_ptr(std::runtime_error("broken")));
+    await(std::move(first));
+    EXPECT_FALSE(lane.isBusy());
+    EXPECT_EQ(heard, (QStringList{"begin", "broken", "end"}));
+
+    Completer<> late;
+    auto second = lane.run([&] { return late.task(); });
+    page->dismiss();
+    late.fail(std::make_exception_ptr(std::runtime_error("after closing")));
+    await(std::move(second));
+    EXPECT_FALSE(lane.isBusy());
+    EXPECT_EQ(heard, (QStringList{"begin", "broken", "end", "begin", "end"}));
 }
 
 TEST(Rows, AnyChangeEndsInTheWantedRowsAndKeepsTheSurvivors) {

@@ -2,8 +2,9 @@
 
 #include "beauty/journal/request_journal.h"
 #include "beauty/studio/image_link.h"
+#include "cloud/jobs/poller.h"
 #include "routes/beauty_routes.h"
-#include "ui/navigation/screen_model.h"
+#include "ui/navigation/busy_lane.h"
 
 #include <QVariantList>
 
@@ -71,7 +72,7 @@ public:
 
     Screen screen() const;
     ScreenModel* makeupFilm() const { return makeupFilm_; }
-    bool isBusy() const { return busy_; }
+    bool isBusy() const { return busy_.isBusy(); }
     QString message() const { return sv::tr(message_); }
     QStringList guideLines() const;
     bool guideAnnounces() const;
@@ -126,23 +127,23 @@ public:
     Q_INVOKABLE void answer(const QString& question, const QString& option);
     Q_INVOKABLE void chooseUsage(int usage);
     Q_INVOKABLE void load() {
-        launch(run([this] { return loadAll(); }));
+        launch(busy_.run([this] { return loadAll(); }));
     }
     Q_INVOKABLE void prepareBrief() {
-        launch(run([this] { return requestBrief(); }));
+        launch(busy_.run([this] { return requestBrief(); }));
     }
     Q_INVOKABLE void pick() {
-        launch(run([this] { return pickPhoto(); }));
+        launch(busy_.run([this] { return pickPhoto(); }));
     }
     Q_INVOKABLE void create() {
-        launch(run([this] { return createProject(); }));
+        launch(busy_.run([this] { return createProject(); }));
     }
     Q_INVOKABLE void retryPending() {
-        launch(run([this] { return resendPending(); }));
+        launch(busy_.run([this] { return resendPending(); }));
     }
     Q_INVOKABLE void recoverAccount() { launch(reconnectAccount()); }
 
-    /// One poll, as each tick of the 4-second timer runs it.
+    /// One poll, as the 4-second poll runs it.
     Task<> pollProgress();
     const Json& project() const { return project_; }
 
@@ -153,7 +154,6 @@ private:
     bool ownerHolds() const { return !owner_.isEmpty() && isCurrent(); }
     const std::shared_ptr<BeautyApi>& beauty();
     std::optional<BeautyRequestJournal> journal();
-    Task<> run(std::function<Task<>()> action);
     Task<> loadAll();
     Task<> refreshSharingEligibility();
     Task<> requestBrief();
@@ -165,6 +165,8 @@ private:
     Task<> connectPhoto();
     Task<Json> submit(QString path, Json body);
     void startPolling();
+    Task<> followProject();
+    Task<Poll> pollOnce();
     void stopPolling();
     void adoptProject(Json project);
     void clearBrief();
@@ -193,10 +195,10 @@ private:
     bool publicSharingConsent_ = false;
     QString look_ = "rose";
     QString message_;
-    bool busy_ = false;
+    BusyLane busy_;
     bool polling_ = false;
     bool pending_ = false;
-    Timer pollTimer_;
+    Poller poller_{*this};
     ScreenModel* makeupFilm_ = nullptr;
     ScreenModel* comparison_ = nullptr;
     QList<ScreenModel*> results_;

@@ -2,8 +2,6 @@
 
 #include "cloud/api/beauty_api.h"
 #include "cloud/api/cloud_api.h"
-#include "routes/beauty_routes.h"
-#include "routes/saving_routes.h"
 
 namespace sv {
 
@@ -14,19 +12,14 @@ QString TemplateFilmResultModel::heading() const {
 
 void TemplateFilmResultModel::start() {
     const QString asset = textAt(route_.job, "assetId");
-    const auto cloud = context()->services().find<CloudApi>();
-    client_ =
-        std::make_shared<BeautyApi>(cloud, cloud->uri("/"), [cloud] { return cloud->authorizationToken(); });
-    film_ = embed(BeautyAssetRoute{.api = client_,
-                                   .assetId = asset,
-                                   .video = true,
-                                   .sameMember = [check = route_.sameMember]() -> std::optional<bool> {
-                                       return check ? check() : false;
-                                   }});
-    saveButton_ = embed(GlamSaveNowRoute{.file = route_.file,
-                                         .baseName = "Starvale-" + asset,
-                                         .video = true,
-                                         .buttonKey = "template-result-save"});
+    client_ = std::make_shared<BeautyApi>(context()->services().find<CloudApi>());
+    show({.api = client_,
+          .assetId = asset,
+          .file = route_.file,
+          .buttonKey = "template-result-save",
+          .sameMember = [check = route_.sameMember]() -> std::optional<bool> {
+              return check ? check() : false;
+          }});
 }
 
 void TemplateFilmResultModel::stop() {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/async/single_flight.h"
-#include "base/time/clock.h"
 #include "camera/theater/theater_records.h"
+#include "cloud/jobs/poller.h"
 #include "routes/studio_routes.h"
 #include "ui/navigation/screen_model.h"
 
@@ -97,6 +97,9 @@ protected:
 private:
     Task<> load();
     Task<> refresh();
+    /// Reads the held request's job every 8 seconds until the page closes.
+    Task<> followJob();
+    Task<Poll> pollOnce();
     Task<> choose(bool camera);
     Task<> create();
     Task<> reset();
@@ -124,7 +127,7 @@ private:
     std::optional<Json> job_;
     std::optional<Json> catalog_;
     QString error_;
-    Timer timer_;
+    Poller poller_{*this};
     ScreenModel* saveButton_ = nullptr;
     QString savedAsset_;
     SingleFlight<> downloads_;

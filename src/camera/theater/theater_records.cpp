@@ -37,6 +37,10 @@ QString theaterDraftKey(const QString& openedWithApprovedSource) {
                                               : "templateH3Result:" + openedWithApprovedSource;
 }
 
+bool isStageReference(const QString& reference) {
+    return reference.startsWith("assets/") || reference.startsWith("https://");
+}
+
 bool isEndedTemplateFilm(const Json& job) {
     const QString status = textAt(job, "status");
     return status == "completed" || status == "failed" || status == "canceled";

@@ -30,6 +30,9 @@ inline constexpr qint64 theaterPhotoLimit = 6 * 1024 * 1024;
 /// "templateH3DraftV1", or "templateH3Result:" and the approved asset id the page was opened with.
 QString theaterDraftKey(const QString& openedWithApprovedSource);
 
+/// A packaged or published picture of the stage, rather than a photo of the member's.
+bool isStageReference(const QString& reference);
+
 /// "completed", "failed" and "canceled" end a template film; every other status still runs.
 bool isEndedTemplateFilm(const Json& job);
 

@@ -29,7 +29,7 @@ Task<> CoachCheckInModel::pickPhoto() {
     if (!chosen)
         co_return;
     ensureCurrent();
-    const QString source = *chosen;
+    const QString& source = *chosen;
     if (QFileInfo(source).size() > intake::photoLimit)
         throw CloudFailure(koEn("6MB 이하 사진을 선택해 주세요.", "Choose a photo up to 6 MB."));
     const QByteArray bytes = co_await inBackground([source] { return readFile(source, intake::photoLimit); });
@@ -95,7 +95,7 @@ Task<> CoachCheckInModel::removeSnapshots(QSet<QString> ids) {
 }
 
 void CoachCheckInModel::deleteRecord() {
-    if (busy_ || !valueAt(record_, "id").is_string() || !isOpenForInput())
+    if (busy_.isBusy() || !valueAt(record_, "id").is_string() || !isOpenForInput())
         return;
     launch(removeRecord());
 }

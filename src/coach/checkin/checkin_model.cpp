@@ -38,7 +38,13 @@ CoachCheckInModel::CoachCheckInModel(ScreenContext context, CoachCheckInRoute ro
       field_(std::move(route.field)),
       coachId_(std::move(route.coachId)),
       coachName_(std::move(route.coachName)),
-      onOpenPractice_(std::move(route.onOpenPractice)) {}
+      onOpenPractice_(std::move(route.onOpenPractice)),
+      busy_(*this, {.begin =
+                        [this] {
+                            saveTimer_.stop();
+                            message_.clear();
+                        },
+                    .failed = [this](const std::exception& failure) { fail(failure); }}) {}
 
 void CoachCheckInModel::start() {
     restore();
@@ -49,22 +55,11 @@ void CoachCheckInModel::start() {
 }
 
 Task<> CoachCheckInModel::guarded(std::function<Task<>()> action) {
-    if (busy_)
-        co_return;
-    saveTimer_.stop();
-    busy_ = true;
-    message_.clear();
-    emit changed();
-    try {
+    // A changed member is the action's failure, read as any other.
+    return busy_.run([this, action = std::move(action)] {
         ensureCurrent();
-        co_await action();
-    } catch (const std::exception& failure) {
-        if (!isClosed())
-            fail(failure);
-    }
-    busy_ = false;
-    if (!isClosed())
-        emit changed();
+        return action();
+    });
 }
 
 void CoachCheckInModel::fail(const std::exception& failure) {
@@ -231,7 +226,7 @@ Task<> CoachCheckInModel::readBack() {
 }
 
 void CoachCheckInModel::restartUnconfirmed() {
-    if (!offersRestart() || busy_)
+    if (!offersRestart() || busy_.isBusy())
         return;
     launch([](CoachCheckInModel* model) -> Task<> {
         const auto confirmed = co_await model->open(ConfirmRoute{
@@ -300,7 +295,7 @@ void CoachCheckInModel::updateQuestions() {
 }
 
 void CoachCheckInModel::chooseOption(const QString& questionId, const QString& optionId) {
-    if (busy_ || isPending())
+    if (busy_.isBusy() || isPending())
         return;
     answers_[questionId.toStdString()] = {{"optionId", optionId}};
     updateQuestions();
@@ -309,7 +304,7 @@ void CoachCheckInModel::chooseOption(const QString& questionId, const QString& o
 }
 
 void CoachCheckInModel::writeAnswer(const QString& questionId, const QString& text) {
-    if (busy_ || isPending())
+    if (busy_.isBusy() || isPending())
         return;
     answers_[questionId.toStdString()] = {{"text", text.trimmed()}};
     emit changed();
@@ -356,7 +351,7 @@ void CoachCheckInModel::skip() {
 }
 
 void CoachCheckInModel::signIn() {
-    if (!busy_)
+    if (!busy_.isBusy())
         open(LoginRoute{});
 }
 

@@ -3,7 +3,7 @@
 #include "core/language/ko_en_text.h"
 #include "routes/coach_routes.h"
 #include "ui/lists/row_model.h"
-#include "ui/navigation/screen_model.h"
+#include "ui/navigation/busy_lane.h"
 
 namespace sv {
 
@@ -53,8 +53,8 @@ public:
     const QString& field() const { return field_; }
     ScreenModel* replacement() const { return replacement_; }
     bool hasOwner() const { return !owner_.isEmpty(); }
-    bool isBusy() const { return busy_; }
-    bool isOpenForInput() const { return !busy_ && !isPending(); }
+    bool isBusy() const { return busy_.isBusy(); }
+    bool isOpenForInput() const { return !busy_.isBusy() && !isPending(); }
     bool hasRecord() const { return record_.is_object(); }
     bool isCompleted() const;
     bool isPending() const { return pending_.is_object(); }
@@ -145,7 +145,7 @@ private:
     Json pending_;
     Json answers_ = Json::object();
     bool consent_ = false;
-    bool busy_ = false;
+    BusyLane busy_;
     bool readyToLeave_ = false;
     bool leaving_ = false;
     QString message_;

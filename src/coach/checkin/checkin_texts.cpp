@@ -70,7 +70,7 @@ KoEnText CoachCheckInModel::guide() const {
 }
 
 QString CoachCheckInModel::mainLabel() const {
-    if (busy_)
+    if (busy_.isBusy())
         return koEn("확인 중…", "Checking…");
     if (isPending())
         return koEn("같은 요청 확인", "Check the same request");
@@ -84,7 +84,7 @@ QString CoachCheckInModel::mainLabel() const {
 }
 
 bool CoachCheckInModel::isMainEnabled() const {
-    if (busy_)
+    if (busy_.isBusy())
         return false;
     if (isPending())
         return true;

@@ -26,7 +26,16 @@ bool isText(const Json& value) {
 } // namespace
 
 CoachEngineModel::CoachEngineModel(ScreenContext context, CoachEngineRoute route)
-    : ScreenModel(std::move(context)), coachId_(std::move(route.coachId)), owner_(memberId()) {}
+    : ScreenModel(std::move(context)),
+      coachId_(std::move(route.coachId)),
+      owner_(memberId()),
+      busy_(*this, {.begin = [this] { error_.clear(); },
+                    .failed =
+                        [this](const std::exception& failure) {
+                            // A page whose member has changed says nothing.
+                            if (!dynamic_cast<const StateError*>(&failure))
+                                showFailure(failure);
+                        }}) {}
 
 QString CoachEngineModel::storageKey() const {
     return "coachEngineV1:" + owner_ + ":" + coachId_;
@@ -36,29 +45,12 @@ void CoachEngineModel::start() {
     // A guest sees only the members-only frame, which asks for nothing.
     follow(service<AppLanguage>(), &AppLanguage::changed, [this] { updateRows(); });
     if (isMember())
-        launch(guarded([this] { return load(); }));
+        launch(busy_.run([this] { return load(); }));
 }
 
 void CoachEngineModel::check() const {
     if (!isCurrent() || owner_.isEmpty() || memberId() != owner_)
         throw StateError("owner_changed");
-}
-
-Task<> CoachEngineModel::guarded(std::function<Task<>()> operation) {
-    if (busy_)
-        co_return;
-    busy_ = true;
-    error_.clear();
-    emit changed();
-    try {
-        co_await operation();
-    } catch (const StateError&) {
-    } catch (const std::exception& failure) {
-        showFailure(failure);
-    }
-    busy_ = false;
-    if (!isClosed())
-        emit changed();
 }
 
 void CoachEngineModel::showFailure(const std::exception& failure) {
@@ -107,8 +99,8 @@ Task<> CoachEngineModel::restore(QString id) {
 }
 
 void CoachEngineModel::begin() {
-    if (!busy_ && consent_)
-        launch(guarded([this] { return createSession(); }));
+    if (!busy_.isBusy() && consent_)
+        launch(busy_.run([this] { return createSession(); }));
 }
 
 Task<> CoachEngineModel::createSession() {
@@ -129,7 +121,7 @@ Task<> CoachEngineModel::answer(QString text) {
     const QString trimmed = text.trimmed();
     if (!n || trimmed.isEmpty() || !hasSession())
         co_return;
-    co_await guarded([this, n, trimmed] { return sendAnswer(*n, trimmed); });
+    co_await busy_.run([this, n, trimmed] { return sendAnswer(*n, trimmed); });
     if (!isCurrent())
         co_return;
     emit jumpDown();
@@ -182,7 +174,7 @@ Task<> CoachEngineModel::makeGif() {
                 throw;
         }
         if (kept.is_null()) {
-            kept = co_await poll(gifPoller_, [](const Json& record) {
+            kept = co_await poll(&gifPoller_, [](const Json& record) {
                 return !valueAt(record, "gif").is_object() || textAt(record["gif"], "state") != u"generating";
             });
         }
@@ -219,7 +211,7 @@ void CoachEngineModel::makeImage(const QString& tier) {
 }
 
 Task<> CoachEngineModel::image(QString tier) {
-    co_await guarded([this, tier] { return requestImage(tier); });
+    co_await busy_.run([this, tier] { return requestImage(tier); });
 }
 
 Task<> CoachEngineModel::requestImage(QString tier) {
@@ -247,7 +239,7 @@ Task<> CoachEngineModel::requestImage(QString tier) {
             throw;
     }
     if (session.is_null()) {
-        session = co_await poll(imagePoller_, [requestId](const Json& record) {
+        session = co_await poll(&imagePoller_, [requestId](const Json& record) {
             return std::ranges::any_of(listAt(record, "images"), [&requestId](const Json& entry) {
                 return textAt(entry, "requestId") == requestId && textAt(entry, "state") != u"generating";
             });
@@ -263,10 +255,10 @@ Task<> CoachEngineModel::requestImage(QString tier) {
     emit jumpDown();
 }
 
-Task<Json> CoachEngineModel::poll(Poller& poller, std::function<bool(const Json&)> test) {
+Task<Json> CoachEngineModel::poll(Poller* poller, std::function<bool(const Json&)> test) {
     Json found;
-    const PollEnd end = co_await poller.run({.interval = 5s, .checkLimit = 48},
-                                            [this, test, &found] { return pollOnce(test, &found); });
+    const PollEnd end = co_await poller->run({.interval = 5s, .checkLimit = 48},
+                                             [this, test, &found] { return pollOnce(test, &found); });
     if (end == PollEnd::Finished && !found.is_null())
         co_return Json(found);
     if (end == PollEnd::Stopped || !isCurrent())
@@ -342,7 +334,7 @@ void CoachEngineModel::announceVideo() {
 }
 
 void CoachEngineModel::setConsent(bool consent) {
-    if (busy_)
+    if (busy_.isBusy())
         return;
     consent_ = consent;
     emit changed();

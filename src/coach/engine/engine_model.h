@@ -3,7 +3,7 @@
 #include "cloud/jobs/poller.h"
 #include "routes/coach_routes.h"
 #include "ui/lists/row_model.h"
-#include "ui/navigation/screen_model.h"
+#include "ui/navigation/busy_lane.h"
 
 #include <QSet>
 
@@ -58,7 +58,7 @@ public:
     bool offersStart() const { return status_.is_object() && !session_.is_object() && !restoreFailed_; }
     bool hasSession() const { return session_.is_object(); }
     bool isComplete() const { return isTrueAt(session_, "complete"); }
-    bool isBusy() const { return busy_; }
+    bool isBusy() const { return busy_.isBusy(); }
     bool consent() const { return consent_; }
     void setConsent(bool consent);
     const QString& error() const { return error_; }
@@ -95,14 +95,13 @@ signals:
 private:
     void start() override;
     void check() const;
-    Task<> guarded(std::function<Task<>()> operation);
     Task<> load();
     Task<> restore(QString id);
     Task<> createSession();
     Task<> sendAnswer(qint64 n, QString text);
     Task<> makeGif();
     Task<> requestImage(QString tier);
-    Task<Json> poll(Poller& poller, std::function<bool(const Json&)> test);
+    Task<Json> poll(Poller* poller, std::function<bool(const Json&)> test);
     Task<Poll> pollOnce(std::function<bool(const Json&)> test, Json* found);
     Task<> loadMedia();
     Task<> choosePhoto();
@@ -122,7 +121,7 @@ private:
     QHash<QString, QByteArray> media_;
     QSet<QString> fetching_;
     int mediaRevision_ = 0;
-    bool busy_ = false;
+    BusyLane busy_;
     bool consent_ = false;
     bool gifRequested_ = false;
     /// A stored session could not be read for a reason other than the service not knowing it.

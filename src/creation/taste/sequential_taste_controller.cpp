@@ -10,8 +10,8 @@
 #include "core/store/corvel_store.h"
 #include "core/store/shared_keys.h"
 #include "creation/consultation/image_consultation.h"
-#include "creation/taste/own_beauty_client.h"
 #include "creation/taste/sequence_answer.h"
+#include "ui/clients/own_beauty_client.h"
 
 #include <QFileInfo>
 

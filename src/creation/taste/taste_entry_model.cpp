@@ -12,13 +12,13 @@
 #include "core/store/corvel_store.h"
 #include "core/store/shared_keys.h"
 #include "creation/consultation/image_consultation_model.h"
-#include "creation/taste/own_beauty_client.h"
 #include "creation/taste/sequential_taste_controller.h"
 #include "routes/account_routes.h"
 #include "routes/beauty_routes.h"
 #include "routes/creation_routes.h"
 #include "routes/saving_routes.h"
 #include "ui/clients/beauty_client.h"
+#include "ui/clients/own_beauty_client.h"
 
 #include <QRegularExpression>
 

@@ -36,7 +36,28 @@ CloudStudioModel::CloudStudioModel(ScreenContext context, CloudStudioRoute route
     : ScreenModel(std::move(context)),
       plan_(route.plan.is_object() ? route.plan : Json::object()),
       survey_(route.survey.is_object() ? route.survey : Json::object()),
-      activePlan_(plan_) {
+      activePlan_(plan_),
+      busy_(*this, {.begin =
+                        [this] {
+                            elapsedSeconds_ = 0;
+                            activity_ = "작업 처리 중";
+                            notice_.clear();
+                            busyTicker_ = every(1s, [this] {
+                                ++elapsedSeconds_;
+                                emit changed();
+                            });
+                        },
+                    .failed =
+                        [this](const std::exception& failure) {
+                            if (!isCurrent())
+                                return;
+                            const auto* cloud = dynamic_cast<const CloudFailure*>(&failure);
+                            notice_ = cloud
+                                          ? cloud->message()
+                                          : QString("처리를 완료하지 못했습니다. 작업 목록을 확인해 주세요.");
+                            notify({.text = sv::tr(notice_), .duration = 8s});
+                        },
+                    .end = [this] { busyTicker_.stop(); }}) {
     task_ = route.task == "analyze" ? "analyze" : "video";
     if (task_ == "video") {
         const auto planned = numberAt(activePlan_, "seconds");
@@ -99,35 +120,6 @@ film::FilmArchive CloudStudioModel::archive() const {
 }
 
 // Runs one operation that the member started; a second one while it runs is ignored, not queued.
-Task<> CloudStudioModel::run(std::function<Task<>()> action) {
-    if (busy_)
-        co_return;
-    busy_ = true;
-    elapsedSeconds_ = 0;
-    activity_ = "작업 처리 중";
-    notice_.clear();
-    emit changed();
-    busyTicker_ = every(1s, [this] {
-        ++elapsedSeconds_;
-        emit changed();
-    });
-    try {
-        co_await action();
-    } catch (const Failure& failure) {
-        if (isCurrent()) {
-            const auto* cloud = dynamic_cast<const CloudFailure*>(&failure);
-            notice_ =
-                cloud ? cloud->message() : QString("처리를 완료하지 못했습니다. 작업 목록을 확인해 주세요.");
-            notify({.text = sv::tr(notice_), .duration = 8s});
-        }
-    }
-    busyTicker_.stop();
-    if (isCurrent()) {
-        busy_ = false;
-        emit changed();
-    }
-}
-
 Task<> CloudStudioModel::connect() {
     activity_ = "로그인 및 서버 연결 확인 중";
     emit changed();
@@ -181,7 +173,7 @@ Task<> CloudStudioModel::followJobs() {
 
 // The poll refreshes only while a job is active and no failure waits for the member.
 Task<Poll> CloudStudioModel::pollOnce() {
-    if (busy_ || refreshing_ || !connectionError_.isEmpty() || !anyActive(jobs_))
+    if (busy_.isBusy() || refreshing_ || !connectionError_.isEmpty() || !anyActive(jobs_))
         co_return Poll::Pending;
     try {
         co_await refresh();
@@ -245,7 +237,7 @@ Task<> CloudStudioModel::restoreLocalJobs() {
 }
 
 void CloudStudioModel::resume(const QString& jobId) {
-    launch(run([this, jobId] { return resumeJob(jobId); }));
+    launch(busy_.run([this, jobId] { return resumeJob(jobId); }));
 }
 
 // Asks the service to look at the job again; it starts no new generation.
@@ -256,7 +248,7 @@ Task<> CloudStudioModel::resumeJob(QString jobId) {
 }
 
 void CloudStudioModel::remove(const QString& jobId) {
-    launch(run([this, jobId] { return deleteJob(jobId); }));
+    launch(busy_.run([this, jobId] { return deleteJob(jobId); }));
 }
 
 // The archived copy stays: deleting concerns only the service's data.

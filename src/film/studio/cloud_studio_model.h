@@ -4,7 +4,7 @@
 #include "cloud/jobs/poller.h"
 #include "film/archive/film_archive.h"
 #include "routes/film_routes.h"
-#include "ui/navigation/screen_model.h"
+#include "ui/navigation/busy_lane.h"
 
 #include <QVariantList>
 
@@ -103,7 +103,7 @@ public:
     QString connectLabel() const;
     bool refreshing() const { return refreshing_; }
     const QString& lastRefresh() const { return lastRefresh_; }
-    bool busy() const { return busy_; }
+    bool busy() const { return busy_.isBusy(); }
     QString activityLine() const;
     const QString& notice() const { return notice_; }
     const QString& archiveNotice() const { return archiveNotice_; }
@@ -120,7 +120,9 @@ public:
     bool previousOnFile() const { return held() || keptInStore(); }
     bool inputsLocked() const { return submitting_ || preparingSource_ || previousOnFile(); }
     bool waitingFilm() const;
-    bool filmWorkInProgress() const { return submitting_ || preparingSource_ || busy_ || waitingFilm(); }
+    bool filmWorkInProgress() const {
+        return submitting_ || preparingSource_ || busy_.isBusy() || waitingFilm();
+    }
     QString filmGuide() const;
     bool planNotReady() const;
     bool referenceNotReady() const;
@@ -139,19 +141,19 @@ public:
     bool sendEnabled() const;
     const Json& jobs() const { return jobs_; }
     bool conflictingPendingReference() const;
-    bool mayGoBack() override { return !busy_; }
+    bool mayGoBack() override { return !busy_.isBusy(); }
 
     Q_INVOKABLE void connectService() {
-        launch(run([this] { return connect(); }));
+        launch(busy_.run([this] { return connect(); }));
     }
     Q_INVOKABLE void refreshJobs() {
-        launch(run([this] { return refresh(); }));
+        launch(busy_.run([this] { return refresh(); }));
     }
     Q_INVOKABLE void resume(const QString& jobId);
     Q_INVOKABLE void remove(const QString& jobId);
     Q_INVOKABLE void submit() { launch(submitTask()); }
     Q_INVOKABLE void sendAgain() {
-        launch(run([this] { return sendPending(); }));
+        launch(busy_.run([this] { return sendPending(); }));
     }
     Q_INVOKABLE void save(const QString& jobId, bool openPlayer = true);
     Q_INVOKABLE void keepReview(const QString& jobId);
@@ -159,7 +161,7 @@ public:
     Q_INVOKABLE void chooseTask(const QString& task);
     Q_INVOKABLE void pickFilmSource() { launch(videoRemake() ? pickFilmVideo() : pickFilmPhoto()); }
     Q_INVOKABLE void pick(bool image) {
-        launch(run([this, image] { return pickMaterial(image); }));
+        launch(busy_.run([this, image] { return pickMaterial(image); }));
     }
     Q_INVOKABLE void clearMaterial();
     Q_INVOKABLE void openBeautyStudio();
@@ -179,7 +181,6 @@ protected:
     void stop() override;
 
 private:
-    Task<> run(std::function<Task<>()> action);
     Task<> connect();
     Task<> refresh();
     Task<Poll> pollOnce();
@@ -192,7 +193,7 @@ private:
     Task<> submitRequest();
     Task<> sendPending();
     Task<Json> keepPendingSelection(Json body);
-    Task<bool> confirmSelectedReference(Json& body);
+    Task<bool> confirmSelectedReference(Json* body);
     Task<> savePreparation();
     Task<> pickFilmPhoto();
     Task<> pickFilmVideo();
@@ -225,7 +226,7 @@ private:
     Json jobs_ = Json::array();
     QString lastRefresh_;
     bool refreshing_ = false;
-    bool busy_ = false;
+    BusyLane busy_;
     QString activity_ = "작업 처리 중";
     int elapsedSeconds_ = 0;
     Timer busyTicker_;

@@ -95,7 +95,8 @@ Task<> CloudStudioModel::archiveCompleted() {
             });
             if (candidate == jobs_.end())
                 break;
-            const Json job = *candidate;
+            // A copy: the list changes while the film is fetched and recorded.
+            const Json job = *candidate; // NOLINT(performance-unnecessary-copy-initialization)
             const QString id = textAt(job, "id");
             tried.insert(id);
             const film::FilmArchive owner = archive();
@@ -128,7 +129,7 @@ Task<> CloudStudioModel::archiveCompleted() {
 }
 
 void CloudStudioModel::save(const QString& jobId, bool openPlayer) {
-    launch(run([this, jobId, openPlayer] { return saveResult(jobId, openPlayer); }));
+    launch(busy_.run([this, jobId, openPlayer] { return saveResult(jobId, openPlayer); }));
 }
 
 Task<> CloudStudioModel::saveResult(QString jobId, bool openPlayer) {

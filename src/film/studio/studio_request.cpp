@@ -66,11 +66,11 @@ Task<> CloudStudioModel::submitTask() {
         emit changed();
         co_return;
     }
-    if (submitting_ || preparingSource_ || busy_)
+    if (submitting_ || preparingSource_ || busy_.isBusy())
         co_return;
     submitting_ = true;
     emit changed();
-    co_await run([this] { return submitRequest(); });
+    co_await busy_.run([this] { return submitRequest(); });
     if (isCurrent()) {
         submitting_ = false;
         emit changed();
@@ -199,7 +199,7 @@ Task<> CloudStudioModel::submitRequest() {
     if (changedUnderUs())
         refuse("계정 또는 연결 상태가 변경되어 새 요청을 보내지 않았습니다.");
     if (reference && valueAt(body, "referenceRouteConsent").is_null() &&
-        !co_await confirmSelectedReference(body))
+        !co_await confirmSelectedReference(&body))
         co_return;
     Json selection = nullptr;
     if (video)
@@ -300,12 +300,13 @@ Task<Json> CloudStudioModel::keepPendingSelection(Json body) {
     co_return selection;
 }
 
-Task<bool> CloudStudioModel::confirmSelectedReference(Json& body) {
+Task<bool> CloudStudioModel::confirmSelectedReference(Json* body) {
     const QString uid = memberId();
-    const Json preview = co_await cloud().call("POST", "/v1/video/reference-preview", body);
+    const Json preview = co_await cloud().call("POST", "/v1/video/reference-preview", *body);
     if (!isOwner(uid) || !online())
         co_return false;
-    const film::ReferenceRoute route = film::ReferenceRoute::from(preview, valueAt(body, "referenceBinding"));
+    const film::ReferenceRoute route =
+        film::ReferenceRoute::from(preview, valueAt(*body, "referenceBinding"));
     const auto yes = co_await open(ConfirmRoute{
         .title = "제작에 사용할 원본 확인",
         .text = route.confirmation(textAt(activePlan_, "lookbookTitle", "선택한 영상"), seconds_),
@@ -313,7 +314,7 @@ Task<bool> CloudStudioModel::confirmSelectedReference(Json& body) {
         .confirmLabel = "이 영상으로 제작"});
     if (!yes.value_or(false) || !isOwner(uid) || !online())
         co_return false;
-    body["referenceRouteConsent"] = route.consent();
+    (*body)["referenceRouteConsent"] = route.consent();
     co_return true;
 }
 
@@ -372,7 +373,7 @@ Task<> CloudStudioModel::savePreparation() {
 }
 
 void CloudStudioModel::keepReview(const QString& jobId) {
-    launch(run([this, jobId] { return keepAnalysisOf(jobId); }));
+    launch(busy_.run([this, jobId] { return keepAnalysisOf(jobId); }));
 }
 
 Task<> CloudStudioModel::keepAnalysisOf(QString jobId) {
@@ -384,7 +385,7 @@ Task<> CloudStudioModel::keepAnalysisOf(QString jobId) {
 }
 
 void CloudStudioModel::adoptSuggestion(const QString& jobId) {
-    if (busy_ || heldRequest_)
+    if (busy_.isBusy() || heldRequest_)
         return;
     task_ = "video";
     seconds_ = valueAt(activePlan_, "director").is_object() ? 12 : 8;
@@ -393,7 +394,7 @@ void CloudStudioModel::adoptSuggestion(const QString& jobId) {
 }
 
 void CloudStudioModel::chooseTask(const QString& task) {
-    if (busy_ || heldRequest_ || !capabilities_ || !isTrueAt(*capabilities_, task.toStdString()))
+    if (busy_.isBusy() || heldRequest_ || !capabilities_ || !isTrueAt(*capabilities_, task.toStdString()))
         return;
     task_ = task;
     if (task == "video") {

@@ -49,7 +49,7 @@ QString CloudStudioModel::face() const {
 }
 
 void CloudStudioModel::setField(const QString& field) {
-    if (busy_ || heldRequest_ || valueAt(survey_, "scene").is_object())
+    if (busy_.isBusy() || heldRequest_ || valueAt(survey_, "scene").is_object())
         return;
     field_ = field;
     emit changed();
@@ -245,7 +245,7 @@ QVariantList CloudStudioModel::taskChips() const {
         const bool offered = capabilities_ && isTrueAt(*capabilities_, key.toStdString());
         chips << QVariantMap{{"key", key},
                              {"label", sv::tr(label) + (offered ? QString() : " · " + sv::tr("준비 중"))},
-                             {"enabled", offered && !busy_ && !heldRequest_}};
+                             {"enabled", offered && !busy_.isBusy() && !heldRequest_}};
     }
     return chips;
 }
@@ -258,7 +258,7 @@ QVariantList CloudStudioModel::taskCards() const {
 }
 
 QString CloudStudioModel::emptyJobsLine() const {
-    if (busy_ || refreshing_ || !film::visibleJobs(jobs_, jobFilter_).empty())
+    if (busy_.isBusy() || refreshing_ || !film::visibleJobs(jobs_, jobFilter_).empty())
         return {};
     if (lastRefresh_.isEmpty())
         return "서버 연결 후 작업 목록을 확인할 수 있습니다.";
@@ -277,7 +277,7 @@ QVariantList CloudStudioModel::remakeTakes() const {
 }
 
 bool CloudStudioModel::sendEnabled() const {
-    return !busy_ && !heldRequest_ && rightsAccepted_ && online() &&
+    return !busy_.isBusy() && !heldRequest_ && rightsAccepted_ && online() &&
            isTrueAt(*capabilities_, task_.toStdString());
 }
 
@@ -295,7 +295,7 @@ void CloudStudioModel::openBeautyStudio() {
 }
 
 void CloudStudioModel::openRemake(const QString& file) {
-    if (!busy_)
+    if (!busy_.isBusy())
         open(VideoRemakeRoute{.source = store().pathFor(file), .field = "acting"});
 }
 
@@ -316,7 +316,7 @@ Task<> CloudStudioModel::pickFilmPhoto() {
         const auto picked =
             co_await pickImage(platform(), {.maxWidth = 2048, .maxHeight = 2048, .quality = 92});
         if (picked && isCurrent()) {
-            const QString path = *picked;
+            const QString& path = *picked;
             if (QFileInfo(path).size() > film::largestMaterial)
                 throw CloudFailure("12MB 이하 사진을 선택해 주세요.");
             const QString lower = path.toLower();

@@ -9,8 +9,8 @@
 #include "core/store/concept_references.h"
 #include "core/store/corvel_store.h"
 #include "core/store/shared_keys.h"
-#include "creation/taste/own_beauty_client.h"
 #include "creation/taste/taste_entry_controller.h"
+#include "ui/clients/own_beauty_client.h"
 
 namespace sv {
 namespace {

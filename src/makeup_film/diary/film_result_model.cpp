@@ -5,12 +5,22 @@
 
 namespace sv {
 
-void MakeupFilmResultModel::start() {
-    film_ = embed(BeautyAssetRoute{.api = route_.api, .assetId = route_.master, .video = true});
-    saveButton_ = embed(GlamSaveNowRoute{.file = route_.file,
-                                         .baseName = "Starvale-" + route_.master,
+void FilmResultModel::show(Film film) {
+    film_ = embed(BeautyAssetRoute{.api = std::move(film.api),
+                                   .assetId = film.assetId,
+                                   .video = true,
+                                   .sameMember = std::move(film.sameMember)});
+    saveButton_ = embed(GlamSaveNowRoute{.file = std::move(film.file),
+                                         .baseName = "Starvale-" + film.assetId,
                                          .video = true,
-                                         .buttonKey = "makeup-film-result-save"});
+                                         .buttonKey = film.buttonKey});
+}
+
+void MakeupFilmResultModel::start() {
+    show({.api = route_.api,
+          .assetId = route_.master,
+          .file = route_.file,
+          .buttonKey = "makeup-film-result-save"});
 }
 
 void MakeupFilmResultModel::newConcept() {

@@ -35,7 +35,15 @@ SceneReviewModel::SceneReviewModel(ScreenContext context, SceneReviewRoute route
     : ScreenModel(std::move(context)),
       route_(std::move(route)),
       language_(languageCode()),
-      owner_(memberId()) {}
+      owner_(memberId()),
+      busy_(*this, {.admits = [this] { return isCurrent(); },
+                    .begin = [this] { error_.clear(); },
+                    .failed =
+                        [this](const std::exception& failure) {
+                            const auto* cloud = dynamic_cast<const CloudFailure*>(&failure);
+                            error_ = cloud ? cloud->message()
+                                           : "확인하지 못했습니다. CHECK로 같은 요청을 확인해 주세요.";
+                        }}) {}
 
 void SceneReviewModel::start() {
     key_ =
@@ -73,7 +81,7 @@ QString SceneReviewModel::field() const {
 }
 
 void SceneReviewModel::setConsent(bool consent) {
-    if (busy_ || consent_ == consent)
+    if (busy_.isBusy() || consent_ == consent)
         return;
     consent_ = consent;
     emit changed();
@@ -85,23 +93,10 @@ void SceneReviewModel::ensureCurrent() const {
 }
 
 Task<> SceneReviewModel::guard(std::function<Task<>()> action) {
-    if (isClosed() || busy_ || !isCurrent())
-        co_return;
-    busy_ = true;
-    error_.clear();
-    emit changed();
-    try {
+    return busy_.run([this, action = std::move(action)] {
         ensureCurrent();
-        co_await action();
-    } catch (const std::exception& failure) {
-        if (!isClosed()) {
-            const auto* cloud = dynamic_cast<const CloudFailure*>(&failure);
-            error_ = cloud ? cloud->message() : "확인하지 못했습니다. CHECK로 같은 요청을 확인해 주세요.";
-        }
-    }
-    busy_ = false;
-    if (!isClosed())
-        emit changed();
+        return action();
+    });
 }
 
 Task<> SceneReviewModel::send() {
@@ -216,12 +211,12 @@ Task<> SceneReviewModel::playTake() {
 }
 
 void SceneReviewModel::signIn() {
-    if (!busy_ && !isMember())
+    if (!busy_.isBusy() && !isMember())
         open(LoginRoute{.entry = {.action = BeautyEntryAction::Image}});
 }
 
 void SceneReviewModel::createFilm() {
-    if (isClosed() || busy_ || !isCurrent() || !hasMediaReview())
+    if (isClosed() || busy_.isBusy() || !isCurrent() || !hasMediaReview())
         return;
     try {
         ensureCurrent();

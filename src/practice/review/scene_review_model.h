@@ -1,7 +1,7 @@
 #pragma once
 
 #include "routes/practice_routes.h"
-#include "ui/navigation/screen_model.h"
+#include "ui/navigation/busy_lane.h"
 
 namespace sv {
 
@@ -43,8 +43,8 @@ public:
     QString brief() const;
     QStringList guideLines() const;
     bool showsActionsGuide() const { return guideLines().isEmpty(); }
-    bool isBusy() const { return busy_; }
-    bool isUsable() const { return !busy_ && isCurrent(); }
+    bool isBusy() const { return busy_.isBusy(); }
+    bool isUsable() const { return !busy_.isBusy() && isCurrent(); }
     bool hasAnalysis() const { return analysis().is_object(); }
     QString summary() const;
     QStringList observations() const;
@@ -96,7 +96,7 @@ private:
     std::string key_;
     Json record_;
     bool consent_ = false;
-    bool busy_ = false;
+    BusyLane busy_;
     QString error_;
     int polls_ = 0;
     Timer timer_;

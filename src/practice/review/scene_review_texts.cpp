@@ -89,8 +89,8 @@ QString SceneReviewModel::action() const {
 bool SceneReviewModel::isActionEnabled() const {
     const QString shown = action();
     if (shown == u"login" || shown == u"check")
-        return !busy_;
-    return !busy_ && consent_;
+        return !busy_.isBusy();
+    return !busy_.isBusy() && consent_;
 }
 
 } // namespace sv

@@ -17,7 +17,18 @@ constexpr auto otherAccount = "현재 계정에서 코칭을 다시 열어 주�
 } // namespace
 
 SurveyCoachingModel::SurveyCoachingModel(ScreenContext context, SurveyCoachingRoute route)
-    : ScreenModel(std::move(context)), route_(std::move(route)), language_(languageCode()) {}
+    : ScreenModel(std::move(context)),
+      route_(std::move(route)),
+      language_(languageCode()),
+      busy_(*this,
+            {.begin = [this] { error_.clear(); },
+             .failed =
+                 [this](const std::exception& failure) {
+                     const auto* cloud = dynamic_cast<const CloudFailure*>(&failure);
+                     error_ =
+                         cloud ? cloud->message()
+                               : tr("결과를 확인하지 못했습니다. 아래에서 같은 요청을 다시 확인해 주세요.");
+                 }}) {}
 
 void SurveyCoachingModel::start() {
     requestSurvey_ = route_.survey.is_object() ? route_.survey : Json::object();
@@ -65,7 +76,7 @@ bool SurveyCoachingModel::isFollowing() const {
 }
 
 void SurveyCoachingModel::setConsent(bool consent) {
-    if (busy_ || consent_ == consent)
+    if (busy_.isBusy() || consent_ == consent)
         return;
     consent_ = consent;
     emit changed();
@@ -102,25 +113,11 @@ void SurveyCoachingModel::adopt(Json record) {
 }
 
 Task<> SurveyCoachingModel::guard(std::function<Task<>()> action) {
-    if (busy_)
-        co_return;
-    busy_ = true;
-    error_.clear();
-    emit changed();
-    try {
+    return busy_.run([this, action = std::move(action)] {
         if (!isForMember())
             throw StateError(otherAccount);
-        co_await action();
-    } catch (const std::exception& failure) {
-        if (!isClosed()) {
-            const auto* cloud = dynamic_cast<const CloudFailure*>(&failure);
-            error_ = cloud ? cloud->message()
-                           : tr("결과를 확인하지 못했습니다. 아래에서 같은 요청을 다시 확인해 주세요.");
-        }
-    }
-    busy_ = false;
-    if (!isClosed())
-        emit changed();
+        return action();
+    });
 }
 
 Task<> SurveyCoachingModel::send() {

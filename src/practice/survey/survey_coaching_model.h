@@ -1,7 +1,7 @@
 #pragma once
 
 #include "routes/practice_routes.h"
-#include "ui/navigation/screen_model.h"
+#include "ui/navigation/busy_lane.h"
 
 namespace sv {
 
@@ -44,10 +44,10 @@ public:
     QString phase() const;
     QString statusLine() const;
     bool isFollowing() const;
-    bool isBusy() const { return busy_; }
+    bool isBusy() const { return busy_.isBusy(); }
     bool consent() const { return consent_; }
     void setConsent(bool consent);
-    bool canRequest() const { return !busy_ && consent_ && isForMember(); }
+    bool canRequest() const { return !busy_.isBusy() && consent_ && isForMember(); }
     const QString& error() const { return error_; }
     QString summary() const;
     QStringList observations() const;
@@ -84,7 +84,7 @@ private:
     QString cacheKey_;
     Json record_;
     QString error_;
-    bool busy_ = false;
+    BusyLane busy_;
     bool consent_ = false;
     int polls_ = 0;
     Timer timer_;

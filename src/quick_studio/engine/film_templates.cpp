@@ -1,15 +1,20 @@
 #include "quick_studio/engine/film_templates.h"
 
+#include "film/templates/film_template.h"
+
 namespace sv {
 
 const QList<FilmTemplateChoice>& quickFilmTemplates() {
-    static const QList<FilmTemplateChoice> templates{
-        {"cover-star", "PINK DEBUT", "magazine", "assets/images/glam-template-pink-debut.jpg",
-         "assets/images/glam-template-pink-debut.mp4"},
-        {"my-arrival", "MY ARRIVAL", "pop", "assets/clips/template-my-arrival.jpg",
-         "assets/clips/template-my-arrival.mp4"},
-        {"metal-icon", "STREET ICON", "metal", "assets/lookbook_20261025/street_icon.jpg",
-         "assets/lookbook_20261025/street_icon.mp4"}};
+    static const QList<FilmTemplateChoice> templates = [] {
+        QList<FilmTemplateChoice> choices;
+        for (const FilmTemplate& film : mainFilmTemplates()) {
+            // The studio's own style names, which its stored projects keep.
+            const QString style = filmTemplateStyle(film.id());
+            choices.push_back({film.id(), film.fallbackTitle(), style == "fresh-pop" ? QString("pop") : style,
+                               film.originalPoster(), film.originalPreview()});
+        }
+        return choices;
+    }();
     return templates;
 }
 

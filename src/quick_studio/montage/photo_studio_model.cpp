@@ -22,7 +22,20 @@ std::optional<QString> textOrNone(const Json& value) {
 
 } // namespace
 
-PhotoStudioModel::PhotoStudioModel(ScreenContext context) : ScreenModel(std::move(context)) {}
+PhotoStudioModel::PhotoStudioModel(ScreenContext context)
+    : ScreenModel(std::move(context)),
+      busy_(*this, {.begin = [this] { message_.clear(); },
+                    .failed =
+                        [this](const std::exception& failure) {
+                            if (dynamic_cast<const Cancelled*>(&failure))
+                                return;
+                            const auto* format = dynamic_cast<const FormatError*>(&failure);
+                            message_ =
+                                format
+                                    ? format->message()
+                                    : translatable(
+                                          "자료를 준비하거나 저장하지 못했습니다. 기존 결과는 보존했습니다.");
+                        }}) {}
 
 void PhotoStudioModel::start() {
     const Json draft = store().value(draftKey);
@@ -127,26 +140,6 @@ Task<> PhotoStudioModel::saveDraft() {
     co_await store().set(draftKey, std::move(draft));
 }
 
-Task<> PhotoStudioModel::guard(std::function<Task<>()> task) {
-    if (busy_)
-        co_return;
-    busy_ = true;
-    message_.clear();
-    emit changed();
-    try {
-        co_await task();
-    } catch (const Cancelled&) {
-    } catch (const FormatError& failure) {
-        message_ = failure.message();
-    } catch (const std::exception&) {
-        message_ = translatable("자료를 준비하거나 저장하지 못했습니다. 기존 결과는 보존했습니다.");
-    }
-    if (!isClosed()) {
-        busy_ = false;
-        emit changed();
-    }
-}
-
 Task<QString> PhotoStudioModel::copyInput(QString path, QString extension) {
     static const QRegularExpression plain("^[a-zA-Z0-9]{1,10}$");
     const QString folder = store().folder() + "/auto-studio";
@@ -228,7 +221,7 @@ Task<> PhotoStudioModel::saveTake() {
 }
 
 void PhotoStudioModel::move(int from, int to) {
-    if (busy_ || from < 0 || to < 0 || from >= images_.size() || to >= images_.size())
+    if (busy_.isBusy() || from < 0 || to < 0 || from >= images_.size() || to >= images_.size())
         return;
     images_.move(from, to);
     changed_();

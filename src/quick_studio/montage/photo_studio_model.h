@@ -1,7 +1,7 @@
 #pragma once
 
 #include "quick_studio/montage/photo_studio_plan.h"
-#include "ui/navigation/screen_model.h"
+#include "ui/navigation/busy_lane.h"
 
 #include <QVariant>
 
@@ -38,7 +38,7 @@ public:
     const QString& style() const { return style_; }
     bool hasAudio() const { return audio_.has_value(); }
     bool musicAccepted() const { return musicAccepted_; }
-    bool isBusy() const { return busy_; }
+    bool isBusy() const { return busy_.isBusy(); }
     QString message() const { return message_.isEmpty() ? QString() : sv::tr(message_); }
     bool currentPreview() const;
     bool takeSaved() const { return savedTake_.is_object(); }
@@ -46,10 +46,10 @@ public:
     QVariantMap guide() const;
     PhotoStudioPlan plan() const { return {images_, title_, caption_, style_, audio_}; }
 
-    bool mayGoBack() override { return !busy_; }
+    bool mayGoBack() override { return !busy_.isBusy(); }
 
     Q_INVOKABLE void choosePhotos() {
-        launch(guard([this] { return pickPhotos(); }));
+        launch(busy_.run([this] { return pickPhotos(); }));
     }
     Q_INVOKABLE void move(int from, int to);
     Q_INVOKABLE void setStyle(const QString& style);
@@ -57,18 +57,18 @@ public:
     Q_INVOKABLE void setCaption(const QString& caption);
     Q_INVOKABLE void fillDefaults();
     Q_INVOKABLE void chooseMusic() {
-        launch(guard([this] { return pickMusic(); }));
+        launch(busy_.run([this] { return pickMusic(); }));
     }
     Q_INVOKABLE void setMusicAccepted(bool accepted);
     Q_INVOKABLE void removeMusic();
     Q_INVOKABLE QVariantList coachingSummaries() const;
     Q_INVOKABLE void useCoaching(int index);
     Q_INVOKABLE void create() {
-        launch(guard([this] { return produce(); }));
+        launch(busy_.run([this] { return produce(); }));
     }
     Q_INVOKABLE void watchPreview();
     Q_INVOKABLE void saveResult() {
-        launch(guard([this] { return saveTake(); }));
+        launch(busy_.run([this] { return saveTake(); }));
     }
     Q_INVOKABLE void watchSaved();
 
@@ -79,7 +79,6 @@ protected:
 private:
     void changed_();
     Task<> saveDraft();
-    Task<> guard(std::function<Task<>()> task);
     Task<> pickPhotos();
     Task<> pickMusic();
     Task<QString> copyInput(QString path, QString extension);
@@ -96,7 +95,7 @@ private:
     std::optional<QString> previewFingerprint_;
     Json savedTake_ = nullptr;
     QString message_;
-    bool busy_ = false;
+    BusyLane busy_;
     Timer debounce_;
     /// A draft save waits for the pause after the last edit.
     bool draftWaiting_ = false;

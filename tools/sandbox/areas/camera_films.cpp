@@ -72,10 +72,6 @@ Response create(World& world, const Request& request) {
     return Response::json(describe(world, world.startJob(std::move(job))));
 }
 
-Response read(World& world, const Request& request) {
-    return Response::json(describe(world, world.jobs.get(request.member, kind, request.captures[0])));
-}
-
 Response submit(World& world, const Request& request) {
     request.json(shape::Fields{});
     Job& job = world.jobs.get(request.member, kind, request.captures[0]);
@@ -87,7 +83,7 @@ Response submit(World& world, const Request& request) {
 const Area area([](Routes& routes) {
     routes.get("/v1/camera-films/capabilities", capabilities);
     routes.post("/v1/camera-films/jobs", create);
-    routes.get("/v1/camera-films/{id}", read);
+    routes.get("/v1/camera-films/{id}", readJob(kind, describe));
     routes.post("/v1/camera-films/{id}/submit", submit);
 });
 

@@ -72,10 +72,6 @@ Response create(World& world, const Request& request) {
     return describe(world, world.startJob({request.member, kind, body["requestId"], body, 20}));
 }
 
-Response read(World& world, const Request& request) {
-    return describe(world, world.jobs.get(request.member, kind, request.captures[0]));
-}
-
 Response startAngle(World& world, const Request& request) {
     Job& job = world.jobs.get(request.member, kind, request.captures[0]);
     const std::string angle = request.captures[1];
@@ -100,7 +96,7 @@ Response startAngle(World& world, const Request& request) {
 
 const Area area([](Routes& routes) {
     routes.post("/v1/camera-stills/jobs", create);
-    routes.get("/v1/camera-stills/{id}", read);
+    routes.get("/v1/camera-stills/{id}", readJob(kind, describe));
     routes.post("/v1/camera-stills/{id}/{angle}", startAngle);
 });
 

@@ -162,14 +162,10 @@ bool isCoachingJob(World& world, const Request& request) {
     }
 }
 
-Response read(World& world, const Request& request) {
-    return describe(world, world.jobs.get(request.member, kind, request.captures[0]));
-}
-
 const Area area([](Routes& routes) {
     routes.fallback("GET", "/v1/capabilities", capabilities);
     routes.claim("POST", "/v1/jobs", isCoachingAnalysis, start);
-    routes.claim("GET", "/v1/jobs/{id}", isCoachingJob, read);
+    routes.claim("GET", "/v1/jobs/{id}", isCoachingJob, readJob(kind, describe));
 });
 
 } // namespace

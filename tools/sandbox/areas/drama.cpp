@@ -79,10 +79,6 @@ Response create(World& world, const Request& request) {
     return describe(world, world.startJob({request.member, kind, body["requestId"], body, points}));
 }
 
-Response read(World& world, const Request& request) {
-    return describe(world, world.jobs.get(request.member, kind, request.captures[0]));
-}
-
 Response startCam(World& world, const Request& request) {
     Job& job = world.jobs.get(request.member, kind, request.captures[0]);
     const std::string& cam = request.captures[1];
@@ -99,7 +95,7 @@ Response startCam(World& world, const Request& request) {
 const Area area([](Routes& routes) {
     routes.get("/v1/drama/status", status);
     routes.post("/v1/drama/jobs", create);
-    routes.get("/v1/drama/{id}", read);
+    routes.get("/v1/drama/{id}", readJob(kind, describe));
     routes.post("/v1/drama/{id}/{cam}", startCam);
 });
 

@@ -31,10 +31,6 @@ Response start(World& world, const Request& request) {
     return describe(world, world.startJob({request.member, kind, body["requestId"], body}));
 }
 
-Response read(World& world, const Request& request) {
-    return describe(world, world.jobs.get(request.member, kind, request.captures[0]));
-}
-
 Response approve(World& world, const Request& request) {
     request.json(shape::Fields{});
     Job& job = world.jobs.get(request.member, kind, request.captures[0]);
@@ -46,7 +42,7 @@ Response approve(World& world, const Request& request) {
 
 const Area area([](Routes& routes) {
     routes.post("/v1/identity-makeovers/jobs", start);
-    routes.get("/v1/identity-makeovers/{id}", read);
+    routes.get("/v1/identity-makeovers/{id}", readJob(kind, describe));
     routes.post("/v1/identity-makeovers/{id}/approve", approve);
 });
 

@@ -122,12 +122,6 @@ Response create(World& world, const Request& request) {
     return Response::json(describe(world, world.startJob(std::move(job))));
 }
 
-Response read(World& world, const Request& request) {
-    request.expectNoBody();
-    Job& job = world.jobs.get(request.member, kind, request.captures[0]);
-    return Response::json(describe(world, job));
-}
-
 Response readByRequest(World& world, const Request& request) {
     request.expectNoBody();
     Job* job = world.jobs.findByRequest(request.member, kind, request.captures[0]);
@@ -150,7 +144,7 @@ const Area area([](Routes& routes) {
     routes.post("/v1/beauty/makeup-film/jobs", create);
     routes.get("/v1/beauty/makeup-film/jobs/request/{id}", readByRequest);
     routes.post("/v1/beauty/makeup-film/jobs/request/{id}/recover", recover);
-    routes.get("/v1/beauty/makeup-film/jobs/{id}", read);
+    routes.get("/v1/beauty/makeup-film/jobs/{id}", readJob(kind, describe));
 });
 
 } // namespace

@@ -77,14 +77,10 @@ Response create(World& world, const Request& request) {
     return Response::json(describe(world, world.startJob(std::move(job))));
 }
 
-Response read(World& world, const Request& request) {
-    return Response::json(describe(world, world.jobs.get(request.member, kind, request.captures[0])));
-}
-
 const Area area([](Routes& routes) {
     routes.get("/v1/template-films/catalog", catalog);
     routes.post("/v1/template-films/jobs", create);
-    routes.get("/v1/template-films/jobs/{id}", read);
+    routes.get("/v1/template-films/jobs/{id}", readJob(kind, describe));
 });
 
 } // namespace

@@ -1,7 +1,7 @@
-#include "app/practice/coach_profile_model.h"
+#include "practice/pages/coach_profile_model.h"
 
-#include "app/practice/practice_ways.h"
 #include "core/catalog.h"
+#include "practice/pages/practice_ways.h"
 #include "routes/beauty_routes.h"
 #include "routes/coach_routes.h"
 #include "routes/creation_routes.h"

@@ -1,6 +1,6 @@
-#include "app/practice/survey_page_model.h"
+#include "practice/pages/survey_page_model.h"
 
-#include "app/practice/practice_ways.h"
+#include "practice/pages/practice_ways.h"
 #include "ui/navigation/while_shown.h"
 
 namespace sv {

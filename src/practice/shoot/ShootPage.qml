@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Starvale.App
+import Starvale.Practice
 import Starvale.Ui
 
 // The shooting plan: the scene or a close-up's advice, RECORD and IMPORT CLIP, the light, and reference clips.

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Starvale.App
+import Starvale.Practice
 import Starvale.Ui
 
 // One coach: the profile card, the coach's lesson and the first look.

@@ -1,4 +1,4 @@
-#include "app/practice/scene_page_model.h"
+#include "practice/pages/scene_page_model.h"
 
 #include "routes/video_routes.h"
 

@@ -1,5 +1,5 @@
 import QtQuick
-import Starvale.App
+import Starvale.Practice
 import Starvale.Ui
 
 // The practice-scene step of a saved session: the scene picker.

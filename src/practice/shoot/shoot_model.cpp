@@ -1,4 +1,4 @@
-#include "app/shoot/shoot_model.h"
+#include "practice/shoot/shoot_model.h"
 
 #include "core/store/corvel_store.h"
 #include "desktop/views/reference_creation.h"

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Starvale.App
+import Starvale.Practice
 import Starvale.Ui
 
 // One dance lesson: its numbered steps, music practice and the shoot.

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Starvale.App
 import Starvale.Practice
 import Starvale.Ui
 

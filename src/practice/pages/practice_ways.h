@@ -4,11 +4,7 @@
 
 namespace sv {
 
-class RouteTable;
 class ScreenModel;
-
-/// The coach, scene, dance lesson and shoot pages of the main shell.
-void registerPracticePages(RouteTable& routes);
 
 /// The practice flow of a saved session, whose record button opens the shoot page and whose change of scene
 /// opens the survey page. `opener` keeps the ways open while it is shown.

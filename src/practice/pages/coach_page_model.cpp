@@ -1,4 +1,4 @@
-#include "app/practice/coach_page_model.h"
+#include "practice/pages/coach_page_model.h"
 
 #include "cloud/catalogs/coach_roster.h"
 #include "cloud/content/published_content.h"

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Starvale.App
+import Starvale.Practice
 import Starvale.Ui
 
 // One short film as a scene to act out: brief, storyboard, script, shot list and the way to the shoot.

@@ -1,4 +1,4 @@
-#include "app/practice/dance_lesson_model.h"
+#include "practice/pages/dance_lesson_model.h"
 
 namespace sv {
 

@@ -1,4 +1,4 @@
-#include "creation/taste/own_beauty_client.h"
+#include "ui/clients/own_beauty_client.h"
 
 #include "cloud/api/beauty_api.h"
 
