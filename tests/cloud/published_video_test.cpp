@@ -84,6 +84,7 @@ TEST_F(PublishedVideo, AFilmPlaysWhileItArrivesAndSeeksAndLoopsOnceWhole) {
 
     // What arrives plays; a seek waits for the whole file.
     VideoPlayer& player = *first.player();
+    player.setLooping(true);
     player.play();
     ASSERT_EVENTUALLY(player.position() > 200ms);
     player.seek(3s);
@@ -93,7 +94,7 @@ TEST_F(PublishedVideo, AFilmPlaysWhileItArrivesAndSeeksAndLoopsOnceWhole) {
     ASSERT_EVENTUALLY(color(first) == "green");
     EXPECT_LT(firstPicture * 3, whole) << size << " bytes";
 
-    player.setLooping(true);
+    // The loop that the stream could not make is made once the film is whole.
     ASSERT_EVENTUALLY(color(first) == "red");
     EXPECT_TRUE(player.isPlaying());
     EXPECT_EQ(sandbox.requests("GET", media).size(), 1u);
