@@ -53,13 +53,14 @@ Rectangle {
                 fontSizeMode: Text.HorizontalFit
             }
 
-            PcLine {
+            // A long description takes a second line rather than being cut.
+            AppText {
                 width: parent.width
                 topPadding: Math.round(2 * side.u)
                 text: side.texts.description
                 color: Glam.muted
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: Math.min(font.pixelSize, 13)
+                maximumLineCount: 2
+                elide: Text.ElideRight
                 font.pixelSize: Theme.sizes.text(15)
             }
 
