@@ -537,6 +537,15 @@ TEST_P(Keyboard, AScreenReaderHearsEachControlAsItIsShown) {
         }
     }
     EXPECT_GT(controls, 0);
+    // And a dialog or a sheet fits the window, however much it holds.
+    for (QQuickItem* item : shownItems()) {
+        const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
+        if (accessible && accessible->role() == QAccessible::Dialog && !item->size().isEmpty())
+            EXPECT_TRUE(QRectF(inWindow)
+                            .adjusted(-1, -1, 1, 1)
+                            .contains(drawnOf(*item).rect.translated(inWindow.topLeft())))
+                << describe(item) << " runs out of the window";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Keyboard, testing::ValuesIn(screens),

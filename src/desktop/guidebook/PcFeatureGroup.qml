@@ -31,8 +31,8 @@ Column {
 
             PcLine {
                 id: label
-                // Where the text is kept larger than the layout, the names take a larger share.
-                width: Math.round(Math.max(168 * root.u, 0.4 * root.width))
+                // Where the text is kept larger than the layout, the names take as much more room, up to half.
+                width: Math.round(Math.min(168 * font.pixelSize / 14, root.width / 2))
                 text: row.modelData.label
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 11
