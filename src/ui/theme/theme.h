@@ -45,7 +45,7 @@ public:
     void setTransparentPage(bool transparent);
     ThemeColors colors() const;
     ThemeShapes shapes() const { return data().shapes; }
-    /// Grown by the system's text scale.
+    /// Grown by the system's text scale; shrunk with `zoom`, but kept legible.
     TypeSizes sizes() const;
     ButtonStyles buttons() const { return data().buttons; }
     double zoom() const { return current_.zoom; }
