@@ -22,6 +22,8 @@
 #include <QPointer>
 #include <QTest>
 
+#include <cmath>
+
 namespace sv::test {
 namespace {
 
@@ -500,13 +502,36 @@ bool isToggle(const QQuickItem* item) {
            item->inherits("QQuickRadioButton");
 }
 
+/// Where `item` is drawn in the window: its first corner, and its sides as long as they are drawn, which
+/// leaves out only a rotation. And whether all of it shows inside the areas that clip it.
+struct Drawn {
+    QRectF rect;
+    bool whole = true;
+};
+
+Drawn drawnOf(const QQuickItem& item) {
+    const auto bounds = [](const QQuickItem& of) { return of.mapRectToScene({QPointF(), of.size()}); };
+    const QPointF corner = item.mapToScene({});
+    const auto length = [&](QPointF side) { return std::hypot(side.x(), side.y()); };
+    Drawn drawn{.rect = {corner, QSizeF(length(item.mapToScene({item.width(), 0}) - corner),
+                                        length(item.mapToScene({0, item.height()}) - corner))}};
+    for (const QQuickItem* outer = item.parentItem(); outer; outer = outer->parentItem()) {
+        if (outer->clip() && !bounds(*outer).contains(bounds(item)))
+            drawn.whole = false;
+    }
+    return drawn;
+}
+
 /// What a screen reader is told of each control: its true role, a name, whether it is enabled and, for a
 /// toggle or a choice, whether it is on.
 TEST_P(Keyboard, AScreenReaderHearsEachControlAsItIsShown) {
     resize({1366, 768});
     start();
     GetParam().show(*this);
+    // A hovered control is drawn lifted, larger than it is.
+    QTest::mouseMove(&window(), {window().width() / 2, 1});
     settle(400);
+    const QRect inWindow(window().mapToGlobal(QPoint()), window().size());
     int controls = 0;
     for (QQuickItem* item : shownItems()) {
         if (!isAccessibleControl(item))
@@ -519,6 +544,18 @@ TEST_P(Keyboard, AScreenReaderHearsEachControlAsItIsShown) {
         const bool field = item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
         EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty())
             << (field ? "a field without a label" : "no name");
+        // Its place is where it is drawn, to the pixel, and a control that shows whole shows in the window.
+        const Drawn drawn = drawnOf(*item);
+        const QRectF told = accessible->rect();
+        const QRectF expected = drawn.rect.translated(inWindow.topLeft());
+        EXPECT_LE((told.topLeft() - expected.topLeft()).manhattanLength(), 2)
+            << "told at " << told.x() << ", " << told.y() << ", drawn at " << expected.x() << ", "
+            << expected.y();
+        EXPECT_LE(std::abs(told.width() - expected.width()) + std::abs(told.height() - expected.height()), 2)
+            << "told " << told.width() << " × " << told.height() << ", drawn " << expected.width() << " × "
+            << expected.height();
+        if (drawn.whole)
+            EXPECT_TRUE(QRectF(inWindow).adjusted(-1, -1, 1, 1).contains(told)) << "told outside the window";
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
         // Qt Quick 6.4 tells no item's disabled state, and offers no way to tell it.
         EXPECT_EQ(bool(state.disabled), !item->isEnabled()) << "told enabled " << !state.disabled;
@@ -534,6 +571,15 @@ TEST_P(Keyboard, AScreenReaderHearsEachControlAsItIsShown) {
         }
     }
     EXPECT_GT(controls, 0);
+    // And a dialog or a sheet fits the window, however much it holds.
+    for (QQuickItem* item : shownItems()) {
+        const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
+        if (accessible && accessible->role() == QAccessible::Dialog && !item->size().isEmpty())
+            EXPECT_TRUE(QRectF(inWindow)
+                            .adjusted(-1, -1, 1, 1)
+                            .contains(drawnOf(*item).rect.translated(inWindow.topLeft())))
+                << describe(item) << " runs out of the window";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Keyboard, testing::ValuesIn(screens),

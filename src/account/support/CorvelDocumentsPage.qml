@@ -13,7 +13,7 @@ SupportStage {
         property alias json: json.text
 
         Layout.fillHeight: true
-        Layout.preferredHeight: 1
+        Layout.preferredHeight: Math.round(1 * Theme.zoom)
 
         ColumnLayout {
             anchors.fill: parent
@@ -25,7 +25,7 @@ SupportStage {
                 Layout.fillHeight: true
                 padding: 0
 
-                SelectableText { id: json; Layout.fillWidth: true; color: Glam.lilac; font { family: "monospace"; pixelSize: 16 } }
+                SelectableText { id: json; Layout.fillWidth: true; color: Glam.lilac; font { family: "monospace"; pixelSize: Theme.sizes.text(16) } }
             }
         }
     }
@@ -33,12 +33,12 @@ SupportStage {
     title: Lang.koEn("이용 안내 · 동의 기록", "Documents & records")
 
     SupportColumn {
-        fixedWidth: 700
+        fixedWidth: Math.round(700 * Theme.zoom)
 
         SupportTitle { text: Lang.koEn("기본서류", "Documents") }
 
         SupportText {
-            Layout.bottomMargin: 8
+            Layout.bottomMargin: Math.round(8 * Theme.zoom)
             text: Lang.koEn("공개 문서와 개인 동의 기록은 별개입니다. 문서 열람만으로 동의가 기록되지 않습니다. 아래에는 기존에 실제 기록된 본인의 동의만 표시하고 내보냅니다.",
                 "Public documents and personal consent records are separate. Opening a document does not record acceptance. Only your existing recorded consents are shown and exported below.")
         }
@@ -88,7 +88,7 @@ SupportStage {
         SupportButton {
             objectName: "support-export"
             Layout.fillWidth: true
-            implicitHeight: 54
+            implicitHeight: Math.round(54 * Theme.zoom)
             visible: page.model.hasRecords
             enabled: !page.model.busy
             primary: true

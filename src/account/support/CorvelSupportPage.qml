@@ -12,17 +12,17 @@ SupportStage {
         property string question
         property alias answer: answer.text
 
-        spacing: 6
+        spacing: Math.round(6 * Theme.zoom)
 
-        SupportText { text: "Q. " + parent.question; color: "white"; font { pixelSize: 18; bold: true } }
+        SupportText { text: "Q. " + parent.question; color: "white"; font { pixelSize: Theme.sizes.text(18); bold: true } }
         SupportText { id: answer }
     }
 
     title: Lang.koEn("고객센터 · Q&A", "Help & Q&A")
 
     SupportColumn {
-        fixedWidth: 560
-        spacing: 8
+        fixedWidth: Math.round(560 * Theme.zoom)
+        spacing: Math.round(8 * Theme.zoom)
 
         SupportTitle { text: Lang.koEn("무엇을 도와드릴까요?", "How can we help?") }
 
@@ -86,8 +86,8 @@ SupportStage {
 
             ScrollColumn {
                 anchors.fill: parent
-                padding: 28
-                spacing: 22
+                padding: Math.round(28 * Theme.zoom)
+                spacing: Math.round(22 * Theme.zoom)
 
                 Question {
                     question: Lang.koEn("Glimra은 어떻게 만드나요?", "How does Glimra work?")
@@ -111,15 +111,15 @@ SupportStage {
     }
 
     SupportColumn {
-        fixedWidth: 610 // All eleven logos.
+        fixedWidth: Math.round(610 * Theme.zoom) // All eleven logos.
 
         ScrollColumn {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            horizontalPadding: 8
+            horizontalPadding: Math.round(8 * Theme.zoom)
             verticalPadding: 0
 
-            OfficialSiteLinks { Layout.fillWidth: true }
+            OfficialSiteLinks { Layout.fillWidth: true; wraps: true }
         }
     }
 }

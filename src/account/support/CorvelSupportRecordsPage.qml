@@ -11,7 +11,7 @@ SupportStage {
     title: Lang.koEn("문의 내역", "My inquiries")
 
     SupportColumn {
-        fixedWidth: 760
+        fixedWidth: Math.round(760 * Theme.zoom)
 
         SupportTitle { text: Lang.koEn("문의하기", "Contact us") }
 
@@ -27,7 +27,7 @@ SupportStage {
         SupportButton {
             objectName: "support-sign-in"
             Layout.fillWidth: true
-            implicitHeight: 54
+            implicitHeight: Math.round(54 * Theme.zoom)
             visible: !page.model.sameUser
             primary: true
             text: Lang.koEn("로그인 후 문의하기", "Sign in to contact us")
@@ -47,11 +47,11 @@ SupportStage {
             Layout.fillWidth: true
             Layout.fillHeight: true
             padding: 0
-            spacing: 10
+            spacing: Math.round(10 * Theme.zoom)
 
             SupportPanel {
                 visible: tickets.count === 0
-                padding: 48
+                padding: Math.round(48 * Theme.zoom)
 
                 SupportText {
                     width: parent.width
@@ -74,9 +74,9 @@ SupportStage {
 
                     ColumnLayout {
                         width: parent.width
-                        spacing: 10
+                        spacing: Math.round(10 * Theme.zoom)
 
-                        SupportText { text: ticket.modelData.header; color: Glam.gold; font { pixelSize: 15; bold: true } }
+                        SupportText { text: ticket.modelData.header; color: Glam.gold; font { pixelSize: Theme.sizes.text(15); bold: true } }
                         SupportText { text: ticket.modelData.message; color: "white" }
                         SupportRule { visible: ticket.modelData.reply !== "" }
                         SupportText { text: ticket.modelData.reply }

@@ -19,7 +19,7 @@ ColumnLayout {
         Accessible.selected: primary
     }
 
-    spacing: 16
+    spacing: Math.round(16 * Theme.zoom)
     Theme.name: "glam:beauty"
 
     SupportText {
@@ -29,7 +29,7 @@ ColumnLayout {
     RowLayout {
         visible: form.model.requestNotice === ""
         enabled: form.model.editable
-        spacing: 10
+        spacing: Math.round(10 * Theme.zoom)
 
         Category { model: form.model; category: "billing"; text: Lang.koEn("결제", "Billing") }
         Category { model: form.model; category: "image"; text: Lang.koEn("제작", "Creation") }
@@ -53,7 +53,7 @@ ColumnLayout {
             label: Lang.koEn("문의 내용", "Your question")
             minimumLines: 9
             limit: 1600
-            font.pixelSize: 18
+            font.pixelSize: Theme.sizes.text(18)
             text: form.model.question
             onTextEdited: form.model.question = text
             onCursorRectangleChanged: if (activeFocus) area.reveal(cursor)
@@ -65,7 +65,7 @@ ColumnLayout {
     SupportButton {
         objectName: "support-submit"
         Layout.fillWidth: true
-        implicitHeight: 54
+        implicitHeight: Math.round(54 * Theme.zoom)
         enabled: !form.model.busy
         primary: true
         text: Lang.koEn("요청 접수", "Submit request")

@@ -13,8 +13,8 @@ PcTap {
     property int fontSize: 15
     readonly property color ink: primary ? Glam.goldInk : Glam.lightGold
 
-    implicitWidth: 200
-    implicitHeight: 48
+    implicitWidth: Math.round(200 * Theme.zoom)
+    implicitHeight: Math.round(48 * Theme.zoom)
     radius: height / 2
     color: PcColors.card
     borderColor: primary ? "transparent" : Glam.border
@@ -25,10 +25,16 @@ PcTap {
 
     RowLayout {
         anchors.centerIn: parent
-        width: Math.min(implicitWidth, parent.width - 20)
-        spacing: 6
+        width: Math.min(implicitWidth, parent.width - 20 * Theme.zoom)
+        spacing: Math.round(6 * Theme.zoom)
 
-        Icon { visible: name !== ""; name: button.iconName; size: button.fontSize + 5; color: button.ink }
-        PcLine { Layout.fillWidth: true; text: button.text; color: button.ink; font { pixelSize: button.fontSize; weight: Font.ExtraBold } }
+        Icon { visible: name !== ""; name: button.iconName; size: label.font.pixelSize + 5; color: button.ink }
+        PcLine {
+            id: label
+            Layout.fillWidth: true
+            text: button.text
+            color: button.ink
+            font { pixelSize: Theme.sizes.text(button.fontSize); weight: Font.ExtraBold }
+        }
     }
 }

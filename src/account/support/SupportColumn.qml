@@ -7,7 +7,7 @@ import Starvale.Ui
 ColumnLayout {
     property real fixedWidth: 0
 
-    spacing: 12
+    spacing: Math.round(12 * Theme.zoom)
     Layout.alignment: Qt.AlignTop
     Layout.minimumWidth: fixedWidth
     Layout.maximumWidth: fixedWidth > 0 ? fixedWidth : Infinity

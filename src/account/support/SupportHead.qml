@@ -5,7 +5,7 @@ import Starvale.Ui
 
 AppText {
     color: Glam.lightGold
-    font { pixelSize: 17; weight: Font.ExtraBold }
+    font { pixelSize: Theme.sizes.text(17); weight: Font.ExtraBold }
     Layout.fillWidth: true
     Accessible.role: Accessible.Heading
 }

@@ -13,7 +13,7 @@ ColumnLayout {
 
     signal refreshRequested
 
-    spacing: 8
+    spacing: Math.round(8 * Theme.zoom)
 
     RowLayout {
         SupportHead { id: heading }
@@ -21,7 +21,7 @@ ColumnLayout {
         SupportButton {
             id: refresh
             objectName: "support-refresh"
-            implicitHeight: 40
+            implicitHeight: Math.round(40 * Theme.zoom)
             enabled: head.model.sameUser && !head.model.busy
             iconName: "refresh"
             onClicked: head.refreshRequested()
@@ -30,7 +30,7 @@ ColumnLayout {
 
     Item {
         Layout.fillWidth: true
-        implicitHeight: 2
+        implicitHeight: Math.round(2 * Theme.zoom)
 
         ProgressLine { anchors.fill: parent; visible: head.model.busy }
     }

@@ -3,6 +3,6 @@ import Starvale.Ui
 
 // A divider thick enough to survive the canvas's scaling.
 Divider {
-    implicitHeight: 2
+    implicitHeight: Math.round(2 * Theme.zoom)
     opacity: 0.6
 }

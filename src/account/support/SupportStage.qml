@@ -12,6 +12,6 @@ PcFrame16x9 {
         anchors.fill: parent
         maximumScale: 1
 
-        RowLayout { id: row; anchors.fill: parent; spacing: 36 }
+        RowLayout { id: row; anchors.fill: parent; spacing: Math.round(36 * Theme.zoom) }
     }
 }

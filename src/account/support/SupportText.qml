@@ -8,6 +8,6 @@ AppText {
     visible: text !== ""
     color: Glam.lilac
     lineHeight: 1.08
-    font.pixelSize: 17
+    font.pixelSize: Theme.sizes.text(17)
     Layout.fillWidth: true
 }

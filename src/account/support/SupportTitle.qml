@@ -7,9 +7,9 @@ import Starvale.Ui
 Column {
     property alias text: title.text
 
-    spacing: 10
-    bottomPadding: 8
+    spacing: Math.round(10 * Theme.zoom)
+    bottomPadding: Math.round(8 * Theme.zoom)
 
-    AppText { text: Lang.koEn("고객센터", "HELP"); color: Glam.pink; font { pixelSize: 14; weight: Font.ExtraBold; letterSpacing: 2 } }
+    AppText { text: Lang.koEn("고객센터", "HELP"); color: Glam.pink; font { pixelSize: Theme.sizes.text(14); weight: Font.ExtraBold; letterSpacing: 2 * Theme.zoom } }
     PcGoldTitle { id: title; size: 40 }
 }

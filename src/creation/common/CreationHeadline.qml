@@ -12,6 +12,6 @@ Column {
 
     spacing: 2
 
-    PcLine { id: labelText; color: Glam.pink; font.pixelSize: 16; font.weight: Font.ExtraBold; font.letterSpacing: 2 }
+    PcLine { id: labelText; color: Glam.pink; font.pixelSize: Theme.sizes.text(16); font.weight: Font.ExtraBold; font.letterSpacing: 2 * Theme.zoom }
     PcGoldTitle { id: headline; width: heading.width; size: 48; Accessible.role: Accessible.Heading }
 }

@@ -18,7 +18,7 @@ CreationButton {
         text: pill.text
         color: pill.ink
         horizontalAlignment: Text.AlignHCenter
-        font.pixelSize: pill.fontSize
+        font.pixelSize: Theme.sizes.text(pill.fontSize)
         font.weight: Font.Black
     }
 }

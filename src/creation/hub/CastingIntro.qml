@@ -18,29 +18,29 @@ ColumnLayout {
         Layout.fillWidth: true
         text: Lang.koEn("코칭 · 캐스팅 미팅", "Coaching · casting meeting")
         color: Glam.pink
-        font.pixelSize: 17
+        font.pixelSize: Theme.sizes.text(17)
         font.weight: Font.Bold
-        font.letterSpacing: 1.2
+        font.letterSpacing: 1.2 * Theme.zoom
     }
     PcGoldTitle {
         Layout.fillWidth: true
-        Layout.topMargin: 18
+        Layout.topMargin: Math.round(18 * Theme.zoom)
         size: 40
         text: Lang.koEn("코치 " + intro.count + "명이", intro.count + " coaches")
     }
     PcGoldTitle {
         Layout.fillWidth: true
-        Layout.topMargin: 6
+        Layout.topMargin: Math.round(6 * Theme.zoom)
         size: 40
         text: Lang.koEn("내 사진을 보고 조언해요", "advise on your photo")
     }
     AppText {
         Layout.fillWidth: true
-        Layout.topMargin: 18
+        Layout.topMargin: Math.round(18 * Theme.zoom)
         text: Lang.koEn("대표 코치 4명부터 만나 보세요. 코치를 고르면 코치의 질문에 답하고 조언을 받아요.",
                         "Meet the four lead coaches first. Pick a coach, answer their questions and get advice.")
         color: Glam.muted
-        font.pixelSize: 17
+        font.pixelSize: Theme.sizes.text(17)
         lineHeight: 1.3
         wrapMode: Text.Wrap
         maximumLineCount: 4
@@ -55,13 +55,13 @@ ColumnLayout {
 
         ColumnLayout {
             width: parent.width
-            spacing: 8
+            spacing: Math.round(8 * Theme.zoom)
 
             PcLine {
                 Layout.fillWidth: true
                 text: Lang.koEn("내 파트너 코치는 누구?", "Who will be my partner coach?")
                 color: Glam.lightGold
-                font.pixelSize: 21
+                font.pixelSize: Theme.sizes.text(21)
                 font.weight: Font.Black
             }
             PcLine {
@@ -69,11 +69,11 @@ ColumnLayout {
                 text: Lang.koEn("누르면 코치 " + intro.count + "명 중 한 명이 공개돼요.",
                                 "Tap to reveal one of the " + intro.count + " coaches.")
                 color: Glam.muted
-                font.pixelSize: 15
+                font.pixelSize: Theme.sizes.text(15)
             }
             CastingPill {
                 objectName: "casting-coach-secret"
-                Layout.topMargin: 6
+                Layout.topMargin: Math.round(6 * Theme.zoom)
                 Layout.fillWidth: true
                 text: Lang.koEn("✦ 파트너 코치 뽑기", "✦ Reveal my partner coach")
                 onClicked: intro.reveal()
@@ -83,23 +83,23 @@ ColumnLayout {
 
     GlamRimCard {
         Layout.fillWidth: true
-        Layout.topMargin: 14
-        padding: 18
+        Layout.topMargin: Math.round(14 * Theme.zoom)
+        padding: Math.round(18 * Theme.zoom)
 
         ColumnLayout {
             width: parent.width
-            spacing: 6
+            spacing: Math.round(6 * Theme.zoom)
 
             RowLayout {
                 Layout.fillWidth: true
-                spacing: 10
+                spacing: Math.round(10 * Theme.zoom)
 
-                Icon { name: "lock"; size: 20; color: Glam.gold }
+                Icon { name: "lock"; size: Math.round(20 * Theme.zoom); color: Glam.gold }
                 PcLine {
                     Layout.fillWidth: true
                     text: Lang.koEn("캐스팅 결과 봉인 중", "Casting result sealed")
                     color: Glam.lightGold
-                    font.pixelSize: 18
+                    font.pixelSize: Theme.sizes.text(18)
                     font.weight: Font.Bold
                 }
             }
@@ -108,7 +108,7 @@ ColumnLayout {
                 text: Lang.koEn("코치의 질문에 답하면 내 데뷔 콘셉트가 공개돼요",
                                 "Answer your coach to unlock your debut concept")
                 color: Glam.muted
-                font.pixelSize: 15
+                font.pixelSize: Theme.sizes.text(15)
             }
         }
     }

@@ -13,7 +13,7 @@ GlamRimCard {
     signal open
 
     objectName: "casting-featured-" + card.id
-    padding: 14
+    padding: Math.round(14 * Theme.zoom)
     strong: true
 
     // The rim shows at once; what it holds comes one frame later.
@@ -22,14 +22,14 @@ GlamRimCard {
         height: lead.height - 2 * (lead.padding + lead.contentInset)
 
         RowLayout {
-            spacing: 20
+            spacing: Math.round(20 * Theme.zoom)
 
             PcTap {
                 objectName: "casting-featured-portrait-" + lead.card.id
                 Layout.fillHeight: true
                 Layout.preferredWidth: height * 3 / 4
                 text: lead.card.name
-                radius: 12
+                radius: 12 * Theme.zoom
                 color: PcColors.well
                 onClicked: lead.open()
 
@@ -38,7 +38,7 @@ GlamRimCard {
                     reference: lead.card.image
                     fit: PictureFit.Contain
                     cacheWidth: 600
-                    radius: 12
+                    radius: 12 * Theme.zoom
                     label: lead.card.name
                 }
             }
@@ -46,18 +46,18 @@ GlamRimCard {
             ColumnLayout {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                spacing: 6
+                spacing: Math.round(6 * Theme.zoom)
 
                 PcLine {
                     Layout.fillWidth: true
                     text: lead.card.part
                     color: Glam.pink
-                    font.pixelSize: 15
+                    font.pixelSize: Theme.sizes.text(15)
                     font.weight: Font.Bold
                 }
                 PcGoldTitle {
                     Layout.fillWidth: true
-                    Layout.topMargin: 4
+                    Layout.topMargin: Math.round(4 * Theme.zoom)
                     size: 30
                     text: lead.card.name
                 }
@@ -65,27 +65,27 @@ GlamRimCard {
                     Layout.fillWidth: true
                     text: "“" + lead.card.motto + "”"
                     color: Glam.lilac
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.sizes.text(16)
                     font.italic: true
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
                     elide: Text.ElideRight
                 }
                 PcLine {
-                    Layout.topMargin: 6
+                    Layout.topMargin: Math.round(6 * Theme.zoom)
                     Layout.fillWidth: true
                     text: Lang.koEn("약력", "Profile")
                     color: Glam.gold
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.sizes.text(13)
                     font.weight: Font.Bold
-                    font.letterSpacing: 1.5
+                    font.letterSpacing: 1.5 * Theme.zoom
                 }
                 AppText {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     text: lead.card.story
                     color: Glam.muted
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.sizes.text(14)
                     lineHeight: 1.2
                     wrapMode: Text.Wrap
                     maximumLineCount: 5

@@ -9,8 +9,8 @@ PcTap {
 
     property bool primary: false
 
-    implicitWidth: Math.ceil(label.implicitWidth) + 48
-    implicitHeight: 50
+    implicitWidth: Math.ceil(label.implicitWidth) + Math.round(48 * Theme.zoom)
+    implicitHeight: Math.round(50 * Theme.zoom)
     radius: height / 2
     color: primary ? "transparent" : "#3A1A4F"
     borderColor: Glam.gold
@@ -24,10 +24,10 @@ PcTap {
     PcLine {
         id: label
         anchors.centerIn: parent
-        width: Math.min(Math.ceil(implicitWidth), parent.width - 28)
+        width: Math.min(Math.ceil(implicitWidth), parent.width - 28 * Theme.zoom)
         text: pill.text
         color: pill.primary ? Glam.goldInk : Glam.lightGold
-        font.pixelSize: 16
+        font.pixelSize: Theme.sizes.text(16)
         font.weight: Font.Black
     }
 }

@@ -13,13 +13,13 @@ GlamHoloPanel {
 
     objectName: "casting-reveal"
     Theme.name: "glam"
-    implicitWidth: 440
+    implicitWidth: Math.round(440 * Theme.zoom)
     seed: 7
-    padding: 26
+    padding: Math.round(26 * Theme.zoom)
 
     ColumnLayout {
         width: parent.width
-        spacing: 10
+        spacing: Math.round(10 * Theme.zoom)
 
         GlamBadge {
             Layout.alignment: Qt.AlignHCenter
@@ -29,17 +29,17 @@ GlamHoloPanel {
             Layout.fillWidth: true
             text: Lang.koEn("덕통사고 예정! 내 파트너 코치는…", "Your partner coach is…")
             color: Glam.lilac
-            font.pixelSize: 17
+            font.pixelSize: Theme.sizes.text(17)
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
         }
         Item {
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: 6
-            implicitWidth: 112
-            implicitHeight: 112
+            Layout.topMargin: Math.round(6 * Theme.zoom)
+            implicitWidth: Math.round(112 * Theme.zoom)
+            implicitHeight: Math.round(112 * Theme.zoom)
 
-            Shadow { anchors.fill: parent; radius: 56; color: "#99F2C25A"; blur: 22; hollow: true }
+            Shadow { anchors.fill: parent; radius: 56 * Theme.zoom; color: "#99F2C25A"; blur: 22 * Theme.zoom; hollow: true }
             ContentImage {
                 anchors.fill: parent
                 reference: dialog.card.image ?? ""
@@ -58,7 +58,7 @@ GlamHoloPanel {
         }
         GlamGoldText {
             Layout.fillWidth: true
-            Layout.topMargin: 6
+            Layout.topMargin: Math.round(6 * Theme.zoom)
             text: dialog.card.name ?? ""
             size: 26
             maxLines: 1
@@ -68,14 +68,14 @@ GlamHoloPanel {
             Layout.fillWidth: true
             text: dialog.card.part ?? ""
             color: Glam.muted
-            font.pixelSize: 15
+            font.pixelSize: Theme.sizes.text(15)
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
         }
         GlamJellyButton {
             objectName: "casting-reveal-start"
             Layout.fillWidth: true
-            Layout.topMargin: 10
+            Layout.topMargin: Math.round(10 * Theme.zoom)
             label: Lang.koEn("✦ 캐스팅 미팅 시작", "✦ Start the casting meeting")
             onClicked: dialog.model.answer(true)
         }

@@ -12,15 +12,15 @@ PcTap {
 
     objectName: "casting-roster-" + card.id
     text: card.name
-    radius: 12
+    radius: 12 * Theme.zoom
     color: PcColors.card
     borderColor: card.lead ? Glam.gold : PcColors.hairline
     borderWidth: card.lead ? 2 : 1
-    padding: 6
+    padding: Math.round(6 * Theme.zoom)
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: 2
+        spacing: Math.round(2 * Theme.zoom)
 
         ContentImage {
             Layout.fillWidth: true
@@ -28,15 +28,15 @@ PcTap {
             reference: tile.card.image
             fit: PictureFit.Contain
             cacheWidth: 600
-            radius: 8
+            radius: 8 * Theme.zoom
             label: tile.card.name
         }
         PcLine {
             Layout.fillWidth: true
-            Layout.topMargin: 4
+            Layout.topMargin: Math.round(4 * Theme.zoom)
             text: tile.card.name
             color: Glam.lightGold
-            font.pixelSize: 15
+            font.pixelSize: Theme.sizes.text(15)
             font.weight: Font.Bold
             horizontalAlignment: Text.AlignHCenter
         }
@@ -44,7 +44,7 @@ PcTap {
             Layout.fillWidth: true
             text: tile.card.part
             color: PcColors.caption
-            font.pixelSize: 12
+            font.pixelSize: Theme.sizes.text(12)
             horizontalAlignment: Text.AlignHCenter
         }
         Item { Layout.fillHeight: true }

@@ -16,18 +16,18 @@ PcFrame16x9 {
         anchors.fill: parent
 
         CastingIntro {
-            width: 460
-            height: 640
+            width: Math.round(460 * Theme.zoom)
+            height: Math.round(640 * Theme.zoom)
             count: page.count
             onReveal: page.model.revealPartner()
         }
 
         Grid {
             id: leadGrid
-            x: 484
+            x: Math.round(484 * Theme.zoom)
             width: parent.width - x
             columns: 2
-            spacing: 16
+            spacing: Math.round(16 * Theme.zoom)
 
             Repeater {
                 model: page.model.leads
@@ -35,8 +35,8 @@ PcFrame16x9 {
                 CastingLeadCard {
                     required property var modelData
 
-                    width: (leadGrid.width - 16) / 2
-                    height: (640 - 16) / 2
+                    width: (leadGrid.width - leadGrid.spacing) / 2
+                    height: (Math.round(640 * Theme.zoom) - leadGrid.spacing) / 2
                     card: modelData
                     onOpen: page.model.openCoach(modelData.id)
                 }
@@ -44,9 +44,9 @@ PcFrame16x9 {
         }
 
         Row {
-            y: 662
-            height: 34
-            spacing: 16
+            y: Math.round(662 * Theme.zoom)
+            height: Math.round(34 * Theme.zoom)
+            spacing: Math.round(16 * Theme.zoom)
 
             PcGoldTitle {
                 anchors.verticalCenter: parent.verticalCenter
@@ -57,16 +57,16 @@ PcFrame16x9 {
                 anchors.verticalCenter: parent.verticalCenter
                 text: Lang.koEn("궁금한 분야의 코치를 눌러 주세요", "Tap a coach in the discipline you want")
                 color: PcColors.caption
-                font.pixelSize: 16
+                font.pixelSize: Theme.sizes.text(16)
             }
         }
 
         Row {
             id: rosterRow
-            y: 704
+            y: Math.round(704 * Theme.zoom)
             width: parent.width
-            height: 252
-            spacing: 12
+            height: Math.round(252 * Theme.zoom)
+            spacing: Math.round(12 * Theme.zoom)
 
             Repeater {
                 model: page.model.roster
@@ -77,9 +77,9 @@ PcFrame16x9 {
 
                     required property var modelData
 
-                    width: (rosterRow.width - 12 * (page.count - 1)) / page.count
+                    width: (rosterRow.width - rosterRow.spacing * (page.count - 1)) / page.count
                     height: rosterRow.height
-                    radius: 12
+                    radius: 12 * Theme.zoom
                     color: PcColors.card
                     border.color: modelData.lead ? Glam.gold : PcColors.hairline
                     border.width: modelData.lead ? 2 : 1

@@ -14,15 +14,16 @@ PcFrame16x9 {
     objectName: "taste-entry"
     title: "DEBUT PHOTO"
     body: ScaledCanvas {
+        id: canvas
         anchors.fill: parent
 
         GlamRimCard {
             id: monitor
-            width: parent.width - side.width - 28
+            width: parent.width - side.width - Math.round(28 * canvas.u)
             height: parent.height
-            radius: 24
+            radius: 24 * canvas.u
             strong: true
-            padding: 16
+            padding: Math.round(16 * canvas.u)
             decoration: GlamDust { anchors.fill: parent; seed: 8 }
 
             ScreenHost {
@@ -36,16 +37,16 @@ PcFrame16x9 {
                 anchors.centerIn: parent
                 width: parent.width * 0.6
                 visible: page.model.picture === null
-                spacing: 18
+                spacing: Math.round(18 * canvas.u)
 
-                GlamOrb { Layout.alignment: Qt.AlignHCenter; iconName: "auto_awesome"; size: 96; gold: true }
+                GlamOrb { Layout.alignment: Qt.AlignHCenter; iconName: "auto_awesome"; size: Math.round(96 * canvas.u); gold: true }
                 AppText {
                     objectName: "taste-placeholder"
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
                     text: Lang.koEn("완성된 화보가 여기에 나옵니다", "Your finished photo appears here")
                     color: Glam.lilac
-                    font.pixelSize: 26
+                    font.pixelSize: Theme.sizes.text(26)
                     font.weight: Font.Medium
                     wrapMode: Text.Wrap
                 }
@@ -55,11 +56,11 @@ PcFrame16x9 {
         ScrollColumn {
             id: side
             x: parent.width - width
-            width: 560
+            width: Math.round(560 * canvas.u)
             height: parent.height
             padding: 0
-            rightPadding: 6
-            spacing: 16
+            rightPadding: Math.round(6 * canvas.u)
+            spacing: Math.round(16 * canvas.u)
 
             GlamHeadline {
                 Layout.fillWidth: true
@@ -72,20 +73,20 @@ PcFrame16x9 {
             GlamHoloPanel {
                 Layout.fillWidth: true
                 seed: 12
-                padding: 18
+                padding: Math.round(18 * canvas.u)
 
                 ColumnLayout {
                     width: parent.width
-                    spacing: 12
+                    spacing: Math.round(12 * canvas.u)
 
                     RowLayout {
                         Layout.fillWidth: true
-                        spacing: 14
+                        spacing: Math.round(14 * canvas.u)
 
                         GlamOrb {
                             visible: page.model.selectedCount === 0
                             iconName: "add"
-                            size: 52
+                            size: Math.round(52 * canvas.u)
                         }
                         AppText {
                             objectName: "taste-selection-count"
@@ -93,14 +94,14 @@ PcFrame16x9 {
                             text: page.model.selectedCount === 0
                                   ? Lang.koEn("내 사진 고르기", "Choose my photo")
                                   : page.model.selectedCount + Lang.koEn("장 선택됨", " selected")
-                            font.pixelSize: 20
+                            font.pixelSize: Theme.sizes.text(20)
                             font.weight: Font.Bold
                         }
                     }
 
                     RowLayout {
                         Layout.fillWidth: true
-                        spacing: 8
+                        spacing: Math.round(8 * canvas.u)
 
                         Repeater {
                             model: [Lang.koEn("정면", "Face forward"), Lang.koEn("밝은 곳", "Good light"),

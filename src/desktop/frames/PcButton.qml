@@ -12,14 +12,14 @@ CorvelButton {
 
     variant: ButtonVariant.Outlined
     reserveSpace: false
-    radius: 12
+    radius: 12 * Theme.zoom
     minimumWidth: 0
-    minimumHeight: 44
-    horizontalPadding: 18
+    minimumHeight: Math.round(44 * Theme.zoom)
+    horizontalPadding: Math.round(18 * Theme.zoom)
     verticalPadding: 0
     color: filled ? Qt.lighter(fill, hovered ? 1.12 : 1) : Qt.alpha(Glam.gold, hovered ? 0.14 : 0.04)
     textColor: light ? PcColors.ink : filled ? "white" : Glam.lightGold
     borderColor: light ? "transparent" : Glam.border
-    font.pixelSize: 14
+    font.pixelSize: Theme.sizes.text(14)
     font.weight: Font.ExtraBold
 }

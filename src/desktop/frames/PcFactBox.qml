@@ -7,9 +7,10 @@ Rectangle {
     id: box
 
     property var facts: []
+    readonly property real rowHeight: Math.round(44 * Theme.zoom)
 
-    implicitHeight: 44 * facts.length
-    radius: 12
+    implicitHeight: rowHeight * facts.length
+    radius: 12 * Theme.zoom
     color: Glam.panel
     border.color: PcColors.hairline
 
@@ -21,11 +22,12 @@ Rectangle {
 
             required property int index
             required property var modelData
+            readonly property real labelWidth: Math.round(96 * Theme.zoom)
 
-            x: 16
-            y: 44 * index
-            width: box.width - 32
-            height: 44
+            x: Math.round(16 * Theme.zoom)
+            y: box.rowHeight * index
+            width: box.width - 2 * x
+            height: box.rowHeight
 
             Rectangle {
                 visible: row.index > 0
@@ -36,17 +38,17 @@ Rectangle {
 
             PcLine {
                 anchors.verticalCenter: parent.verticalCenter
-                width: 96
+                width: row.labelWidth
                 text: row.modelData.label
                 color: Glam.muted
             }
 
             PcLine {
-                x: 96
+                x: row.labelWidth
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - x
                 text: row.modelData.value
-                font.pixelSize: 15
+                font.pixelSize: Theme.sizes.text(15)
                 font.weight: Font.DemiBold
             }
         }

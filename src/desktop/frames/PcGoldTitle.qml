@@ -10,9 +10,9 @@ GradientText {
     wrapMode: Text.NoWrap
     maximumLineCount: 1
     elide: Text.ElideRight
-    font.pixelSize: Math.round(size)
+    font.pixelSize: Theme.sizes.text(size)
     font.weight: Font.Black
     font.letterSpacing: -1
     // The font's own line is about 1.45 em; a headline is set tighter.
-    topPadding: -Math.round(size * 0.25)
+    topPadding: -Math.round(font.pixelSize * 0.25)
 }

@@ -12,10 +12,11 @@ PcTap {
     property string subtitle
     property string image
     property string badge
+    readonly property real u: Theme.zoom
 
     text: title
-    implicitWidth: 520
-    implicitHeight: picture.height + 78
+    implicitWidth: Math.round(520 * u)
+    implicitHeight: picture.height + Math.round(78 * u)
     color: PcColors.card
     borderColor: Glam.rule
 
@@ -37,11 +38,11 @@ PcTap {
     }
 
     RowLayout {
-        x: 18
+        x: Math.round(18 * card.u)
         y: picture.height
-        width: card.width - 36
+        width: card.width - 2 * x
         height: card.height - y
-        spacing: 12
+        spacing: Math.round(12 * card.u)
 
         Column {
             Layout.fillWidth: true
@@ -49,7 +50,7 @@ PcTap {
             PcLine {
                 width: parent.width
                 text: card.title
-                font.pixelSize: 18
+                font.pixelSize: Theme.sizes.text(18)
                 font.weight: Font.Black
             }
 
@@ -57,7 +58,7 @@ PcTap {
                 width: parent.width
                 text: card.subtitle
                 color: Glam.muted
-                font.pixelSize: 13
+                font.pixelSize: Theme.sizes.text(13)
                 // A narrow card has room for a second line.
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
@@ -66,12 +67,12 @@ PcTap {
 
         PcTag {
             text: card.badge
-            radius: 6
+            radius: 6 * card.u
         }
 
         GlamOrb {
             iconName: "arrow_forward"
-            size: 36
+            size: Math.round(36 * card.u)
             gold: true
         }
     }

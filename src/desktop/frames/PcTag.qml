@@ -8,7 +8,7 @@ Rectangle {
     property alias textColor: label.color
     property alias font: label.font
 
-    implicitWidth: Math.ceil(label.implicitWidth) + 18
+    implicitWidth: Math.ceil(label.implicitWidth) + Math.round(18 * Theme.zoom)
     implicitHeight: Math.ceil(label.font.pixelSize * 2)
     visible: text !== ""
     radius: height / 2
@@ -19,7 +19,7 @@ Rectangle {
         id: label
         anchors.centerIn: parent
         color: Glam.lightGold
-        font.pixelSize: 11
+        font.pixelSize: Theme.sizes.text(11)
         font.weight: Font.ExtraBold
         font.letterSpacing: 0.6
     }

@@ -8,7 +8,7 @@ T.Button {
     id: control
 
     default property alias content: holder.data
-    property real radius: 14
+    property real radius: 14 * Theme.zoom
     property color color: "transparent"
     property color borderColor: "transparent"
     property real borderWidth: 1

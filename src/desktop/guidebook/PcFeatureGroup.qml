@@ -7,15 +7,16 @@ Column {
     id: root
 
     required property var group
+    readonly property real u: Theme.zoom
 
-    spacing: 15
+    spacing: Math.round(15 * u)
 
     PcLine {
         text: root.group.title
         color: Glam.gold
-        font.pixelSize: 15
+        font.pixelSize: Theme.sizes.text(15)
         font.weight: Font.Black
-        font.letterSpacing: 1
+        font.letterSpacing: root.u
     }
 
     Repeater {
@@ -26,10 +27,12 @@ Column {
 
             required property var modelData
 
-            spacing: 12
+            spacing: Math.round(12 * root.u)
 
             PcLine {
-                width: 168
+                id: label
+                // Where the text is kept larger than the layout, the names take as much more room, up to half.
+                width: Math.round(Math.min(168 * font.pixelSize / 14, root.width / 2))
                 text: row.modelData.label
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 11
@@ -37,7 +40,7 @@ Column {
             }
 
             PcLine {
-                width: root.width - 180
+                width: root.width - label.width - row.spacing
                 text: row.modelData.value
                 color: Glam.muted
             }

@@ -8,18 +8,20 @@ PcGuideBox {
 
     required property var guide
 
+    readonly property real u: Theme.zoom
+
     border.color: Glam.border
-    spacing: 18
+    spacing: Math.round(18 * u)
 
     Row {
-        spacing: 14
+        spacing: Math.round(14 * card.u)
 
         ContentImage {
-            width: 68
-            height: 68
+            width: Math.round(68 * card.u)
+            height: width
             reference: card.guide.portrait
             fit: PictureFit.Contain
-            errorView: Icon { name: "info_outline"; size: 40; color: Glam.gold }
+            errorView: Icon { name: "info_outline"; size: Math.round(40 * card.u); color: Glam.gold }
         }
 
         GlamGoldText {
@@ -31,7 +33,7 @@ PcGuideBox {
         PcTag {
             anchors.verticalCenter: parent.verticalCenter
             text: card.guide.role
-            font.pixelSize: 13
+            font.pixelSize: Theme.sizes.text(13)
         }
     }
 
@@ -41,17 +43,18 @@ PcGuideBox {
         AppText {
             required property string modelData
 
-            width: card.width - 40
-            leftPadding: 18
+            id: line
+            width: card.width - 2 * card.margin
+            leftPadding: Math.round(18 * card.u)
             text: modelData
             color: Glam.lilac
-            font.pixelSize: 17
+            font.pixelSize: Theme.sizes.text(17)
 
             Rectangle {
-                y: 10
-                width: 6
-                height: 6
-                radius: 3
+                y: Math.round((line.font.pixelSize * 1.45 - height) / 2)
+                width: Math.max(4, Math.round(6 * card.u))
+                height: width
+                radius: width / 2
                 color: Glam.pink
             }
         }

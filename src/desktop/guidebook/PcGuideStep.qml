@@ -8,18 +8,19 @@ PcTap {
 
     required property var step
     property int number
+    readonly property real u: Theme.zoom
 
     objectName: "guidebook-step-" + step.id
     text: step.title
-    implicitHeight: 100
+    implicitHeight: Math.round(100 * u)
     color: PcColors.card
     borderColor: Glam.rule
 
     RowLayout {
         anchors.fill: parent
-        anchors.leftMargin: 24
-        anchors.rightMargin: 20
-        spacing: 18
+        anchors.leftMargin: Math.round(24 * tile.u)
+        anchors.rightMargin: Math.round(20 * tile.u)
+        spacing: Math.round(18 * tile.u)
 
         GlamGoldText {
             text: tile.number
@@ -33,7 +34,7 @@ PcTap {
             PcLine {
                 width: parent.width
                 text: tile.step.title
-                font.pixelSize: 19
+                font.pixelSize: Theme.sizes.text(19)
                 font.weight: Font.Black
             }
 
@@ -43,12 +44,13 @@ PcTap {
                 color: Glam.muted
                 maximumLineCount: 2
                 elide: Text.ElideRight
-                font.pixelSize: 15
+                font.pixelSize: Theme.sizes.text(15)
             }
         }
 
         Icon {
             name: "arrow_forward"
+            size: Math.round(24 * tile.u)
             color: Glam.gold
         }
     }

@@ -16,21 +16,21 @@ ScaledCanvas {
 
     component Heading: PcLine {
         color: Glam.lightGold
-        font.pixelSize: 20
+        font.pixelSize: Theme.sizes.text(20)
         font.weight: Font.Black
     }
 
     ColumnLayout {
-        width: 520
+        width: Math.round(520 * page.u)
         height: parent.height
-        spacing: 8
+        spacing: Math.round(8 * page.u)
 
         PcLine {
             text: Lang.koEn("가이드북", "GUIDEBOOK")
             color: Glam.pink
-            font.pixelSize: 15
+            font.pixelSize: Theme.sizes.text(15)
             font.weight: Font.Black
-            font.letterSpacing: 2
+            font.letterSpacing: 2 * page.u
         }
 
         PcGoldTitle {
@@ -44,7 +44,7 @@ ScaledCanvas {
             text: Lang.koEn("루미는 쓰는 방법과 결과를, 리오는 기능과 기술을 알려 줘요.",
                             "Vevu explains how to use things and what you get. Vuv explains features and tech.")
             color: Glam.muted
-            font.pixelSize: 16
+            font.pixelSize: Theme.sizes.text(16)
         }
 
         Repeater {
@@ -55,20 +55,20 @@ ScaledCanvas {
 
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                Layout.topMargin: 8
+                Layout.topMargin: Math.round(8 * page.u)
                 guide: modelData
             }
         }
     }
 
     ColumnLayout {
-        x: 544
-        width: 732
+        x: Math.round(544 * page.u)
+        width: Math.round(732 * page.u)
         height: parent.height
-        spacing: 10
+        spacing: Math.round(10 * page.u)
 
         Row {
-            spacing: 12
+            spacing: Math.round(12 * page.u)
 
             Heading {
                 id: stepsHeading
@@ -98,16 +98,17 @@ ScaledCanvas {
     }
 
     ColumnLayout {
-        x: 1300
-        width: 540
+        x: Math.round(1300 * page.u)
+        width: page.drawnWidth - x
         height: parent.height
-        spacing: 10
+        spacing: Math.round(10 * page.u)
 
         Heading { text: Lang.koEn("자주 묻는 질문", "FAQ") }
 
         PcGuideBox {
+            id: questionBox
             Layout.fillWidth: true
-            spacing: 14
+            spacing: Math.round(14 * page.u)
 
             Repeater {
                 model: page.book.questions
@@ -117,14 +118,14 @@ ScaledCanvas {
 
                     required property var modelData
 
-                    width: 500
-                    spacing: 2
+                    width: questionBox.width - 2 * questionBox.margin
+                    spacing: Math.round(2 * page.u)
 
                     AppText {
                         width: parent.width
                         text: question.modelData.label
                         color: "white"
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.sizes.text(16)
                         font.weight: Font.ExtraBold
                     }
 
@@ -132,21 +133,22 @@ ScaledCanvas {
                         width: parent.width
                         text: question.modelData.value
                         color: Glam.muted
-                        font.pixelSize: 15
+                        font.pixelSize: Theme.sizes.text(15)
                     }
                 }
             }
         }
 
         Heading {
-            Layout.topMargin: 8
+            Layout.topMargin: Math.round(8 * page.u)
             text: Lang.koEn("기능 지도", "Feature map")
         }
 
         PcGuideBox {
+            id: mapBox
             Layout.fillWidth: true
             Layout.fillHeight: true
-            spacing: 26
+            spacing: Math.round(26 * page.u)
 
             Repeater {
                 model: page.book.featureMap
@@ -154,7 +156,7 @@ ScaledCanvas {
                 PcFeatureGroup {
                     required property var modelData
 
-                    width: 500
+                    width: mapBox.width - 2 * mapBox.margin
                     group: modelData
                 }
             }

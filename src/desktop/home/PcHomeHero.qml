@@ -8,6 +8,7 @@ Rectangle {
 
     property var pages: []
     property int index: 0
+    readonly property real u: Theme.zoom
 
     signal pageChosen(int page)
     signal opened
@@ -29,6 +30,11 @@ Rectangle {
     color: "black"
     onIndexChanged: if (!swipe.drag.active) slideTo(500, Easing.InOutCubic)
     Component.onCompleted: {
+        slide.stop();
+        strip.x = -index * width;
+    }
+    // The window's size is the canvas's: the shown page stays in place.
+    onWidthChanged: {
         slide.stop();
         strip.x = -index * width;
     }
@@ -59,7 +65,7 @@ Rectangle {
         drag.maximumX: 0
         onPressed: pressedAt = mouseX
         onClicked: hero.opened()
-        onReleased: if (drag.active) hero.choose(hero.index + (Math.abs(mouseX - pressedAt) < 80 ? 0 : Math.sign(pressedAt - mouseX)))
+        onReleased: if (drag.active) hero.choose(hero.index + (Math.abs(mouseX - pressedAt) < 80 * hero.u ? 0 : Math.sign(pressedAt - mouseX)))
         onCanceled: hero.choose(hero.index)
     }
 
@@ -102,18 +108,18 @@ Rectangle {
     }
 
     Column {
-        x: 44
+        x: Math.round(44 * hero.u)
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 62
-        width: hero.width - 88
-        spacing: 4
+        anchors.bottomMargin: Math.round(62 * hero.u)
+        width: hero.width - 2 * x
+        spacing: Math.round(4 * hero.u)
 
         PcLine {
             width: Math.min(implicitWidth, parent.width)
             text: Pc.tr("여기서 대박 날 수도.", "You could hit it big here.")
             style: Text.Raised
             styleColor: "#80000000"
-            font.pixelSize: 24
+            font.pixelSize: Theme.sizes.text(24)
             font.weight: Font.ExtraBold
         }
 
@@ -125,9 +131,9 @@ Rectangle {
     }
 
     Row {
-        x: 44 - 3
+        x: Math.round(44 * hero.u) - 3
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 30 - 10
+        anchors.bottomMargin: Math.round(30 * hero.u) - 10
 
         Repeater {
             model: hero.pages.length
@@ -166,15 +172,15 @@ Rectangle {
         objectName: "home-hero-idol"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.rightMargin: 28
-        anchors.bottomMargin: 22
+        anchors.rightMargin: Math.round(28 * hero.u)
+        anchors.bottomMargin: Math.round(22 * hero.u)
         text: "Glimra  →"
-        minimumHeight: 42
-        horizontalPadding: 24
-        radius: 21
+        minimumHeight: Math.round(42 * hero.u)
+        horizontalPadding: Math.round(24 * hero.u)
+        radius: minimumHeight / 2
         color: Qt.alpha(Glam.plum, 0.7)
         borderColor: Glam.gold
-        font.pixelSize: 16
+        font.pixelSize: Theme.sizes.text(16)
         onClicked: hero.opened()
     }
 }

@@ -20,7 +20,7 @@ Rectangle {
     Row {
         id: line
         anchors.centerIn: parent
-        spacing: 7
+        spacing: Math.round(7 * Theme.zoom)
 
         PcLine {
             visible: pill.dot.a > 0
@@ -32,7 +32,7 @@ Rectangle {
 
         PcLine {
             id: label
-            font.pixelSize: 14
+            font.pixelSize: Theme.sizes.text(14)
             font.weight: Font.ExtraBold
             font.letterSpacing: 0.5
         }

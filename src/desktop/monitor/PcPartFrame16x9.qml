@@ -15,42 +15,44 @@ ScaledCanvas {
     canvasHeight: model.cams.count > 0 ? 974 : model.showsProcess ? 960 : 712
 
     PcProgramMonitor {
-        width: 1180
-        height: 712
+        id: monitor
+        width: Math.round(1180 * frame.u)
+        height: Math.round(712 * frame.u)
         model: frame.model
     }
 
     PcPartSide {
         id: side
-        x: 1204
-        width: frame.canvasWidth - x
-        height: 712
+        x: monitor.width + Math.round(24 * frame.u)
+        width: frame.drawnWidth - x
+        height: monitor.height
         model: frame.model
     }
 
     // The tiles under the monitor come a frame after it.
     AfterFirstFrame {
-        y: 728
-        width: frame.canvasWidth
+        y: monitor.height + Math.round(16 * frame.u)
+        width: frame.drawnWidth
 
         Item {
             Row {
-                spacing: 14
+                id: camRow
+                spacing: Math.round(14 * frame.u)
 
                 Repeater {
                     model: frame.model.cams
 
                     PcCamTile {
-                        width: (frame.canvasWidth + 14) / Math.max(1, frame.model.cams.count) - 14
-                        height: 246
+                        width: (frame.drawnWidth + camRow.spacing) / Math.max(1, frame.model.cams.count) - camRow.spacing
+                        height: Math.round(246 * frame.u)
                         model: frame.model
                     }
                 }
             }
 
             PcProcessRow {
-                width: frame.canvasWidth
-                height: 232
+                width: frame.drawnWidth
+                height: Math.round(232 * frame.u)
                 visible: frame.model.showsProcess
                 model: frame.model
             }

@@ -8,12 +8,12 @@ Item {
     property alias note: note.text
 
     width: parent?.width ?? 0
-    height: 26
+    height: Math.max(Math.round(26 * Theme.zoom), heading.implicitHeight)
 
     PcLine {
         id: heading
         color: Glam.lightGold
-        font.pixelSize: 16
+        font.pixelSize: Theme.sizes.text(16)
         font.weight: Font.ExtraBold
     }
 
@@ -22,6 +22,6 @@ Item {
         anchors.right: parent.right
         anchors.baseline: heading.baseline
         color: PcColors.caption
-        font.pixelSize: 13
+        font.pixelSize: Theme.sizes.text(13)
     }
 }

@@ -10,15 +10,16 @@ Rectangle {
     required property PcPartModel model
     property alias extra: extra.data
     readonly property var texts: model.texts
+    readonly property real u: Theme.zoom
 
-    radius: 14
+    radius: 14 * u
     color: Qt.alpha(PcColors.well, 0.72)
     border.color: PcColors.hairline
 
     component Section: Column {
         width: parent.width
-        topPadding: 16
-        spacing: 6
+        topPadding: Math.round(16 * Theme.zoom)
+        spacing: Math.round(6 * Theme.zoom)
     }
 
     ScrollArea {
@@ -26,22 +27,22 @@ Rectangle {
         x: 2
         y: 2
         width: side.width - 4
-        height: (actions.visible ? actions.y - 12 : side.height - 2) - y
-        contentHeight: sections.height + 32
+        height: (actions.visible ? actions.y - Math.round(12 * side.u) : side.height - 2) - y
+        contentHeight: sections.height + Math.round(32 * side.u)
 
         Column {
             id: sections
-            x: 22
-            y: 20
-            width: side.width - 48
+            x: Math.round(22 * side.u)
+            y: Math.round(20 * side.u)
+            width: side.width - 2 * Math.round(24 * side.u)
 
             PcLine {
                 width: parent.width
-                bottomPadding: 6
+                bottomPadding: Math.round(6 * side.u)
                 text: side.texts.kicker
                 color: Glam.pink
                 font.weight: Font.ExtraBold
-                font.letterSpacing: 1.2
+                font.letterSpacing: 1.2 * side.u
             }
 
             PcGoldTitle {
@@ -52,14 +53,15 @@ Rectangle {
                 fontSizeMode: Text.HorizontalFit
             }
 
-            PcLine {
+            // A long description takes a second line rather than being cut.
+            AppText {
                 width: parent.width
-                topPadding: 2
+                topPadding: Math.round(2 * side.u)
                 text: side.texts.description
                 color: Glam.muted
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 13
-                font.pixelSize: 15
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                font.pixelSize: Theme.sizes.text(15)
             }
 
             Section {
@@ -95,13 +97,14 @@ Rectangle {
                         PcPartHeading { text: Pc.tr("스토리 컷", "Story cuts") }
 
                         Row {
-                            spacing: 10
+                            id: cutRow
+                            spacing: Math.round(10 * side.u)
 
                             Repeater {
                                 model: side.model.cuts
 
                                 PcCutTile {
-                                    width: (sections.width + 10) / Math.max(1, side.model.cuts.count) - 10
+                                    width: (sections.width + cutRow.spacing) / Math.max(1, side.model.cuts.count) - cutRow.spacing
                                     model: side.model
                                 }
                             }
@@ -110,7 +113,7 @@ Rectangle {
 
                     Section {
                         visible: side.texts.facts.length > 0
-                        topPadding: 28
+                        topPadding: Math.round(28 * side.u)
 
                         PcPartHeading { text: side.texts.factsTitle }
                         PcFactBox { width: parent.width; facts: side.texts.facts }
@@ -123,15 +126,15 @@ Rectangle {
     // A part without actions makes none.
     Loader {
         id: actions
-        x: 24
-        y: side.height - height - 20
-        width: side.width - 48
-        height: 54
+        x: Math.round(24 * side.u)
+        y: side.height - height - Math.round(20 * side.u)
+        width: side.width - 2 * x
+        height: Math.round(54 * side.u)
         active: side.texts.primary !== "" || side.texts.secondary !== ""
         visible: active
 
         sourceComponent: RowLayout {
-            spacing: 12
+            spacing: Math.round(12 * side.u)
 
             PcGoldButton {
                 objectName: "pc-part-primary"
@@ -148,9 +151,9 @@ Rectangle {
                 Layout.preferredWidth: 200
                 visible: text !== ""
                 text: side.texts.secondary
-                minimumHeight: 54
-                radius: 27
-                font.pixelSize: 16
+                minimumHeight: actions.height
+                radius: actions.height / 2
+                font.pixelSize: Theme.sizes.text(16)
                 onClicked: side.model.runSecondary()
             }
         }

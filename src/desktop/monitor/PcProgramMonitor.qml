@@ -7,9 +7,10 @@ Rectangle {
     id: monitor
 
     required property PcMonitorModel model
-    readonly property real transportHeight: 48
+    readonly property real u: Theme.zoom
+    readonly property real transportHeight: Math.round(48 * u)
 
-    radius: 14
+    radius: 14 * u
     color: PcColors.card
     border.color: Glam.rule
 
@@ -24,6 +25,7 @@ Rectangle {
 
         PcBezel {
             anchors.fill: parent
+            radius: monitor.radius
             rimColor: Glam.rule
 
             PcImage {
@@ -47,20 +49,22 @@ Rectangle {
             Item {
                 required property int index
 
-                x: index === 1 || index === 2 ? screen.width - 48 : 22
-                y: index >= 2 ? screen.height - 48 : 22
-                width: 26
-                height: 26
+                readonly property real inset: Math.round(22 * monitor.u)
+
+                x: index === 1 || index === 2 ? screen.width - inset - width : inset
+                y: index >= 2 ? screen.height - inset - height : inset
+                width: Math.round(26 * monitor.u)
+                height: width
                 rotation: 90 * index
 
-                Rectangle { width: 26; height: 2; color: Glam.lightGold }
-                Rectangle { width: 2; height: 26; color: Glam.lightGold }
+                Rectangle { width: parent.width; height: 2; color: Glam.lightGold }
+                Rectangle { width: 2; height: parent.height; color: Glam.lightGold }
             }
         }
 
         PcMonitorPill {
-            x: 60
-            y: 24
+            x: Math.round(60 * monitor.u)
+            y: Math.round(24 * monitor.u)
             dot: monitor.model.showsVideo ? "#FF3B5C" : Glam.gold
             text: monitor.model.label
         }
@@ -71,14 +75,14 @@ Rectangle {
 
             Item {
                 PcMonitorPill {
-                    x: screen.width - width - 60
-                    y: 24
+                    x: screen.width - width - Math.round(60 * monitor.u)
+                    y: Math.round(24 * monitor.u)
                     text: monitor.model.sizeText
                 }
 
                 PcMonitorPill {
-                    x: 60
-                    y: screen.height - height - 24
+                    x: Math.round(60 * monitor.u)
+                    y: screen.height - height - Math.round(24 * monitor.u)
                     text: monitor.model.errorText
                     textColor: "#FFB3C1"
                 }
@@ -89,20 +93,20 @@ Rectangle {
             objectName: "pc-monitor-play"
             anchors.centerIn: parent
             visible: monitor.model.hasVideo && !monitor.model.showsVideo && monitor.model.errorText === ""
-            size: 76
+            size: Math.round(76 * monitor.u)
 
             AfterFirstFrame {
                 anchors.centerIn: parent
 
-                Spinner { visible: monitor.model.opening; size: 92; color: Glam.lightGold }
+                Spinner { visible: monitor.model.opening; size: Math.round(92 * monitor.u); color: Glam.lightGold }
             }
         }
     }
 
     AfterFirstFrame {
-        x: 14
+        x: Math.round(14 * monitor.u)
         y: screen.height
-        width: monitor.width - 28
+        width: monitor.width - 2 * x
         height: monitor.transportHeight
 
         PcTransportBar { model: monitor.model }

@@ -8,26 +8,27 @@ RowLayout {
 
     required property PcMonitorModel model
     readonly property bool playing: model.player?.playing ?? false
+    readonly property real u: Theme.zoom
 
-    spacing: 12
+    spacing: Math.round(12 * u)
 
     component Chip: PcButton {
-        minimumHeight: 30
-        horizontalPadding: 14
-        radius: 15
-        font.pixelSize: 13
+        minimumHeight: Math.round(30 * Theme.zoom)
+        horizontalPadding: Math.round(14 * Theme.zoom)
+        radius: minimumHeight / 2
+        font.pixelSize: Theme.sizes.text(13)
     }
 
     PcTap {
         objectName: "pc-transport-toggle"
-        implicitWidth: 36
-        implicitHeight: 36
-        radius: 18
+        implicitWidth: Math.round(36 * bar.u)
+        implicitHeight: implicitWidth
+        radius: implicitWidth / 2
         visible: bar.model.hasVideo
         text: bar.playing ? Lang.koEn("일시정지", "Pause") : Lang.koEn("재생", "Play")
         onClicked: bar.model.toggle()
 
-        Icon { anchors.centerIn: parent; name: bar.playing ? "pause" : "play_arrow"; size: 28; color: Glam.lightGold }
+        Icon { anchors.centerIn: parent; name: bar.playing ? "pause" : "play_arrow"; size: Math.round(28 * bar.u); color: Glam.lightGold }
     }
 
     PcLine {
@@ -46,8 +47,8 @@ RowLayout {
 
     Rectangle {
         Layout.fillWidth: true
-        Layout.leftMargin: 15
-        Layout.rightMargin: 15
+        Layout.leftMargin: Math.round(15 * bar.u)
+        Layout.rightMargin: Math.round(15 * bar.u)
         implicitHeight: 4
         visible: !bar.model.player
         radius: 2
@@ -55,7 +56,7 @@ RowLayout {
     }
 
     PcLine {
-        Layout.maximumWidth: 340
+        Layout.maximumWidth: Math.round(340 * bar.u)
         text: bar.model.caption
         font.weight: Font.DemiBold
     }

@@ -7,6 +7,8 @@ Column {
     id: strip
 
     required property PcDramaModel model
+    readonly property real u: Theme.zoom
+    readonly property real pitch: Math.round(186 * u)
 
     spacing: 2
 
@@ -19,8 +21,9 @@ Column {
         id: list
         objectName: "pc-drama-strip"
         width: parent.width
-        height: 142
-        contentWidth: strip.model.strip.count * 186 - 10
+        // Room for a title of two lines under each picture, clear of the scroll bar.
+        height: Math.round(99 * strip.u) + 5 + 2 * Math.ceil(Theme.sizes.text(13) * 1.45) + 16
+        contentWidth: strip.model.strip.count * strip.pitch - strip.pitch + Math.round(176 * strip.u)
         onContentXChanged: strip.model.stripScroll = contentX
         Component.onCompleted: contentX = strip.model.stripScroll
 
@@ -34,10 +37,10 @@ Column {
                 required property var row
 
                 objectName: "pc-drama-set-" + row.number
-                x: index * 186
-                width: 176
-                height: 126
-                radius: 10
+                x: index * strip.pitch
+                width: Math.round(176 * strip.u)
+                height: box.height + 5 + title.height
+                radius: 10 * strip.u
                 hoverEffect: false
                 text: row.number + ". " + row.title
                 onClicked: strip.model.choose(row.key)
@@ -45,8 +48,8 @@ Column {
                 Rectangle {
                     id: box
                     width: tile.width
-                    height: 99
-                    radius: 10
+                    height: Math.round(99 * strip.u)
+                    radius: tile.radius
                     color: tile.hovered ? Qt.lighter(PcColors.card, 1.4) : PcColors.card
                     border.color: tile.row.lit ? Glam.gold : "#40CDB6E0"
                     border.width: tile.row.lit ? 2 : 1
@@ -55,7 +58,7 @@ Column {
                         anchors.centerIn: parent
                         visible: tile.row.image === ""
                         name: "videocam"
-                        size: 32
+                        size: Math.round(32 * strip.u)
                         color: Glam.border
                     }
 
@@ -65,16 +68,20 @@ Column {
                         reference: tile.row.image
                         editKey: tile.row.editKey
                         fit: PictureFit.Cover
-                        radius: 8
+                        radius: 8 * strip.u
                     }
                 }
 
-                PcLine {
+                // A set's whole title shows, on two lines when it is long.
+                AppText {
+                    id: title
                     y: box.height + 5
                     width: tile.width
                     text: tile.text
                     color: tile.row.lit ? Glam.gold : "white"
-                    font.pixelSize: 13
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    font.pixelSize: Theme.sizes.text(13)
                     font.weight: Font.Bold
                 }
             }

@@ -6,7 +6,9 @@ ScrollArea {
     id: view
 
     required property PcOpenStudioModel model
-    readonly property real cardWidth: (1840 - 2 * 18) / 3
+    readonly property real u: canvas.u
+    readonly property real gap: Math.round(18 * u)
+    readonly property real cardWidth: (canvas.drawnWidth - 2 * gap) / 3
     readonly property string fiveCameras: Pc.tr("카메라 5대", "5 cameras")
     readonly property string shootFlow: Pc.tr("내 사진 → 카메라 1–5 · PTZ · 영상", "My photo → cameras 1–5 · PTZ · film")
 
@@ -14,15 +16,15 @@ ScrollArea {
     contentHeight: canvas.height + 60
 
     component RowHeading: PcLine {
-        height: 34
+        height: Math.round(34 * Theme.zoom)
         color: Glam.lightGold
-        font.pixelSize: 18
+        font.pixelSize: Theme.sizes.text(18)
         font.weight: Font.ExtraBold
     }
 
     component Card: PcStudioCard {
-        width: (parent.width - 2 * 18) / 3
-        height: 397
+        width: (parent.width - 2 * parent.spacing) / 3
+        height: Math.round(397 * Theme.zoom)
     }
 
     ScaledCanvas {
@@ -33,24 +35,25 @@ ScrollArea {
         height: Math.max(480, Math.min(984, view.height - 40))
         canvasHeight: 984
 
-        PcLine { text: "GLIMRA"; color: Glam.pink; font.weight: Font.ExtraBold; font.letterSpacing: 4 }
-        PcGoldTitle { id: headline; y: 26; text: Pc.tr("오픈 스튜디오", "Open studio"); size: 48 }
+        PcLine { text: "GLIMRA"; color: Glam.pink; font.weight: Font.ExtraBold; font.letterSpacing: 4 * view.u }
+        PcGoldTitle { id: headline; y: Math.round(26 * view.u); text: Pc.tr("오픈 스튜디오", "Open studio"); size: 48 }
 
         PcLine {
-            x: headline.width + 24
+            x: headline.width + Math.round(24 * view.u)
+            width: canvas.drawnWidth - x
             anchors.baseline: headline.baseline
             text: Pc.tr("공연장, 드라마 세트장, 분장 스튜디오. 어느 스튜디오든 카메라 5대.",
                         "Stages, drama sets and a makeup room. Five cameras in every studio.")
             color: Glam.muted
-            font.pixelSize: 17
+            font.pixelSize: Theme.sizes.text(17)
         }
 
-        RowHeading { y: 104; text: Pc.tr("공연장", "Stages") }
+        RowHeading { y: Math.round(104 * view.u); text: Pc.tr("공연장", "Stages") }
 
         Row {
-            x: 1840 - width
-            y: 102
-            spacing: 8
+            x: canvas.drawnWidth - width
+            y: Math.round(102 * view.u)
+            spacing: Math.round(8 * view.u)
 
             Repeater {
                 model: [Pc.tr("메가 콘서트 무대", "Mega concert stage"), Pc.tr("음악방송 공개홀 B", "Music show hall B")]
@@ -61,15 +64,15 @@ ScrollArea {
                     text: modelData + " · " + Pc.tr("세트 준비 중", "Set in progress")
                     textColor: PcColors.caption
                     border.color: PcColors.hairline
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.sizes.text(13)
                 }
             }
         }
 
         Row {
-            y: 138
-            width: 1840
-            spacing: 18
+            y: Math.round(138 * view.u)
+            width: canvas.drawnWidth
+            spacing: view.gap
 
             Card {
                 objectName: "pc-studio-theater"
@@ -102,17 +105,17 @@ ScrollArea {
 
         // The second row comes a frame after the first.
         AfterFirstFrame {
-            y: 553
-            width: 1840
+            y: Math.round(553 * view.u)
+            width: canvas.drawnWidth
 
             Item {
                 RowHeading { text: Pc.tr("드라마 세트장", "Drama sets") }
-                RowHeading { x: 2 * (view.cardWidth + 18); text: Pc.tr("분장 스튜디오", "Makeup studio") }
+                RowHeading { x: 2 * (view.cardWidth + view.gap); text: Pc.tr("분장 스튜디오", "Makeup studio") }
 
                 Row {
-                    y: 34
-                    width: 1840
-                    spacing: 18
+                    y: Math.round(34 * view.u)
+                    width: canvas.drawnWidth
+                    spacing: view.gap
 
                     Card {
                         objectName: "pc-studio-sofa"

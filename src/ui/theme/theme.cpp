@@ -82,6 +82,7 @@ void Theme::setName(const QString& name) {
         choice.base = static_cast<int>(found - baseThemes().begin());
     }
     choice.transparentPage = own_.transparentPage;
+    choice.zoom = own_.zoom;
     own_ = choice;
     resolve();
 }
@@ -108,15 +109,21 @@ QString Theme::serifFamily() {
 
 TypeSizes Theme::sizes() const {
     TypeSizes sizes = data().sizes;
+    sizes.zoom = zoom();
     const double factor = TextScale::instance().factor();
-    if (factor == 1)
+    if (sizes.zoom == 1 && factor == 1)
         return sizes;
     for (int* size :
          {&sizes.headlineLarge, &sizes.headlineMedium, &sizes.headlineSmall, &sizes.titleLarge,
           &sizes.titleMedium, &sizes.titleSmall, &sizes.bodyLarge, &sizes.bodyMedium, &sizes.bodySmall,
           &sizes.labelLarge, &sizes.labelMedium, &sizes.labelSmall, &sizes.dialogTitle, &sizes.dialogBody})
-        *size = qRound(*size * factor);
+        *size = qRound(sizes.text(*size) * factor);
     return sizes;
+}
+
+void Theme::setZoom(double zoom) {
+    own_.zoom = zoom > 0 ? zoom : 0;
+    resolve();
 }
 
 const ThemeData& Theme::data() const {
@@ -146,6 +153,12 @@ void Theme::resolve() {
         next.glam |= own_.glam;
         next.transparentPage |= own_.transparentPage;
     }
+    if (own_.zoom > 0)
+        next.zoom = own_.zoom;
+    else if (source_)
+        next.zoom = source_->current_.zoom;
+    else
+        next.zoom = 1;
     if (next == current_)
         return;
     current_ = next;

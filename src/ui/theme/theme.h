@@ -22,7 +22,11 @@ class Theme : public QObject {
     Q_PROPERTY(bool transparentPage READ transparentPage WRITE setTransparentPage NOTIFY changed)
     Q_PROPERTY(sv::ThemeColors colors READ colors NOTIFY changed)
     Q_PROPERTY(sv::ThemeShapes shapes READ shapes NOTIFY changed)
+    /// Grown by the system's text scale and shrunk with `zoom`, never below a legible size.
     Q_PROPERTY(sv::TypeSizes sizes READ sizes NOTIFY changed)
+    /// How much smaller or larger than designed this part of the window is laid out; a `ScaledCanvas` sets it
+    /// on its children, whose lengths are their design lengths times it. Setting 0 inherits again.
+    Q_PROPERTY(double zoom READ zoom WRITE setZoom NOTIFY changed)
     Q_PROPERTY(sv::ButtonStyles buttons READ buttons NOTIFY changed)
     /// Qt's controls start from the desktop's font, so ours name the application's.
     Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
@@ -41,9 +45,11 @@ public:
     void setTransparentPage(bool transparent);
     ThemeColors colors() const;
     ThemeShapes shapes() const { return data().shapes; }
-    /// Grown by the system's text scale.
+    /// Grown by the system's text scale; shrunk with `zoom`, but kept legible.
     TypeSizes sizes() const;
     ButtonStyles buttons() const { return data().buttons; }
+    double zoom() const { return current_.zoom; }
+    void setZoom(double zoom);
     static QString fontFamily();
     static QString serifFamily();
 
@@ -60,6 +66,7 @@ private:
         int base = 0;
         bool glam = false;
         bool transparentPage = false;
+        double zoom = 0;
         bool operator==(const Choice&) const = default;
     };
 
@@ -69,7 +76,7 @@ private:
 
     QPointer<Theme> source_;
     Choice own_{.base = inherited};
-    Choice current_;
+    Choice current_{.zoom = 1};
 };
 
 } // namespace sv

@@ -2,6 +2,10 @@
 
 #include "ui/theme/argb.h"
 
+#include <QtMath>
+
+#include <algorithm>
+
 namespace sv {
 namespace {
 
@@ -37,6 +41,11 @@ ThemeColors corvelColors() {
 }
 
 } // namespace
+
+int TypeSizes::text(double size) const {
+    const double floor = std::min(size, size < 14 ? legibleCaption : legible);
+    return qRound(std::max(size * zoom, floor));
+}
 
 ThemeData corvelTheme() {
     return {.colors = corvelColors(),

@@ -107,6 +107,15 @@ public:
     SV_THEME_FIELD(int, labelSmall);
     SV_THEME_FIELD(int, dialogTitle);
     SV_THEME_FIELD(int, dialogBody);
+
+    /// The pixel size of a text designed at `size` where the layout is drawn at `zoom`. A shrunk text stays
+    /// legible: a caption (designed below 14) at least `legibleCaption` pixels, other text at least
+    /// `legible`; one designed smaller than that keeps its design size.
+    Q_INVOKABLE int text(double size) const;
+
+    static constexpr double legible = 12;
+    static constexpr double legibleCaption = 11;
+    double zoom = 1;
 };
 
 struct ThemeData {

@@ -34,6 +34,45 @@ TEST_F(Themes, ReachSubtreesPopupsAndItemsThatMove) {
               "glam:corvel glam:corvel corvel");
 }
 
+TEST_F(Themes, ACanvasIsLaidOutAtTheSizeItIsDrawnWithLegibleText) {
+    show(R"(
+        Item {
+            width: 920
+            height: 600
+            ScaledCanvas {
+                id: canvas
+                anchors.fill: parent
+                Item { id: deep; Item { id: deeper; width: 100 * Theme.zoom } }
+                AppText { id: body; text: "a" }
+            }
+            Item { id: outside }
+        })");
+    EXPECT_EQ(eval("canvas.u"), 0.5);
+    EXPECT_EQ(eval("deep.parent.width + ' ' + deep.parent.height + ' ' + deep.parent.scale"), "920 487 1")
+        << "laid out at its drawn size, not scaled as a picture";
+    EXPECT_EQ(eval("deeper.width"), 50);
+    EXPECT_EQ(eval("body.font.pixelSize"), 12) << "a body text of 14 stays legible";
+    EXPECT_EQ(eval("outside.Theme.zoom"), 1);
+
+    eval("deeper.parent = outside");
+    EXPECT_EQ(eval("deeper.width"), 100);
+    eval("canvas.maximumScale = 0.25");
+    EXPECT_EQ(eval("deep.Theme.zoom + ' ' + deep.Theme.sizes.titleLarge"), "0.25 12");
+}
+
+TEST(TypeSizes, ShrinkWithTheLayoutButStayLegible) {
+    const struct {
+        double zoom;
+        double size;
+        int pixels;
+    } cases[] = {
+        {1, 17, 17},    {0.66, 52, 34}, {0.66, 15, 12}, {0.66, 13, 11},
+        {0.66, 11, 11}, {0.66, 10, 10}, {1.2, 20, 24},
+    };
+    for (const auto& [zoom, size, pixels] : cases)
+        EXPECT_EQ(TypeSizes{.zoom = zoom}.text(size), pixels) << size << " at " << zoom;
+}
+
 TEST(ButtonStyles, ResolveOverlappingStatesInOrder) {
     using enum CorvelActionRole;
     const struct {

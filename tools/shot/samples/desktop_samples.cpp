@@ -24,6 +24,7 @@ const Sample views[] = {
     view("part-makeup", PcView::IdolMakeup),
     view("part-studio-1", PcView::StudioOne),
     view("part-studio-2", PcView::StudioTwo),
+    view("shell-casting", PcView::Casting),
 };
 
 const Sample lookPreview("shell-look-preview", [](test::RunningApp& app) {

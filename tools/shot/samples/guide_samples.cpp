@@ -13,6 +13,8 @@ const Sample guideCall("guide-call", [](test::RunningApp& app) {
     app.press("glam-guide-call");
 });
 
+const Sample guideCallHome("guide-call-home", [](test::RunningApp& app) { app.press("glam-guide-call"); });
+
 const Sample photoPicked("photo-source-picked", [](test::RunningApp& app) {
     app.navigator().open(PhotoSourceRoute{});
     app.machine.dialogs->filesToChoose = {

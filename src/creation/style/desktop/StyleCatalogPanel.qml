@@ -11,7 +11,7 @@ Item {
     required property StyleEntryModel model
 
     CreationHeadline {
-        y: 6
+        y: Math.round(6 * Theme.zoom)
         width: parent.width
         label: Lang.koEn("사진선택", "PHOTO SELECT")
         text: Lang.koEn("취향 선택", "Pick your style")
@@ -21,9 +21,9 @@ Item {
 
     Grid {
         id: grid
-        y: 106
+        y: Math.round(106 * Theme.zoom)
         columns: 8
-        spacing: 12
+        spacing: Math.round(12 * Theme.zoom)
 
         Repeater {
             model: panel.model.grid.cards
@@ -36,7 +36,7 @@ Item {
 
                 width: (panel.width - (grid.columns - 1) * grid.spacing) / grid.columns
                 height: width / 0.5625
-                radius: 10
+                radius: 10 * Theme.zoom
                 color: card.item ? "transparent" : PcColors.card
                 border.color: card.item ? "transparent" : slot.row.selected ? Glam.lightGold : PcColors.hairline
                 border.width: slot.row.selected ? 3 : 1
@@ -60,11 +60,11 @@ Item {
 
     RowLayout {
         anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
-        spacing: 22
+        spacing: Math.round(22 * Theme.zoom)
 
         CreationPill {
             objectName: "style-pc-previous"
-            implicitHeight: 44
+            implicitHeight: Math.round(44 * Theme.zoom)
             fontSize: 14
             text: Lang.koEn("◀ 이전", "◀ Prev")
             enabled: panel.model.grid.hasPrevious
@@ -74,12 +74,12 @@ Item {
             objectName: "style-pc-page"
             text: panel.model.grid.pageText
             color: Glam.lilac
-            font.pixelSize: 17
+            font.pixelSize: Theme.sizes.text(17)
             font.weight: Font.Bold
         }
         CreationPill {
             objectName: "style-pc-next"
-            implicitHeight: 44
+            implicitHeight: Math.round(44 * Theme.zoom)
             fontSize: 14
             text: Lang.koEn("다음 ▶", "Next ▶")
             enabled: panel.model.grid.hasNext

@@ -11,7 +11,7 @@ PcTap {
     property alias cacheWidth: picture.cacheWidth
 
     text: row.title
-    radius: 10
+    radius: 10 * Theme.zoom
     color: PcColors.card
     borderColor: row.selected ? Glam.lightGold : PcColors.hairline
     borderWidth: row.selected ? 3 : 1
@@ -21,7 +21,7 @@ PcTap {
     Loader {
         anchors.fill: parent
         active: card.row.selected
-        sourceComponent: Shadow { radius: card.radius; color: "#99F2C25A"; blur: 16; hollow: true }
+        sourceComponent: Shadow { radius: card.radius; color: "#99F2C25A"; blur: 16 * Theme.zoom; hollow: true }
     }
 
     IdolStageImage {
@@ -38,13 +38,13 @@ PcTap {
     }
 
     Rectangle {
-        anchors { right: parent.right; bottom: parent.bottom; margins: 6 }
+        anchors { right: parent.right; bottom: parent.bottom; margins: Math.round(6 * Theme.zoom) }
         visible: card.row.selected
-        width: 26
-        height: 26
-        radius: 13
+        width: Math.round(26 * Theme.zoom)
+        height: Math.round(26 * Theme.zoom)
+        radius: 13 * Theme.zoom
         color: Glam.lightGold
 
-        Icon { anchors.centerIn: parent; name: "check"; size: 18; color: PcColors.ink }
+        Icon { anchors.centerIn: parent; name: "check"; size: Math.round(18 * Theme.zoom); color: PcColors.ink }
     }
 }

@@ -11,9 +11,15 @@ PcFrame16x9 {
 
     title: Lang.koEn("사진선택", "PHOTO SELECT")
     body: ScaledCanvas {
+        id: canvas
         anchors.fill: parent
 
-        StyleCatalogPanel { model: page.model; width: 1180; height: parent.height }
-        StyleSelectionPanel { model: page.model; x: 1204; width: parent.width - x; height: parent.height }
+        StyleCatalogPanel { model: page.model; width: Math.round(1180 * canvas.u); height: parent.height }
+        StyleSelectionPanel {
+            model: page.model
+            x: Math.round(1204 * canvas.u)
+            width: parent.width - x
+            height: parent.height
+        }
     }
 }

@@ -10,14 +10,16 @@ CreationBox {
     property alias text: words.text
     property bool alert: false
 
-    implicitHeight: Math.max(150, words.y + words.implicitHeight + 22)
+    implicitHeight: Math.max(Math.round(150 * Theme.zoom),
+                             words.y + words.implicitHeight + Math.round(22 * Theme.zoom))
     border.color: alert ? Glam.pink : Glam.rule
 
     GuidePortrait {
+        id: portrait
         objectName: "selection-vevu-guide"
-        x: 24
-        y: 22
-        size: 44
+        x: Math.round(24 * Theme.zoom)
+        y: Math.round(22 * Theme.zoom)
+        size: Math.round(44 * Theme.zoom)
         circular: true
         label: "루미 · 사진 선택 안내"
         Accessible.ignored: false
@@ -25,20 +27,26 @@ CreationBox {
 
     PcLine {
         id: name
-        x: 84
-        y: 20
+        x: portrait.x + portrait.width + Math.round(16 * Theme.zoom)
+        y: Math.round(20 * Theme.zoom)
         text: Lang.koEn("루미", "Vevu")
         color: Glam.lightGold
-        font.pixelSize: 17
+        font.pixelSize: Theme.sizes.text(17)
         font.weight: Font.Black
     }
 
     AppText {
         id: words
         objectName: "selection-guide-text"
-        anchors { left: name.left; right: parent.right; rightMargin: 24; top: name.bottom; topMargin: 6 }
+        anchors {
+            left: name.left
+            right: parent.right
+            rightMargin: Math.round(24 * Theme.zoom)
+            top: name.bottom
+            topMargin: Math.round(6 * Theme.zoom)
+        }
         color: box.alert ? "white" : Glam.lilac
-        font.pixelSize: 18
+        font.pixelSize: Theme.sizes.text(18)
         Accessible.role: box.alert ? Accessible.AlertMessage : Accessible.StaticText
     }
 }

@@ -10,15 +10,15 @@ CreationBox {
 
     required property StyleEntryModel model
 
-    implicitHeight: tile.height + 48
+    implicitHeight: tile.height + Math.round(48 * Theme.zoom)
 
     PcTap {
         id: tile
         objectName: "selection-upload-photo"
-        x: 24
-        y: 24
-        width: 108
-        height: 144
+        x: Math.round(24 * Theme.zoom)
+        y: Math.round(24 * Theme.zoom)
+        width: Math.round(108 * Theme.zoom)
+        height: Math.round(144 * Theme.zoom)
         text: title.text
         color: PcColors.well
         borderColor: Glam.border
@@ -27,7 +27,7 @@ CreationBox {
         hoverEffect: enabled
         onClicked: box.model.choosePortrait()
 
-        Icon { anchors.centerIn: parent; visible: !box.model.hasPortrait; name: "add"; size: 52; color: Glam.gold }
+        Icon { anchors.centerIn: parent; visible: !box.model.hasPortrait; name: "add"; size: Math.round(52 * Theme.zoom); color: Glam.gold }
 
         ContentImage {
             objectName: "selection-portrait"
@@ -40,15 +40,15 @@ CreationBox {
     }
 
     ColumnLayout {
-        anchors { left: tile.right; right: parent.right; margins: 24 }
+        anchors { left: tile.right; right: parent.right; margins: Math.round(24 * Theme.zoom) }
         y: tile.y
         height: tile.height
-        spacing: 4
+        spacing: Math.round(4 * Theme.zoom)
 
         PcLine {
             id: title
             text: Lang.koEn("내 사진 올리기", "Add my photo")
-            font.pixelSize: 24
+            font.pixelSize: Theme.sizes.text(24)
             font.weight: Font.Black
         }
 
@@ -60,12 +60,12 @@ CreationBox {
                   : Lang.koEn("얼굴이 잘 보이는 사진 1장 · 6MB 이하 JPG · PNG · WebP",
                               "One photo with a clear face · JPG, PNG or WebP up to 6 MB")
             color: Glam.muted
-            font.pixelSize: 16
+            font.pixelSize: Theme.sizes.text(16)
         }
 
         RowLayout {
             enabled: !box.model.busy
-            spacing: 8
+            spacing: Math.round(8 * Theme.zoom)
 
             PhotoButton {
                 objectName: "selection-choose-photo"
@@ -90,7 +90,7 @@ CreationBox {
     }
 
     component PhotoButton: CreationPill {
-        implicitHeight: 44
+        implicitHeight: Math.round(44 * Theme.zoom)
         fontSize: 14
         Layout.fillWidth: true
     }

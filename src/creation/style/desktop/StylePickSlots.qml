@@ -9,19 +9,19 @@ Column {
     id: slots
 
     required property StyleEntryModel model
-    readonly property real slotWidth: (width - 40) / 5
+    readonly property real slotWidth: (width - 4 * Math.round(10 * Theme.zoom)) / 5
     readonly property real slotHeight: slotWidth / 0.5625
 
-    spacing: 8
+    spacing: Math.round(8 * Theme.zoom)
 
     RowLayout {
         width: slots.width
-        spacing: 10
+        spacing: Math.round(10 * Theme.zoom)
 
         PcLine {
             Layout.alignment: Qt.AlignBaseline
             text: Lang.koEn("고른 이미지", "My picks")
-            font.pixelSize: 24
+            font.pixelSize: Theme.sizes.text(24)
             font.weight: Font.Black
         }
         PcLine {
@@ -29,22 +29,22 @@ Column {
             Layout.fillWidth: true
             text: Lang.koEn("누르면 선택이 풀려요", "Tap to remove")
             color: Glam.muted
-            font.pixelSize: 15
+            font.pixelSize: Theme.sizes.text(15)
         }
         PcLine {
             objectName: "selection-count"
             // Clear of the guides' tab, which hangs at the window's edge.
-            Layout.rightMargin: 44
+            Layout.rightMargin: Math.round(44 * Theme.zoom)
             Layout.alignment: Qt.AlignBaseline
             text: slots.model.picks.count + " / 5"
             color: Glam.lightGold
-            font.pixelSize: 24
+            font.pixelSize: Theme.sizes.text(24)
             font.weight: Font.Black
         }
     }
 
     Row {
-        spacing: 10
+        spacing: Math.round(10 * Theme.zoom)
 
         Repeater {
             model: slots.model.picks
@@ -70,7 +70,7 @@ Column {
                 visible: index >= slots.model.picks.count
                 width: slots.slotWidth
                 height: slots.slotHeight
-                radius: 10
+                radius: 10 * Theme.zoom
                 color: Glam.panel
                 border.color: Glam.rule
 
@@ -79,7 +79,7 @@ Column {
                     text: empty.index + 1
                     color: Glam.border
                     font.family: Theme.serifFamily
-                    font.pixelSize: 34
+                    font.pixelSize: Theme.sizes.text(34)
                 }
             }
         }

@@ -17,18 +17,18 @@ ColumnLayout {
     CreationPill {
         objectName: "selection-login"
         Layout.fillWidth: true
-        Layout.topMargin: 10
+        Layout.topMargin: Math.round(10 * Theme.zoom)
         visible: panel.model.offersSignIn
         enabled: panel.model.canSignIn
-        implicitHeight: 48
+        implicitHeight: Math.round(48 * Theme.zoom)
         fontSize: 15
         primary: true
         text: Lang.koEn("로그인하고 이어서 만들기", "Sign in and continue")
         onClicked: panel.model.loginAndContinue()
     }
 
-    StylePhotoBox { model: panel.model; Layout.topMargin: 14 }
-    StylePickSlots { model: panel.model; Layout.topMargin: 18; Layout.fillWidth: true }
+    StylePhotoBox { model: panel.model; Layout.topMargin: Math.round(14 * Theme.zoom) }
+    StylePickSlots { model: panel.model; Layout.topMargin: Math.round(18 * Theme.zoom); Layout.fillWidth: true }
 
     Item {
         Layout.fillWidth: true
@@ -37,7 +37,7 @@ ColumnLayout {
         // Painted by the processor, which would hold up the page's first frame.
         AfterFirstFrame {
             anchors.fill: parent
-            anchors.margins: 16
+            anchors.margins: Math.round(16 * Theme.zoom)
 
             GlamDust { seed: 17 }
         }
@@ -45,24 +45,24 @@ ColumnLayout {
         Spinner {
             anchors.centerIn: parent
             visible: panel.model.busy && panel.model.onTop
-            size: 56
+            size: Math.round(56 * Theme.zoom)
             color: Glam.lightGold
         }
     }
 
     Row {
-        spacing: 12
+        spacing: Math.round(12 * Theme.zoom)
 
         CreationPill {
             objectName: "selection-save-only"
-            width: (panel.width - 12) * 2 / 5
+            width: (panel.width - Math.round(12 * Theme.zoom)) * 2 / 5
             enabled: panel.model.canSave
             text: panel.model.busy ? panel.working : Lang.koEn("이미지 선택", "Select images")
             onClicked: panel.model.saveSelectionOnly()
         }
         CreationPill {
             objectName: "selection-create-image"
-            width: (panel.width - 12) * 3 / 5
+            width: (panel.width - Math.round(12 * Theme.zoom)) * 3 / 5
             enabled: panel.model.canSave
             primary: true
             text: panel.model.busy ? panel.working : Lang.koEn("✦ 이미지 만들기", "✦ Create image")

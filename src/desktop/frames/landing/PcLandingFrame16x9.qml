@@ -25,23 +25,23 @@ ScaledCanvas {
 
     Shadow {
         anchors.fill: stageClip
-        radius: 20
+        radius: stageClip.radius
         color: Qt.alpha(Glam.pink, 0.28)
-        blur: 44
-        offsetY: 8
+        blur: 44 * frame.u
+        offsetY: 8 * frame.u
         hollow: true
     }
 
     RoundedClip {
         id: stageClip
-        width: 1280
-        height: 720
-        radius: 20
+        width: Math.round(1280 * frame.u)
+        height: Math.round(720 * frame.u)
+        radius: 20 * frame.u
     }
 
     Rectangle {
         anchors.fill: stageClip
-        radius: 20
+        radius: stageClip.radius
         color: "transparent"
         border.color: Glam.border
         border.width: 1.5
@@ -49,9 +49,9 @@ ScaledCanvas {
 
     Item {
         id: side
-        x: 1304
-        width: 536
-        height: 720
+        x: stageClip.width + Math.round(24 * frame.u)
+        width: parent.width - x
+        height: stageClip.height
 
         PcLandingGuide {
             id: guide
@@ -62,10 +62,10 @@ ScaledCanvas {
 
         Column {
             y: Math.round((guide.height + gateGrid.y - height) / 2)
-            spacing: 8
+            spacing: Math.round(8 * frame.u)
 
             Row {
-                spacing: 8
+                spacing: Math.round(8 * frame.u)
 
                 GlamGoldText {
                     id: stepsHeading
@@ -77,12 +77,13 @@ ScaledCanvas {
                     anchors.baseline: stepsHeading.baseline
                     text: frame.stepsNote
                     color: Glam.muted
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.sizes.text(13)
                 }
             }
 
             Row {
-                spacing: 8
+                id: stepRow
+                spacing: Math.round(8 * frame.u)
 
                 Repeater {
                     model: Math.min(4, frame.steps.length)
@@ -90,7 +91,7 @@ ScaledCanvas {
                     PcLandingStep {
                         required property int index
 
-                        width: (side.width - 3 * 8) / 4
+                        width: (side.width - 3 * stepRow.spacing) / 4
                         slot: frame.steps[index]
                         number: index + 1
                         onClicked: frame.tapped(slot)
@@ -101,9 +102,9 @@ ScaledCanvas {
 
         Grid {
             id: gateGrid
-            y: parent.height - 2 * 164 - 10
+            y: parent.height - 2 * Math.round(164 * frame.u) - spacing
             columns: 3
-            spacing: 10
+            spacing: Math.round(10 * frame.u)
 
             Repeater {
                 model: Math.min(6, frame.gates.length)
@@ -111,7 +112,7 @@ ScaledCanvas {
                 PcLandingGate {
                     required property int index
 
-                    width: (side.width - 2 * 10) / 3
+                    width: (side.width - 2 * gateGrid.spacing) / 3
                     slot: frame.gates[index]
                     onClicked: frame.tapped(slot)
                 }
@@ -132,9 +133,9 @@ ScaledCanvas {
         readonly property var slots: frame.weekTags.length > 0 ? frame.weekTags : frame.weekAll ? [frame.weekAll] : []
 
         anchors.right: parent.right
-        y: 740
-        height: 36
-        spacing: 8
+        y: stageClip.height + Math.round(20 * frame.u)
+        height: Math.round(36 * frame.u)
+        spacing: Math.round(8 * frame.u)
 
         Repeater {
             model: links.slots.length
@@ -150,9 +151,9 @@ ScaledCanvas {
                 text: slot?.title ?? ""
                 tappable: slot?.tappable ?? false
                 hoverEffect: tappable
-                height: 36
-                horizontalPadding: 18
-                radius: chip ? 8 : 6
+                height: links.height
+                horizontalPadding: Math.round(18 * frame.u)
+                radius: (chip ? 8 : 6) * frame.u
                 color: chip ? Glam.panel : "transparent"
                 borderColor: chip ? Glam.rule : "transparent"
                 onClicked: frame.tapped(slot)
@@ -161,6 +162,7 @@ ScaledCanvas {
                     anchors.centerIn: parent
                     text: link.text
                     color: Glam.lightGold
+                    font.pixelSize: Theme.sizes.text(14)
                     font.weight: Font.Bold
                 }
             }
@@ -168,8 +170,9 @@ ScaledCanvas {
     }
 
     Row {
-        y: 784
-        spacing: 14
+        id: cards
+        y: links.y + links.height + Math.round(8 * frame.u)
+        spacing: Math.round(14 * frame.u)
 
         Repeater {
             model: Math.min(6, frame.weekCards.length)
@@ -184,16 +187,16 @@ ScaledCanvas {
                 text: slot.title
                 tappable: slot.tappable
                 hoverEffect: tappable
-                width: 295
-                height: 166
-                radius: 12
+                width: (frame.drawnWidth - 5 * cards.spacing) / 6
+                height: Math.round(width * 9 / 16)
+                radius: 12 * frame.u
                 borderColor: Glam.border
                 onClicked: frame.tapped(slot)
 
                 PcSlotImage {
                     anchors.fill: parent
                     slot: card.slot
-                    radius: 12
+                    radius: card.radius
                     decodeWidth: 640
                 }
             }

@@ -8,13 +8,14 @@ PcTap {
     // Undefined for a moment when the list shrinks.
     required property var slot
     readonly property color tint: slot?.gold ? Glam.gold : Glam.pink
+    readonly property real u: Theme.zoom
 
     objectName: slot?.id ?? ""
     text: slot?.title ?? ""
     tappable: slot?.tappable ?? false
     hoverEffect: tappable
-    height: 164
-    radius: 20
+    height: Math.round(164 * u)
+    radius: 20 * u
     borderColor: Qt.alpha(tint, 0.5)
 
     GradientBox {
@@ -27,12 +28,12 @@ PcTap {
 
     Column {
         anchors.centerIn: parent
-        width: gate.width - 20
+        width: gate.width - Math.round(20 * gate.u)
 
         GlamOrb {
             anchors.horizontalCenter: parent.horizontalCenter
-            height: 46 + 24
-            size: 46
+            height: Math.round(70 * gate.u)
+            size: Math.round(46 * gate.u)
             iconName: gate.slot?.icon || "star_border"
             gold: gate.slot?.gold ?? false
         }
@@ -41,19 +42,19 @@ PcTap {
             width: parent.width
             text: gate.text
             horizontalAlignment: Text.AlignHCenter
-            font.pixelSize: 19
+            font.pixelSize: Theme.sizes.text(19)
             font.weight: Font.Black
         }
 
         PcLine {
             width: parent.width
-            bottomPadding: 8
+            bottomPadding: Math.round(8 * gate.u)
             text: gate.slot?.caption ?? ""
             color: Qt.tint(Glam.lilac, Qt.alpha(gate.tint, 0.55))
             horizontalAlignment: Text.AlignHCenter
-            font.pixelSize: 11
+            font.pixelSize: Theme.sizes.text(11)
             font.weight: Font.Bold
-            font.letterSpacing: 2.2
+            font.letterSpacing: 2.2 * gate.u
         }
     }
 }

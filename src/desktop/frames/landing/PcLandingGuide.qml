@@ -8,9 +8,10 @@ GradientBox {
 
     property alias name: nameLabel.text
     property alias text: message.text
+    readonly property real u: Theme.zoom
 
-    height: Math.max(58, words.height) + 26
-    radius: 18
+    height: Math.max(portraitDisc.height, words.height) + Math.round(26 * u)
+    radius: 18 * u
     colors: ["#E63A1559", "#E61B0A2E", "#E6330E3C"]
 
     Rectangle {
@@ -21,11 +22,12 @@ GradientBox {
     }
 
     Rectangle {
-        x: 14
+        id: portraitDisc
+        x: Math.round(14 * card.u)
         anchors.verticalCenter: parent.verticalCenter
-        width: 58
-        height: 58
-        radius: 29
+        width: Math.round(58 * card.u)
+        height: width
+        radius: width / 2
         color: portrait.failed ? Glam.gold : Glam.plum
 
         ContentImage {
@@ -48,14 +50,14 @@ GradientBox {
 
     Column {
         id: words
-        x: 86
+        x: Math.round(86 * card.u)
         anchors.verticalCenter: parent.verticalCenter
-        width: card.width - x - 16
+        width: card.width - x - Math.round(16 * card.u)
 
         PcLine {
             id: nameLabel
             color: Glam.lightGold
-            font.pixelSize: 15
+            font.pixelSize: Theme.sizes.text(15)
             font.weight: Font.Black
         }
 
@@ -66,7 +68,7 @@ GradientBox {
             color: Glam.lilac
             maximumLineCount: 3
             elide: Text.ElideRight
-            font.pixelSize: 13
+            font.pixelSize: Theme.sizes.text(13)
         }
     }
 }

@@ -7,11 +7,13 @@ PcTap {
 
     required property var slot
     property int number
+    readonly property real u: Theme.zoom
+    readonly property real titleHeight: Math.round(40 * u)
 
     objectName: slot.id
     text: slot.title
     tappable: slot.tappable
-    height: picture.height + 40 + (slot.caption === "" ? 0 : 56)
+    height: picture.height + titleHeight + (slot.caption === "" ? 0 : caption.maximumLineCount * caption.lineHeight + Math.round(8 * u))
     color: Glam.panel
     borderColor: Glam.rule
 
@@ -27,8 +29,8 @@ PcTap {
 
     GlamGoldText {
         id: digit
-        x: 9
-        y: picture.height + Math.round((40 - height) / 2)
+        x: Math.round(9 * step.u)
+        y: picture.height + Math.round((step.titleHeight - height) / 2)
         text: step.number
         size: 26
         italic: true
@@ -36,26 +38,28 @@ PcTap {
 
     PcLine {
         anchors.left: digit.right
-        anchors.leftMargin: 2
+        anchors.leftMargin: Math.round(2 * step.u)
         anchors.verticalCenter: digit.verticalCenter
-        width: step.width - x - 6
+        width: step.width - x - Math.round(6 * step.u)
         text: step.slot.title
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 12
-        font.pixelSize: 15
+        minimumPixelSize: Math.min(font.pixelSize, 11)
+        font.pixelSize: Theme.sizes.text(15)
         font.weight: Font.ExtraBold
     }
 
     AppText {
-        x: 10
-        y: picture.height + 38
-        width: step.width - 18
+        id: caption
+        x: Math.round(10 * step.u)
+        y: picture.height + step.titleHeight - Math.round(2 * step.u)
+        width: step.width - Math.round(18 * step.u)
         text: step.slot.caption
         color: Glam.muted
-        maximumLineCount: 3
+        // Three lines as designed; a fourth where the text is kept larger than the layout around it.
+        maximumLineCount: font.pixelSize > 12 * step.u + 0.5 ? 4 : 3
         elide: Text.ElideRight
         lineHeightMode: Text.FixedHeight
-        lineHeight: 16
-        font.pixelSize: 12
+        lineHeight: Math.round(font.pixelSize * 4 / 3)
+        font.pixelSize: Theme.sizes.text(12)
     }
 }

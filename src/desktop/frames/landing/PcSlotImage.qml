@@ -24,14 +24,14 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: name.top
                 name: "auto_awesome"
-                size: 22
+                size: Math.round(22 * Theme.zoom)
                 color: Glam.gold
             }
 
             AppText {
                 id: name
                 anchors.centerIn: parent
-                anchors.verticalCenterOffset: 12
+                anchors.verticalCenterOffset: Math.round(12 * Theme.zoom)
                 text: holder.slot.id
                 color: Qt.alpha(Glam.lilac, 0.6)
                 font.pixelSize: 10

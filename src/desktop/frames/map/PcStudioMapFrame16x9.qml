@@ -29,31 +29,31 @@ ScaledCanvas {
 
     component Heading: PcLine {
         width: parent.width
-        bottomPadding: 10
+        bottomPadding: Math.round(10 * Theme.zoom)
         color: Glam.lightGold
-        font.pixelSize: 16
+        font.pixelSize: Theme.sizes.text(16)
         font.weight: Font.ExtraBold
     }
 
     PcStudioMapPanel {
         id: map
-        width: 1180
-        height: 712
+        width: Math.round(1180 * frame.u)
+        height: Math.round(712 * frame.u)
         cams: frame.cams
         onCam: number => frame.cam(number)
     }
 
     Column {
         id: side
-        x: 1204
-        width: 636
+        x: map.width + Math.round(24 * frame.u)
+        width: frame.drawnWidth - x
 
         PcLine {
             width: parent.width
-            bottomPadding: 6
+            bottomPadding: Math.round(6 * frame.u)
             text: frame.kicker
             color: Glam.pink
-            font.pixelSize: 15
+            font.pixelSize: Theme.sizes.text(15)
             font.weight: Font.ExtraBold
         }
 
@@ -65,20 +65,20 @@ ScaledCanvas {
 
         AppText {
             width: parent.width
-            topPadding: 8
-            bottomPadding: 24
+            topPadding: Math.round(8 * frame.u)
+            bottomPadding: Math.round(24 * frame.u)
             text: frame.description
             color: Glam.lilac
             maximumLineCount: 2
             elide: Text.ElideRight
-            font.pixelSize: 16
+            font.pixelSize: Theme.sizes.text(16)
         }
 
         Heading { text: frame.stepsTitle }
 
         Column {
-            bottomPadding: 14
-            spacing: 8
+            bottomPadding: Math.round(14 * frame.u)
+            spacing: Math.round(8 * frame.u)
 
             Repeater {
                 model: frame.steps
@@ -89,20 +89,21 @@ ScaledCanvas {
                     required property int index
                     required property string modelData
 
-                    spacing: 12
+                    spacing: Math.round(12 * frame.u)
 
                     PcTag {
-                        width: 34
-                        height: 34
+                        id: ring
+                        width: Math.round(34 * frame.u)
+                        height: width
                         text: step.index + 1
-                        font.pixelSize: 15
+                        font.pixelSize: Theme.sizes.text(15)
                     }
 
                     PcLine {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: side.width - 46
+                        width: side.width - ring.width - step.spacing
                         text: step.modelData
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.sizes.text(16)
                     }
                 }
             }
@@ -121,14 +122,15 @@ ScaledCanvas {
         id: primaryButton
         objectName: "pc-map-primary"
         x: side.x
-        y: 712 - height
+        y: map.height - height
         width: side.width
         onClicked: frame.primary()
     }
 
     Row {
-        y: 728
-        spacing: 14
+        id: tiles
+        y: map.height + Math.round(16 * frame.u)
+        spacing: Math.round(14 * frame.u)
 
         Repeater {
             model: frame.cams
@@ -136,7 +138,8 @@ ScaledCanvas {
             PcStudioMapTile {
                 required property var modelData
 
-                width: (1840 + 14) / frame.cams.length - 14
+                width: (frame.drawnWidth + tiles.spacing) / frame.cams.length - tiles.spacing
+                height: frame.drawnHeight - tiles.y
                 camera: modelData
                 badge: modelData.hasVideo ? frame.badge : ""
                 onClicked: frame.cam(modelData.cam)

@@ -14,18 +14,21 @@ Rectangle {
 
     signal cam(int number)
 
-    radius: 14
+    readonly property real u: Theme.zoom
+    readonly property real bar: Math.round(44 * u)
+
+    radius: 14 * u
     color: "black"
     border.color: Glam.rule
 
     ContentImage {
         id: map
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: -22
-        width: Math.min(panel.width - 2, (panel.height - 46) * panel.aspect)
+        anchors.verticalCenterOffset: -panel.bar / 2
+        width: Math.min(panel.width - 2, (panel.height - panel.bar - 2) * panel.aspect)
         height: width / panel.aspect
         fit: PictureFit.Contain
-        radius: 13
+        radius: panel.radius - 1
         bottomRadius: 0
 
         Repeater {
@@ -38,39 +41,39 @@ Rectangle {
 
                 objectName: "pc-map-spot-" + modelData.cam
                 text: modelData.name
-                x: modelData.spot.x * map.width - 26
-                y: modelData.spot.y * map.height - 26
-                width: 52
-                height: 52
-                radius: 26
+                x: modelData.spot.x * map.width - width / 2
+                y: modelData.spot.y * map.height - height / 2
+                width: Math.round(52 * panel.u)
+                height: width
+                radius: width / 2
                 color: Qt.alpha(Glam.gold, hovered ? 0.3 : 0.1)
                 borderColor: Glam.gold
                 borderWidth: 3
                 onClicked: panel.cam(modelData.cam)
 
                 PcTag {
-                    x: 46
-                    y: -14
-                    radius: 14
+                    x: Math.round(46 * panel.u)
+                    y: Math.round(-14 * panel.u)
+                    radius: height / 2
                     text: spot.modelData.cam
                     color: Glam.gold
                     textColor: PcColors.ink
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.sizes.text(14)
                 }
             }
         }
     }
 
     RowLayout {
-        x: 16
-        y: panel.height - 44
-        width: panel.width - 32
-        height: 44
-        spacing: 10
+        x: Math.round(16 * panel.u)
+        y: panel.height - panel.bar
+        width: panel.width - 2 * x
+        height: panel.bar
+        spacing: Math.round(10 * panel.u)
 
         Icon {
             name: "control_camera"
-            size: 20
+            size: Math.round(20 * panel.u)
             color: Glam.gold
         }
 

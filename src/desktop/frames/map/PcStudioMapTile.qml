@@ -9,17 +9,17 @@ PcTap {
 
     required property var camera
     property string badge
+    readonly property real u: Theme.zoom
 
     objectName: "pc-map-cam-" + camera.cam
     text: camera.name
-    height: 246
     color: PcColors.card
     borderColor: Glam.rule
 
     PcImage {
         id: still
         width: tile.width
-        height: Math.min(Math.round(width * 9 / 16), tile.height - 44)
+        height: Math.min(Math.round(width * 9 / 16), tile.height - Math.round(44 * tile.u))
         reference: tile.camera.image
         editKey: tile.camera.editKey
         cacheWidth: 720
@@ -27,14 +27,14 @@ PcTap {
         bottomRadius: 0
 
         PcTag {
-            x: 8
-            y: 8
+            x: Math.round(8 * tile.u)
+            y: x
             text: Math.round(tile.camera.focal) + "mm"
         }
 
         PcTag {
-            x: parent.width - width - 8
-            y: 8
+            x: parent.width - width - Math.round(8 * tile.u)
+            y: Math.round(8 * tile.u)
             text: tile.badge
             color: Glam.gold
             textColor: PcColors.ink
@@ -42,11 +42,11 @@ PcTap {
     }
 
     RowLayout {
-        x: 12
+        x: Math.round(12 * tile.u)
         y: still.height
-        width: tile.width - 24
+        width: tile.width - 2 * x
         height: tile.height - y
-        spacing: 10
+        spacing: Math.round(10 * tile.u)
 
         GlamGoldText {
             text: tile.camera.cam
@@ -56,7 +56,7 @@ PcTap {
         PcLine {
             Layout.fillWidth: true
             text: tile.camera.name
-            font.pixelSize: 15
+            font.pixelSize: Theme.sizes.text(15)
             font.weight: Font.ExtraBold
         }
 
@@ -64,7 +64,7 @@ PcTap {
             Layout.maximumWidth: tile.width / 3
             text: tile.camera.rig
             color: Glam.muted
-            font.pixelSize: 12
+            font.pixelSize: Theme.sizes.text(12)
         }
     }
 }

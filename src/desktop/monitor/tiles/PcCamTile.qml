@@ -6,10 +6,12 @@ import Starvale.Ui
 PcSourceTile {
     id: tile
 
+    readonly property real u: Theme.zoom
+
     PcImage {
         id: picture
         width: tile.width
-        height: Math.min(Math.round(width * 9 / 16), tile.height - 44)
+        height: Math.min(Math.round(width * 9 / 16), tile.height - Math.round(44 * tile.u))
         reference: tile.row.image
         editKey: tile.row.editKey
         fit: PictureFit.Cover
@@ -18,33 +20,33 @@ PcSourceTile {
     }
 
     PcMonitorPill {
-        x: 10
-        y: 10
+        x: Math.round(10 * tile.u)
+        y: x
         visible: tile.lit
         text: Pc.tr("모니터에 표시 중", "On the monitor")
         color: Glam.gold
         textColor: PcColors.ink
-        font.pixelSize: 12
+        font.pixelSize: Theme.sizes.text(12)
     }
 
     RowLayout {
-        x: 14
+        x: Math.round(14 * tile.u)
         y: picture.height
-        width: tile.width - 26
+        width: tile.width - 2 * x
         height: tile.height - y
-        spacing: 10
+        spacing: Math.round(10 * tile.u)
 
         PcLine {
             text: tile.row.number
             color: tile.lit ? Glam.gold : Glam.muted
-            font.pixelSize: 26
+            font.pixelSize: Theme.sizes.text(26)
             font.weight: Font.Black
         }
 
         PcLine {
             Layout.fillWidth: true
             text: tile.text
-            font.pixelSize: 16
+            font.pixelSize: Theme.sizes.text(16)
             font.weight: Font.ExtraBold
         }
 
@@ -52,7 +54,7 @@ PcSourceTile {
             text: tile.row.tag
             color: tile.row.hasVideo ? Glam.gold : "transparent"
             textColor: tile.row.hasVideo ? PcColors.ink : Glam.lightGold
-            font.pixelSize: 12
+            font.pixelSize: Theme.sizes.text(12)
         }
     }
 }

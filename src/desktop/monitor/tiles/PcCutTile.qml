@@ -5,8 +5,10 @@ import Starvale.Ui
 PcSourceTile {
     id: tile
 
-    height: picture.height + 30
-    radius: 10
+    readonly property real u: Theme.zoom
+
+    height: picture.height + Math.max(Math.round(30 * u), label.implicitHeight + 2)
+    radius: 10 * u
 
     PcImage {
         id: picture
@@ -20,19 +22,20 @@ PcSourceTile {
     }
 
     PcTag {
-        x: 6
-        y: 6
+        x: Math.round(6 * tile.u)
+        y: x
         visible: tile.row.hasVideo
         text: Pc.tr("영상", "Film")
     }
 
     PcLine {
-        x: 10
-        y: picture.height + 5
-        width: tile.width - 20
+        id: label
+        x: Math.round(10 * tile.u)
+        y: picture.height + Math.round((tile.height - picture.height - height) / 2)
+        width: tile.width - 2 * x
         text: tile.text
         color: tile.lit ? Glam.gold : "white"
-        font.pixelSize: 13
+        font.pixelSize: Theme.sizes.text(13)
         font.weight: Font.Bold
     }
 }

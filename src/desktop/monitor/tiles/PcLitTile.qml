@@ -8,7 +8,7 @@ PcTap {
 
     property bool lit: false
 
-    radius: 12
+    radius: 12 * Theme.zoom
     color: PcColors.card
     borderColor: lit ? Glam.gold : "#33CDB6E0"
     borderWidth: lit ? 2 : 1
@@ -19,7 +19,7 @@ PcTap {
         visible: tile.lit
         radius: tile.radius
         color: Qt.alpha(Glam.gold, 0.42)
-        blur: 14
+        blur: 14 * Theme.zoom
         hollow: true
     }
 }

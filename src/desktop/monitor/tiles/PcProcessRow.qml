@@ -7,7 +7,8 @@ Item {
     id: process
 
     required property PcPartModel model
-    readonly property real gap: 26
+    readonly property real u: Theme.zoom
+    readonly property real gap: Math.round(26 * u)
     readonly property real pitch: (width + gap) / Math.max(1, model.steps.count)
 
     PcPartHeading {
@@ -27,7 +28,7 @@ Item {
             readonly property bool isStart: row.key < 0
 
             x: index * process.pitch
-            y: 32
+            y: Math.round(32 * process.u)
             width: process.pitch - process.gap
             height: process.height - y
 
@@ -36,6 +37,7 @@ Item {
                 y: (picture.height - height) / 2
                 visible: step.index > 0
                 name: "chevron_right"
+                size: Math.round(24 * process.u)
                 color: Glam.border
             }
 
@@ -50,7 +52,7 @@ Item {
                 PcImage {
                     id: picture
                     width: tile.width
-                    height: Math.min(Math.round(width * 9 / 16), tile.height - 40)
+                    height: Math.min(Math.round(width * 9 / 16), tile.height - Math.round(40 * process.u))
                     reference: step.row.image
                     fit: PictureFit.Cover
                     radius: tile.radius
@@ -58,21 +60,21 @@ Item {
                 }
 
                 PcLine {
-                    x: 14
+                    x: Math.round(14 * process.u)
                     anchors.verticalCenter: time.verticalCenter
                     width: time.x - x
                     text: tile.text
                     color: tile.lit ? Glam.gold : "white"
-                    font.pixelSize: step.isStart ? 15 : 22
+                    font.pixelSize: Theme.sizes.text(step.isStart ? 15 : 22)
                     font.weight: Font.Black
                 }
 
                 PcTag {
                     id: time
-                    x: tile.width - width - 12
+                    x: tile.width - width - Math.round(12 * process.u)
                     y: (picture.height + tile.height - height) / 2
                     text: step.row.time
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.sizes.text(12)
                 }
             }
         }

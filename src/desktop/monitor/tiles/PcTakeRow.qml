@@ -6,40 +6,52 @@ import Starvale.Ui
 PcSourceTile {
     id: tile
 
-    height: 91
+    readonly property real u: Theme.zoom
+
+    // A long title takes a second line rather than being cut.
+    height: Math.max(Math.round(91 * u), words.implicitHeight + Math.round(10 * u))
 
     RowLayout {
-        x: 5
-        width: tile.width - 20
+        x: Math.round(5 * tile.u)
+        width: tile.width - Math.round(20 * tile.u)
         height: tile.height
-        spacing: 14
+        spacing: Math.round(14 * tile.u)
 
         PcImage {
-            Layout.preferredWidth: 144
-            Layout.preferredHeight: 81
+            Layout.preferredWidth: Math.round(144 * tile.u)
+            Layout.preferredHeight: Math.round(81 * tile.u)
             reference: tile.row.image
             editKey: tile.row.editKey
             fit: PictureFit.Cover
-            radius: 8
+            radius: 8 * tile.u
         }
 
         Column {
+            id: words
             Layout.fillWidth: true
 
-            PcLine { width: parent.width; text: tile.text; font.pixelSize: 18; font.weight: Font.ExtraBold }
+            AppText {
+                width: parent.width
+                text: tile.text
+                color: "white"
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                font.pixelSize: Theme.sizes.text(18)
+                font.weight: Font.ExtraBold
+            }
             PcLine { width: parent.width; visible: text !== ""; text: tile.row.subtitle; color: PcColors.caption }
         }
 
         PcLine { text: tile.row.length; color: Glam.muted; font.weight: Font.Bold }
 
         Rectangle {
-            implicitWidth: 38
-            implicitHeight: 38
-            radius: 19
+            implicitWidth: Math.round(38 * tile.u)
+            implicitHeight: implicitWidth
+            radius: implicitWidth / 2
             color: tile.lit ? Glam.gold : "transparent"
             border.color: Glam.gold
 
-            Icon { anchors.centerIn: parent; name: "play_arrow"; color: tile.lit ? PcColors.ink : Glam.lightGold }
+            Icon { anchors.centerIn: parent; name: "play_arrow"; size: Math.round(24 * tile.u); color: tile.lit ? PcColors.ink : Glam.lightGold }
         }
     }
 }

@@ -2,11 +2,14 @@ import QtQuick
 import QtQuick.Layouts
 import Starvale.Ui
 
-// A row of the outside services' logos, each of which opens that service's site.
+// A row of the outside services' logos, each of which opens that service's site. With `wraps` the logos
+// that do not fit take further rows, in place of scrolling sideways.
 OfficialSites {
     id: links
 
-    implicitWidth: row.width
+    property bool wraps: false
+
+    implicitWidth: wraps ? 54 : row.width
     implicitHeight: row.height
     Layout.fillWidth: true
 
@@ -15,8 +18,11 @@ OfficialSites {
         anchors.fill: parent
         contentWidth: row.width
 
-        Row {
+        Flow {
             id: row
+            // All in one row unless it wraps.
+            width: links.wraps ? links.width : links.sites.length * (48 + spacing) - spacing + leftPadding + rightPadding
+            flow: Flow.LeftToRight
             padding: 3
             topPadding: 8
             bottomPadding: 8

@@ -21,7 +21,7 @@ Rectangle {
         color: badge.hot ? "#FFD1EE" : "#FFE9B0"
         wrapMode: Text.NoWrap
         elide: Text.ElideRight
-        font.pixelSize: 11
+        font.pixelSize: Theme.sizes.text(11)
         font.weight: Font.ExtraBold
         font.letterSpacing: 1.2
     }

@@ -11,7 +11,7 @@ GradientText {
     stops: [0, 0.4, 0.6, 0.85, 1]
     maximumLineCount: maxLines > 0 ? maxLines : undefined
     elide: maxLines > 0 ? Text.ElideRight : Text.ElideNone
-    font.pixelSize: Math.round(size)
+    font.pixelSize: Theme.sizes.text(size)
     font.weight: Font.Black
     font.italic: italic
     font.letterSpacing: size > 20 ? -0.5 : 0.2

@@ -20,7 +20,7 @@ ColumnLayout {
         Layout.fillWidth: true
         visible: text !== ""
         color: Glam.lilac
-        font.pixelSize: 13
+        font.pixelSize: Theme.sizes.text(13)
         font.weight: Font.Medium
     }
 }
