@@ -34,7 +34,9 @@ void state(Json stored) {
     const intake::Expired expired =
         intake::expiredEntries(stored, "mina", QDateTime::fromMSecsSinceEpoch(1'800'000'000'000));
     for (const QString& photo : expired.photos)
-        require(photo.startsWith(intake::photoPrefix), "only the check-in's own photos are removed");
+        require(photo.startsWith(intake::photoPrefix) && !photo.contains('/') && !photo.contains('\\') &&
+                    !photo.contains(".."),
+                "only the check-in's own photos, by plain names, are removed");
     for (const QString& id : expired.ids) {
         intake::removeLocalData(stored, id);
         require(intake::expiredEntries(stored, "mina", QDateTime::fromMSecsSinceEpoch(1'800'000'000'000))
