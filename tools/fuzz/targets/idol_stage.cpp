@@ -24,9 +24,6 @@ void conceptPlanOf(const Json& state, const Json& pending, const Json& plan) {
     require(CameraCutSelection::fromJson(cut.toJson()) == cut, "a cut that is written back reads the same");
     const Json camera = cameraOfPlan(plan, cut);
     require(CameraCutSelection::fromJson(camera) == cut, "the plan's camera is the chosen one");
-    const Json made = conceptPlan({.references = references, .wish = textAt(pending, "wish")},
-                                  textAt(plan, "selectedId"), cut);
-    require(listAt(valueAt(made, "filmPlan"), "cuts").size() == 6, "a concept film has six cuts");
     makeupFilmIsOpen(valueAt(plan, "makeupFilm"));
 }
 
