@@ -198,6 +198,12 @@ TEST(BeautyGrant, IsConfirmedOnlyWhenFreeCurrentAndOfTheSameVersion) {
 
 TEST(BeautyProjectRequest, KeepsItsKeysInOrderAndItsBudget) {
     EXPECT_EQ(projectBudget({{"imageReserve", 6}, {"videoReserve", 1}}), 82);
+    // Reserves whose budget does not fit are refused, not wrapped into one that may pass the limit.
+    for (const Json& reserves : {Json{{"imageReserve", INT64_MAX}, {"videoReserve", 1}},
+                                 Json{{"imageReserve", 1}, {"videoReserve", INT64_MIN}},
+                                 Json{{"imageReserve", INT64_MAX / 12}, {"videoReserve", INT64_MAX / 10}},
+                                 Json{{"imageReserve", 1.5}, {"videoReserve", 1}}})
+        EXPECT_THROW(projectBudget(reserves), FormatError) << reserves.dump();
     const Json selection = {{"compositionProjectId", QString(32, 'c')},
                             {"resultAssetId", QString(32, 'r')},
                             {"filmPlan", {{"seconds", 30}}}};

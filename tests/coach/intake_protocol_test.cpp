@@ -185,9 +185,13 @@ TEST(IntakeProtocol, ExpiryFindsTheOwnersOverdueCheckInsOfEveryCoach) {
                       "photo":{"file":"mine.png"}},
           "dance:c":{"owner":"other","record":{"id":"theirs","expires":"2026-12-01T00:00:00Z"}},
           "dance:d":{"owner":"m","record":{"id":"later","expires":"2027-01-01T00:00:00Z"}},
-          "dance:e":{"owner":"m","record":{"id":"none"}}}})");
+          "dance:e":{"owner":"m","record":{"id":"none"}},
+          "dance:f":{"owner":"m","record":{"id":"climbs","expires":"2026-12-01T00:00:00Z"},
+                     "photo":{"file":"coaching-photo-../../elsewhere.png"}},
+          "dance:g":{"owner":"m","record":{"id":"nested","expires":"2026-12-01T00:00:00Z"},
+                     "photo":{"file":"coaching-photo-2/x.png"}}}})");
     const Expired expired = expiredEntries(state, "m", now);
-    EXPECT_EQ(expired.ids, QSet<QString>({"old", "old2"}));
+    EXPECT_EQ(expired.ids, QSet<QString>({"old", "old2", "climbs", "nested"}));
     EXPECT_EQ(expired.photos, QSet<QString>({"coaching-photo-1.png"}));
 }
 

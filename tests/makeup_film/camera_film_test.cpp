@@ -27,6 +27,16 @@ TEST(CameraFilmList, MergesOneEntryAndKeepsEveryOther) {
         1);
 }
 
+// Entries and answers as a damaged store or a confused service may hold them.
+TEST(CameraFilmList, ReadsWhatItCannotMergeWithoutHarm) {
+    Json lacksId = film("a");
+    lacksId.erase("id");
+    EXPECT_EQ(mergeCameraFilm(Json::array({film("b")}), lacksId), Json::array({lacksId, film("b")}));
+    EXPECT_EQ(mergeCameraFilm(Json::array({lacksId}), lacksId), Json::array({lacksId}));
+    for (const Json& answer : {Json(5), Json("completed"), Json::array({film("a")})})
+        EXPECT_THROW(mergeCameraFilmAnswer(lacksId, answer), StateError) << answer.dump();
+}
+
 TEST(CameraFilmList, AnOpenRequestBlocksOnlyItsTwin) {
     const CameraFilmChoice choice = {.scene = "portrait", .camera = 2, .sourceId = "still"};
     const std::pair<const char*, bool> states[] = {

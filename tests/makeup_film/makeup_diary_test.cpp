@@ -182,6 +182,21 @@ TEST_F(MakeupDiary, AnOlderFilmFromTheHistoryLeavesTheRunningDraftAlone) {
     EXPECT_EQ(shown->selected, "liner");
 }
 
+// The service's answer is filed as it came, also one that lacks its id.
+TEST_F(MakeupDiary, AFinishedFilmWithoutAnIdIsFiledOnceInTheHistory) {
+    const Json film = {{"state", "completed"}, {"master", "m"}, {"sourceId", "s"}};
+    for (int round = 0; round < 2; ++round) {
+        setDraft({{"photo", "/p.jpg"}, {"jobId", "j"}, {"requestId", "r"}});
+        answers["makeup-film/jobs/j"] = film;
+        auto diary = state();
+        await(diary->refresh());
+        ASSERT_TRUE(diary->mayStartNewConcept());
+        EXPECT_TRUE(await(diary->startNewConcept()));
+        EXPECT_EQ(diary->requestId, "");
+    }
+    EXPECT_EQ(store().value("makeupFilmHistoryV1"), Json::array({film}));
+}
+
 TEST_F(MakeupDiary, AFailedFilmMakesRoomForANewConceptWithoutAHistoryEntry) {
     setDraft({{"photo", "/p.jpg"}, {"jobId", "j"}, {"requestId", "r"}});
     answers["makeup-film/jobs/j"] = {{"id", "j"}, {"state", "failed"}, {"sourceId", "s"}};

@@ -20,7 +20,13 @@ qint64 projectBudget(const Json& capabilities) {
     const Json& videos = valueAt(capabilities, "videoReserve");
     if (!images.is_number_integer() || !videos.is_number_integer())
         throw FormatError("The reserves are not whole numbers.");
-    return images.get<qint64>() * 12 + videos.get<qint64>() * 10;
+    // Reserves too large for a budget would wrap around into one that may pass the account's limit.
+    qint64 imageBudget = 0, videoBudget = 0, budget = 0;
+    if (__builtin_mul_overflow(images.get<qint64>(), 12, &imageBudget) ||
+        __builtin_mul_overflow(videos.get<qint64>(), 10, &videoBudget) ||
+        __builtin_add_overflow(imageBudget, videoBudget, &budget))
+        throw FormatError("The reserves are out of range.");
+    return budget;
 }
 
 Json ProjectRequest::body() const {

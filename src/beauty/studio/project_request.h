@@ -10,7 +10,8 @@ namespace sv {
 Json beautyBriefPayload(const std::map<QString, QString>& answers, const std::optional<QString>& surveyResult,
                         const std::optional<Json>& selection);
 
-/// 12 × "imageReserve" + 10 × "videoReserve". Throws `FormatError` when either is not an integer.
+/// 12 × "imageReserve" + 10 × "videoReserve". Throws `FormatError` when either is not an integer, or when the
+/// sum does not fit.
 qint64 projectBudget(const Json& capabilities);
 
 /// What a project request is made of. Its keys are written in a fixed order, since the journal compares

@@ -232,7 +232,10 @@ Expired expiredEntries(const Json& state, const Json& owner, const QDateTime& no
                 continue;
             expired.ids.insert(textAt(record, "id"));
             const QString photo = textAt(objectAt(entry, "photo"), "file");
-            if (photo.startsWith(photoPrefix))
+            // A name that the account folder refuses would end the purge before the other photos are gone,
+            // after the records that name them: it is left out, as no file of the check-in's own.
+            const bool plain = !photo.contains('/') && !photo.contains('\\') && !photo.contains("..");
+            if (photo.startsWith(photoPrefix) && plain)
                 expired.photos.insert(photo);
         }
     }

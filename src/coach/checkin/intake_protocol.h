@@ -52,7 +52,7 @@ void removeLocalData(Json& state, const QString& id);
 /// The practice that a completed check-in hands on. Throws `FormatError` for any other record.
 Json practiceSession(const Json& record, const QString& coachName);
 
-/// The owner's expired check-ins of every coach: their record ids and their photo files.
+/// The owner's expired check-ins of every coach: their record ids and their photo files, plain names only.
 struct Expired {
     QSet<QString> ids;
     QSet<QString> photos;

@@ -1,5 +1,7 @@
 #include "film/jobs/film_job.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace sv::film {

@@ -46,7 +46,7 @@ Json readCameraFilms(const Json& stored) {
 Json mergeCameraFilm(Json films, const Json& changed) {
     films = readCameraFilms(films);
     for (Json& entry : films) {
-        if (entry.value("id", Json()) == changed["id"]) {
+        if (valueAt(entry, "id") == valueAt(changed, "id")) {
             entry = changed;
             return films;
         }
@@ -56,7 +56,7 @@ Json mergeCameraFilm(Json films, const Json& changed) {
 }
 
 Json mergeCameraFilmAnswer(const Json& entry, const Json& answer) {
-    if (valueAt(answer, "sourceId") != valueAt(entry, "sourceId") ||
+    if (!answer.is_object() || valueAt(answer, "sourceId") != valueAt(entry, "sourceId") ||
         valueAt(answer, "camera") != valueAt(entry, "camera"))
         throw StateError("invalid_result");
     Json merged = entry;

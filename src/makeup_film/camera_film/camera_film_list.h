@@ -34,7 +34,8 @@ Json readCameraFilms(const Json& stored);
 /// other entry stays: two panels of one scene may write the same list, and neither may lose the other's.
 Json mergeCameraFilm(Json films, const Json& changed);
 
-/// An answer merged over its entry. Throws `StateError` "invalid_result" when its still or camera differ.
+/// An answer merged over its entry. Throws `StateError` "invalid_result" when it is no object, or when its
+/// still or camera differ.
 Json mergeCameraFilmAnswer(const Json& entry, const Json& answer);
 
 /// An entry of the same request as `choice` that has not ended yet, which a second request would double.

@@ -371,7 +371,7 @@ Task<bool> MakeupFilmState::startNewConcept() {
                 if (!history.is_array())
                     history = Json::array();
                 const bool known = std::any_of(history.begin(), history.end(), [&](const Json& entry) {
-                    return entry.is_object() && valueAt(entry, "id") == finished["id"];
+                    return entry.is_object() && valueAt(entry, "id") == valueAt(finished, "id");
                 });
                 if (!known)
                     history.push_back(finished);

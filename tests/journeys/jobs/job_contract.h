@@ -91,6 +91,7 @@ std::unique_ptr<JobRoad> makeupFilmRoad(Journey& app);
 std::unique_ptr<JobRoad> dramaStillsRoad(Journey& app);
 std::unique_ptr<JobRoad> theaterFilmRoad(Journey& app);
 std::unique_ptr<JobRoad> cameraStillsRoad(Journey& app);
+std::unique_ptr<JobRoad> cameraFilmRoad(Journey& app);
 
 /// How long a page may take, in real time, to settle between two steps of job time. A reset connection or a
 /// busy machine can take longer than a moment.

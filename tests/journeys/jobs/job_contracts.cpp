@@ -453,6 +453,47 @@ const std::vector<JobContract> contracts = {
      .outcomes = {Held, Held},
      .shown = "카메라 생성 결과를 확인해 주세요.",
      .results = 0},
+
+    // Killed while the task page follows its music: the reopened page finds the job by the kept request.
+    {.name = "StudioMusic_KillWhilePolling",
+     .road = studioMusicRoad,
+     .steps = {KillWhilePolling, Look},
+     .outcomes = {Finished},
+     .uploads = 0,
+     .results = 0},
+    // Killed while the first picture is made: both charges stay the only ones. A studio opened with a photo
+    // starts anew by design, so it takes nothing up by itself and pays for nothing; the picture stays on the
+    // service, among the member's cloud results.
+    {.name = "QuickStudio_KillWhilePolling",
+     .road = quickStudioRoad,
+     .steps = {KillWhilePolling, Look},
+     .outcomes = {Held},
+     .charges = 2,
+     .results = 0},
+
+    // A camera film of the open studio's still: the still is a job of its own, paid once. The film's row is
+    // stored before the create, so a lost answer leaves it "unknown" until the member asks for its state,
+    // which submits the film that the service took; a create that never arrived goes again under its id.
+    {.name = "CameraFilm_Finishes", .road = cameraFilmRoad, .outcomes = {Finished}, .charges = 2},
+    {.name = "CameraFilm_CreateAnswerDropped",
+     .road = cameraFilmRoad,
+     .fault = onStart({Fault::dropAnswer()}),
+     .steps = {Start, Start},
+     .outcomes = {Held, Finished},
+     .charges = 2},
+    {.name = "CameraFilm_CreateNeverArrivedThenRestart",
+     .road = cameraFilmRoad,
+     .fault = onStart({Fault::reset()}),
+     .steps = {Start, Restart, Start},
+     .outcomes = {Held, Finished},
+     .starts = 2,
+     .charges = 2},
+    {.name = "CameraFilm_Failed",
+     .road = cameraFilmRoad,
+     .fault = attention,
+     .outcomes = {Offered},
+     .charges = 2,
+     .results = 0},
 };
 
 struct JobContracts : Journey, testing::WithParamInterface<JobContract> {
