@@ -6,12 +6,14 @@
 #include "routes/coach_routes.h"
 #include "routes/common_routes.h"
 #include "routes/creation_routes.h"
+#include "routes/desktop_routes.h"
 #include "routes/film_routes.h"
 #include "routes/idol_routes.h"
 #include "routes/lookbook_routes.h"
 #include "routes/practice_routes.h"
 #include "routes/saving_routes.h"
 #include "routes/studio_routes.h"
+#include "routes/video_routes.h"
 #include "support/basics/test_clips.h"
 #include "support/journey/debut_road.h"
 #include "support/journey/journey.h"
@@ -334,6 +336,26 @@ const Screen screens[] = {
          app.signIn();
          app.navigator().open(DramaSetRoute{"studio-hall-a"});
          app.item("drama-pc-sample-ptz");
+     }},
+    {"FilmTemplates", asMember<FilmTemplatesRoute>},
+    {"TheaterStudio", asMember<PcTheaterStudioRoute>},
+    {"MembersOnly", asGuest<PcMembersOnlyRoute>},
+    {"BeautyStudio", asMember<BeautyStudioRoute>},
+    {"MakeupFilmGuide", asMember<BeautyMakeupFilmGuideRoute>},
+    {"PhotoSource", asMember<PhotoSourceRoute>},
+    {"Enrollment", asMember<MemberEnrollmentRoute>},
+    {"PointHistory", asMember<PointHistoryRoute>},
+    {"MakeupHistory", asMember<MakeupHistoryRoute>},
+    {"MakeupPrivacy", asMember<MakeupPrivacyRoute>},
+    {"IdolFilm", asMember<IdolFilmRoute>},
+    {"CoachChoice", asMember<CoachChoiceRoute>},
+    {"SofaStudio", asMember<DramaSofaStudioRoute>},
+    {"DramaFilm", asMember<DramaFilmRoute>},
+    {"VideoPage",
+     [](RunningApp& app) {
+         app.signIn();
+         app.navigator().open(
+             VideoPageRoute{.asset = "assets/clips/template-my-arrival.mp4", .title = "SAMPLE"});
      }},
 };
 
