@@ -1,3 +1,4 @@
+#include "app/my/my_routes.h"
 #include "core/catalog.h"
 #include "desktop/shell/pc_shell_state.h"
 #include "routes/account_routes.h"
@@ -349,6 +350,10 @@ const Screen screens[] = {
     {"MakeupPrivacy", asMember<MakeupPrivacyRoute>},
     {"IdolFilm", asMember<IdolFilmRoute>},
     {"CoachChoice", asMember<CoachChoiceRoute>},
+    {"FirstImageResult", asMember<FirstImageResultRoute>},
+    {"MyWorksSection", asMember<MyWorksSectionRoute>},
+    {"MySavedSection", asMember<MySavedSectionRoute>},
+    {"MySettingsSection", asMember<MySettingsSectionRoute>},
     {"SofaStudio", asMember<DramaSofaStudioRoute>},
     {"DramaFilm", asMember<DramaFilmRoute>},
     {"VideoPage",
