@@ -181,7 +181,7 @@ def start(rig):
     rig.floor_start = median["floor"]
     yield Row("Start to first picture", median["first"], "s", median["floor"], 1.25)
     yield Row("Start to the home view with its pictures", median["home"], "s", median["floor"], 1.75)
-    yield Row("Memory on the home view", median["memory"], "MiB", median["floor memory"], 2)
+    yield Row("Memory on the home view", median["memory"], "MiB", median["floor memory"], 1.6)
     yield Row("… resident", median["resident"], "MiB", median["floor resident"])
 
 
