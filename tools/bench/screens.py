@@ -28,6 +28,13 @@ PAGES = {
     "Lookbook gallery": (["home.gate.lookbook", "lookbook-archive"], "media-archive"),
     "Template films": (["home.gate.guide", "guidebook-step-debut", "debut-template-0"], "template-h3"),
     "Clip editor": (["home.gate.idol", "pc-tab-14", "pc-part-primary"], "video-edit"),
+    "Image library": (["home.gate.lookbook", "lookbook-images"], "pc-image-library"),
+    "Debut studio": (["home.gate.guide", "guidebook-step-debut"], "pc-studio-view"),
+    "Photo to film": (["home.gate.guide", "guidebook-step-debut", "debut-card-film"], "pc-photo-to-film-view"),
+    "Idol makeup": (["home.gate.idol", "pc-tab-15"], "view:Desktop.PcIdolPartView"),
+    "Studio 1": (["home.gate.idol", "pc-tab-18"], "view:Desktop.PcIdolPartView"),
+    "Studio 2": (["home.gate.idol", "pc-tab-19"], "view:Desktop.PcIdolPartView"),
+    "Drama": (["home.gate.idol", "pc-tab-3"], "view:Desktop.PcDramaView"),
 }
 
 # The same for pages that only a member reaches, after a sign-in from the home view.
