@@ -16,6 +16,10 @@ struct CoachCheckInRoute {
     /// Gets the practice session of a completed check-in, to open the practice with it. Without it the
     /// result offers no practice.
     std::function<void(const Json& session)> onOpenPractice = {};
+
+    static CoachCheckInRoute fromJson(const Json& arguments) {
+        return {textAt(arguments, "field"), textAt(arguments, "coachId"), textAt(arguments, "coachName")};
+    }
 };
 
 /// The chat with one roster coach.

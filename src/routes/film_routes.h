@@ -49,6 +49,13 @@ struct FilmTemplateRoute {
     std::optional<QString> sourceProjectId = {};
     /// The path of the member's photo; empty for none.
     QString source = {};
+
+    static FilmTemplateRoute fromJson(const Json& arguments) {
+        FilmTemplateRoute route{textAt(arguments, "templateId")};
+        if (const auto chosen = optionalText(valueAt(arguments, "recommendationTemplateId")))
+            route.recommendationTemplateId = *chosen;
+        return route;
+    }
 };
 
 /// Embedded: the strip "MAKE IT YOURS" of the three main film templates.
@@ -83,6 +90,11 @@ struct FilmStudioVideoRoute {
     QString title;
     /// Shown under the title when not empty.
     QString copy = {};
+
+    static FilmStudioVideoRoute fromJson(const Json& arguments) {
+        return {textAt(arguments, "firstClip"), textAt(arguments, "fallbackClip"),
+                textAt(arguments, "title")};
+    }
 };
 
 /// Embedded: films a cut from one of the member's reference images with the five-camera picker.

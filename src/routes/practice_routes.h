@@ -11,6 +11,8 @@ struct CoachRoute {
     static constexpr auto name = "coach";
 
     QString field;
+
+    static CoachRoute fromJson(const Json& arguments) { return {textAt(arguments, "field")}; }
 };
 
 /// The script and storyboard of one of the catalog's short films.
@@ -91,6 +93,10 @@ struct CoachingFlowRoute {
     std::function<void()> onRecord = {};
     /// Lets the member pick another practice scene; without it the page offers no change.
     std::function<void()> onChangeScene = {};
+
+    static CoachingFlowRoute fromJson(const Json& arguments) {
+        return {.session = objectAt(arguments, "session")};
+    }
 };
 
 /// AI coaching on one recorded take of a practice session, sent as an analysis job with the member's video.
@@ -102,6 +108,11 @@ struct SceneReviewRoute {
     Json take = Json::object();
     /// Goes straight on to the film studio when the take already has a review of its video.
     bool autoCreateFilm = false;
+
+    static SceneReviewRoute fromJson(const Json& arguments) {
+        return {objectAt(arguments, "session"), objectAt(arguments, "take"),
+                isTrueAt(arguments, "autoCreateFilm")};
+    }
 };
 
 /// Embedded: the film styles that an analysis recommends, of our own recommendable templates only, at most

@@ -6,7 +6,9 @@
 namespace sv {
 
 /// A destination: a struct of arguments with a unique `name` and, when it answers its caller, a type
-/// `Result`. Callers know nothing else about it. Its owner registers it in the `RouteTable`.
+/// `Result`. Callers know nothing else about it. Its owner registers it in the `RouteTable`. A route that
+/// may be opened from outside the program with arguments, as the benchmark does, reads them from a JSON
+/// object in a `static R fromJson(const Json&)`.
 template <typename T>
 concept Route = std::default_initializable<T> && requires {
     { T::name } -> std::convertible_to<const char*>;

@@ -30,6 +30,16 @@ struct QuickStudioRoute {
     QString wish = {};
     /// "rose", "nude" or "chic"; anything else is ignored.
     QString mood = {};
+
+    static QuickStudioRoute fromJson(const Json& arguments) {
+        return {.previewImage = textAt(arguments, "previewImage"),
+                .field = textAt(arguments, "field"),
+                .coachId = textAt(arguments, "coachId"),
+                .photo = textAt(arguments, "photo"),
+                .sceneSource = textAt(arguments, "sceneSource"),
+                .projectId = textAt(arguments, "projectId"),
+                .entryId = textAt(arguments, "entryId")};
+    }
 };
 
 /// The quick studio's sheet under a first result: which main film template the result becomes. Answers the
@@ -86,6 +96,10 @@ struct VideoRemakeRoute {
     /// The path of the video.
     QString source;
     QString field;
+
+    static VideoRemakeRoute fromJson(const Json& arguments) {
+        return {textAt(arguments, "source"), textAt(arguments, "field")};
+    }
 };
 
 /// The theater's page of one finished template film: the film, and saving it.
@@ -105,6 +119,8 @@ struct RemakeSampleRoute {
     static constexpr auto name = "remake-sample";
 
     QString templateId;
+
+    static RemakeSampleRoute fromJson(const Json& arguments) { return {textAt(arguments, "templateId")}; }
 };
 
 /// The clip editor: an editing draft of a window of the member's own clip.

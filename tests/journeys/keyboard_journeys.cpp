@@ -1,3 +1,4 @@
+#include "app/my/my_routes.h"
 #include "core/catalog.h"
 #include "desktop/shell/pc_shell_state.h"
 #include "routes/account_routes.h"
@@ -6,12 +7,14 @@
 #include "routes/coach_routes.h"
 #include "routes/common_routes.h"
 #include "routes/creation_routes.h"
+#include "routes/desktop_routes.h"
 #include "routes/film_routes.h"
 #include "routes/idol_routes.h"
 #include "routes/lookbook_routes.h"
 #include "routes/practice_routes.h"
 #include "routes/saving_routes.h"
 #include "routes/studio_routes.h"
+#include "routes/video_routes.h"
 #include "support/basics/test_clips.h"
 #include "support/journey/debut_road.h"
 #include "support/journey/journey.h"
@@ -370,6 +373,34 @@ const Screen screens[] = {
          app.press("intake-consent");
          app.press("intake-continue");
          app.item("intake-r1q1-calm");
+     }},
+    {"FilmTemplates", asMember<FilmTemplatesRoute>},
+    {"TheaterStudio", asMember<PcTheaterStudioRoute>},
+    {"MembersOnly", asGuest<PcMembersOnlyRoute>},
+    {"BeautyStudio", asMember<BeautyStudioRoute>},
+    {"MakeupFilmGuide", asMember<BeautyMakeupFilmGuideRoute>},
+    {"PhotoSource", asMember<PhotoSourceRoute>},
+    {"Enrollment", asMember<MemberEnrollmentRoute>},
+    {"PointHistory", asMember<PointHistoryRoute>},
+    {"MakeupHistory", asMember<MakeupHistoryRoute>},
+    {"MakeupPrivacy", asMember<MakeupPrivacyRoute>},
+    {"IdolFilm", asMember<IdolFilmRoute>},
+    {"CoachChoice", asMember<CoachChoiceRoute>},
+    {"FirstImageResult", asMember<FirstImageResultRoute>},
+    {"SelectedResult", asMember<SelectedImageResultRoute>},
+    {"LookDetail", asGuest<LookbookDetailRoute>},
+    {"VideoPlaylist", asGuest<VideoPlaylistRoute>},
+    {"TemplateFilmResult", asMember<TemplateFilmResultRoute>},
+    {"MyWorksSection", asMember<MyWorksSectionRoute>},
+    {"MySavedSection", asMember<MySavedSectionRoute>},
+    {"MySettingsSection", asMember<MySettingsSectionRoute>},
+    {"SofaStudio", asMember<DramaSofaStudioRoute>},
+    {"DramaFilmPage", asMember<DramaFilmRoute>},
+    {"VideoPage",
+     [](RunningApp& app) {
+         app.signIn();
+         app.navigator().open(
+             VideoPageRoute{.asset = "assets/clips/template-my-arrival.mp4", .title = "SAMPLE"});
      }},
 };
 

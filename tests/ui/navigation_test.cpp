@@ -15,6 +15,20 @@ struct ProbeRoute {
     using Result = int;
 };
 
+struct ReadRoute {
+    static constexpr auto name = "read";
+
+    QString word;
+
+    static ReadRoute fromJson(const Json& arguments) { return {textAt(arguments, "word")}; }
+};
+
+struct ReadModel : ScreenModel {
+    ReadModel(ScreenContext context, ReadRoute route) : ScreenModel(std::move(context)), word(route.word) {}
+
+    QString word;
+};
+
 struct UnownedRoute {
     static constexpr auto name = "unowned";
 };
@@ -36,6 +50,7 @@ class Navigation : public ScreenTest {
 protected:
     Navigation() {
         routes().page<ProbeRoute, ProbeModel>("Ui.UnavailableView");
+        routes().page<ReadRoute, ReadModel>("Ui.UnavailableView");
         openAccount();
     }
 };
@@ -118,6 +133,22 @@ TEST_F(Navigation, ADestinationOpensByNameFromOutside) {
     ASSERT_TRUE(QMetaObject::invokeMethod(&navigator(), "openNamed", Q_ARG(QString, "unowned")));
     EXPECT_EQ(navigator().names().last(), "probe");
     EXPECT_EQ(notice(), "이 버전에서는 사용할 수 없는 기능입니다.");
+}
+
+TEST_F(Navigation, ADestinationOpensFromOutsideWithTheArgumentsThatItsRouteReads) {
+    const auto openNamed = [&](const char* name, const char* arguments) {
+        bool opened = false;
+        EXPECT_TRUE(QMetaObject::invokeMethod(&navigator(), "openNamed", Q_RETURN_ARG(bool, opened),
+                                              Q_ARG(QString, name), Q_ARG(QString, arguments)));
+        return opened;
+    };
+    ASSERT_TRUE(openNamed("read", R"({"word": "hello"})"));
+    EXPECT_EQ(static_cast<ReadModel*>(navigator().top())->word, "hello");
+    for (const auto& [name, arguments] :
+         {std::pair{"read", "[1]"}, {"read", "{"}, {"probe", "{}"}, {"unowned", "{}"}})
+        EXPECT_FALSE(openNamed(name, arguments)) << name << ' ' << arguments;
+    EXPECT_EQ(navigator().names().last(), "read");
+    EXPECT_EQ(navigator().names().count("read"), 1);
 }
 
 TEST_F(Navigation, ALanguageThatCannotBeSavedIsReportedAndNotApplied) {

@@ -1,6 +1,7 @@
 """The start, the pages and the console."""
 import json
 import time
+from typing import NamedTuple
 
 from rig import Row, come_to_rest, frames_within, memory, processor_seconds
 
@@ -27,6 +28,13 @@ PAGES = {
     "Lookbook gallery": (["home.gate.lookbook", "lookbook-archive"], "media-archive"),
     "Template films": (["home.gate.guide", "guidebook-step-debut", "debut-template-0"], "template-h3"),
     "Clip editor": (["home.gate.idol", "pc-tab-14", "pc-part-primary"], "video-edit"),
+    "Image library": (["home.gate.lookbook", "lookbook-images"], "pc-image-library"),
+    "Debut studio": (["home.gate.guide", "guidebook-step-debut"], "pc-studio-view"),
+    "Photo to film": (["home.gate.guide", "guidebook-step-debut", "debut-card-film"], "pc-photo-to-film-view"),
+    "Idol makeup": (["home.gate.idol", "pc-tab-15"], "view:Desktop.PcIdolPartView"),
+    "Studio 1": (["home.gate.idol", "pc-tab-18"], "view:Desktop.PcIdolPartView"),
+    "Studio 2": (["home.gate.idol", "pc-tab-19"], "view:Desktop.PcIdolPartView"),
+    "Drama": (["home.gate.idol", "pc-tab-3"], "view:Desktop.PcDramaView"),
 }
 
 # The same for pages that only a member reaches, after a sign-in from the home view.
@@ -40,16 +48,82 @@ MEMBER_PAGES = {
     "Film screen": (["pc-tab-4", "my-workspace"], "film-screen"),
 }
 
-# Pages that no control leads to, opened by their route name after a sign-in: the destination, and the key that
-# the page shows. The time runs from the command that opens it.
+class Route(NamedTuple):
+    """A page opened by its route name after a sign-in: the destination, the key that the page shows ("view:" and
+    the view's name in the route table for a page that names no item), the route's arguments (None for its default ones), and what to
+    press on it; the time runs from the last press or, without any, from the command that opens it."""
+    destination: str
+    key: str
+    arguments: dict | None = None
+    way: tuple = ()
+
+
+PRACTICE_SESSION = {"id": "s1", "field": "dance", "coachId": "coach_d01", "coachName": "SORA",
+                    "scene": {"title": "첫 무대"}}
+
+# Pages that no control leads to, or only from a state that a new member lacks, such as a take or a result.
 ROUTE_PAGES = {
-    "Beauty landing": ("idol-beauty-landing", "idol-beauty-landing"),
-    "MY DEBUT": ("taste-entry", "taste-entry"),
-    "Film set landing": ("film-studio-landing", "film-studio-landing"),
-    "Film set": ("film-studio-set", "film-studio-set"),
-    "Creation wizard": ("creation-flow", "flow-stage-preview"),
+    "Beauty landing": Route("idol-beauty-landing", "idol-beauty-landing"),
+    "MY DEBUT": Route("taste-entry", "taste-entry"),
+    "Film set landing": Route("film-studio-landing", "film-studio-landing"),
+    "Film set": Route("film-studio-set", "film-studio-set"),
+    "Creation wizard": Route("creation-flow", "flow-stage-preview"),
     # Without a session it shows the archived record, the face of a session that no longer offers its scenes.
-    "Scene picker": ("scene-picker", "scene-picker"),
+    "Scene picker": Route("scene-picker", "scene-picker"),
+    "Coach check-in": Route("coach-check-in", "coach-check-in",
+                            {"field": "dance", "coachId": "coach_d01", "coachName": "SORA"}),
+    "Coach page": Route("coach", "coach-page", {"field": "dance"}),
+    "Coach profile": Route("coach", "coach-profile", {"field": "dance"}, ("coach-row-coach_d01",)),
+    "Dance lesson": Route("coach", "dance-lesson", {"field": "dance"}, ("coach-row-coach_d01", "coach-moves")),
+    "Coaching flow": Route("coaching-flow", "coaching-flow", {"session": PRACTICE_SESSION}),
+    "Scene review": Route("scene-review", "scene-review",
+                          {"session": PRACTICE_SESSION, "take": {"id": "1", "file": "take-1.mp4"}}),
+    "Quick studio": Route("quick-studio", "quick-studio",
+                          {"previewImage": "assets/images/faculty-v1-pro-v1.webp", "field": "dance"}),
+    "Remake": Route("video-remake", "video-remake", {"field": "acting"}),
+    "Remake sample": Route("remake-sample", "remake-sample", {"templateId": "my-arrival"}),
+    "Film template": Route("film-template", "film-template-page",
+                           {"templateId": "my-arrival", "recommendationTemplateId": "my-arrival"}),
+    "Film templates": Route("film-templates", "film-templates-page"),
+    "Film sample": Route("film-studio-video", "film-studio-video",
+                         {"firstClip": "assets/clips/template-my-arrival.mp4",
+                          "fallbackClip": "assets/clips/template-my-arrival.mp4", "title": "SAMPLE"}),
+    "Theater studio": Route("pc-theater-studio", "view:Desktop.PcTheaterStudioPage"),
+    "Members only": Route("pc-members-only", "view:Desktop.PcMembersOnlyPage"),
+    "Makeover": Route("identity-makeover", "identity-makeover"),
+    "Result gallery": Route("beauty-result-gallery", "beauty-result-gallery"),
+    "Beauty studio": Route("beauty-studio", "beauty-studio"),
+    "Makeup film guide": Route("beauty-makeup-film-guide", "beauty-makeup-film-guide"),
+    "Temporary results": Route("temporary-results", "temporary-results-page"),
+    "Settings": Route("settings", "view:Ui.CorvelSettingsPage"),
+    "Photo source": Route("photo-source", "view:Ui.PhotoSourcePage"),
+    "Languages": Route("language-packs", "language-packs-page"),
+    "Look detail": Route("lookbook-detail", "view:Ui.LookbookDetailPage"),
+    "Video playlist": Route("video-playlist", "view:Ui.CorvelVideoPlaylistPage"),
+    "My works section": Route("my-works-section", "view:App.MyWorksSection"),
+    "My saved section": Route("my-saved-section", "view:App.MySavedSection"),
+    "My settings section": Route("my-settings-section", "view:App.MySettingsSection"),
+    "Survey": Route("survey", "survey-page"),
+    "Enrollment": Route("member-enrollment", "view:Account.MemberEnrollmentPage"),
+    "Point history": Route("point-history", "view:Account.PointHistoryPage"),
+    "Support": Route("support", "view:Account.CorvelSupportPage"),
+    "Inquiries": Route("support-records", "view:Account.CorvelSupportRecordsPage"),
+    "Documents": Route("documents", "view:Account.CorvelDocumentsPage"),
+    "Makeup history": Route("makeup-history", "view:Account.MakeupHistoryPage"),
+    "Makeup privacy": Route("makeup-privacy", "view:Account.MakeupPrivacyPage"),
+    "Makeup film result": Route("makeup-film-result", "makeup-film-result"),
+    "Idol film editor": Route("idol-film", "video-edit"),
+    "Style entry": Route("style-entry", "view:Creation.StyleEntryPage"),
+    "Selected result": Route("selected-image-result", "view:Creation.SelectedImageResult"),
+    "Coach choice": Route("coach-choice", "view:Creation.CoachChoicePage"),
+    "First image preview": Route("first-image-preview", "view:Creation.FirstImagePreviewPage"),
+    "First image result": Route("first-image-result", "view:Creation.FirstImageResultPage"),
+    "Sofa studio": Route("drama-sofa-studio", "view:Camera.GlamDramaSofaStudioPage"),
+    "Drama film": Route("drama-film", "drama-film-page"),
+    "Template film result": Route("template-film-result", "template-film-result"),
+    "Video page": Route("video-page", "video-page"),
+    "Scene composition": Route("scene-composition", "scene-composition"),
+    "Music": Route("music", "music-page"),
 }
 
 ALL_PAGES = {**PAGES, **MEMBER_PAGES, **ROUTE_PAGES}
@@ -69,13 +143,18 @@ def open_page(program, name, sandbox=None):
     """Gives the seconds from the last click, or the opening by name, to the page's first frame."""
     if name in MEMBER_PAGES or name in ROUTE_PAGES:
         sign_in(program, sandbox)
-    if name in ROUTE_PAGES:
-        destination, key = ROUTE_PAGES[name]
+    if name in ROUTE_PAGES and not ROUTE_PAGES[name].way:
+        route = ROUTE_PAGES[name]
         come_to_rest(program)
-        shown = program.expect_frame(key)
-        opened = program.open(destination)
+        shown = program.expect_frame(route.key)
+        opened = program.open(route.destination, route.arguments)
         return program.frame_time(shown) - opened
-    (*way, last), key = {**PAGES, **MEMBER_PAGES}[name]
+    if name in ROUTE_PAGES:
+        route = ROUTE_PAGES[name]
+        program.open(route.destination, route.arguments)
+        (*way, last), key = route.way, route.key
+    else:
+        (*way, last), key = {**PAGES, **MEMBER_PAGES}[name]
     for step in way:
         program.press(step)
     program.await_shown(last, pictures=True)
@@ -109,7 +188,7 @@ def start(rig):
     rig.floor_start = median["floor"]
     yield Row("Start to first picture", median["first"], "s", median["floor"], 1.25)
     yield Row("Start to the home view with its pictures", median["home"], "s", median["floor"], 1.75)
-    yield Row("Memory on the home view", median["memory"], "MiB", median["floor memory"], 2)
+    yield Row("Memory on the home view", median["memory"], "MiB", median["floor memory"], 1.6)
     yield Row("… resident", median["resident"], "MiB", median["floor resident"])
 
 

@@ -4,6 +4,7 @@
 
 #include <QInputMethodEvent>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlExpression>
@@ -16,7 +17,7 @@ namespace {
 
 QQuickItem* itemOf(const QQuickWindow& window, const QJsonObject& command) {
     const QString key = command["key"].toString();
-    return topmost(window, [&](QQuickItem* item) { return item->objectName() == key; });
+    return topmost(window, [&](QQuickItem* item) { return hasKey(item, key); });
 }
 
 QJsonValue shownKeys(const QQuickWindow& window) {
@@ -60,13 +61,21 @@ QJsonValue evaluate(QQuickItem* item, const QString& source) {
 }
 
 // The program's navigator, which an item of its frame holds as `navigator`, opens a destination by its name,
-// with the destination's default arguments.
-QJsonValue openDestination(const QQuickWindow& window, const QString& name) {
+// with the destination's default arguments or with those of a JSON object, which the route reads.
+QJsonValue openDestination(const QQuickWindow& window, const QString& name, const QJsonValue& arguments) {
+    const QString given =
+        arguments.isObject() ? QString::fromUtf8(QJsonDocument(arguments.toObject()).toJson()) : QString();
     const QList<QQuickItem*> items = shownItems(window);
     for (QQuickItem* item : items | std::views::reverse) {
         QObject* navigator = item->property("navigator").value<QObject*>();
-        if (navigator && QMetaObject::invokeMethod(navigator, "openNamed", Q_ARG(QString, name)))
+        bool opened = false;
+        if (navigator && QMetaObject::invokeMethod(navigator, "openNamed", Q_RETURN_ARG(bool, opened),
+                                                   Q_ARG(QString, name), Q_ARG(QString, given))) {
+            if (!opened)
+                throw std::runtime_error("The destination " + name.toStdString() +
+                                         " reads no such arguments.");
             return true;
+        }
     }
     return {};
 }
@@ -85,7 +94,7 @@ QJsonValue perform(QQuickWindow& window, const QJsonObject& command) {
     if (name == "type")
         return replaceFocusedText(window, value);
     if (name == "open")
-        return openDestination(window, value);
+        return openDestination(window, value, command["arguments"]);
     if (name == "evaluate")
         return evaluate(itemOf(window, command), value);
     throw std::runtime_error("Unknown command: " + name.toStdString());

@@ -11,8 +11,8 @@ bool isLoadingPicture(QQuickItem* item) {
 }
 
 bool shows(const QQuickWindow& window, const FrameWatch::Wanted& wanted) {
-    const auto hasKey = [&](QQuickItem* item) { return item->objectName() == wanted.key; };
-    return (wanted.key.isEmpty() || topmost(window, hasKey)) &&
+    const auto keyed = [&](QQuickItem* item) { return hasKey(item, wanted.key); };
+    return (wanted.key.isEmpty() || topmost(window, keyed)) &&
            !(wanted.withPictures && topmost(window, isLoadingPicture));
 }
 

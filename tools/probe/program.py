@@ -109,12 +109,12 @@ class Program:
         """A QML expression in the scope of that item, such as "model.busy"; None while it does not show."""
         return self.ask("evaluate", key=key, value=expression)
 
-    def open(self, destination):
-        """Opens a destination by its route name, as no control may; gives the time.monotonic() of the command
-        that opened it."""
+    def open(self, destination, arguments=None):
+        """Opens a destination by its route name, as no control may, with the route's default arguments or with
+        those of the dictionary `arguments`; gives the time.monotonic() of the command that opened it."""
         def ask():
             sent = time.monotonic()
-            return self.ask("open", value=destination) and sent
+            return self.ask("open", value=destination, **({"arguments": arguments} if arguments else {})) and sent
         return self.wait(ask, destination)
 
     def press(self, key):

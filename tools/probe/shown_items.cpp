@@ -1,5 +1,6 @@
 #include "probe/shown_items.h"
 
+#include <QQmlContext>
 #include <QQuickWindow>
 
 namespace sv::probe {
@@ -44,6 +45,15 @@ QQuickItem* topmost(const QQuickWindow& window, const std::function<bool(QQuickI
     const QList<QQuickItem*> items = shownItems(window);
     const auto found = std::find_if(items.rbegin(), items.rend(), matches);
     return found == items.rend() ? nullptr : *found;
+}
+
+bool hasKey(const QQuickItem* item, const QString& key) {
+    static const QString viewPrefix = "view:";
+    if (!key.startsWith(viewPrefix))
+        return item->objectName() == key;
+    // The context in which an item was made is that of the outermost document that declares it.
+    const QQmlContext* context = qmlContext(item);
+    return context && context->baseUrl().fileName() == key.mid(viewPrefix.size());
 }
 
 QString textOf(const QQuickItem* item) {

@@ -43,6 +43,19 @@ Task<std::any> Navigator::openByName(const QString& name, std::any route, OpenOp
     return closing;
 }
 
+bool Navigator::openNamed(const QString& name, const QString& arguments) {
+    if (arguments.isEmpty()) {
+        openByName(name);
+        return true;
+    }
+    const auto* destination = session_.services().get<RouteTable>().find(name);
+    const std::optional<Json> read = parseJson(arguments.toUtf8());
+    if (!destination || !destination->readRoute || !read || !read->is_object())
+        return false;
+    openByName(name, destination->readRoute(*read));
+    return true;
+}
+
 void Navigator::close(const ScreenModel& screen, std::any result) {
     const int index = indexOf(screen);
     if (index <= 0)

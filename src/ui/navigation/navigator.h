@@ -34,9 +34,10 @@ public:
         return typed<ResultOf<R>>(openByName(R::name, std::move(route), std::move(options)));
     }
     Task<std::any> openByName(const QString& name, std::any route = {}, OpenOptions options = {});
-    /// The same with the route's default arguments, for what looks at the window from outside, such as the
-    /// benchmark's probe. No control calls it.
-    Q_INVOKABLE void openNamed(const QString& name) { openByName(name); }
+    /// The same for what looks at the window from outside, such as the benchmark's probe: with the route's
+    /// default arguments, or with those of `arguments`, a JSON object, for a route that reads them. False,
+    /// and nothing opens, when the arguments are no object or the route reads none. No control calls it.
+    Q_INVOKABLE bool openNamed(const QString& name, const QString& arguments = {});
 
     /// Closes `screen`, wherever it stands in the stack, and hands `result` to its caller.
     void close(const ScreenModel& screen, std::any result = {});

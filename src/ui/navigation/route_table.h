@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/json.h"
 #include "routes/route.h"
 #include "ui/navigation/account_session.h"
 
@@ -27,6 +28,8 @@ public:
         QString view;
         /// An empty `route` stands for the route's default arguments.
         std::function<std::shared_ptr<ScreenModel>(ScreenContext, std::any route)> makeModel;
+        /// The route from a JSON object of its arguments; null for a route that reads none.
+        std::function<std::any(const Json& arguments)> readRoute;
     };
 
     template <Route R, typename Model>
@@ -53,14 +56,25 @@ public:
 private:
     template <Route R, typename Model>
     void add(Presentation presentation, const QString& view) {
-        insert(R::name, {presentation, view, [](ScreenContext context, std::any route) {
+        insert(R::name, {presentation, view,
+                         [](ScreenContext context, std::any route) {
                              if constexpr (std::is_constructible_v<Model, ScreenContext, R>) {
                                  R arguments = route.has_value() ? std::any_cast<R>(std::move(route)) : R{};
                                  return std::make_shared<Model>(std::move(context), std::move(arguments));
                              } else {
                                  return std::make_shared<Model>(std::move(context));
                              }
-                         }});
+                         },
+                         readerOf<R>()});
+    }
+    template <Route R>
+    static std::function<std::any(const Json&)> readerOf() {
+        if constexpr (requires(const Json& arguments) {
+                          { R::fromJson(arguments) } -> std::same_as<R>;
+                      })
+            return [](const Json& arguments) { return std::any(R::fromJson(arguments)); };
+        else
+            return {};
     }
     void insert(const QString& name, Destination destination);
 
