@@ -11,44 +11,46 @@ ColumnLayout {
     required property DramaSetModel model
     property bool studio: false
     readonly property int cam: model.selectedCam
+    // Inside the desktop part panel the cards follow the canvas, so the shoot and film buttons stay in view.
+    readonly property real u: Theme.zoom
 
     component Card: Rectangle {
         default property alias content: inner.data
         property alias heading: headingText.text
 
-        implicitHeight: inner.implicitHeight + 40
+        implicitHeight: inner.implicitHeight + 2 * inner.y
         Layout.fillWidth: true
-        radius: 18
+        radius: 18 * controls.u
         color: Glam.panel
         border.color: "#59F2C25A"
 
         ColumnLayout {
             id: inner
-            x: 20
-            y: 20
-            width: parent.width - 40
-            spacing: 12
+            x: Math.round(20 * controls.u)
+            y: x
+            width: parent.width - 2 * x
+            spacing: Math.round(12 * controls.u)
 
             AppText {
                 id: headingText
                 Layout.fillWidth: true
                 color: Glam.gold
-                font.pixelSize: 13
+                font.pixelSize: Theme.sizes.text(13)
                 font.weight: Font.ExtraBold
-                font.letterSpacing: 1.4
+                font.letterSpacing: 1.4 * controls.u
                 Accessible.role: Accessible.Heading
             }
         }
     }
 
-    spacing: 16
+    spacing: Math.round(16 * u)
 
     Card {
         heading: controls.studio ? Lang.koEn("내 사진 촬영", "SHOOT WITH MY PHOTO")
                                  : Lang.koEn("DIRECTOR CONTROL · 내 사진 촬영", "DIRECTOR CONTROL · SHOOT")
 
         RowLayout {
-            spacing: 16
+            spacing: Math.round(16 * controls.u)
             Layout.fillWidth: true
 
             Pressable {
@@ -57,12 +59,12 @@ ColumnLayout {
                 objectName: "drama-pick"
                 text: Lang.koEn("사진 선택", "Choose a photo")
                 enabled: !controls.model.busy
-                radius: 14
+                radius: 14 * controls.u
                 borderWidth: 1
                 borderColor: controls.model.photo !== "" ? Glam.pink : "#8CF2C25A"
                 color: "#33000000"
-                Layout.preferredWidth: 104
-                Layout.preferredHeight: 104
+                Layout.preferredWidth: Math.round(104 * controls.u)
+                Layout.preferredHeight: Layout.preferredWidth
                 onClicked: controls.model.pick()
 
                 Item {
@@ -74,7 +76,7 @@ ColumnLayout {
                         visible: controls.model.photo !== ""
                         reference: controls.model.photo
                         fit: controls.studio ? PictureFit.Contain : PictureFit.Cover
-                        radius: 11
+                        radius: 11 * controls.u
                         cacheWidth: 240
                         Accessible.ignored: true
                     }
@@ -83,14 +85,14 @@ ColumnLayout {
                         anchors.centerIn: parent
                         visible: controls.model.photo === ""
                         name: "add_a_photo"
-                        size: 34
+                        size: Math.round(34 * controls.u)
                         color: Glam.gold
                     }
                 }
             }
 
             ColumnLayout {
-                spacing: 6
+                spacing: Math.round(6 * controls.u)
                 Layout.fillWidth: true
 
                 AppText {
@@ -100,7 +102,7 @@ ColumnLayout {
                           : controls.studio ? Lang.koEn("사진 준비 완료 (눌러서 변경)", "Photo ready (tap to change)")
                                             : Lang.koEn("사진 준비 완료 (클릭하여 변경)", "Photo ready (tap to change)")
                     color: Glam.lilac
-                    font.pixelSize: 15
+                    font.pixelSize: Theme.sizes.text(15)
                     font.weight: Font.Bold
                 }
 
@@ -109,7 +111,7 @@ ColumnLayout {
                     Layout.fillWidth: true
                     text: controls.model.quotaLabel
                     color: Glam.lightGold
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.sizes.text(13)
                 }
             }
         }
@@ -139,7 +141,7 @@ ColumnLayout {
             visible: text !== ""
             text: controls.model.status
             color: Glam.lilac
-            font.pixelSize: 14
+            font.pixelSize: Theme.sizes.text(14)
         }
     }
 

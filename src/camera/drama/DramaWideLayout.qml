@@ -26,6 +26,9 @@ Item {
         objectName: "drama-scroll"
         maximumWidth: 1520
         horizontalPadding: 32
+        // The guides' tab hangs 70 wide at the window's right edge; where the centred column would reach under
+        // it, the column ends before it instead.
+        rightPadding: width >= maximumWidth + 2 * 80 ? horizontalPadding : 80
         topPadding: 22
         bottomPadding: 40
 

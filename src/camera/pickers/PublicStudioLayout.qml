@@ -4,7 +4,9 @@ import Starvale.Camera
 import Starvale.Ui
 
 // The open stage's cameras. Its texts are shown as written, in every language.
-ColumnLayout {
+// A column rather than a layout: the chips' rows and the stage's height follow the width, and a layout kept
+// the heights it read before that width came, so the stage covered the chips' second row.
+Column {
     id: layout
 
     required property PublicStudioPickerModel session
@@ -68,8 +70,8 @@ ColumnLayout {
     }
 
     Flow {
+        width: parent.width
         spacing: 8
-        Layout.fillWidth: true
 
         Repeater {
             model: 5
@@ -110,8 +112,8 @@ ColumnLayout {
     Item {
         id: stage
         objectName: "public-studio-stage"
-        Layout.fillWidth: true
-        Layout.preferredHeight: width / 1.7768331562167907
+        width: parent.width
+        height: width / 1.7768331562167907
 
         ContentImage {
             anchors.fill: parent
@@ -193,7 +195,7 @@ ColumnLayout {
 
     RowLayout {
         visible: !layout.zoomed
-        Layout.fillWidth: true
+        width: parent.width
 
         AppText {
             text: layout.session.labels[layout.camera - 1]
@@ -218,7 +220,7 @@ ColumnLayout {
 
     CameraPreviewCell {
         session: layout.session
-        Layout.fillWidth: true
-        Layout.preferredHeight: layout.zoomed ? 310 : 230
+        width: parent.width
+        height: layout.zoomed ? 310 : 230
     }
 }

@@ -9,6 +9,8 @@ ScaledCanvas {
     required property PcPartModel model
     // Stands under the description.
     property alias sideExtra: side.extra
+    // Stands over the panel's actions, always in view.
+    property alias sideFoot: side.foot
 
     visible: !model.empty
     maximumScale: 1

@@ -9,6 +9,8 @@ Rectangle {
 
     required property PcPartModel model
     property alias extra: extra.data
+    // Stands over the actions, outside the scrolling sections, so it is always in view.
+    property alias foot: foot.data
     readonly property var texts: model.texts
     readonly property real u: Theme.zoom
 
@@ -23,17 +25,19 @@ Rectangle {
     }
 
     ScrollArea {
+        id: scroll
         objectName: "pc-part-side"
         x: 2
         y: 2
         width: side.width - 4
-        height: (actions.visible ? actions.y - Math.round(12 * side.u) : side.height - 2) - y
+        height: (foot.visible ? footRule.y : actions.visible ? actions.y - Math.round(12 * side.u) : side.height - 2) - y
         contentHeight: sections.height + Math.round(32 * side.u)
 
+        // Over a foot, sections shorter than their space stand in its middle, so the panel does not end in a gap.
         Column {
             id: sections
             x: Math.round(22 * side.u)
-            y: Math.round(20 * side.u)
+            y: Math.round(20 * side.u) + (foot.visible ? Math.max(0, Math.round((scroll.height - height) / 2 - 20 * side.u)) : 0)
             width: side.width - 2 * Math.round(24 * side.u)
 
             PcLine {
@@ -121,6 +125,25 @@ Rectangle {
                 }
             }
         }
+    }
+
+    Rectangle {
+        id: footRule
+        x: foot.x
+        y: foot.y - Math.round(18 * side.u)
+        width: foot.width
+        height: 1
+        visible: foot.visible
+        color: PcColors.hairline
+    }
+
+    Column {
+        id: foot
+        x: Math.round(24 * side.u)
+        y: (actions.visible ? actions.y : side.height) - height - Math.round(20 * side.u)
+        width: side.width - 2 * x
+        spacing: Math.round(10 * side.u)
+        visible: children.length > 0
     }
 
     // A part without actions makes none.

@@ -23,15 +23,16 @@ PcFrame16x9 {
         PcPartFrame16x9 {
             anchors.fill: parent
             model: page.model
-            sideExtra: [
+            // The camera switches stand with the actions, under the headline, as the stage's control deck.
+            sideFoot: [
                 RowLayout {
                     width: parent.width
-                    spacing: 10
+                    spacing: Math.round(10 * Theme.zoom)
 
                     PcLine {
                         text: page.model.camHeading
                         color: Glam.lightGold
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.sizes.text(16)
                         font.weight: Font.ExtraBold
                     }
                     PcLine {
@@ -39,7 +40,7 @@ PcFrame16x9 {
                         horizontalAlignment: Text.AlignRight
                         text: page.model.camSubtitle
                         color: Glam.muted
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.sizes.text(12)
                         elide: Text.ElideRight
                     }
                 },

@@ -36,14 +36,19 @@ PcTap {
         italic: true
     }
 
-    PcLine {
+    // A title too long for one line takes a second within the same band, so the cards stay aligned and all
+    // titles keep one size.
+    AppText {
         anchors.left: digit.right
         anchors.leftMargin: Math.round(2 * step.u)
         anchors.verticalCenter: digit.verticalCenter
         width: step.width - x - Math.round(6 * step.u)
         text: step.slot.title
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: Math.min(font.pixelSize, 11)
+        color: "white"
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
+        lineHeight: 0.85
         font.pixelSize: Theme.sizes.text(15)
         font.weight: Font.ExtraBold
     }
