@@ -546,8 +546,10 @@ TEST_P(JobContracts, DISABLED_TheProgramThatIsKilled) {
     const std::unique_ptr<JobRoad> road = GetParam().road(*this);
     road->open();
     road->press();
+    // Each step waits a real second first, so that a busy machine has sent the start before the clock moves
+    // past the first poll; the test kills the program as soon as it sees that poll.
     for (int second = 0; second < 10; ++second) {
-        settle(300);
+        settle(1000);
         advance(1s);
     }
     settle(120'000);
