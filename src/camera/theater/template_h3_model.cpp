@@ -289,13 +289,25 @@ Task<> TemplateH3Model::create() {
                                {"caption", caption_.trimmed().toStdString()},
                                {"consent", true},
                                {"sourceId", sourceId->toStdString()}};
-            const auto send = [this, body]() -> Task<Json> {
+            bool sent = false;
+            const auto send = [this, body, &sent]() -> Task<Json> {
+                sent = true;
                 return service<CloudApi>().call("POST", "/v1/template-films/jobs", body);
             };
-            const Json answer =
-                co_await storeThenSend(sharedStore(), draftKey().toStdString(), draft().toJson(), send);
-            if (isCurrent())
-                adoptJob(answer);
+            const QString kept = *requestId_;
+            try {
+                const Json answer =
+                    co_await storeThenSend(sharedStore(), draftKey().toStdString(), draft().toJson(), send);
+                if (isCurrent())
+                    adoptJob(answer);
+            } catch (const std::exception&) {
+                // A request that could not be kept was never sent: no job will ever answer to its id.
+                if (!sent && requestId_ == kept) {
+                    requestId_.reset();
+                    emit changed();
+                }
+                throw;
+            }
         }
     } catch (const std::exception& failure) {
         setError(failure);
