@@ -1,5 +1,6 @@
 #include "ui/qml_engine.h"
 
+#include "ui/accessibility/button_accessible.h"
 #include "ui/theme/theme.h"
 
 #include <QFont>
@@ -29,6 +30,8 @@ std::unique_ptr<QQmlEngine> makeQmlEngine(std::shared_ptr<Services> services) {
     // Qt compiles a binding to machine code on its third run, which costs a new page more than it ever saves.
     if (!qEnvironmentVariableIsSet("QV4_JIT_CALL_THRESHOLD"))
         qputenv("QV4_JIT_CALL_THRESHOLD", "1000");
+
+    installButtonAccessible();
 
     auto engine = std::make_unique<Engine>();
     engine->services = std::move(services);

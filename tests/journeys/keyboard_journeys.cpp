@@ -587,10 +587,7 @@ TEST_P(Keyboard, AScreenReaderHearsEachControlAsItIsShown) {
             << expected.height();
         if (drawn.whole)
             EXPECT_TRUE(QRectF(inWindow).adjusted(-1, -1, 1, 1).contains(told)) << "told outside the window";
-#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
-        // Qt Quick 6.4 tells no item's disabled state, and offers no way to tell it.
         EXPECT_EQ(bool(state.disabled), !item->isEnabled()) << "told enabled " << !state.disabled;
-#endif
         if (field)
             EXPECT_EQ(accessible->role(), QAccessible::EditableText) << "role " << accessible->role();
         if (isToggle(item)) {

@@ -109,6 +109,50 @@ TEST_F(Controls, ACheckBoxShowsOnlyWhatTheModelAccepted) {
     }
 }
 
+/// What a screen reader hears of a button and what its actions do: a disabled one is told so and does
+/// nothing.
+TEST_F(Controls, AScreenReaderHearsEachButtonsStateAndPressesItAsAMemberWould) {
+    show(R"(
+        property int presses: 0
+        property bool consent: false
+        Column {
+            CorvelButton { id: live; text: "live"; onClicked: ++root.presses }
+            CorvelButton { id: off; text: "off"; enabled: false; onClicked: ++root.presses }
+            CorvelCheckBox { id: box; text: "box"; checked: root.consent; onToggleRequested: v => root.consent = v }
+            CorvelRadio { id: radio; text: "radio"; checked: true }
+        })");
+    struct Row {
+        const char* id;
+        QAccessible::Role role;
+        bool disabled;
+        bool checkable;
+    };
+    for (const Row& row :
+         {Row{"live", QAccessible::Button, false, false}, Row{"off", QAccessible::Button, true, false},
+          Row{"box", QAccessible::CheckBox, false, true}, Row{"radio", QAccessible::CheckBox, false, true}}) {
+        SCOPED_TRACE(row.id);
+        QAccessibleInterface* told = QAccessible::queryAccessibleInterface(item(row.id));
+        ASSERT_TRUE(told);
+        EXPECT_EQ(told->role(), row.role);
+        EXPECT_EQ(told->text(QAccessible::Name), row.id);
+        EXPECT_EQ(bool(told->state().disabled), row.disabled);
+        EXPECT_EQ(bool(told->state().checkable), row.checkable);
+        EXPECT_EQ(told->parent(), QAccessible::queryAccessibleInterface(window));
+    }
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(item("radio"))->state().checked);
+
+    const auto act = [&](const char* id, const QString& action) {
+        QAccessible::queryAccessibleInterface(item(id))->actionInterface()->doAction(action);
+    };
+    act("live", QAccessibleActionInterface::pressAction());
+    act("off", QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(eval("root.presses"), 1);
+    // A check box asks its screen, as a click does, and is told checked once the screen agrees.
+    act("box", QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(eval("root.consent"), true);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(item("box"))->state().checked);
+}
+
 TEST_F(Controls, FieldsCountHangulWhileItIsComposedAndKeepTheirLimit) {
     show(R"(
         property string line

@@ -7,7 +7,7 @@ import Starvale.Ui
 //
 // They show `checked` and never change it themselves: `toggleRequested(value)` asks the screen, so a choice
 // that the model refuses (a consent, say) cannot appear as given. A screen reader hears each as a check box
-// with its state: the toolkit tells a button's role from its type, whatever `Accessible.role` says.
+// with its state, and its toggle action is a click.
 T.CheckBox {
     id: control
 
@@ -40,7 +40,6 @@ T.CheckBox {
     Accessible.description: subtitle
     Accessible.checkable: true
     Accessible.checked: checked
-    Accessible.onToggleAction: clicked()
     Keys.onPressed: event => ButtonKeys.clickOnEnter(control, event)
 
     background: RowHighlight { button: control }
