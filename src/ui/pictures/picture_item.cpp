@@ -160,7 +160,7 @@ void PictureItem::geometryChange(const QRectF& now, const QRectF& before) {
 void PictureItem::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickItem::itemChange(change, data);
     if (change == ItemVisibleHasChanged) {
-        if (isVisible() && picture_ && frame_ + 1 == picture_->frames.size()) {
+        if (isVisible() && picture_ && picture_->frames.size() > 1 && frame_ + 1 == picture_->frames.size()) {
             frame_ = 0;
             update();
         }

@@ -8,8 +8,8 @@ ScaledCanvas {
     id: frame
 
     property alias stage: stageClip.data
-    // The corners of the stage. Its content rounds itself at rest; while `stageMoving` the frame clips it
-    // through a layer, which would otherwise cost a pass of its own in every frame.
+    // The corners of the stage. Its content rounds itself at rest; only while `stageMoving` does the frame clip
+    // it through a layer, a pass of its own over the whole stage whenever something on it changes.
     readonly property real stageRadius: 20 * frame.u
     property bool stageMoving: false
     property string guideName
