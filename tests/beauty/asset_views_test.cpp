@@ -57,7 +57,8 @@ TEST_F(AssetViews, AFilmIsWithdrawnAtASignOutAndGoneAfterClosing) {
 
 TEST_F(AssetViews, AnAssetThatIsNotWantedOrNotThereLeavesNothing) {
     const QString id = addAsset("candidate");
-    show({.assetId = id, .sameMember = [] { return false; }});
+    // Not wanted: it asks for nothing, and says why in place of a progress indicator that would never end.
+    EXPECT_EQ(show({.assetId = id, .sameMember = [] { return false; }})->content(), Shown::FailureIcon);
 
     sandbox.inject(assetPaths, Fault::stall());
     auto* closedEarly = show({.assetId = id});
@@ -68,8 +69,9 @@ TEST_F(AssetViews, AnAssetThatIsNotWantedOrNotThereLeavesNothing) {
     EXPECT_EQ(sandbox.requests("GET", assetPaths).size(), 1u);
 
     show({.assetId = QString(32, '0')});
-    ASSERT_EVENTUALLY(!results.isEmpty());
-    EXPECT_EQ(results, QStringList("미리보기를 불러오지 못했습니다."));
+    ASSERT_EVENTUALLY(results.size() == 2);
+    EXPECT_EQ(results, QStringList({"이미지를 보려면 같은 계정으로 다시 열어 주세요.",
+                                    "미리보기를 불러오지 못했습니다."}));
 }
 
 TEST_F(AssetViews, AComparisonNeedsBothPictures) {

@@ -9,6 +9,7 @@
 #include "ui/pictures/picture_item.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QQmlComponent>
 
@@ -153,6 +154,18 @@ TEST_F(Content, OwnPicturesAreDecodedByContentAlignedAndRounded) {
     const QColor first = colorOf("animated");
     ASSERT_EVENTUALLY(colorOf("animated") != first);
     saveScreenshot("pictures");
+
+    // It plays through once and then rests on its last frame; shown again, it plays again.
+    QElapsedTimer sinceFrame;
+    sinceFrame.start();
+    QObject::connect(&window(), &QQuickWindow::frameSwapped, sheet_.get(), [&] { sinceFrame.restart(); });
+    ASSERT_EVENTUALLY(sinceFrame.elapsed() > 1000);
+    const QColor last = colorOf("animated");
+    QQuickItem* animated = item("animated");
+    animated->setVisible(false);
+    animated->setVisible(true);
+    ASSERT_EVENTUALLY(colorOf("animated") != last);
+    ASSERT_EVENTUALLY(sinceFrame.elapsed() > 1000 && colorOf("animated") == last);
 }
 
 TEST_F(Content, APortraitIsCroppedOnlyByTheFrameOfItsExactBytes) {

@@ -284,7 +284,13 @@ Rectangle {
             StepRow { number: "04"; heading: Lang.koEn("새로운 나를 만나기", "Meet your new look"); line: Lang.koEn("완성한 사진과 영상은 MY에서 확인해요.", "See completed work in MY."); onClicked: page.model.my() }
         }
 
-        ScreenHost { Layout.fillWidth: true; screen: page.model.templates }
+        // Below the fold: its films come right after the first frame.
+        AfterFirstFrame {
+            Layout.fillWidth: true
+            Layout.preferredHeight: item ? item.implicitHeight : 0
+
+            ScreenHost { screen: page.model.templates }
+        }
 
         ColumnLayout {
             id: membership

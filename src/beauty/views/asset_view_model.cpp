@@ -38,8 +38,12 @@ bool BeautyAssetModel::sameUser() const {
 }
 
 Task<> BeautyAssetModel::load() {
-    if (!sameUser())
+    if (!sameUser()) {
+        // Nothing will load, so the view must not keep its progress indicator.
+        if (!isClosed())
+            report({}, accountFailure());
         co_return;
+    }
     QString file;
     QString failure;
     try {
@@ -82,7 +86,11 @@ void BeautyAssetModel::signInChanged() {
         return;
     if (video_.player())
         video_.player()->pause();
-    report({}, tr("이미지를 보려면 같은 계정으로 다시 열어 주세요."));
+    report({}, accountFailure());
+}
+
+QString BeautyAssetModel::accountFailure() const {
+    return tr("이미지를 보려면 같은 계정으로 다시 열어 주세요.");
 }
 
 void BeautyAssetModel::report(const QString& file, const QString& failure) {

@@ -44,6 +44,7 @@ private:
     Task<> discard();
     void signInChanged();
     void report(const QString& file, const QString& failure);
+    QString accountFailure() const;
 
     const BeautyAssetRoute route_;
     ScratchFolder folder_;

@@ -113,8 +113,11 @@ GlamPage {
     }
     GlamCharacterTip { tipKey: "theater-myfilm" }
 
-    TheaterFilmForm {
+    // Far below the fold, so it comes right after the first frame.
+    AfterFirstFrame {
         Layout.fillWidth: true
-        model: page.model
+        Layout.preferredHeight: item ? item.implicitHeight : 0
+
+        TheaterFilmForm { model: page.model }
     }
 }

@@ -9,6 +9,8 @@ Rectangle {
     property var pages: []
     property int index: 0
     readonly property real u: Theme.zoom
+    // While it slides, the pages' corners cross the stage; at rest each rounds itself to `radius`.
+    readonly property bool moving: slide.running || swipe.drag.active
 
     signal pageChosen(int page)
     signal opened
@@ -28,6 +30,7 @@ Rectangle {
     }
 
     color: "black"
+    clip: true
     onIndexChanged: if (!swipe.drag.active) slideTo(500, Easing.InOutCubic)
     Component.onCompleted: {
         slide.stop();
@@ -91,6 +94,7 @@ Rectangle {
                 width: hero.width
                 height: hero.height
                 reference: wanted ? hero.pages[index].image : ""
+                radius: hero.radius
                 editKey: index === hero.index ? hero.pages[index].editKey : ""
                 onReadyChanged: if (ready && !strip.warm) warmUp.start()
             }
@@ -100,6 +104,8 @@ Rectangle {
     Rectangle {
         anchors.fill: parent
         anchors.topMargin: 0.55 * hero.height
+        // Its top is clear, so only the lower corners show.
+        radius: hero.radius
         gradient: Gradient {
             GradientStop { position: 0; color: Qt.alpha(Glam.plum, 0) }
             GradientStop { position: 0.5; color: Qt.alpha(Glam.plum, 0.58) }

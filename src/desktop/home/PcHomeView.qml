@@ -10,6 +10,7 @@ PcFit {
     objectName: "pc-home-view"
 
     PcLandingFrame16x9 {
+        id: frame
         anchors.fill: parent
         guideName: Pc.tr("루미", "Vevu")
         guideText: view.model.guideText
@@ -22,9 +23,12 @@ PcFit {
         weekTags: view.model.weekTags
         weekCards: view.model.weekCards
         onTapped: slot => view.model.tap(slot)
+        stageMoving: hero.moving
 
         stage: PcHomeHero {
+            id: hero
             anchors.fill: parent
+            radius: frame.stageRadius
             pages: view.model.heroes
             index: view.model.heroIndex
             onPageChosen: page => view.model.heroIndex = page

@@ -136,15 +136,17 @@ void PictureItem::invalidate() {
     update();
 }
 
+// An animation plays through once each time it comes into view and then holds its last frame, so that a page
+// at rest draws nothing for it.
 void PictureItem::animate() {
-    if (picture_ && picture_->frames.size() > 1 && isVisible())
+    if (picture_ && frame_ + 1 < picture_->frames.size() && isVisible())
         animation_.start(int(picture_->frames[frame_].delay.count()), this);
     else
         animation_.stop();
 }
 
 void PictureItem::timerEvent(QTimerEvent*) {
-    frame_ = (frame_ + 1) % picture_->frames.size();
+    ++frame_;
     animate();
     update();
 }
@@ -158,6 +160,10 @@ void PictureItem::geometryChange(const QRectF& now, const QRectF& before) {
 void PictureItem::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickItem::itemChange(change, data);
     if (change == ItemVisibleHasChanged) {
+        if (isVisible() && picture_ && picture_->frames.size() > 1 && frame_ + 1 == picture_->frames.size()) {
+            frame_ = 0;
+            update();
+        }
         animate();
     } else if (change == ItemDevicePixelRatioHasChanged) {
         polish();

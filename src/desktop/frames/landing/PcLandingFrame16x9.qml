@@ -8,6 +8,10 @@ ScaledCanvas {
     id: frame
 
     property alias stage: stageClip.data
+    // The corners of the stage. Its content rounds itself at rest; only while `stageMoving` does the frame clip
+    // it through a layer, a pass of its own over the whole stage whenever something on it changes.
+    readonly property real stageRadius: 20 * frame.u
+    property bool stageMoving: false
     property string guideName
     property string guideText
     property string stepsTitle
@@ -25,7 +29,7 @@ ScaledCanvas {
 
     Shadow {
         anchors.fill: stageClip
-        radius: stageClip.radius
+        radius: frame.stageRadius
         color: Qt.alpha(Glam.pink, 0.28)
         blur: 44 * frame.u
         offsetY: 8 * frame.u
@@ -36,12 +40,12 @@ ScaledCanvas {
         id: stageClip
         width: Math.round(1280 * frame.u)
         height: Math.round(720 * frame.u)
-        radius: 20 * frame.u
+        radius: frame.stageMoving ? frame.stageRadius : 0
     }
 
     Rectangle {
         anchors.fill: stageClip
-        radius: stageClip.radius
+        radius: frame.stageRadius
         color: "transparent"
         border.color: Glam.border
         border.width: 1.5
