@@ -4,6 +4,7 @@
 #include "routes/creation_routes.h"
 #include "routes/film_routes.h"
 #include "shot/sample.h"
+#include "support/journey/debut_road.h"
 #include "support/journey/main_road.h"
 
 namespace sv::shot {
@@ -82,6 +83,24 @@ const Sample makeoverFailed("makeover-failed", [](RunningApp& app) {
     app.press("makeover-start");
     app.settle(1500);
 });
+
+/// MY DEBUT with its picks and answers, after the service answered its first shot with `fault`.
+Sample debutAfter(const QString& name, Fault fault) {
+    return {name, [fault](RunningApp& app) {
+                app.signIn();
+                test::DebutRoad road(app);
+                road.select();
+                road.answer();
+                road.open();
+                app.sandbox.inject(test::DebutRoad::createPath, fault);
+                app.press("taste-generate");
+                app.settle(1500);
+            }};
+}
+
+const Sample debutLimit = debutAfter(
+    "taste-entry-limit", Fault::status(402, "이번 달 무료 화보를 모두 사용했어요. 1장에 100P가 필요해요."));
+const Sample debutDown = debutAfter("taste-entry-down", Fault::status(503).always());
 
 const Sample homeOffline("home-offline", [](RunningApp& app) {
     down(app, "/v1/*");
