@@ -176,6 +176,8 @@ TEST_F(StudioTest, TheDailyLimitDropsTheKeptRequestInAnyLanguage) {
     ASSERT_EVENTUALLY(sent("POST").size() == 1u && !studio->busy());
     EXPECT_FALSE(studio->held());
     ASSERT_EVENTUALLY(valueAt(*store().data(), film::pendingRequestKey).is_null());
+    // The member reads the limit in their own language, not a bare status.
+    EXPECT_EQ(notice(), "You have reached today’s film limit.");
 }
 
 } // namespace

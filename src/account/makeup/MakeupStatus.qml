@@ -12,7 +12,9 @@ ColumnLayout {
     // Empty while there is nothing to say about an empty list.
     property string emptyText
     readonly property bool failed: model.sameUser && model.failed
-    readonly property string text: !model.sameUser ? Lang.tr("로그인 후 확인할 수 있어요.") : failed ? "" : emptyText
+    // A failed read says so above its retry button, so that an empty page is never taken for an empty list.
+    readonly property string text: !model.sameUser ? Lang.tr("로그인 후 확인할 수 있어요.")
+        : failed ? Lang.tr("지금은 불러오지 못했어요. 잠시 후 다시 확인해 주세요.") : emptyText
 
     visible: loading || failed || text !== ""
     spacing: 12
@@ -25,7 +27,7 @@ ColumnLayout {
         text: status.text
         color: Glam.muted
         horizontalAlignment: Text.AlignHCenter
-        padding: 32
+        padding: status.failed ? 12 : 32
         font.pixelSize: 16
     }
 

@@ -11,6 +11,10 @@ ColumnLayout {
     property string keyPrefix
     property bool stagePictures: false
     property string heading
+    // Each card's share of the row. The pictures take their height from it rather than from their own implicit
+    // width, which goes round the row's layout and left them taller than their press areas, with the titles over
+    // the pictures.
+    readonly property real cardWidth: Math.max(0, (width - 2 * row.spacing) / 3)
     signal opened(int index)
 
     spacing: 12
@@ -19,6 +23,7 @@ ColumnLayout {
     AppText { visible: gallery.heading !== ""; text: gallery.heading; font.pixelSize: Theme.sizes.titleLarge; font.weight: Font.Bold }
 
     RowLayout {
+        id: row
         Layout.fillWidth: true
         spacing: 10
         visible: gallery.cards.length > 0
@@ -32,18 +37,19 @@ ColumnLayout {
                 required property var modelData
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
+                Layout.alignment: Qt.AlignTop
                 spacing: 8
 
                 Pressable {
                     objectName: gallery.keyPrefix + card.index
                     Layout.fillWidth: true
+                    Layout.preferredHeight: Math.round(gallery.cardWidth / 0.69)
                     text: card.modelData.title
                     radius: 18
                     onClicked: gallery.opened(card.index)
 
                     Item {
-                        implicitWidth: card.width
-                        implicitHeight: card.width / 0.69
+                        anchors.fill: parent
                         Loader {
                             anchors.fill: parent
                             sourceComponent: gallery.stagePictures ? stagePicture : contentPicture
@@ -65,9 +71,12 @@ ColumnLayout {
                         color: "white"
                     }
                 }
+                // One line: a title that wrapped while the row was still narrow kept the height of those lines.
                 AppText {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.NoWrap
+                    elide: Text.ElideRight
                     text: card.modelData.title
                     font.weight: Font.DemiBold
                     font.letterSpacing: 1.2

@@ -103,12 +103,15 @@ ColumnLayout {
                     font.weight: Font.Bold
                 }
             }
-            PcLine {
+            // Two lines where a narrow window leaves the column too little room for one.
+            AppText {
                 Layout.fillWidth: true
                 text: Lang.koEn("코치의 질문에 답하면 내 데뷔 콘셉트가 공개돼요",
                                 "Answer your coach to unlock your debut concept")
                 color: Glam.muted
                 font.pixelSize: Theme.sizes.text(15)
+                maximumLineCount: 2
+                elide: Text.ElideRight
             }
         }
     }

@@ -19,7 +19,7 @@ PcFrame16x9 {
 
         GlamRimCard {
             id: monitor
-            width: parent.width - side.width - Math.round(28 * canvas.u)
+            width: parent.width - side.columnWidth - Math.round(34 * canvas.u)
             height: parent.height
             radius: 24 * canvas.u
             strong: true
@@ -55,11 +55,17 @@ PcFrame16x9 {
 
         ScrollColumn {
             id: side
-            x: parent.width - width
-            width: Math.round(560 * canvas.u)
+
+            // The scrolling area reaches past the column on both sides, so that it does not cut the glow of the
+            // panels and buttons inside it.
+            readonly property real glowRoom: 32
+
+            x: parent.width - Math.round(566 * canvas.u) - glowRoom
+            width: Math.round(566 * canvas.u) + 2 * glowRoom
             height: parent.height
             padding: 0
-            rightPadding: Math.round(6 * canvas.u)
+            leftPadding: glowRoom
+            rightPadding: glowRoom + Math.round(6 * canvas.u)
             spacing: Math.round(16 * canvas.u)
 
             GlamHeadline {

@@ -137,6 +137,21 @@ TEST_F(MyArea, TheHistoryOpensAFilmByItsJob) {
     EXPECT_EQ(std::any_cast<MakeupFilmRoute>(film->second).jobId.toStdString(), job);
 }
 
+TEST_F(MyArea, AHistoryThatCannotBeReadSaysSoAndComesBackOnRetry) {
+    sandbox.with([member = sandbox.seededMember().uid](sandbox::World& world) {
+        world.startJob({member, "beauty-project", sandbox::randomId(), {{"look", "rose"}}});
+    });
+    signIn();
+    sandbox.inject("/v1/beauty/projects", Fault::status(503));
+    navigator().open(MakeupHistoryRoute{});
+    ASSERT_EVENTUALLY(showsText("This could not be loaded just now. Please check again in a moment."));
+    EXPECT_FALSE(shows("makeup-record-0"));
+
+    press("makeup-retry");
+    ASSERT_EVENTUALLY(shows("makeup-record-0") && showsText("Rose mauve"));
+    EXPECT_FALSE(showsText("This could not be loaded just now. Please check again in a moment."));
+}
+
 TEST_F(MyArea, TheWelcomePassRecoversFromAFailureAndFollowsItsKey) {
     signIn();
     sandbox.inject("/v1/welcome", Fault::status(500));

@@ -46,6 +46,12 @@ const Sample preview("beauty-landing-preview", [](RunningApp& app) {
 
 const Sample welcome("beauty-welcome", openWelcome);
 
+const Sample moods("beauty-welcome-moods", [](RunningApp& app) {
+    openWelcome(app);
+    std::ignore = app.reach(app.item("beauty-mood-open-2"));
+    app.settle();
+});
+
 const Sample moodSheet("beauty-mood-sheet", [](RunningApp& app) {
     openWelcome(app);
     app.press("beauty-mood-open-1");

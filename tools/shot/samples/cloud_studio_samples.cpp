@@ -51,5 +51,19 @@ const Sample taskPage("studio-tasks", [](test::RunningApp& app) {
     (void)test::waitUntil([&] { return app.shows("studio-send"); });
 });
 
+const Sample dailyLimit("studio-tasks-limit", [](test::RunningApp& app) {
+    addJob(app, {{"task", "analyze"}, {"field", "dance"}, {"seconds", 8}}, {});
+    openStudio(app, {.task = "analyze", .plan = {{"field", "dance"}}});
+    (void)test::waitUntil(
+        [&] { return app.shows("studio-task-music") && app.item("studio-task-music")->isEnabled(); });
+    app.press("studio-task-music");
+    app.type("studio-prompt", "A bright synth pop chorus");
+    app.press("studio-consent");
+    app.sandbox.inject("/v1/jobs",
+                       sandbox::Fault::status(429, "오늘의 영상 제작 한도에 도달했습니다.").only("POST"));
+    app.press("studio-send");
+    app.settle(1500);
+});
+
 } // namespace
 } // namespace sv::shot
