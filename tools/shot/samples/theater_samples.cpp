@@ -1,4 +1,5 @@
 #include "routes/studio_routes.h"
+#include "sandbox/media/picture.h"
 #include "shot/sample.h"
 #include "support/basics/test_clips.h"
 
@@ -22,6 +23,26 @@ const Sample theaterFilm("theater-film", [](RunningApp& app) {
     app.press("template-consent");
     app.reach(app.item("template-generate"));
     app.settle(1200);
+});
+
+/// A film made from a picture that the service approved earlier, open on its result page.
+const Sample theaterResult("template-film-result", [](RunningApp& app) {
+    app.signIn();
+    const std::string member = app.sandbox.seededMember().uid;
+    const QString approved = app.sandbox.with([&](sandbox::World& world) {
+        const std::string asset = world.assets.add(member, "image/png", sandbox::samplePicture({240, 320})).id;
+        sandbox::Job makeover{member, "makeover", sandbox::randomId(), {{"originalId", asset}}};
+        makeover.result = asset;
+        makeover.notes["approved"] = true;
+        world.jobs.add(std::move(makeover));
+        return QString::fromStdString(asset);
+    });
+    app.navigator().open(TemplateH3Route{.photo = "assets/images/glam-drama-01.jpg", .approvedSourceId = approved});
+    app.press("template-consent");
+    app.press("template-generate");
+    std::ignore = app.advanceUntil([&] { return app.shows("template-watch"); }, std::chrono::seconds(2));
+    app.press("template-watch");
+    app.settle(2500);
 });
 
 const Sample clipEditor("video-edit", [](RunningApp& app) {
