@@ -30,14 +30,16 @@ const Sample theaterResult("template-film-result", [](RunningApp& app) {
     app.signIn();
     const std::string member = app.sandbox.seededMember().uid;
     const QString approved = app.sandbox.with([&](sandbox::World& world) {
-        const std::string asset = world.assets.add(member, "image/png", sandbox::samplePicture({240, 320})).id;
+        const std::string asset =
+            world.assets.add(member, "image/png", sandbox::samplePicture({240, 320})).id;
         sandbox::Job makeover{member, "makeover", sandbox::randomId(), {{"originalId", asset}}};
         makeover.result = asset;
         makeover.notes["approved"] = true;
         world.jobs.add(std::move(makeover));
         return QString::fromStdString(asset);
     });
-    app.navigator().open(TemplateH3Route{.photo = "assets/images/glam-drama-01.jpg", .approvedSourceId = approved});
+    app.navigator().open(
+        TemplateH3Route{.photo = "assets/images/glam-drama-01.jpg", .approvedSourceId = approved});
     app.press("template-consent");
     app.press("template-generate");
     std::ignore = app.advanceUntil([&] { return app.shows("template-watch"); }, std::chrono::seconds(2));
