@@ -1,5 +1,6 @@
 #include "routes/studio_routes.h"
 #include "sandbox/media/picture.h"
+#include "sandbox/server/faults.h"
 #include "shot/sample.h"
 #include "support/basics/test_clips.h"
 
@@ -45,6 +46,35 @@ const Sample theaterResult("template-film-result", [](RunningApp& app) {
     std::ignore = app.advanceUntil([&] { return app.shows("template-watch"); }, std::chrono::seconds(2));
     app.press("template-watch");
     app.settle(2500);
+});
+
+/// The service refuses the film, as at the daily limit.
+const Sample theaterRefused("theater-refused", [](RunningApp& app) {
+    app.signIn();
+    app.sandbox.with([](sandbox::World& world) {
+        world.section("template-films") = {{"allowed", false},
+                                           {"message", "오늘 만들 수 있는 영상을 모두 만들었어요."}};
+    });
+    app.navigator().open(TemplateH3Route{});
+    app.settle(800);
+    app.press("template-photo-1");
+    app.press("template-consent");
+    app.press("template-generate");
+    app.reach(app.item("template-generate"));
+    app.settle(1500);
+});
+
+/// The service is down when the member asks for the film.
+const Sample theaterDown("theater-down", [](RunningApp& app) {
+    app.signIn();
+    app.sandbox.inject("/v1/template-films/jobs", sandbox::Fault::status(503).always());
+    app.navigator().open(TemplateH3Route{});
+    app.settle(800);
+    app.press("template-photo-1");
+    app.press("template-consent");
+    app.press("template-generate");
+    app.reach(app.item("template-generate"));
+    app.settle(1500);
 });
 
 const Sample clipEditor("video-edit", [](RunningApp& app) {
