@@ -26,11 +26,10 @@ const Sample theaterFilm("theater-film", [](RunningApp& app) {
     app.settle(1200);
 });
 
-/// A film made from a picture that the service approved earlier, open on its result page.
-const Sample theaterResult("template-film-result", [](RunningApp& app) {
-    app.signIn();
+/// A picture that the service approved as the member's own, as an earlier makeover leaves it.
+QString approvedPicture(RunningApp& app) {
     const std::string member = app.sandbox.seededMember().uid;
-    const QString approved = app.sandbox.with([&](sandbox::World& world) {
+    return app.sandbox.with([&](sandbox::World& world) {
         const std::string asset =
             world.assets.add(member, "image/png", sandbox::samplePicture({240, 320})).id;
         sandbox::Job makeover{member, "makeover", sandbox::randomId(), {{"originalId", asset}}};
@@ -39,13 +38,31 @@ const Sample theaterResult("template-film-result", [](RunningApp& app) {
         world.jobs.add(std::move(makeover));
         return QString::fromStdString(asset);
     });
-    app.navigator().open(
-        TemplateH3Route{.photo = "assets/images/glam-drama-01.jpg", .approvedSourceId = approved});
+}
+
+/// Asks for a film of an approved picture.
+void generateFromApproved(RunningApp& app) {
+    app.signIn();
+    app.navigator().open(TemplateH3Route{.photo = "assets/images/glam-drama-01.jpg",
+                                         .approvedSourceId = approvedPicture(app)});
     app.press("template-consent");
     app.press("template-generate");
+}
+
+const Sample theaterResult("template-film-result", [](RunningApp& app) {
+    generateFromApproved(app);
     std::ignore = app.advanceUntil([&] { return app.shows("template-watch"); }, std::chrono::seconds(2));
     app.press("template-watch");
     app.settle(2500);
+});
+
+/// The service is down when the member asks for the film.
+const Sample theaterDown("theater-down", [](RunningApp& app) {
+    app.sandbox.inject("/v1/template-films/jobs", sandbox::Fault::status(503).always());
+    generateFromApproved(app);
+    if (QQuickItem* message = app.find("template-error"))
+        app.reach(message);
+    app.settle(1500);
 });
 
 /// The service refuses the film, as at the daily limit.
@@ -59,21 +76,10 @@ const Sample theaterRefused("theater-refused", [](RunningApp& app) {
     app.settle(800);
     app.press("template-photo-1");
     app.press("template-consent");
-    app.press("template-generate");
-    app.reach(app.item("template-generate"));
-    app.settle(1500);
-});
-
-/// The service is down when the member asks for the film.
-const Sample theaterDown("theater-down", [](RunningApp& app) {
-    app.signIn();
-    app.sandbox.inject("/v1/template-films/jobs", sandbox::Fault::status(503).always());
-    app.navigator().open(TemplateH3Route{});
-    app.settle(800);
-    app.press("template-photo-1");
-    app.press("template-consent");
-    app.press("template-generate");
-    app.reach(app.item("template-generate"));
+    if (const QQuickItem* make = app.find("template-generate"); make && make->isEnabled())
+        app.press("template-generate");
+    if (QQuickItem* message = app.find("template-catalog-message"))
+        app.reach(message);
     app.settle(1500);
 });
 
