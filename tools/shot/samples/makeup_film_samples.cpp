@@ -85,5 +85,16 @@ const Sample quoteDown("makeup-film-down", [](RunningApp& app) {
     app.settle(1500);
 });
 
+/// The service refuses the payment of the film.
+const Sample refused("makeup-film-refused", [](RunningApp& app) {
+    app.signIn();
+    app.sandbox.inject(MakeupFilmRoad::createPath, sandbox::Fault::status(402));
+    MakeupFilmRoad road(app);
+    road.prepare();
+    if (road.quote())
+        road.create();
+    app.settle(1500);
+});
+
 } // namespace
 } // namespace sv::shot
