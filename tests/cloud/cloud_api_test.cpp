@@ -262,6 +262,14 @@ TEST_F(CloudApiTest, OutsideKoreanAnUntranslatedErrorGivesWayToTheStatus) {
     EXPECT_EQ(cloudFailureOf(startFilm()).message(), "The retention period has ended.");
 }
 
+TEST_F(CloudApiTest, OutsideKoreanALostConnectionIsToldInTheMembersLanguage) {
+    await(services->get<AppLanguage>().choose("en"));
+
+    sandbox.inject("*", Fault::reset());
+    EXPECT_EQ(cloudFailureOf(startFilm()).message(),
+              "Could not reach the server. Check your internet connection, then check the job’s status.");
+}
+
 TEST_F(CloudApiTest, TheTasteTraceHidesIdsAndWhatItDoesNotExpect) {
     const QString id = CloudApi::requestId();
     const CloudFailure missing = cloudFailureOf(cloud().call("GET", "/v1/taste/jobs/request/" + id));

@@ -142,7 +142,8 @@ TEST_F(MakeupFilmJourney, ARefusedPaymentAndAFailedFilmLeaveAUsablePage) {
     sandbox.with([](sandbox::World& world) { world.jobs.failNext("makeup-film"); });
     ASSERT_TRUE(createFilm());
     ASSERT_TRUE(advanceUntil([this] { return shows("film-new-concept"); }, 3s));
-    EXPECT_EQ(item("makeup-film-notice")->property("text").toString(), tr("확인 필요"));
+    EXPECT_EQ(item("makeup-film-notice")->property("text").toString(),
+              tr("필름을 만들지 못했어요. ‘다른 콘셉트로 만들기’로 다시 시작해 주세요."));
     press("film-new-concept");
     road.awaitIdle();
     EXPECT_TRUE(item("film-cost")->isEnabled());

@@ -40,8 +40,9 @@ TEST(MakeupFilmCost, WritesEachCurrencyAndRefusesTheRest) {
     EXPECT_FALSE(isValidMakeupQuote(quote, 1000));
 }
 
-TEST(MakeupFilmTexts, AFailedFilmAsksForAttentionAndCountsOnlyFinishedCuts) {
-    EXPECT_EQ(makeupFilmNotice({{"state", "failed"}}, false), "확인 필요");
+TEST(MakeupFilmTexts, AFailedFilmSaysHowToGoOnAndCountsOnlyFinishedCuts) {
+    EXPECT_EQ(makeupFilmNotice({{"state", "failed"}}, false),
+              "필름을 만들지 못했어요. ‘다른 콘셉트로 만들기’로 다시 시작해 주세요.");
     EXPECT_EQ(makeupFilmNotice({{"state", "attention"}}, false), "진행 상황을 다시 확인하고 있어요.");
     EXPECT_EQ(makeupFilmNotice({{"state", "queued"}}, true), "진행 상황을 다시 확인하고 있어요.");
     EXPECT_EQ(makeupFilmNotice(Json(), false), "사진을 고르고 나만의 메이크업 필름을 만들어 보세요.");

@@ -19,7 +19,16 @@ Rectangle {
         fit: PictureFit.Cover
         Accessible.ignored: true
     }
-    Rectangle { anchors.fill: parent; color: "#99000000" }
+    // Darker towards the bottom, where a stage picture may carry a legend of its own that must not read as
+    // a control.
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#99000000" }
+            GradientStop { position: 0.7; color: "#A6000000" }
+            GradientStop { position: 0.86; color: "#E6000000" }
+        }
+    }
 
     PageBar {
         id: bar

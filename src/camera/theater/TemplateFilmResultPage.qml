@@ -14,18 +14,22 @@ GlamPage {
 
     AppText {
         Layout.fillWidth: true
+        horizontalAlignment: Text.AlignHCenter
         text: page.model.heading
         color: Glam.lightGold
         font.pixelSize: 20
         font.weight: Font.Black
         wrapMode: Text.Wrap
     }
+    // The film stands upright: as wide as lets the whole of it, with the save button, fit the window.
     ScreenHost {
-        Layout.fillWidth: true
+        Layout.alignment: Qt.AlignHCenter
+        Layout.preferredWidth: Math.min(parent.width, Math.max(280, (page.height - 260) * 9 / 16))
         screen: page.model.film
     }
     ScreenHost {
-        Layout.fillWidth: true
+        Layout.alignment: Qt.AlignHCenter
+        Layout.preferredWidth: Math.min(parent.width, 560)
         screen: page.model.saveButton
     }
 }

@@ -16,7 +16,7 @@ namespace {
 constexpr qint64 largestFilm = 100 * 1024 * 1024;
 
 CloudFailure tokenFailure() {
-    return CloudFailure(translatable("로그인 상태를 확인해 주세요."), "authentication_token");
+    return CloudFailure(tr("로그인 상태를 확인해 주세요."), "authentication_token");
 }
 
 CloudFailure refusal(int status, const Json& answer) {
@@ -40,14 +40,13 @@ CloudFailure asCloudFailure() {
     } catch (const CloudFailure& failure) {
         return failure;
     } catch (const TimeoutError&) {
+        // Told in the member's language at once, as the service's own errors are.
         return CloudFailure(
-            translatable(
-                "서버 응답 대기 시간이 지났습니다. 새 생성을 누르지 말고 작업 상태를 조회해 주세요."),
+            tr("서버 응답 대기 시간이 지났습니다. 새 생성을 누르지 말고 작업 상태를 조회해 주세요."),
             "timeout");
     } catch (const NetworkError&) {
         return CloudFailure(
-            translatable("서버와 통신하지 못했습니다. 인터넷 연결을 확인한 뒤 작업 상태를 조회해 주세요."),
-            "network");
+            tr("서버와 통신하지 못했습니다. 인터넷 연결을 확인한 뒤 작업 상태를 조회해 주세요."), "network");
     } catch (...) {
         return CloudFailure(
             tr("서버 응답을 확인하지 못했습니다. 작업 목록에서 확인한 뒤 같은 요청을 다시 확인해 주세요."));

@@ -149,6 +149,15 @@ CorvelScaffold {
         AppText {
             id: message
 
+            // The layout places a new message only before the next frame, so it is revealed wherever it lands
+            // until that frame is drawn.
+            property bool placing: false
+
+            function reveal() {
+                if (placing && height > 0)
+                    column.reveal(message)
+            }
+
             objectName: "intake-message"
             Layout.fillWidth: true
             visible: text !== ""
@@ -157,7 +166,23 @@ CorvelScaffold {
             wrapMode: Text.Wrap
             Accessible.role: Accessible.AlertMessage
             Accessible.name: text
-            onTextChanged: if (message.text !== "") column.reveal(message)
+            onTextChanged: {
+                message.placing = message.text !== ""
+                message.reveal()
+            }
+            onYChanged: reveal()
+            onHeightChanged: reveal()
+
+            Connections {
+                target: message.placing ? message.Window.window : null
+
+                function onFrameSwapped() { message.placing = false }
+            }
+            Connections {
+                target: message.placing ? column : null
+
+                function onContentHeightChanged() { message.reveal() }
+            }
         }
 
         CorvelButton {

@@ -16,7 +16,16 @@ Rectangle {
 
     radius: 14 * u
     color: Qt.alpha(PcColors.well, 0.72)
-    border.color: PcColors.hairline
+    // A faint gold rim, as the home view's panels have.
+    border.color: Qt.alpha(Glam.gold, 0.35)
+
+    // Gold dust over the panel's top, as on the glam panels; it comes a frame after the headline.
+    AfterFirstFrame {
+        anchors.fill: parent
+        anchors.margins: Math.round(5 * side.u)
+
+        GlamDust { seed: 41; dust: 22; sparkles: 4; opacity: 0.5 }
+    }
 
     component Section: Column {
         width: parent.width

@@ -50,12 +50,16 @@ GlamRimCard {
                 delegate: AppText { required property string modelData; text: Lang.tr("제안 · ") + Lang.tr(modelData); Layout.fillWidth: true }
             }
             AppText { text: Lang.tr(root.card.limitations ?? ""); color: Glam.muted; Layout.fillWidth: true }
-            CorvelButton {
-                visible: root.card.hasCoaching === true
-                variant: ButtonVariant.Text
-                role: CorvelActionRole.Guide
-                text: "연습 코칭 보기 · 선택 사항"
-                onClicked: root.studio.openCoaching(root.card.id)
+            ExpansionTile {
+                objectName: "studio-coaching-" + root.card.id
+                visible: root.card.coaching !== undefined
+                Layout.fillWidth: true
+                title: "연습 코칭 보기 · 선택 사항"
+
+                ScreenHost {
+                    Layout.fillWidth: true
+                    screen: root.card.coaching ?? null
+                }
             }
             CorvelButton {
                 objectName: "studio-keep-review"

@@ -166,7 +166,6 @@ public:
     Q_INVOKABLE void clearMaterial();
     Q_INVOKABLE void openBeautyStudio();
     Q_INVOKABLE void openRemake(const QString& file);
-    Q_INVOKABLE void openCoaching(const QString& jobId);
     Q_INVOKABLE void openTemplate(const QString& templateId);
 
     /// The verified archive file of a finished film, downloaded at most once at a time.
@@ -175,6 +174,8 @@ public:
     Task<> archiveCompleted();
     /// The film's preview on its card.
     ScreenModel* previewOf(const QString& jobId);
+    /// The coaching report of an analysis, made once a job, shown inside the job's card.
+    ScreenModel* coachingOf(const QString& jobId, const Json& coaching);
 
 protected:
     void start() override;
@@ -243,6 +244,7 @@ private:
     Poller poller_{*this};
     SingleFlight<QString> downloads_;
     std::map<QString, ScreenModel*> previews_;
+    std::map<QString, ScreenModel*> coachings_;
 };
 
 } // namespace sv

@@ -199,7 +199,8 @@ QVariantMap CloudStudioModel::cardOf(const Json& job) {
         card.insert("observations", textsOf(listAt(analysis, "observations")));
         card.insert("nextSteps", textsOf(listAt(analysis, "nextSteps")));
         card.insert("limitations", textAt(analysis, "limitations"));
-        card.insert("hasCoaching", valueAt(analysis, "coaching").is_object());
+        if (const Json& coaching = valueAt(analysis, "coaching"); coaching.is_object())
+            card.insert("coaching", QVariant::fromValue(coachingOf(id, coaching)));
         // At most three, each of a known film template, as the coaching's recommendations show them.
         QVariantList templates;
         for (const Json& item : listAt(analysis, "recommendations")) {
@@ -303,8 +304,11 @@ void CloudStudioModel::openTemplate(const QString& templateId) {
     open(FilmTemplateRoute{.templateId = templateId, .recommendationTemplateId = templateId});
 }
 
-void CloudStudioModel::openCoaching(const QString& jobId) {
-    open(CoachingReportRoute{.coaching = objectAt(objectAt(jobById(jobId), "analysis"), "coaching")});
+ScreenModel* CloudStudioModel::coachingOf(const QString& jobId, const Json& coaching) {
+    auto& report = coachings_[jobId];
+    if (!report)
+        report = embed(CoachingReportRoute{.coaching = coaching});
+    return report;
 }
 
 Task<> CloudStudioModel::pickFilmPhoto() {

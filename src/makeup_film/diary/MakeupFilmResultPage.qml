@@ -39,7 +39,9 @@ Item {
 
             ScreenHost {
                 Layout.alignment: Qt.AlignTop
-                Layout.preferredWidth: Math.min(560, parent.width * 0.55)
+                // A diary film stands upright: as wide as lets the whole of it, controls and all, fit the window.
+                Layout.preferredWidth: Math.min(560, parent.width * 0.55,
+                                                Math.max(280, (page.height - bar.height - 150) * 9 / 16))
                 screen: page.model.film
             }
 

@@ -86,9 +86,9 @@ QString makeupFilmNotice(const Json& job, bool recheck) {
         return "장면을 연결하고 있어요.";
     if (state == "completed")
         return "나의 필름이 완성됐어요.";
-    // A failed film is no longer hidden behind the idle line: the member is told to look at it.
+    // A failed film is not hidden behind the idle line: the member is told so, and how to go on.
     if (state == "failed")
-        return "확인 필요";
+        return "필름을 만들지 못했어요. ‘다른 콘셉트로 만들기’로 다시 시작해 주세요.";
     if (state == "attention" || state == "edit_attention")
         return "진행 상황을 다시 확인하고 있어요.";
     return "사진을 고르고 나만의 메이크업 필름을 만들어 보세요.";

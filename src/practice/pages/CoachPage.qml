@@ -11,6 +11,8 @@ CorvelScaffold {
 
     objectName: "coach-page"
     title: page.model.label
+    // The hub that stands in for an unoffered field brings its own bar.
+    barVisible: page.model.replacement === null
     Theme.name: "glam"
 
     GlamBackdrop { anchors.fill: parent }

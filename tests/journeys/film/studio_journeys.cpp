@@ -127,6 +127,29 @@ TEST_F(FilmStudio, AReadyPhotoStillSendsNoFilm) {
     EXPECT_TRUE(sent("POST", "/v1/jobs*").empty() && sent("POST", "/v1/video*").empty());
 }
 
+TEST_F(FilmStudio, AnAnalysisCoachingUnfoldsInsideItsCard) {
+    signIn();
+    const std::string analysed = addJob({{"task", "analyze"}, {"field", "dance"}, {"seconds", 8}}, 0ms);
+    const std::string member = sandbox.seededMember().uid;
+    sandbox.with([&](sandbox::World& world) {
+        world.jobs.get(member, "film", analysed).notes["coaching"] = {{"focus", "시선을 먼저 정리해요."}};
+    });
+    press("pc-tab-4");
+    press("my-works");
+    press("my-server-coaching");
+    const QString tile = "studio-coaching-" + QString::fromStdString(analysed);
+    ASSERT_EVENTUALLY(shows(tile + "-header"));
+    EXPECT_FALSE(showsText("시선을 먼저 정리해요."));
+    requested.clear();
+
+    press(tile + "-header");
+    ASSERT_EVENTUALLY(showsText("시선을 먼저 정리해요."));
+    EXPECT_TRUE(requested.isEmpty());
+    const QQuickItem* report = find("coaching-report");
+    ASSERT_NE(report, nullptr);
+    EXPECT_TRUE(find(tile)->isAncestorOf(report));
+}
+
 TEST_F(FilmStudio, AKeptRequestIsSentAgainUnderItsIdAndAReviewIsKeptInMy) {
     signIn();
     const std::string analysed = addJob({{"task", "analyze"}, {"field", "dance"}, {"seconds", 8}}, 0ms);

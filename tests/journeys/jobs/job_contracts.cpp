@@ -338,7 +338,7 @@ const std::vector<JobContract> contracts = {
      .fault = attention,
      .outcomes = {Offered},
      .uploads = 0,
-     .shown = "Check result",
+     .shown = "We couldn't make your film. Tap Create another concept to start again.",
      .results = 0},
 
     // The drama set: a face photo goes up, the job is created under its stored id and each camera started.

@@ -73,6 +73,9 @@ Json describe(World& world, const Job& job) {
             {"limitations", "샌드박스는 실제 분석을 하지 않습니다."},
             {"recommendations", {{{"templateId", "cover-star"}, {"reason", "밝은 무대에 어울립니다."}}}},
             {"productionPrompt", "MY DEBUT"}};
+    // A test may give the analysis a coaching part of its own.
+    if (status == "succeeded" && task == "analyze" && job.notes.contains("coaching"))
+        answer["analysis"]["coaching"] = job.notes["coaching"];
     return answer;
 }
 

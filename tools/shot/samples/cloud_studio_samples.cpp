@@ -65,5 +65,23 @@ const Sample dailyLimit("studio-tasks-limit", [](test::RunningApp& app) {
     app.settle(1500);
 });
 
+/// A finished analysis with a coaching part, unfolded inside its card.
+const Sample taskCoaching("studio-tasks-coaching", [](test::RunningApp& app) {
+    const std::string job = addJob(app, {{"task", "analyze"}, {"field", "dance"}, {"seconds", 8}}, {});
+    const std::string member = app.sandbox.seededMember().uid;
+    app.sandbox.with([&](sandbox::World& world) {
+        world.jobs.get(member, "film", job).notes["coaching"] = Json::parse(R"({"basis":"media",
+            "focus":"카메라 앞에서 시선을 먼저 정리해요.",
+            "criteria":[{"name":"시선","status":"observed","evidence":"후렴에서 정면을 오래 봅니다."}],
+            "exercises":[{"title":"시선 고정","minutes":5,"steps":["렌즈를 봅니다.","3초 멈춥니다."]}],
+            "nextCapture":"정면에서 10초 자기소개를 찍어 보세요."})");
+    });
+    openStudio(app, {.task = "analyze", .plan = {{"field", "dance"}}});
+    (void)test::waitUntil([&] { return app.shows("studio-send"); });
+    app.press("studio-coaching-" + QString::fromStdString(job) + "-header");
+    app.reach(app.item("studio-keep-review"));
+    app.settle(800);
+});
+
 } // namespace
 } // namespace sv::shot

@@ -2,6 +2,7 @@
 #include "routes/coach_routes.h"
 #include "routes/practice_routes.h"
 #include "sandbox/media/picture.h"
+#include "sandbox/server/faults.h"
 #include "shot/sample.h"
 
 namespace sv::shot {
@@ -56,6 +57,16 @@ const Sample checkInResult("coach-check-in-result", [](RunningApp& app) {
     app.item("intake-result");
 });
 
+/// The service is down when the member starts the questions.
+const Sample checkInDown("coach-check-in-down", [](RunningApp& app) {
+    app.sandbox.inject("/v1/coaching/intake*", sandbox::Fault::status(503).always());
+    fillCheckIn(app);
+    app.press("intake-continue");
+    for (int step = 0; step < 4; ++step)
+        app.advance(std::chrono::seconds(5));
+    app.settle(1500);
+});
+
 void talk(RunningApp& app, int answers) {
     app.signIn();
     app.navigator().open(CoachEngineRoute{.coachId = "coach_d01"});
@@ -76,6 +87,16 @@ const Sample chatImages("coach-engine-images", [](RunningApp& app) {
     talk(app, 5);
     app.press("coach-free-image");
     app.settle(800);
+});
+
+/// The service is down when the member begins the talk.
+const Sample chatDown("coach-engine-down", [](RunningApp& app) {
+    app.signIn();
+    app.sandbox.inject("/v1/coach-engine/sessions", sandbox::Fault::status(503).always());
+    app.navigator().open(CoachEngineRoute{.coachId = "coach_d01"});
+    app.press("coach-consent");
+    app.press("coach-begin");
+    app.settle(1500);
 });
 
 const Sample rosterCard("coach-profile-card", [](RunningApp& app) {

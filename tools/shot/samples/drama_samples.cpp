@@ -1,4 +1,5 @@
 #include "routes/camera_routes.h"
+#include "sandbox/server/faults.h"
 #include "shot/sample.h"
 #include "support/journey/main_road.h"
 
@@ -55,6 +56,25 @@ const Sample film("drama-film", [](test::RunningApp& app) {
     app.press("drama-film");
     app.item("camera-video-shoot");
     app.settle(500);
+});
+
+/// The service is down when the member asks for the stills.
+const Sample down("drama-set-down", [](test::RunningApp& app) {
+    app.sandbox.inject("/v1/drama/*", sandbox::Fault::status(503).always());
+    shoot(app, "kdrama-rain");
+    for (int step = 0; step < 6; ++step)
+        app.advance(std::chrono::seconds(5));
+    app.settle(1500);
+});
+
+/// The service refuses a film of the chosen still.
+const Sample filmRefused("drama-film-refused", [](test::RunningApp& app) {
+    shoot(app, "kdrama-rain");
+    (void)app.advanceUntil([&] { return app.item("drama-film")->isEnabled(); });
+    app.press("drama-film");
+    app.sandbox.inject("/v1/camera-films/jobs", sandbox::Fault::status(402, "포인트가 부족합니다.").always());
+    app.press("camera-video-shoot");
+    app.settle(1500);
 });
 
 } // namespace

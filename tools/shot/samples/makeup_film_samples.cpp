@@ -1,4 +1,5 @@
 #include "routes/studio_routes.h"
+#include "sandbox/server/faults.h"
 #include "shot/sample.h"
 #include "support/journey/makeup_film_road.h"
 
@@ -59,6 +60,40 @@ const Sample result("makeup-film-result", [](RunningApp& app) {
     finishFilm(app);
     app.press("film-view");
     app.settle(2500);
+});
+
+/// The service fails the film.
+const Sample failed("makeup-film-failed", [](RunningApp& app) {
+    app.signIn();
+    app.sandbox.with([](sandbox::World& world) { world.jobs.failNext("makeup-film"); });
+    MakeupFilmRoad road(app);
+    road.prepare();
+    if (road.quote())
+        road.create();
+    for (int step = 0; step < 12; ++step)
+        app.advance(std::chrono::seconds(5));
+    app.settle(1500);
+});
+
+/// The service is down when the member asks for a price.
+const Sample quoteDown("makeup-film-down", [](RunningApp& app) {
+    app.signIn();
+    app.sandbox.inject("/v1/beauty/makeup-film/quotes", sandbox::Fault::status(503).always());
+    MakeupFilmRoad road(app);
+    road.prepare();
+    std::ignore = road.quote();
+    app.settle(1500);
+});
+
+/// The service refuses the payment of the film.
+const Sample refused("makeup-film-refused", [](RunningApp& app) {
+    app.signIn();
+    app.sandbox.inject(MakeupFilmRoad::createPath, sandbox::Fault::status(402));
+    MakeupFilmRoad road(app);
+    road.prepare();
+    if (road.quote())
+        road.create();
+    app.settle(1500);
 });
 
 } // namespace

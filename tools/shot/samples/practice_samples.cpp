@@ -1,6 +1,7 @@
 #include "base/files.h"
 #include "core/store/corvel_store.h"
 #include "routes/practice_routes.h"
+#include "sandbox/server/faults.h"
 #include "shot/sample.h"
 #include "support/basics/test_clips.h"
 
@@ -79,6 +80,20 @@ const Sample request("scene-review-request", [](RunningApp& app) {
     const Json take = test::await(app.store().importTake(clip, Json{{"session", session}}));
     app.navigator().open(SceneReviewRoute{.session = session, .take = take});
     app.press("scene-review-consent");
+});
+
+/// The service is down when the member asks for the review.
+const Sample requestDown("scene-review-down", [](RunningApp& app) {
+    app.signIn();
+    const QString clip = test::writeColorClip(app.machine.path("take.mp4"));
+    const Json take = test::await(app.store().importTake(clip, Json{{"session", session}}));
+    app.sandbox.inject("/v1/jobs*", sandbox::Fault::status(503).always());
+    app.navigator().open(SceneReviewRoute{.session = session, .take = take});
+    app.press("scene-review-consent");
+    app.press("scene-review-action");
+    for (int step = 0; step < 4; ++step)
+        app.advance(std::chrono::seconds(5));
+    app.settle(1500);
 });
 
 const Sample survey("survey-coaching", [](RunningApp& app) {

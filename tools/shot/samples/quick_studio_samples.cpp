@@ -1,6 +1,7 @@
 #include "base/files.h"
 #include "routes/practice_routes.h"
 #include "routes/studio_routes.h"
+#include "sandbox/server/faults.h"
 #include "sandbox/world/scenes.h"
 #include "shot/sample.h"
 
@@ -27,6 +28,14 @@ void briefAccepted(test::RunningApp& app) {
     app.press("quick-rights");
     app.press("quick-data");
 }
+
+/// The service is down when the member asks for a brief.
+const Sample briefDown("quick-studio-down", [](test::RunningApp& app) {
+    app.sandbox.inject("/v1/beauty/briefs", sandbox::Fault::status(503).always());
+    openWithPhoto(app);
+    app.press("beauty-primary-action");
+    app.settle(1500);
+});
 
 const Sample setUp("quick-studio-brief", briefAccepted);
 

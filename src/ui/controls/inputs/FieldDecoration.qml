@@ -13,7 +13,8 @@ Item {
     readonly property bool failed: field.errorText !== ""
     readonly property bool floating: focused || !empty
     readonly property real textLeft: field.iconName ? 48 : 16
-    readonly property real textTop: field.label ? 25 : 16
+    // Below the floating label, which grows with the system's text scale.
+    readonly property real textTop: field.label ? Math.max(25, Math.ceil(8 + floatingLabel.implicitHeight * 0.75)) : 16
     readonly property real textBottom: field.label ? 7 : 16
     readonly property real supportHeight: support.text || counterText ? Math.ceil(support.implicitHeight) + 6 : 0
     readonly property color accent: failed ? Theme.colors.error : Theme.colors.fieldFocusBorder
@@ -34,6 +35,7 @@ Item {
     Icon { x: 14; y: 17; size: 22; name: root.field.iconName; color: Theme.colors.fieldIcon }
 
     AppText {
+        id: floatingLabel
         x: root.textLeft
         y: root.floating ? 7 : 16
         width: (root.width - x - root.field.rightPadding) / scale
