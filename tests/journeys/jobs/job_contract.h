@@ -39,6 +39,9 @@ public:
     virtual std::string pollPath() const = 0;
     /// The sandbox's name for the job, for `world.jobs.failNext`.
     virtual std::string kind() const = 0;
+    /// How long after the start the page polls at the latest; a program that is killed lets that much time
+    /// pass and then waits.
+    virtual std::chrono::seconds firstPollWithin() const { return std::chrono::seconds(10); }
     /// The member of a start's body that holds its request id.
     virtual std::string requestIdKey() const { return "requestId"; }
 

@@ -645,7 +645,7 @@ TEST_P(JobContracts, DISABLED_TheProgramThatIsKilled) {
     road->press();
     // Each step waits a real second first, so that a busy machine has sent the start before the clock moves
     // past the first poll; the test kills the program as soon as it sees that poll.
-    for (int second = 0; second < 10; ++second) {
+    for (auto second = 0s; second < road->firstPollWithin(); ++second) {
         settle(1000);
         advance(1s);
     }
