@@ -391,7 +391,7 @@ Task<Poll> DramaSetModel::pollOnce() {
     if (job_ && !pendingDramaCams(*job_).isEmpty())
         co_await startWaitingCams();
     const std::optional<bool> again = co_await read();
-    co_return again&& wantsReads(*again) ? Poll::Pending : Poll::Finished;
+    co_return again.has_value() && wantsReads(*again) ? Poll::Pending : Poll::Finished;
 }
 
 Task<> DramaSetModel::loadStatus() {
