@@ -160,17 +160,34 @@ TEST_F(CloudApiTest, AnUntrustedServerNeverSeesTheToken) {
     EXPECT_EQ(filesIn(folder), QStringList());
 }
 
+/// An MP4 of `size` bytes: its type, an empty movie and the rest as media, or `cut` bytes short of that.
+std::string filmOf(std::size_t size, std::size_t cut = 0) {
+    const auto box = [](const char* type, std::size_t length) {
+        std::string header(4, '\0');
+        for (int byte = 0; byte < 4; ++byte)
+            header[byte] = char((length >> (24 - 8 * byte)) & 0xff);
+        return header + type;
+    };
+    std::string film =
+        box("ftyp", 16) + "isom" + std::string(4, '\0') + box("moov", 8) + box("mdat", size - 24);
+    return film + std::string(size - film.size() - cut, 'x');
+}
+
 TEST_F(CloudApiTest, AFilmIsAcceptedUpToItsLimit) {
     constexpr std::size_t limit = 104'857'600;
-    const auto downloadOf = [&](std::size_t size) {
+    const auto downloadOf = [&](std::string body) {
         sandbox.clearFaults();
-        sandbox.inject("*", answerWith(std::string(size, 'x'), "video/mp4; codecs=avc1"));
+        sandbox.inject("*", answerWith(std::move(body), "video/mp4; codecs=avc1"));
         return cloud().download("job", file);
     };
-    EXPECT_EQ(cloudFailureOf(downloadOf(limit + 1)).message(), "결과 파일이 너무 큽니다.");
-    EXPECT_EQ(cloudFailureOf(downloadOf(0)).message(), "결과 파일이 비어 있습니다.");
+    EXPECT_EQ(cloudFailureOf(downloadOf(filmOf(limit + 1))).message(), "결과 파일이 너무 큽니다.");
+    EXPECT_EQ(cloudFailureOf(downloadOf("")).message(), "결과 파일이 비어 있습니다.");
+    // A page or a cut film that calls itself a film is not kept.
+    for (const std::string& notAFilm :
+         {std::string("<!doctype html><title>Busy</title>"), filmOf(4096, 1), std::string(4096, 'x')})
+        EXPECT_EQ(cloudFailureOf(downloadOf(notAFilm)).message(), noFilm);
     EXPECT_EQ(filesIn(folder), QStringList());
-    await(downloadOf(limit));
+    await(downloadOf(filmOf(limit)));
     EXPECT_EQ(QFile(file).size(), qint64(limit));
 
     await(cloud().download(finishedFilm(), file));

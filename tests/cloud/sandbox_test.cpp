@@ -118,5 +118,26 @@ TEST_F(SandboxItself, AClaimTakesItsBodiesAheadOfThePlainRouteAndAFallbackYields
     EXPECT_FALSE(capabilities().contains("responseLanguages"));
 }
 
+TEST(SandboxPaths, AStarEndsAPrefixOrStandsForOneSegment) {
+    struct Row {
+        const char* pattern;
+        const char* path;
+        bool matches;
+    };
+    for (const Row& row : {
+             Row{"/v1/jobs", "/v1/jobs", true},
+             Row{"/v1/jobs", "/v1/jobs/a", false},
+             Row{"/v1/jobs/*", "/v1/jobs/a/output", true},
+             Row{"/v1/jobs/*", "/v1/jobs", false},
+             Row{"/v1/sessions/*/images", "/v1/sessions/abc/images", true},
+             Row{"/v1/sessions/*/images", "/v1/sessions/abc/answers", false},
+             Row{"/v1/sessions/*/images", "/v1/sessions//images", false},
+             Row{"/v1/sessions/*/images", "/v1/sessions/a/b/images", false},
+             Row{"/v1/sessions/*/images", "/v1/sessions/abc", false},
+             Row{"/v1/sessions/*/media/*", "/v1/sessions/abc/media/1/2", true},
+         })
+        EXPECT_EQ(sandbox::pathMatches(row.pattern, row.path), row.matches) << row.pattern << " " << row.path;
+}
+
 } // namespace
 } // namespace sv::test

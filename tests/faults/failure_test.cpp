@@ -1,5 +1,6 @@
 #include "base/async/background.h"
 #include "base/files.h"
+#include "sandbox/world/scenes.h"
 #include "support/basics/test_clips.h"
 #include "support/faults/file_watch.h"
 #include "support/journey/running_app.h"
@@ -52,6 +53,10 @@ public:
                            std::any route) { navigator().openByName(destination, std::move(route)); },
             .meanwhile = [this] { passTime(); },
             .onComplaint = [&](const QString& message) { complaints << message.simplified(); }};
+        if (*road.stageScene != '\0') {
+            const std::string scene = readFile(machine.platform.folders.asset(road.stageScene)).toStdString();
+            sandbox.with([&](sandbox::World& world) { registerScene(world, road.stageScene, scene); });
+        }
         try {
             launch();
             walk(road, walker);

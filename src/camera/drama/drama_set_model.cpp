@@ -286,6 +286,13 @@ Task<> DramaSetModel::takeUp() {
 Task<> DramaSetModel::dispatch() {
     if (id_.isEmpty() || !job_)
         co_return;
+    co_await startWaitingCams();
+    co_await refresh();
+}
+
+Task<> DramaSetModel::startWaitingCams() {
+    if (id_.isEmpty() || !job_)
+        co_return;
     const QString id = id_;
     std::vector<Task<>> starts;
     for (const int n : pendingDramaCams(*job_)) {
@@ -300,19 +307,23 @@ Task<> DramaSetModel::dispatch() {
     }
     for (Task<>& started : starts)
         co_await started;
-    co_await refresh();
 }
 
 Task<> DramaSetModel::refresh() {
+    if (const std::optional<bool> again = co_await read())
+        schedule(*again);
+}
+
+Task<std::optional<bool>> DramaSetModel::read() {
     if (id_.isEmpty() || !current())
-        co_return;
+        co_return std::optional<bool>();
     const QString id = id_;
     bool missedStill = false;
     bool unknown = false;
     try {
         const Json answer = co_await service<CloudApi>().call("GET", dramaJobPath(id));
         if (!current() || id_ != id)
-            co_return;
+            co_return std::optional<bool>();
         job_ = answer;
         rebuild();
         for (const DramaCam& cam : dramaCams(answer)) {
@@ -324,7 +335,7 @@ Task<> DramaSetModel::refresh() {
                 co_await beauty()->download(cam.assetId, path);
             missedStill = false;
             if (!current() || id_ != id || !stillOf(cam.n).isEmpty())
-                co_return;
+                co_return std::optional<bool>();
             stills_.emplace_back(cam.n, path);
             rebuild();
         }
@@ -333,14 +344,14 @@ Task<> DramaSetModel::refresh() {
         unknown = cloud && cloud->status == 404;
     }
     if (!current() || id_ != id)
-        co_return;
+        co_return std::optional<bool>();
     if (unknown) {
         co_await forget(id);
-        co_return;
+        co_return std::optional<bool>();
     }
     launch(loadFilms());
     // A still that did not come down is fetched at the next read, also once every camera has ended.
-    schedule(missedStill);
+    co_return std::optional<bool>(missedStill);
 }
 
 // The service no longer knows the job, so nothing is paid for it.
@@ -359,15 +370,28 @@ Task<> DramaSetModel::forget(QString id) {
     rebuild();
 }
 
+bool DramaSetModel::wantsReads(bool again) const {
+    return current() && job_ && (!isTerminalDrama(*job_) || again);
+}
+
 void DramaSetModel::schedule(bool again) {
-    pollTimer_.stop();
-    if (!current() || !job_ || (isTerminalDrama(*job_) && !again))
-        return;
-    // A camera that still waits lost its start: it is asked for again with the next read, or the paid job
-    // would never end.
-    const bool waiting = !pendingDramaCams(*job_).isEmpty();
-    pollTimer_ = after(std::chrono::seconds(pollSeconds),
-                       [this, waiting] { launch(waiting ? dispatch() : refresh()); });
+    if (wantsReads(again))
+        launch(followJob());
+    else
+        poller_.stop();
+}
+
+Task<> DramaSetModel::followJob() {
+    co_await poller_.run({.interval = std::chrono::seconds(pollSeconds)}, [this] { return pollOnce(); });
+}
+
+// A camera that still waits lost its start: it is asked for again before the read, or the paid job would
+// never end.
+Task<Poll> DramaSetModel::pollOnce() {
+    if (job_ && !pendingDramaCams(*job_).isEmpty())
+        co_await startWaitingCams();
+    const std::optional<bool> again = co_await read();
+    co_return again.has_value() && wantsReads(*again) ? Poll::Pending : Poll::Finished;
 }
 
 Task<> DramaSetModel::loadStatus() {
@@ -382,8 +406,28 @@ Task<> DramaSetModel::loadStatus() {
 }
 
 Task<> DramaSetModel::loadFilms() {
-    if (id_.isEmpty() || !current())
+    const std::optional<bool> retry = co_await readFilms();
+    if (!retry)
         co_return;
+    if (*retry && current())
+        launch(followFilms());
+    else
+        filmPoller_.stop();
+}
+
+Task<> DramaSetModel::followFilms() {
+    co_await filmPoller_.run({.interval = std::chrono::seconds(filmRetrySeconds)},
+                             [this] { return pollFilms(); });
+}
+
+Task<Poll> DramaSetModel::pollFilms() {
+    const std::optional<bool> retry = co_await readFilms();
+    co_return retry.value_or(false) && current() ? Poll::Pending : Poll::Finished;
+}
+
+Task<std::optional<bool>> DramaSetModel::readFilms() {
+    if (id_.isEmpty() || !current())
+        co_return std::optional<bool>();
     const QString id = id_;
     const Json list = store().value(cameraFilmsKey(memberId(), "drama"));
     bool retry = false;
@@ -399,7 +443,7 @@ Task<> DramaSetModel::loadFilms() {
                 const Json answer =
                     co_await service<CloudApi>().call("GET", "/v1/camera-films/" + *match.pendingId);
                 if (!current() || id_ != id)
-                    co_return;
+                    co_return std::optional<bool>();
                 const QString state = textAt(answer, "state");
                 if (state == "completed" && valueAt(answer, "assetId").is_string()) {
                     match.filmAsset = textAt(answer, "assetId");
@@ -409,7 +453,7 @@ Task<> DramaSetModel::loadFilms() {
                 }
             } catch (const std::exception&) {
                 if (!current() || id_ != id)
-                    co_return;
+                    co_return std::optional<bool>();
                 retry = true;
                 continue;
             }
@@ -421,20 +465,18 @@ Task<> DramaSetModel::loadFilms() {
             if (!co_await exists(path))
                 co_await beauty()->download(*match.filmAsset, path);
             if (!current() || id_ != id)
-                co_return;
+                co_return std::optional<bool>();
             if (!films_.contains(n)) {
                 films_[n] = path;
                 rebuild();
             }
         } catch (const std::exception&) {
             if (!current() || id_ != id)
-                co_return;
+                co_return std::optional<bool>();
             retry = true;
         }
     }
-    filmTimer_.stop();
-    if (current() && retry)
-        filmTimer_ = after(std::chrono::seconds(filmRetrySeconds), [this] { launch(loadFilms()); });
+    co_return std::optional<bool>(retry);
 }
 
 Task<> DramaSetModel::filmSelected() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "camera/drama/drama_films.h"
+#include "cloud/jobs/poller.h"
 #include "desktop/monitor/pc_part_model.h"
 #include "desktop/sets/drama_sets.h"
 #include "ui/navigation/screen_model.h"
@@ -101,13 +102,26 @@ private:
     Task<> shootSet();
     /// Reads a job that this page did not create, and starts its waiting cameras once.
     Task<> takeUp();
+    /// Starts the waiting cameras, then reads the job and follows it.
     Task<> dispatch();
+    Task<> startWaitingCams();
+    /// Reads the job and follows it.
     Task<> refresh();
+    /// One read: whether a still is still to be fetched, or nothing when the page no longer follows the job.
+    Task<std::optional<bool>> read();
     Task<> forget(QString id);
     Task<> loadStatus();
     Task<> loadFilms();
+    /// One look at the films: whether one is still to come, or nothing when the job is another one now.
+    Task<std::optional<bool>> readFilms();
     Task<> filmSelected();
+    /// Reads again after a pause while the job runs, or once more when `again`.
     void schedule(bool again);
+    bool wantsReads(bool again) const;
+    Task<> followJob();
+    Task<Poll> pollOnce();
+    Task<> followFilms();
+    Task<Poll> pollFilms();
     void setStatus(KoEnText status);
     void embedSaveButton();
     void rebuild();
@@ -125,8 +139,8 @@ private:
     OwnStills stills_;
     QMap<int, QString> films_;
     int selectedCam_ = mainCamera;
-    Timer pollTimer_;
-    Timer filmTimer_;
+    Poller poller_{*this};
+    Poller filmPoller_{*this};
     /// The stored id whose waiting cameras this page has started.
     QString dispatched_;
     QString savedStill_;

@@ -6,6 +6,7 @@
 #include "cloud/api/taste_trace.h"
 #include "cloud/api/wire.h"
 #include "cloud/training.h"
+#include "cloud/vault/vault_files.h"
 #include "core/language/tr.h"
 
 #include <QScopeGuard>
@@ -142,15 +143,19 @@ Task<> CloudApi::download(QString jobId, QString file) {
     auto discard = qScopeGuard([&] { removeFile(file); });
     HttpRequest request{.url = uri("/v1/jobs/" + pathSegment(jobId) + "/output"),
                         .limits = {.answer = 40s, .silence = 45s, .bytes = largestFilm}};
-    request.onHead = [](const HttpHead& head) {
+    const auto noFilm = [] { return CloudFailure(translatable("아직 다운로드할 영상이 없습니다.")); };
+    request.onHead = [noFilm](const HttpHead& head) {
         if (head.status != 200 || head.mime() != "video/mp4")
-            throw CloudFailure(translatable("아직 다운로드할 영상이 없습니다."));
+            throw noFilm();
     };
     wire::authorize(request, co_await authorizationToken());
     try {
-        co_await http_->download(std::move(request), file, [](const QString&, qint64 size) {
+        // A busy proxy's page can come typed as a film: only whole boxes with a movie and its media are kept.
+        co_await http_->download(std::move(request), file, [noFilm](const QString& partial, qint64 size) {
             if (size == 0)
                 throw CloudFailure(translatable("결과 파일이 비어 있습니다."));
+            if (!holdsKind(partial, "video"))
+                throw noFilm();
         });
     } catch (const TooLargeError&) {
         throw CloudFailure(translatable("결과 파일이 너무 큽니다."));

@@ -66,7 +66,7 @@ void MakeupFilmModel::start() {
         applyVisibility();
     });
     follow(*platform().foreground, &Foreground::paused, [this] {
-        pollTimer_.stop();
+        poller_.stop();
         applyVisibility();
     });
     if (sameAccount())
@@ -75,7 +75,7 @@ void MakeupFilmModel::start() {
 
 void MakeupFilmModel::stop() {
     ++generation_;
-    pollTimer_.stop();
+    poller_.stop();
     syncTimer_.stop();
     state_->dispose();
     openPlayback(std::nullopt);
@@ -399,15 +399,23 @@ Task<> MakeupFilmModel::startNewConcept() {
 }
 
 void MakeupFilmModel::startPolling() {
-    pollTimer_.stop();
+    poller_.stop();
     if (isCurrent() && platform().foreground->isForeground())
-        pollTimer_ = after(state_->pollDelay(), [this] { launch(poll()); });
+        launch(followJob());
 }
 
-Task<> MakeupFilmModel::poll() {
+// The delay grows with the errors in a row that the state counts, also those of the create before the
+// first check, so each check is a run of its own with the delay of that moment.
+Task<> MakeupFilmModel::followJob() {
+    PollEnd end = PollEnd::LimitReached;
+    while (end == PollEnd::LimitReached)
+        end = co_await poller_.run({.interval = state_->pollDelay(), .checkLimit = 1},
+                                   [this] { return pollOnce(); });
+}
+
+Task<Poll> MakeupFilmModel::pollOnce() {
     co_await state_->refresh();
-    if (isCurrent() && state_->wantsPolling())
-        startPolling();
+    co_return isCurrent() && state_->wantsPolling() ? Poll::Pending : Poll::Finished;
 }
 
 void MakeupFilmModel::setConsent(bool consent) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/async/single_flight.h"
+#include "cloud/jobs/poller.h"
 #include "makeup_film/diary/diary_playback.h"
 #include "makeup_film/diary/makeup_film_state.h"
 #include "routes/studio_routes.h"
@@ -174,8 +175,10 @@ private:
     /// The result page of a film; a new concept follows when the member asks for one there.
     Task<> showResult(QString master);
     Task<> startNewConcept();
-    Task<> poll();
+    /// Follows the job while the program is in the foreground; each pause is the state's own delay.
     void startPolling();
+    Task<> followJob();
+    Task<Poll> pollOnce();
     void onStateChanged();
     void announceCompletion();
     void setMessage(const QString& message);
@@ -201,7 +204,7 @@ private:
     std::string catalogSignature_;
     bool opening_ = false;
     int generation_ = 0;
-    Timer pollTimer_;
+    Poller poller_{*this};
     Timer syncTimer_;
     bool previewShown_ = false;
     bool enlargedShown_ = false;

@@ -155,9 +155,25 @@ Task<> SceneCompositionModel::findFinished(Json proof) {
     }
 }
 
+// A photo that cannot be read or kept says so, and the one shown before stays.
 Task<> SceneCompositionModel::pick() {
     if (busy_ || !sameOwner())
         co_return;
+    if (!message_.isEmpty()) {
+        message_.clear();
+        emit changed();
+    }
+    try {
+        co_await keepPicked();
+    } catch (const Failure&) {
+        if (sameOwner()) {
+            message_ = translatable("사진을 불러오지 못했어요.");
+            emit changed();
+        }
+    }
+}
+
+Task<> SceneCompositionModel::keepPicked() {
     const std::optional<QString> picked = co_await pickImage(platform(), {.maxWidth = 2048, .quality = 95});
     if (!picked || !sameOwner())
         co_return;

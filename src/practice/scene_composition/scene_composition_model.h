@@ -48,6 +48,7 @@ private:
     void failCheck(const std::exception& failure);
     Task<> findFinished(Json proof);
     Task<> pick();
+    Task<> keepPicked();
     Task<> prepare();
     Task<QString> digestOfPhoto() const;
 

@@ -149,6 +149,11 @@ Task<> SurveyCoachingModel::send() {
     schedule();
 }
 
+Task<> SurveyCoachingModel::checkOnce() {
+    co_await read();
+    schedule();
+}
+
 Task<> SurveyCoachingModel::read() {
     const Json& id = valueAt(record_, "id");
     if (id.is_null())
@@ -157,13 +162,24 @@ Task<> SurveyCoachingModel::read() {
     const Json answer = co_await service<CloudApi>().call("GET", "/v1/jobs/" + pathSegment(textForm(id)));
     co_await persist(analysis::withBody(answer, body));
     ++polls_;
-    schedule();
 }
 
 void SurveyCoachingModel::schedule() {
-    timer_.stop();
     if (isCurrent() && isFollowing())
-        timer_ = after(analysis::pollInterval, [this] { check(); });
+        launch(followJob());
+    else
+        poller_.stop();
+}
+
+Task<> SurveyCoachingModel::followJob() {
+    co_await poller_.run({.interval = analysis::pollInterval}, [this] { return pollOnce(); });
+}
+
+// A poll runs in the lane like a press. One that fails leaves its message and ends the following, until the
+// member asks for the state again.
+Task<Poll> SurveyCoachingModel::pollOnce() {
+    co_await guard([this] { return read(); });
+    co_return isCurrent() && isFollowing() && error_.isEmpty() ? Poll::Pending : Poll::Finished;
 }
 
 Task<> SurveyCoachingModel::persist(Json record) {

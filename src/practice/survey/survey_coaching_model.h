@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cloud/jobs/poller.h"
 #include "routes/practice_routes.h"
 #include "ui/navigation/busy_lane.h"
 
@@ -59,7 +60,7 @@ public:
         launch(guard([this] { return send(); }));
     }
     Q_INVOKABLE void check() {
-        launch(guard([this] { return read(); }));
+        launch(guard([this] { return checkOnce(); }));
     }
 
     const Json& record() const { return record_; }
@@ -72,9 +73,14 @@ protected:
 private:
     Task<> guard(std::function<Task<>()> action);
     Task<> send();
+    /// Asks for the job's state once, and follows it while it runs.
+    Task<> checkOnce();
     Task<> read();
     Task<> persist(Json record);
+    /// Follows a running job by itself, at most `analysis::pollLimit` polls since the last send.
     void schedule();
+    Task<> followJob();
+    Task<Poll> pollOnce();
     void adopt(Json record);
     const Json& analysis() const { return valueAt(record_, "analysis"); }
 
@@ -87,7 +93,7 @@ private:
     BusyLane busy_;
     bool consent_ = false;
     int polls_ = 0;
-    Timer timer_;
+    Poller poller_{*this};
     ScreenModel* recommendations_ = nullptr;
     ScreenModel* report_ = nullptr;
 };

@@ -49,6 +49,8 @@ public:
     std::string uploadPath() const override { return "/v1/beauty/assets"; }
     std::string pollPath() const override { return "/v1/camera-films/*"; }
     std::string kind() const override { return "camera-film"; }
+    // The panel refreshes every 15 seconds, counted from its opening rather than from the start.
+    std::chrono::seconds firstPollWithin() const override { return std::chrono::seconds(20); }
 
 private:
     bool isEnabled(const char* key) const {

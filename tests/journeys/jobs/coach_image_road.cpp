@@ -16,7 +16,11 @@ public:
     void open() override {
         std::ignore = app_.navigator().open(CoachEngineRoute{.coachId = "coach_d01"});
         app_.item("coach-engine");
-        if (!waitUntil([this] { return app_.shows("coach-begin") || app_.shows("coach-free-image"); }))
+        // A session kept from an earlier run is read again before the chat settles.
+        if (!waitUntil([this] {
+                return chat() && !chat()->isBusy() &&
+                       (app_.shows("coach-begin") || app_.shows("coach-free-image"));
+            }))
             throw std::runtime_error("The chat does not settle.");
         if (app_.shows("coach-begin")) {
             app_.press("coach-consent");
@@ -29,9 +33,6 @@ public:
         app_.press("coach-photo");
         if (!waitUntil([this] { return chat() && chat()->hasFacePhoto(); }))
             throw std::runtime_error("The face photo was not taken.");
-        path_ = app_.sandbox.with([](sandbox::World& world) {
-            return "/v1/coach-engine/sessions/" + world.section("coachEngine").begin().key() + "/images";
-        });
     }
     void press() override { app_.press("coach-free-image"); }
     Outcome look() override {
@@ -45,7 +46,7 @@ public:
     }
     void leave() override { app_.navigator().back(); }
 
-    std::string startPath() const override { return path_; }
+    std::string startPath() const override { return "/v1/coach-engine/sessions/*/images"; }
     std::string uploadPath() const override { return "/v1/beauty/assets"; }
     std::string pollPath() const override { return "/v1/coach-engine/sessions/*"; }
     std::string kind() const override { return "coach-image"; }
@@ -61,7 +62,6 @@ private:
 
     Journey& app_;
     const QByteArray photo_ = QByteArray::fromStdString(sandbox::samplePicture({240, 320}));
-    std::string path_;
 };
 
 } // namespace

@@ -39,8 +39,17 @@ public:
     virtual std::string pollPath() const = 0;
     /// The sandbox's name for the job, for `world.jobs.failNext`.
     virtual std::string kind() const = 0;
+    /// How long after the start the page polls at the latest; a program that is killed lets that much time
+    /// pass and then waits.
+    virtual std::chrono::seconds firstPollWithin() const { return std::chrono::seconds(10); }
     /// The member of a start's body that holds its request id.
     virtual std::string requestIdKey() const { return "requestId"; }
+
+    /// Makes in the service's world what the page's inputs need, as an earlier visit would have left it, and
+    /// gives what `adopt` needs to find it. The program that `KillWhilePolling` kills speaks to the test's
+    /// sandbox, not to its own, so the test arranges and the program adopts.
+    virtual std::string arrange() { return {}; }
+    virtual void adopt(const std::string& /*arranged*/) {}
 };
 
 /// What the member does, in order. `Start` and `Look` settle into an `Outcome`.
@@ -92,6 +101,7 @@ std::unique_ptr<JobRoad> dramaStillsRoad(Journey& app);
 std::unique_ptr<JobRoad> theaterFilmRoad(Journey& app);
 std::unique_ptr<JobRoad> cameraStillsRoad(Journey& app);
 std::unique_ptr<JobRoad> cameraFilmRoad(Journey& app);
+std::unique_ptr<JobRoad> surveyCoachingRoad(Journey& app);
 
 /// How long a page may take, in real time, to settle between two steps of job time. A reset connection or a
 /// busy machine can take longer than a moment.

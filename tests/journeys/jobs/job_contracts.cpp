@@ -1,5 +1,6 @@
 // The contract of every page that starts a paid job: a row a page and a fault, and what must follow it.
 // A new job page adds its rows at the end of `contracts`, next to its rows in scripts/faults.
+#include "base/files.h"
 #include "cloud/vault/temporary_result_vault.h"
 #include "journeys/jobs/job_contract.h"
 #include "support/journey/main_road.h"
@@ -494,16 +495,99 @@ const std::vector<JobContract> contracts = {
      .outcomes = {Offered},
      .charges = 2,
      .results = 0},
+
+    // Killed while each film or photo is followed: the reopened page finds the one job that was paid for.
+    // The theater and the diary take up their kept request; the camera film's row stays under its still. The
+    // coach chat follows an image only when the answer to its request was lost; the id of that request lives
+    // in memory only, and the image is found through the session.
+    {.name = "MakeupFilm_KillWhilePolling",
+     .road = makeupFilmRoad,
+     .steps = {KillWhilePolling, Look},
+     .outcomes = {Finished},
+     .uploads = 0},
+    {.name = "TheaterFilm_KillWhilePolling",
+     .road = theaterFilmRoad,
+     .steps = {KillWhilePolling, Look},
+     .outcomes = {Finished},
+     .uploads = 0},
+    {.name = "CoachImage_KillWhilePolling",
+     .road = coachImageRoad,
+     .fault = onStart({Fault::dropAnswer()}),
+     .steps = {KillWhilePolling, Look},
+     .outcomes = {Finished},
+     .results = 0},
+    {.name = "CameraFilm_KillWhilePolling",
+     .road = cameraFilmRoad,
+     .steps = {KillWhilePolling, Look},
+     .outcomes = {Finished},
+     .charges = 2},
+
+    // Survey coaching on a check-in's answers: the body is kept as unconfirmed before it is posted, so a
+    // lost answer is confirmed under the same request id, and a kept job is read again when the check-in
+    // reopens, also after a restart or a kill. A failed analysis is kept and not asked for again.
+    {.name = "SurveyCoaching_Finishes",
+     .road = surveyCoachingRoad,
+     .outcomes = {Finished},
+     .uploads = 0,
+     .results = 0},
+    {.name = "SurveyCoaching_AnswerDroppedIsConfirmedUnderItsId",
+     .road = surveyCoachingRoad,
+     .fault = onStart({Fault::dropAnswer()}),
+     .steps = {Start, Start},
+     .outcomes = {Offered, Finished},
+     .starts = 2,
+     .uploads = 0,
+     .results = 0},
+    {.name = "SurveyCoaching_NeverArrivedThenRestart",
+     .road = surveyCoachingRoad,
+     .fault = onStart({Fault::reset()}),
+     .steps = {Start, Restart, Look, Start},
+     .outcomes = {Offered, Offered, Finished},
+     .starts = 2,
+     .uploads = 0,
+     .results = 0},
+    {.name = "SurveyCoaching_LeaveWhilePolling",
+     .road = surveyCoachingRoad,
+     .steps = {Start, Leave, Look},
+     .outcomes = {Finished, Finished},
+     .uploads = 0,
+     .results = 0},
+    {.name = "SurveyCoaching_KillWhilePolling",
+     .road = surveyCoachingRoad,
+     .steps = {KillWhilePolling, Look},
+     .outcomes = {Finished},
+     .uploads = 0,
+     .results = 0},
+    {.name = "SurveyCoaching_FailedIsNotSentAgain",
+     .road = surveyCoachingRoad,
+     .fault = attention,
+     .steps = {Start, Start},
+     .outcomes = {Held, Held},
+     .uploads = 0,
+     .results = 0},
 };
 
 struct JobContracts : Journey, testing::WithParamInterface<JobContract> {
     /// Runs `DISABLED_TheProgramThatIsKilled` of this row on this machine, and kills it once its job polls.
-    void killWhilePolling(const JobRoad& road) {
+    void killWhilePolling(JobRoad& road) {
         auto environment = QProcessEnvironment::systemEnvironment();
+        // The program runs the one row that it is given, whichever share of the table this process runs.
+        environment.remove("GTEST_TOTAL_SHARDS");
+        environment.remove("GTEST_SHARD_INDEX");
         environment.insert("JOURNEY_DOCUMENTS", machine.platform.folders.documents);
         environment.insert("JOURNEY_SETTINGS", sandbox.settingsFile().c_str());
         environment.insert("JOURNEY_PASSWORD", sandbox.seededMember().password.c_str());
         environment.insert("TMPDIR", machine.root.path());
+        environment.insert("JOURNEY_ARRANGED", QString::fromStdString(road.arrange()));
+        // The program's service is this sandbox, whose time follows the program's clock.
+        const QString clock = machine.path("killed-program-clock");
+        environment.insert("JOURNEY_CLOCK", clock);
+        Duration followed{0};
+        const auto follow = [&] {
+            const Duration passed{QFile::exists(clock) ? readFile(clock).toLongLong() : 0};
+            if (passed > followed)
+                sandbox.advance(passed - std::exchange(followed, passed));
+        };
         QProcess program;
         program.setProcessEnvironment(environment);
         program.start(
@@ -513,23 +597,31 @@ struct JobContracts : Journey, testing::WithParamInterface<JobContract> {
         // A poll is a read of the job's path once its start has gone out, which a page's other reads of that
         // path, such as its capabilities, are not.
         const auto polls = [&] {
-            const std::string poll = road.pollPath();
-            const auto isPoll = [&](const std::string& path) {
-                return poll.ends_with('*') ? path.starts_with(poll.substr(0, poll.size() - 1)) : path == poll;
-            };
             std::size_t count = 0;
             bool started = false;
             for (const auto& request : sandbox.requests()) {
-                started = started || (request.method == "POST" && request.path == road.startPath());
-                count += started && request.method == "GET" && isPoll(request.path);
+                started = started ||
+                          (request.method == "POST" && sandbox::pathMatches(road.startPath(), request.path));
+                count +=
+                    started && request.method == "GET" && sandbox::pathMatches(road.pollPath(), request.path);
             }
             return count;
         };
-        std::ignore = waitUntil([&] { return polls() > 0 || program.state() == QProcess::NotRunning; }, 120s);
+        std::ignore = waitUntil(
+            [&] {
+                follow();
+                return polls() > 0 || program.state() == QProcess::NotRunning;
+            },
+            120s);
         ASSERT_EQ(program.state(), QProcess::Running) << program.readAll().toStdString();
         program.kill();
         program.waitForFinished();
-        ASSERT_GE(polls(), 1u);
+        ASSERT_GE(polls(), 1u) << [&] {
+            std::string received = "The service received:";
+            for (const auto& request : sandbox.requests())
+                received += "\n" + request.method + " " + request.path;
+            return received;
+        }();
     }
 };
 
@@ -543,12 +635,17 @@ TEST_P(JobContracts, DISABLED_TheProgramThatIsKilled) {
     signIn({.uid = {},
             .email = sandbox.seededMember().email,
             .password = qgetenv("JOURNEY_PASSWORD").toStdString()});
+    onAdvance = [clock = qEnvironmentVariable("JOURNEY_CLOCK"), passed = Duration(0)](Duration time) mutable {
+        passed += time;
+        writeFileAtomically(clock, QByteArray::number(qint64(passed.count())));
+    };
     const std::unique_ptr<JobRoad> road = GetParam().road(*this);
+    road->adopt(qEnvironmentVariable("JOURNEY_ARRANGED").toStdString());
     road->open();
     road->press();
     // Each step waits a real second first, so that a busy machine has sent the start before the clock moves
     // past the first poll; the test kills the program as soon as it sees that poll.
-    for (int second = 0; second < 10; ++second) {
+    for (auto second = 0s; second < road->firstPollWithin(); ++second) {
         settle(1000);
         advance(1s);
     }
@@ -565,7 +662,11 @@ std::set<std::string> requestIdsOf(const std::vector<sandbox::Received>& request
 TEST_P(JobContracts, HoldsAfterItsFault) {
     const JobContract& row = GetParam();
     const std::unique_ptr<JobRoad> road = row.road(*this);
-    if (row.steps.front() == KillWhilePolling)
+    // The fault of a kill's row strikes the program that is killed.
+    const bool killed = row.steps.front() == KillWhilePolling;
+    if (killed && row.fault)
+        row.fault(*this, *road);
+    if (killed)
         ASSERT_NO_FATAL_FAILURE(killWhilePolling(*road));
     signIn();
     bool open = false;
@@ -580,7 +681,7 @@ TEST_P(JobContracts, HoldsAfterItsFault) {
         }
         if (!std::exchange(open, true)) {
             road->open();
-            if (outcomes.empty() && row.fault)
+            if (outcomes.empty() && row.fault && !killed)
                 row.fault(*this, *road);
         }
         outcomes.push_back(step == Start ? road->start() : road->look());

@@ -1,6 +1,8 @@
 #include "journeys/jobs/job_contract.h"
 #include "support/journey/makeup_film_road.h"
 
+#include <QDir>
+
 namespace sv::test {
 namespace {
 
@@ -10,7 +12,8 @@ public:
     explicit MakeupFilmJobRoad(Journey& app) : app_(app) {}
 
     void open() override {
-        if (!std::exchange(prepared_, true)) {
+        // A program that was killed has left the photo kept.
+        if (!std::exchange(prepared_, true) && !keepsAPhoto()) {
             road_.prepare();
         } else {
             road_.open();
@@ -44,7 +47,15 @@ public:
     std::string pollPath() const override { return "/v1/beauty/makeup-film/jobs/*"; }
     std::string kind() const override { return "makeup-film"; }
 
+    std::string arrange() override { return road_.arrangeStills(); }
+    void adopt(const std::string& arranged) override {
+        if (!arranged.empty())
+            road_.useArrangedStills(arranged);
+    }
+
 private:
+    bool keepsAPhoto() const { return !QDir(app_.store().folder()).entryList({"makeup-input-*"}).isEmpty(); }
+
     Journey& app_;
     MakeupFilmRoad road_{app_};
     bool prepared_ = false;

@@ -58,6 +58,12 @@ public:
     std::string pollPath() const override { return "/v1/template-films/jobs/*"; }
     std::string kind() const override { return "template-film"; }
 
+    std::string arrange() override {
+        asset_ = approvedPicture(app_);
+        return asset_.toStdString();
+    }
+    void adopt(const std::string& arranged) override { asset_ = QString::fromStdString(arranged); }
+
 private:
     Journey& app_;
     QString asset_;

@@ -52,6 +52,9 @@ struct Road {
     /// The result is kept where the application keeps it and shown there, and no dialog saves it as
     /// `Walker::resultFile`.
     bool savesAFile = true;
+    /// A packaged stage scene whose digest the service knows before the walk, as it knows the pictures that
+    /// it publishes; none when empty.
+    const char* stageScene = "";
 };
 
 /// The roads along which tests/faults kills the program and fails its files and requests.

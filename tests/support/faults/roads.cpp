@@ -911,22 +911,40 @@ QString filmComplaint(WindowDriver& screen) {
     return settled && failed ? status : QString();
 }
 
-const Step shootFilm{
-    .name = "shoot a camera film",
+// The camera film panel under a still; `reopen` opens the panel again from the page below it.
+void takeFilm(Walker& walker, void (*reopen)(WindowDriver&)) {
+    // Without the service's engines the panel offers nothing until it is opened again.
+    if (shown(walker.screen, "camera-video-status", "text").toString().contains("연결을 확인하고")) {
+        walker.screen.press("overlay-back");
+        reopen(walker.screen);
+        walker.screen.press("camera-video-shoot");
+    } else if (const QString film = unsettledFilm(walker.screen); !film.isEmpty())
+        walker.screen.press("camera-film-recover-" + film);
+    else if (!showsFilmUnderWay(walker.screen)) // One that the service makes comes by itself.
+        walker.screen.press("camera-video-shoot");
+}
+
+const Step shootFilm{.name = "shoot a camera film",
+                     .isDone = [](WindowDriver& screen) { return screen.shows("camera-video-save"); },
+                     .take =
+                         [](Walker& walker) {
+                             takeFilm(walker, [](WindowDriver& screen) {
+                                 screen.press("pc-part-primary");
+                                 screen.press("public-cam-1");
+                             });
+                         },
+                     .complaint = filmComplaint};
+
+// A drama film: the selected camera's still of a drama set, filmed on a page of its own over the set.
+const Step openDramaFilm{.name = "open the drama film",
+                         .isDone = [](WindowDriver& screen) { return screen.shows("drama-film-page"); },
+                         .take = [](Walker& walker) { walker.screen.press("drama-film"); }};
+
+const Step shootDramaFilm{
+    .name = "shoot the drama film",
     .isDone = [](WindowDriver& screen) { return screen.shows("camera-video-save"); },
     .take =
-        [](Walker& walker) {
-            // Without the service's engines the panel offers nothing until it is opened again.
-            if (shown(walker.screen, "camera-video-status", "text").toString().contains("연결을 확인하고")) {
-                walker.screen.press("overlay-back");
-                walker.screen.press("pc-part-primary");
-                walker.screen.press("public-cam-1");
-                walker.screen.press("camera-video-shoot");
-            } else if (const QString film = unsettledFilm(walker.screen); !film.isEmpty())
-                walker.screen.press("camera-film-recover-" + film);
-            else if (!showsFilmUnderWay(walker.screen)) // One that the service makes comes by itself.
-                walker.screen.press("camera-video-shoot");
-        },
+        [](Walker& walker) { takeFilm(walker, [](WindowDriver& screen) { screen.press("drama-film"); }); },
     .complaint = filmComplaint};
 
 const Step saveCameraFilm{.name = "save the camera film",
@@ -1526,6 +1544,50 @@ const Step askForSurveyCoaching{
         },
     .complaint = surveyCoachingComplaint};
 
+// The scene composition: a packaged stage scene and the member's portrait are proved to the service, which
+// composes on its own schedule; nothing is started, paid or saved.
+constexpr auto stageScene = "assets/images/idol-archive-30.png";
+
+const QObject* sceneComposition(WindowDriver& screen) {
+    const QQuickItem* page = screen.find("scene-composition");
+    return page ? page->property("model").value<QObject*>() : nullptr;
+}
+
+QString sceneComplaint(WindowDriver& screen) {
+    const QObject* model = sceneComposition(screen);
+    return model && !model->property("busy").toBool() ? model->property("message").toString() : QString();
+}
+
+const Step openSceneComposition{
+    .name = "open the scene composition",
+    .isDone = [](WindowDriver& screen) { return sceneComposition(screen) != nullptr; },
+    .take =
+        [](Walker& walker) {
+            walker.open(SceneCompositionRoute::name, SceneCompositionRoute{.sceneSource = stageScene});
+        }};
+
+const Step pickScenePhoto{.name = "pick the scene's portrait",
+                          .isDone =
+                              [](WindowDriver& screen) {
+                                  const QObject* model = sceneComposition(screen);
+                                  return model && !model->property("photo").toString().isEmpty();
+                              },
+                          .take =
+                              [](Walker& walker) {
+                                  walker.answerDialog(walker.photo);
+                                  walker.screen.press("scene-photo");
+                              },
+                          .complaint = sceneComplaint};
+
+const Step proveScene{.name = "prove the scene and the portrait",
+                      .isDone =
+                          [](WindowDriver& screen) {
+                              return showsEither(screen, "사진과 장면을 확인했어요. 제작 전 확인이 필요해요.",
+                                                 "Photo and scene checked. Please confirm before creating.");
+                          },
+                      .take = [](Walker& walker) { walker.screen.press("scene-create"); },
+                      .complaint = sceneComplaint};
+
 } // namespace
 
 const std::vector<Road>& roads() {
@@ -1538,6 +1600,11 @@ const std::vector<Road>& roads() {
          .insideTheTestOnly = true},
         {"drama_stills",
          {start, signIn, leaveLogin, openDramaSet, pickDramaPhoto, consentDrama, shootDrama, saveDramaStill}},
+        // The set's stills and the film of one of them are each paid once.
+        {"drama_film",
+         {start, signIn, leaveLogin, openDramaSet, pickDramaPhoto, consentDrama, shootDrama, openDramaFilm,
+          shootDramaFilm, saveCameraFilm},
+         2},
         {.name = "makeup",
          .steps = {start, signIn, leaveLogin, openDiary, pickDiaryPhoto, makeStills, quoteFilm, createFilm,
                    awaitFilm, saveFilm},
@@ -1581,6 +1648,13 @@ const std::vector<Road>& roads() {
                    consentToKeeping, startQuestions, answerRounds, skipFinalNote, askForSurveyCoaching},
          .insideTheTestOnly = true,
          .savesAFile = false},
+        // Both are proved to the service, which keeps the portrait; no composition is started.
+        {.name = "scene_composition",
+         .steps = {start, signIn, leaveLogin, openSceneComposition, pickScenePhoto, proveScene},
+         .jobs = 0,
+         .insideTheTestOnly = true,
+         .savesAFile = false,
+         .stageScene = stageScene},
         {.name = "scene_review",
          .steps = {start, signIn, leaveLogin, openPracticeFlow, importTake, reviewTake},
          .insideTheTestOnly = true,

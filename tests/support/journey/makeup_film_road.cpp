@@ -8,10 +8,16 @@
 
 namespace sv::test {
 
+namespace {
+
+constexpr auto photo = "assets/images/cast-01.webp";
+const std::string stillsJob(32, 'c');
+
+} // namespace
+
 void MakeupFilmRoad::prepare() {
     open();
-    app_.machine.dialogs->filesToChoose.append(
-        {app_.machine.platform.folders.asset("assets/images/cast-01.webp")});
+    app_.machine.dialogs->filesToChoose.append({app_.machine.platform.folders.asset(photo)});
     app_.press("film-change-photo");
     // The glow up follows the pick; the diary is what this road is about.
     if (!app_.advanceUntil([this] { return app_.navigator().names().last() != MakeupFilmRoute::name; }))
@@ -49,18 +55,26 @@ void MakeupFilmRoad::acceptClips() {
 // As the orbit picker leaves them: the photo uploaded, a camera-stills job for it, and its journal entry.
 void MakeupFilmRoad::giveStills() {
     const QByteArray bytes = readFile(kept_);
-    const std::string member = app_.session().memberId().toStdString();
-    const std::string stills = std::string(32, 'c');
-    const std::string asset = app_.sandbox.with([&](sandbox::World& world) {
+    const std::string asset =
+        arranged_.empty() ? addStills(app_.session().memberId().toStdString(), bytes) : arranged_;
+    await(app_.store().set(("cameraStillsV2:" + sha256Hex(bytes)).toStdString(),
+                           {{"id", stillsJob}, {"sourceId", asset}, {"stage", "created"}}));
+}
+
+std::string MakeupFilmRoad::arrangeStills() const {
+    return addStills(app_.sandbox.seededMember().uid, readFile(app_.machine.platform.folders.asset(photo)));
+}
+
+std::string MakeupFilmRoad::addStills(const std::string& member, const QByteArray& bytes) const {
+    return app_.sandbox.with([&](sandbox::World& world) {
         const std::string id = world.assets.add(member, "image/webp", bytes.toStdString()).id;
         // Added, not started: the stills were paid for on their own road.
-        sandbox::Job job{member, "camera-stills", stills, {{"angleSet", "front-high-v2"}, {"sourceId", id}}};
+        sandbox::Job job{
+            member, "camera-stills", stillsJob, {{"angleSet", "front-high-v2"}, {"sourceId", id}}};
         job.started = world.now();
         world.jobs.add(std::move(job));
         return id;
     });
-    await(app_.store().set(("cameraStillsV2:" + sha256Hex(bytes)).toStdString(),
-                           {{"id", stills}, {"sourceId", asset}, {"stage", "created"}}));
 }
 
 bool MakeupFilmRoad::quote() {
@@ -74,10 +88,15 @@ bool MakeupFilmRoad::quote() {
 }
 
 // The request id is stored before the create leaves, so the page is not yet busy when the press returns.
+// A program whose service is another process's sandbox sees only the request id that it keeps.
 void MakeupFilmRoad::create() {
     const std::size_t sent = app_.sandbox.requests("POST", createPath).size();
     app_.press("film-create");
-    if (!waitUntil([&] { return app_.sandbox.requests("POST", createPath).size() > sent; }))
+    const auto isSent = [&] {
+        return arranged_.empty() ? app_.sandbox.requests("POST", createPath).size() > sent
+                                 : !textAt(app_.store().value("makeupFilmV1"), "requestId").isEmpty();
+    };
+    if (!waitUntil(isSent))
         throw std::runtime_error("The create was never sent.");
     awaitIdle();
 }

@@ -24,6 +24,12 @@ public:
     /// Presses the save button and gives the saved file, or empty.
     QString save();
 
+    /// Adds the photo's upload and its camera-stills job to the service's world, as the orbit picker leaves
+    /// them for the seeded member, and gives the upload's id. A road told of such an upload is one whose
+    /// service is the sandbox of the process that arranged it: `prepare` adds nothing to its own.
+    std::string arrangeStills() const;
+    void useArrangedStills(std::string asset) { arranged_ = std::move(asset); }
+
     /// The digest-named copy in the account folder.
     const QString& keptPhoto() const { return kept_; }
     QString master() const;
@@ -34,9 +40,11 @@ public:
 private:
     void giveStills();
     void acceptClips();
+    std::string addStills(const std::string& member, const QByteArray& photo) const;
 
     RunningApp& app_;
     QString kept_;
+    std::string arranged_;
 };
 
 } // namespace sv::test

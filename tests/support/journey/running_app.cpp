@@ -72,6 +72,7 @@ void RunningApp::restart() {
 void RunningApp::advance(Duration time) {
     sandbox.advance(time);
     machine.clock->advance(time);
+    onAdvance(time);
 }
 
 bool RunningApp::advanceUntil(const std::function<bool()>& condition, Duration step) {

@@ -31,7 +31,7 @@ public:
     void signIn(const sandbox::Credentials& member);
     void signOut();
 
-    /// Lets time pass for the application and the sandbox alike.
+    /// Lets time pass for the application and the sandbox alike, and tells `onAdvance`.
     void advance(Duration time);
     /// Lets time pass, `step` by `step`, until `condition` holds; for whatever polls.
     [[nodiscard]] bool advanceUntil(const std::function<bool()>& condition, Duration step = 1s);
@@ -51,6 +51,8 @@ public:
     sandbox::Sandbox sandbox;
     /// The sandbox's, read at construction; a test may change them before it starts the application.
     Settings settings;
+    /// Hears of the time that `advance` lets pass, for a program whose service is another process's sandbox.
+    std::function<void(Duration)> onAdvance = [](Duration) {};
     /// Every destination asked for, with or without an owner, oldest first.
     QList<std::pair<QString, std::any>> requested;
 

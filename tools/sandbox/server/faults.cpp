@@ -31,7 +31,17 @@ Fault Fault::only(std::string onlyMethod) const {
 }
 
 bool pathMatches(std::string_view pattern, std::string_view path) {
-    return pattern.ends_with('*') ? path.starts_with(pattern.substr(0, pattern.size() - 1)) : path == pattern;
+    const std::size_t star = pattern.find('*');
+    if (star == std::string_view::npos)
+        return path == pattern;
+    if (!path.starts_with(pattern.substr(0, star)))
+        return false;
+    if (star + 1 == pattern.size())
+        return true;
+    // Inside a pattern, a star stands for one segment of the path.
+    const std::size_t segmentEnd = path.find('/', star);
+    return segmentEnd != std::string_view::npos && segmentEnd > star &&
+           pathMatches(pattern.substr(star + 1), path.substr(segmentEnd));
 }
 
 void Faults::add(std::string pathPattern, Fault fault) {

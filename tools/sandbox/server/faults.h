@@ -47,7 +47,8 @@ struct Fault {
     Fault only(std::string onlyMethod) const;
 };
 
-/// Whether `path` is `pattern`, or begins with it when the pattern ends in "*".
+/// Whether `path` is `pattern`, or begins with it when the pattern ends in "*". A "*" inside the pattern
+/// stands for one segment, as in "/v1/sessions/*/images".
 bool pathMatches(std::string_view pattern, std::string_view path);
 
 class Faults {

@@ -70,15 +70,25 @@ const Sample montage("photo-montage", [](test::RunningApp& app) {
     app.type("montage-caption", "무대 뒤의 나, 오늘의 첫 장면");
 });
 
-const Sample scene("scene-composition", [](test::RunningApp& app) {
+void openScene(test::RunningApp& app, const QString& photo) {
     app.signIn();
     const QString source = "assets/images/idol-archive-30.png";
     app.sandbox.with([&](sandbox::World& world) {
         registerScene(world, source.toStdString(),
                       readFile(app.machine.platform.folders.asset(source)).toStdString());
     });
-    app.navigator().open(SceneCompositionRoute{.sceneSource = source, .photo = portrait(app)});
+    app.navigator().open(SceneCompositionRoute{.sceneSource = source, .photo = photo});
     app.item("scene-create");
+}
+
+const Sample scene("scene-composition", [](test::RunningApp& app) { openScene(app, portrait(app)); });
+
+// The picked photo could not be read.
+const Sample sceneUnreadablePhoto("scene-composition-unreadable-photo", [](test::RunningApp& app) {
+    openScene(app, {});
+    app.machine.dialogs->filesToChoose.append({app.machine.path("gone.png")});
+    app.press("scene-photo");
+    app.item("scene-message");
 });
 
 } // namespace
