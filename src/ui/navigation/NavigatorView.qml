@@ -19,6 +19,39 @@ FocusScope {
         shownBackground = background;
     }
 
+    // Where the focus last stood outside every dialog and sheet. A dialog or sheet that closes leaves the focus to
+    // the window, which then gives it back there.
+    property Item focusBeneath: null
+    property bool dialogClosed: false
+
+    function outsideDialogs(item): bool {
+        for (; item; item = item.parent) {
+            if (item === T.Overlay.overlay)
+                return false
+        }
+        return true
+    }
+
+    function giveFocusBack() {
+        const item = focusBeneath
+        if (Window.activeFocusItem === Window.contentItem && item?.visible && item.enabled)
+            item.forceActiveFocus(item.focusReason ?? Qt.OtherFocusReason)
+    }
+
+    Connections {
+        target: root.Window.window
+
+        function onActiveFocusItemChanged() {
+            const item = root.Window.activeFocusItem
+            if (item === root.Window.contentItem && root.dialogClosed) {
+                root.dialogClosed = false
+                Qt.callLater(root.giveFocusBack)
+            } else if (item && item !== root.Window.contentItem && root.outsideDialogs(item)) {
+                root.focusBeneath = item
+            }
+        }
+    }
+
     Keys.onBackPressed: root.navigator.back()
     Keys.onLeftPressed: event => {
         event.accepted = event.modifiers === Qt.AltModifier;
@@ -43,6 +76,7 @@ FocusScope {
             Theme.name: entry.themeName
             onOnTopChanged: if (onTop) root.pageShown(entry)
             Component.onCompleted: if (onTop) root.pageShown(entry)
+            Component.onDestruction: if (presentation !== "page") root.dialogClosed = true
 
             Component {
                 id: page

@@ -3,6 +3,7 @@ import Starvale.Ui
 
 // Pages that snap into place, turned by dragging, the arrow keys or `currentIndex`. A delegate sizes itself
 // with `ListView.view.pageWidth` and `pageHeight`; below a `viewportFraction` of 1 its neighbours peek in.
+// Only what is in view is shown: Tab and a screen reader pass over the pages beyond it.
 ListView {
     id: pager
 
@@ -18,6 +19,31 @@ ListView {
     function next() { incrementCurrentIndex() }
     function previous() { decrementCurrentIndex() }
 
+    // A page wholly out of view is not shown, so that neither Tab nor a screen reader finds it there.
+    function showWhatIsInView() {
+        const pages = contentItem?.children ?? []
+        for (let i = 0; i < pages.length; ++i) {
+            const page = pages[i]
+            page.visible = horizontal ? page.x + page.width > contentX && page.x < contentX + width
+                                      : page.y + page.height > contentY && page.y < contentY + height
+        }
+    }
+
+    // Clears what the pages remember of the focus, so that the pager itself takes it next.
+    function forgetFocusInside() {
+        const pages = contentItem?.children ?? []
+        for (let i = 0; i < pages.length; ++i)
+            pages[i].focus = false
+        const stack = Array.from(pages)
+        while (stack.length > 0) {
+            const item = stack.pop()
+            if (item.focus)
+                item.focus = false
+            for (let i = 0; i < item.children.length; ++i)
+                stack.push(item.children[i])
+        }
+    }
+
     clip: true
     orientation: ListView.Horizontal
     snapMode: ListView.SnapOneItem
@@ -30,7 +56,32 @@ ListView {
     highlightResizeDuration: 0
     activeFocusOnTab: true
 
+    // Its user names it, by what the pages hold, in `Accessible.name`.
     Accessible.role: Accessible.PageTabList
+
+    // The page in view would otherwise take the focus from the pager as it turns, and Tab would come back to
+    // where the focus left the pages rather than to the pager.
+    onCurrentItemChanged: if (currentItem) currentItem.focus = false
+    onActiveFocusChanged: {
+        if (activeFocus)
+            return
+        for (let item = Window.activeFocusItem; item; item = item.parent) {
+            if (item === pager)
+                return
+        }
+        forgetFocusInside()
+    }
+    onContentXChanged: showWhatIsInView()
+    onContentYChanged: showWhatIsInView()
+    onWidthChanged: Qt.callLater(showWhatIsInView)
+    onHeightChanged: Qt.callLater(showWhatIsInView)
+
+    // A page is placed after it joins the pages.
+    Connections {
+        target: pager.contentItem
+
+        function onChildrenChanged() { Qt.callLater(pager.showWhatIsInView) }
+    }
 
     Rectangle {
         parent: pager
