@@ -51,6 +51,14 @@ void asMember(RunningApp& app) {
     app.navigator().open(R{});
 }
 
+/// Photo Select as the My column opens it, with two styles picked.
+void pickStyles(RunningApp& app) {
+    app.signIn();
+    app.navigator().open(StyleEntryRoute{});
+    app.item("style-page-line");
+    MainRoad(app).pick(2);
+}
+
 const Screen screens[] = {
     {"Home", view(PcView::Home)},
     {"Studio", view(PcView::Studio)},
@@ -101,19 +109,10 @@ const Screen screens[] = {
          app.item("beauty-compare-canvas");
      }},
     {"PhotoSelect", [](RunningApp& app) { MainRoad(app).prepare(); }},
-    {"StyleEntry",
-     [](RunningApp& app) {
-         app.signIn();
-         app.navigator().open(StyleEntryRoute{});
-         app.item("style-page-line");
-         MainRoad(app).pick(2);
-     }},
+    {"StyleEntry", pickStyles},
     {"StyleReview",
      [](RunningApp& app) {
-         app.signIn();
-         app.navigator().open(StyleEntryRoute{});
-         app.item("style-page-line");
-         MainRoad(app).pick(2);
+         pickStyles(app);
          app.press("selection-main-action");
          app.item("style-make-image");
      }},

@@ -10,6 +10,11 @@ FocusScope {
     // The background of the page on top, so that a change to a page of another theme can fade from it.
     property color shownBackground: "transparent"
 
+    // Where the focus last stood outside every dialog and sheet. A dialog or sheet that closes leaves the focus to
+    // the window, which then gives it back there.
+    property Item focusBeneath: null
+    property bool dialogClosed: false
+
     function pageShown(entry) {
         const background = entry.Theme.colors.background;
         if (shownBackground.a > 0 && !Qt.colorEqual(background, shownBackground) && !Motion.reduced) {
@@ -18,11 +23,6 @@ FocusScope {
         }
         shownBackground = background;
     }
-
-    // Where the focus last stood outside every dialog and sheet. A dialog or sheet that closes leaves the focus to
-    // the window, which then gives it back there.
-    property Item focusBeneath: null
-    property bool dialogClosed: false
 
     function outsideDialogs(item): bool {
         for (; item; item = item.parent) {
@@ -45,12 +45,15 @@ FocusScope {
             const item = root.Window.activeFocusItem
             if (item === root.Window.contentItem && root.dialogClosed) {
                 root.dialogClosed = false
-                Qt.callLater(root.giveFocusBack)
+                focusBack.restart()
             } else if (item && item !== root.Window.contentItem && root.outsideDialogs(item)) {
                 root.focusBeneath = item
             }
         }
     }
+
+    // After the window has finished moving the focus.
+    Timer { id: focusBack; interval: 0; onTriggered: root.giveFocusBack() }
 
     Keys.onBackPressed: root.navigator.back()
     Keys.onLeftPressed: event => {

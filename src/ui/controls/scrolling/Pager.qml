@@ -31,10 +31,7 @@ ListView {
 
     // Clears what the pages remember of the focus, so that the pager itself takes it next.
     function forgetFocusInside() {
-        const pages = contentItem?.children ?? []
-        for (let i = 0; i < pages.length; ++i)
-            pages[i].focus = false
-        const stack = Array.from(pages)
+        const stack = Array.from(contentItem?.children ?? [])
         while (stack.length > 0) {
             const item = stack.pop()
             if (item.focus)
@@ -62,31 +59,26 @@ ListView {
     // The page in view would otherwise take the focus from the pager as it turns, and Tab would come back to
     // where the focus left the pages rather than to the pager.
     onCurrentItemChanged: if (currentItem) currentItem.focus = false
-    onActiveFocusChanged: {
-        if (activeFocus)
-            return
-        for (let item = Window.activeFocusItem; item; item = item.parent) {
-            if (item === pager)
-                return
-        }
-        forgetFocusInside()
-    }
+    onActiveFocusChanged: if (!activeFocus) forgetFocusInside()
     onContentXChanged: showWhatIsInView()
     onContentYChanged: showWhatIsInView()
-    onWidthChanged: Qt.callLater(showWhatIsInView)
-    onHeightChanged: Qt.callLater(showWhatIsInView)
+    onWidthChanged: placed.restart()
+    onHeightChanged: placed.restart()
 
-    // A page is placed after it joins the pages.
+    // A page is placed after it joins the pages, and after the pager is resized.
+    Timer { id: placed; interval: 0; onTriggered: pager.showWhatIsInView() }
+
     Connections {
         target: pager.contentItem
 
-        function onChildrenChanged() { Qt.callLater(pager.showWhatIsInView) }
+        function onChildrenChanged() { placed.restart() }
     }
 
     Rectangle {
         parent: pager
         anchors.fill: parent
-        visible: pager.activeFocus && !pager.dragging
+        // The pager's own focus, not that of a control on its page.
+        visible: pager.Window.activeFocusItem === pager && !pager.dragging
         radius: 8
         color: "transparent"
         border.color: Theme.colors.focusRing
