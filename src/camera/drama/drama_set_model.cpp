@@ -7,6 +7,7 @@
 #include "camera/drama/drama_part_model.h"
 #include "cloud/api/beauty_api.h"
 #include "cloud/api/cloud_api.h"
+#include "cloud/api/cloud_failure.h"
 #include "cloud/jobs/failure_case.h"
 #include "cloud/jobs/store_then_send.h"
 #include "core/store/corvel_store.h"
@@ -329,8 +330,7 @@ Task<> DramaSetModel::refresh() {
             rebuild();
         }
     } catch (const std::exception& failure) {
-        const auto* cloud = dynamic_cast<const CloudFailure*>(&failure);
-        unknown = cloud && cloud->status == 404;
+        unknown = answeredNotFound(failure);
     }
     if (!current() || id_ != id)
         co_return;
