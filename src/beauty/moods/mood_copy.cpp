@@ -12,9 +12,9 @@
 
 namespace sv {
 
-Task<QString> copyBeautyMoodSource(std::shared_ptr<CorvelStore> store, IdolStageSourceLoader& loader,
+Task<QString> copyBeautyMoodSource(std::shared_ptr<CorvelStore> store, IdolStageSourceLoader* loader,
                                    BeautyMoodSelection mood) {
-    const auto source = co_await loader.load(mood.image);
+    const auto source = co_await loader->load(mood.image);
     const QString path =
         store->pathFor("idol-mood-" + source->sha256 + "." + imageExtensionFor(source->mime));
     const bool kept = co_await inBackground([path, source] {
