@@ -110,6 +110,12 @@ const Screen screens[] = {
      }},
     {"PhotoSelect", [](RunningApp& app) { MainRoad(app).prepare(); }},
     {"StyleEntry", pickStyles},
+    {"LanguageMenu",
+     [](RunningApp& app) {
+         app.navigator().open(StyleEntryRoute{});
+         app.press("language-selector");
+         app.item("language-packs");
+     }},
     {"StyleReview",
      [](RunningApp& app) {
          pickStyles(app);
@@ -657,8 +663,8 @@ TEST_P(Keyboard, AScreenReaderHearsEachControlAsItIsShown) {
 
 using KeyboardSurfaces = Journey;
 
-/// A dialog and a sheet, each opened from the keyboard: Escape closes it and the focus goes back to what
-/// opened it, so that the member goes on from there.
+/// A dialog, a sheet and a menu, each opened from the keyboard: Escape closes it and the focus goes back to
+/// what opened it, so that the member goes on from there.
 TEST_F(KeyboardSurfaces, EscapeClosesWhatEnterOpenedAndGivesTheFocusBack) {
     struct Case {
         const char* opener;
@@ -667,10 +673,14 @@ TEST_F(KeyboardSurfaces, EscapeClosesWhatEnterOpenedAndGivesTheFocusBack) {
     resize({1366, 768});
     start();
     signIn();
+    navigator().open(StyleEntryRoute{});
     navigator().open(MySettingsSectionRoute{});
     for (const Case& surface :
-         {Case{"my-nickname", "nickname-field"}, Case{"glam-guide-call", "glam-function-map"}}) {
+         {Case{"my-nickname", "nickname-field"}, Case{"glam-guide-call", "glam-function-map"},
+          Case{"language-selector", "language-packs"}}) {
         SCOPED_TRACE(surface.opener);
+        if (!shows(surface.opener))
+            navigator().back(); // The language menu is Photo Select's.
         QQuickItem* opener = item(surface.opener);
         opener->forceActiveFocus(Qt::TabFocusReason);
         pressKey(Qt::Key_Return);
