@@ -29,6 +29,17 @@ ListView {
         }
     }
 
+    // The control on a page that last had the focus.
+    property Item focusOnPage: null
+    // The focus came into the pager by Tab, not by a click or by a page that went away under it.
+    property bool focusByKeyboard: false
+
+    function holds(item): bool {
+        while (item && item !== pager)
+            item = item.parent
+        return item === pager
+    }
+
     // Clears what the pages remember of the focus, so that the pager itself takes it next.
     function forgetFocusInside() {
         const stack = Array.from(contentItem?.children ?? [])
@@ -56,10 +67,23 @@ ListView {
     // Its user names it, by what the pages hold, in `Accessible.name`.
     Accessible.role: Accessible.PageTabList
 
-    // The page in view would otherwise take the focus from the pager as it turns, and Tab would come back to
-    // where the focus left the pages rather than to the pager.
-    onCurrentItemChanged: if (currentItem) currentItem.focus = false
-    onActiveFocusChanged: if (!activeFocus) forgetFocusInside()
+    // The page in view would otherwise take the focus as the pager turns: it stays with the control on a page
+    // that had it, such as the one just clicked, or else with the pager. And Tab would come back to where the
+    // focus left the pages rather than to the pager.
+    onCurrentItemChanged: {
+        if (!currentItem)
+            return
+        const back = focusOnPage
+        currentItem.focus = false
+        if (activeFocus && back?.visible && back.enabled)
+            back.forceActiveFocus(back.focusReason ?? Qt.OtherFocusReason)
+    }
+    onActiveFocusChanged: {
+        if (!activeFocus) {
+            focusOnPage = null
+            forgetFocusInside()
+        }
+    }
     onContentXChanged: showWhatIsInView()
     onContentYChanged: showWhatIsInView()
     onWidthChanged: placed.restart()
@@ -67,6 +91,30 @@ ListView {
 
     // A page is placed after it joins the pages, and after the pager is resized.
     Timer { id: placed; interval: 0; onTriggered: pager.showWhatIsInView() }
+
+    Connections {
+        property Item before: null
+
+        target: pager.Window.window
+
+        function onActiveFocusItemChanged() {
+            if (!pager) // Going away.
+                return
+            const item = pager.Window.activeFocusItem
+            const came = before
+            before = item
+            if (pager.holds(item) && !pager.holds(came))
+                pager.focusByKeyboard = came !== null
+                    && (came.nextItemInFocusChain(true) === item || came.nextItemInFocusChain(false) === item)
+            let page = item
+            while (page && page.parent !== pager.contentItem)
+                page = page.parent
+            if (page && page !== item)
+                pager.focusOnPage = item
+            else if (item === pager)
+                pager.focusOnPage = null
+        }
+    }
 
     Connections {
         target: pager.contentItem
@@ -78,7 +126,7 @@ ListView {
         parent: pager
         anchors.fill: parent
         // The pager's own focus, not that of a control on its page.
-        visible: pager.Window.activeFocusItem === pager && !pager.dragging
+        visible: pager.Window.activeFocusItem === pager && pager.focusByKeyboard && !pager.dragging
         radius: 8
         color: "transparent"
         border.color: Theme.colors.focusRing
