@@ -14,13 +14,13 @@
 #include "core/core_module.h"
 #include "creation/creation_module.h"
 #include "desktop/desktop_module.h"
+#include "desktop/shell/pc_desktop_shell.h"
 #include "film/film_module.h"
 #include "idol_stage/idol_stage_module.h"
 #include "makeup_film/makeup_film_module.h"
 #include "practice/practice_module.h"
 #include "quick_studio/quick_studio_module.h"
 #include "ui/navigation/home_controller.h"
-#include "ui/navigation/pc_desktop_shell.h"
 #include "ui/ui_module.h"
 
 #include <future>

@@ -72,8 +72,8 @@ void writeFileAtomically(const QString& path, QByteArrayView bytes) {
     moveIntoPlace(path + ".partial", path);
 }
 
-void copyFileAtomically(const QString& source, const QString& path) {
-    copyAndFlush(source, path + ".partial");
+void copyFileAtomically(const QString& source, const QString& path, qint64 limit) {
+    copyAndFlush(source, path + ".partial", limit);
     moveIntoPlace(path + ".partial", path);
 }
 

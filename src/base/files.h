@@ -16,7 +16,9 @@ QByteArray readFile(const QString& path, qint64 limit = std::numeric_limits<qint
 /// The one writer: `path` + ".partial", flushed to disk, then renamed. `path` holds the old bytes or the new
 /// ones, never a part; a failure leaves no temporary file.
 void writeFileAtomically(const QString& path, QByteArrayView bytes);
-void copyFileAtomically(const QString& source, const QString& path);
+/// Stops as `copyAndFlush` does once more than `limit` bytes came.
+void copyFileAtomically(const QString& source, const QString& path,
+                        qint64 limit = std::numeric_limits<qint64>::max());
 
 // Its steps, for writers that check something between them or that stream.
 void writeAndFlush(const QString& temporaryPath, QByteArrayView bytes);

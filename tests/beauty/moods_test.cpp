@@ -97,14 +97,14 @@ TEST_F(Moods, TheCopyIsNamedByItsBytesAndNeverReplaced) {
     const BeautyMoodSelection mood{"rose", "ROSE GLOW", "assets/images/idol-archive-07.png", "rose", "", ""};
     const auto store = session->services().find<CorvelStore>();
 
-    const QString path = await(copyBeautyMoodSource(store, loader, mood));
+    const QString path = await(copyBeautyMoodSource(store, &loader, mood));
     const QByteArray bytes = readFile(path);
     EXPECT_EQ(QFileInfo(path).fileName(), "idol-mood-" + sha256Hex(bytes) + ".png");
-    EXPECT_EQ(await(copyBeautyMoodSource(store, loader, mood)), path);
+    EXPECT_EQ(await(copyBeautyMoodSource(store, &loader, mood)), path);
     EXPECT_TRUE(QDir(store->folder()).entryList({"*.partial"}, QDir::Files).isEmpty());
 
     writeFileAtomically(path, "other bytes");
-    EXPECT_EQ(failureOf(copyBeautyMoodSource(store, loader, mood)),
+    EXPECT_EQ(failureOf(copyBeautyMoodSource(store, &loader, mood)),
               "보관된 원본을 확인하지 못했습니다. 다른 이미지로 바꾸지 않았습니다.");
     EXPECT_EQ(readFile(path), "other bytes");
 }

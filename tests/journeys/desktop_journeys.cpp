@@ -1,5 +1,6 @@
 #include "base/files.h"
 #include "desktop/runtime/operator_runtime.h"
+#include "desktop/shell/pc_desktop_shell.h"
 #include "desktop/shell/pc_shell_state.h"
 #include "routes/beauty_routes.h"
 #include "routes/common_routes.h"
@@ -7,7 +8,6 @@
 #include "support/basics/test_clips.h"
 #include "support/journey/journey.h"
 #include "support/screens/video_probe.h"
-#include "ui/navigation/pc_desktop_shell.h"
 
 #include <QTest>
 

@@ -15,6 +15,7 @@
 #include "routes/saving_routes.h"
 #include "routes/studio_routes.h"
 #include "routes/video_routes.h"
+#include "sandbox/world/projects.h"
 #include "support/basics/test_clips.h"
 #include "support/journey/debut_road.h"
 #include "support/journey/journey.h"
@@ -48,6 +49,14 @@ template <Route R>
 void asMember(RunningApp& app) {
     app.signIn();
     app.navigator().open(R{});
+}
+
+/// Photo Select as the My column opens it, with two styles picked.
+void pickStyles(RunningApp& app) {
+    app.signIn();
+    app.navigator().open(StyleEntryRoute{});
+    app.item("style-page-line");
+    MainRoad(app).pick(2);
 }
 
 const Screen screens[] = {
@@ -87,7 +96,32 @@ const Screen screens[] = {
     {"Documents", asMember<DocumentsRoute>},
     {"TemporaryResults", asMember<TemporaryResultsRoute>},
     {"Gallery", asMember<BeautyResultGalleryRoute>},
+    {"SavedPicture",
+     [](RunningApp& app) {
+         app.signIn();
+         const std::string member = app.sandbox.seededMember().uid;
+         const QString key = app.sandbox.with([&](sandbox::World& world) {
+             const auto made = addQuickProject(world, member, "candidate");
+             return QString::fromStdString(made.id + ":" + made.operationId + ":" + made.assetId);
+         });
+         app.navigator().open(BeautyResultGalleryRoute{});
+         app.press("gallery-cloud-" + key);
+         app.item("beauty-compare-canvas");
+     }},
     {"PhotoSelect", [](RunningApp& app) { MainRoad(app).prepare(); }},
+    {"StyleEntry", pickStyles},
+    {"LanguageMenu",
+     [](RunningApp& app) {
+         app.navigator().open(StyleEntryRoute{});
+         app.press("language-selector");
+         app.item("language-packs");
+     }},
+    {"StyleReview",
+     [](RunningApp& app) {
+         pickStyles(app);
+         app.press("selection-main-action");
+         app.item("style-make-image");
+     }},
     {"Result",
      [](RunningApp& app) {
          app.signIn();
@@ -415,8 +449,21 @@ std::string describe(QQuickItem* item) {
         .toStdString();
 }
 
+/// On a page of a pager that lies wholly outside the pager's view, which Tab passes over.
+bool onHiddenPage(const QQuickItem& control) {
+    const auto bounds = [](const QQuickItem& of) { return of.mapRectToScene({QPointF(), of.size()}); };
+    for (const QQuickItem* page = &control; page->parentItem(); page = page->parentItem()) {
+        const QQuickItem* pages = page->parentItem();
+        const QQuickItem* pager = pages->parentItem();
+        if (pager && pager->inherits("QQuickListView") && pager->property("pageWidth").isValid() &&
+            pager->property("contentItem").value<QQuickItem*>() == pages)
+            return !bounds(*pager).intersects(bounds(*page));
+    }
+    return false;
+}
+
 bool isControl(QQuickItem* item) {
-    if (!item->isEnabled() || item->size().isEmpty())
+    if (!item->isEnabled() || item->size().isEmpty() || onHiddenPage(*item))
         return false;
     if (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"))
         return !item->property("readOnly").toBool();
@@ -497,6 +544,7 @@ TEST_P(Keyboard, TabReachesEveryControlWhichShowsItsFocusAndHasAName) {
         SCOPED_TRACE(describe(control));
         reached.append(control);
         EXPECT_FALSE(accessibleName(control).isEmpty()) << "no name";
+        EXPECT_FALSE(onHiddenPage(*control)) << "on a page out of view";
         expectInSight(*control);
 
         const QImage focused = pictureOf(*control, screen);
@@ -607,6 +655,38 @@ TEST_P(Keyboard, AScreenReaderHearsEachControlAsItIsShown) {
                             .adjusted(-1, -1, 1, 1)
                             .contains(drawnOf(*item).rect.translated(inWindow.topLeft())))
                 << describe(item) << " runs out of the window";
+    }
+}
+
+using KeyboardSurfaces = Journey;
+
+/// A dialog, a sheet and a menu, each opened from the keyboard: Escape closes it and the focus goes back to
+/// what opened it, so that the member goes on from there.
+TEST_F(KeyboardSurfaces, EscapeClosesWhatEnterOpenedAndGivesTheFocusBack) {
+    struct Case {
+        const char* opener;
+        const char* shown;
+    };
+    resize({1366, 768});
+    start();
+    signIn();
+    navigator().open(StyleEntryRoute{});
+    navigator().open(MySettingsSectionRoute{});
+    for (const Case& surface :
+         {Case{"my-nickname", "nickname-field"}, Case{"glam-guide-call", "glam-function-map"},
+          Case{"language-selector", "language-packs"}}) {
+        SCOPED_TRACE(surface.opener);
+        if (!shows(surface.opener))
+            navigator().back(); // The language menu is Photo Select's.
+        QQuickItem* opener = item(surface.opener);
+        opener->forceActiveFocus(Qt::TabFocusReason);
+        pressKey(Qt::Key_Return);
+        item(surface.shown);
+        pressKey(Qt::Key_Escape);
+        ASSERT_EVENTUALLY(!shows(surface.shown));
+        EXPECT_TRUE(waitUntil([&] { return window().activeFocusItem() == opener; }))
+            << "the focus is on "
+            << (window().activeFocusItem() ? describe(window().activeFocusItem()) : "nothing");
     }
 }
 

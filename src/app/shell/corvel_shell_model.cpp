@@ -5,11 +5,11 @@
 #include "cloud/vault/temporary_result_session.h"
 #include "core/auth/sign_in_state.h"
 #include "core/store/corvel_store.h"
+#include "desktop/shell/pc_desktop_shell.h"
 #include "platform/platform.h"
 #include "routes/beauty_routes.h"
 #include "routes/desktop_routes.h"
 #include "ui/navigation/home_controller.h"
-#include "ui/navigation/pc_desktop_shell.h"
 #include "ui/navigation/while_shown.h"
 
 namespace sv {

@@ -6,13 +6,13 @@
 #include "cloud/training.h"
 #include "core/catalog.h"
 #include "core/store/corvel_store.h"
+#include "desktop/shell/pc_desktop_shell.h"
 #include "desktop/shell/pc_shell_state.h"
 #include "routes/account_routes.h"
 #include "routes/beauty_routes.h"
 #include "routes/creation_routes.h"
 #include "routes/practice_routes.h"
 #include "routes/studio_routes.h"
-#include "ui/navigation/pc_desktop_shell.h"
 #include "ui/navigation/while_shown.h"
 
 namespace sv {

@@ -54,6 +54,7 @@ CorvelScaffold {
                 Pager {
                     id: slider
                     objectName: "makeup-image-slider"
+                    Accessible.name: Lang.koEn("메이크업 예시", "Makeup examples")
                     anchors.fill: parent
                     clip: true
                     readonly property int wanted: page.model.selected + 1

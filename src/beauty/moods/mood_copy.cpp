@@ -3,6 +3,7 @@
 #include "base/async/background.h"
 #include "base/digest.h"
 #include "base/files.h"
+#include "base/media/image_type.h"
 #include "cloud/content/stage_source_loader.h"
 #include "core/language/tr.h"
 #include "core/store/corvel_store.h"
@@ -10,18 +11,12 @@
 #include <QFileInfo>
 
 namespace sv {
-namespace {
 
-QString extensionOf(const QString& mime) {
-    return mime == "image/png" ? "png" : mime == "image/jpeg" ? "jpg" : "webp";
-}
-
-} // namespace
-
-Task<QString> copyBeautyMoodSource(std::shared_ptr<CorvelStore> store, IdolStageSourceLoader& loader,
+Task<QString> copyBeautyMoodSource(std::shared_ptr<CorvelStore> store, IdolStageSourceLoader* loader,
                                    BeautyMoodSelection mood) {
-    const auto source = co_await loader.load(mood.image);
-    const QString path = store->pathFor("idol-mood-" + source->sha256 + "." + extensionOf(source->mime));
+    const auto source = co_await loader->load(mood.image);
+    const QString path =
+        store->pathFor("idol-mood-" + source->sha256 + "." + imageExtensionFor(source->mime));
     const bool kept = co_await inBackground([path, source] {
         if (!QFileInfo::exists(path)) {
             writeFileAtomically(path, source->bytes);

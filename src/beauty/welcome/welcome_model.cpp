@@ -191,7 +191,7 @@ Task<> BeautyWelcomeModel::makeSelectedFilm(BeautyMoodSelection mood) {
                                      "Complete signup to turn your selected image into a film."}))
             co_return;
         const QString source =
-            co_await copyBeautyMoodSource(sharedStore(), service<IdolStageSourceLoader>(), mood);
+            co_await copyBeautyMoodSource(sharedStore(), &service<IdolStageSourceLoader>(), mood);
         if (isCurrent())
             co_await open(
                 CloudStudioRoute{.task = "video",

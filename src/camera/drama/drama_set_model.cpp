@@ -7,6 +7,7 @@
 #include "camera/drama/drama_part_model.h"
 #include "cloud/api/beauty_api.h"
 #include "cloud/api/cloud_api.h"
+#include "cloud/api/cloud_failure.h"
 #include "cloud/jobs/failure_case.h"
 #include "cloud/jobs/store_then_send.h"
 #include "core/store/corvel_store.h"
@@ -340,8 +341,7 @@ Task<std::optional<bool>> DramaSetModel::read() {
             rebuild();
         }
     } catch (const std::exception& failure) {
-        const auto* cloud = dynamic_cast<const CloudFailure*>(&failure);
-        unknown = cloud && cloud->status == 404;
+        unknown = answeredNotFound(failure);
     }
     if (!current() || id_ != id)
         co_return std::optional<bool>();

@@ -5,6 +5,7 @@
 #include "base/files.h"
 #include "base/media/image_type.h"
 #include "cloud/api/cloud_api.h"
+#include "cloud/api/cloud_failure.h"
 #include "core/store/corvel_store.h"
 
 #include <QFileInfo>
@@ -27,11 +28,6 @@ PreparedPhoto readPhoto(const QString& path) {
         throw FormatError("image_size");
     const QString mime = scenePhotoMime(bytes);
     return {sha256Hex(bytes), mime, std::move(bytes)};
-}
-
-bool is404(const std::exception& failure) {
-    const auto* cloud = dynamic_cast<const CloudFailure*>(&failure);
-    return cloud && cloud->status == 404;
 }
 
 } // namespace
@@ -191,7 +187,7 @@ Task<> AnglePreviewController::restoreJob(PublicStudioStillController& job) {
             watch();
     } catch (const std::exception& failure) {
         // A create that never arrived keeps its ids, so the next start sends the same request.
-        if (!is404(failure) || textAt(entry, "stage") == "accepted")
+        if (!answeredNotFound(failure) || textAt(entry, "stage") == "accepted")
             throw;
     }
 }

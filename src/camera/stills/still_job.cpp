@@ -1,6 +1,7 @@
 #include "camera/stills/still_job.h"
 
 #include "cloud/api/cloud_api.h"
+#include "cloud/api/cloud_failure.h"
 #include "core/store/corvel_store.h"
 
 #include <QRegularExpression>
@@ -12,11 +13,6 @@ namespace sv {
 namespace {
 
 const std::set<std::string> angleStates = {"pending", "generating", "completed", "attention"};
-
-bool is404(const std::exception& failure) {
-    const auto* cloud = dynamic_cast<const CloudFailure*>(&failure);
-    return cloud && cloud->status == 404;
-}
 
 } // namespace
 
@@ -155,7 +151,7 @@ Task<> PublicStudioStillController::startUnguarded(QString sourceId, QString dig
         try {
             co_await refresh();
         } catch (const std::exception& failure) {
-            if (!is404(failure) || textAt(entry, "stage") == "accepted")
+            if (!answeredNotFound(failure) || textAt(entry, "stage") == "accepted")
                 throw;
             lost = true; // The create request never reached the service: send the same one again.
         }

@@ -5,6 +5,7 @@
 #include "base/files.h"
 #include "base/media/image_type.h"
 #include "cloud/api/cloud_api.h"
+#include "cloud/api/own_beauty_client.h"
 #include "cloud/catalogs/stage_catalog.h"
 #include "cloud/catalogs/style_preferences.h"
 #include "cloud/content/asset_index.h"
@@ -18,7 +19,6 @@
 #include "platform/platform.h"
 #include "routes/beauty_routes.h"
 #include "routes/saving_routes.h"
-#include "ui/clients/own_beauty_client.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,6 +2,7 @@
 
 #include "base/http/http_errors.h"
 
+#include <exception>
 #include <optional>
 
 namespace sv {
@@ -20,6 +21,12 @@ struct CloudFailure : Failure {
     /// The service's own "error" text, as it came and untranslated; empty when it sent none.
     QString serviceError;
 };
+
+/// The cloud service answered that it knows no such request or job (a 404; a 410 is not read so here).
+inline bool answeredNotFound(const std::exception& failure) {
+    const auto* cloud = dynamic_cast<const CloudFailure*>(&failure);
+    return cloud && cloud->status == 404;
+}
 
 /// The beauty service has refused a request.
 struct BeautyApiException : HttpError {

@@ -7,12 +7,12 @@
 #include "cloud/jobs/identity_makeover.h"
 #include "cloud/vault/temporary_result_vault.h"
 #include "core/store/corvel_store.h"
+#include "desktop/shell/pc_desktop_shell.h"
 #include "desktop/shell/pc_shell_state.h"
 #include "platform/file_export.h"
 #include "routes/beauty_routes.h"
 #include "routes/studio_routes.h"
 #include "ui/clients/beauty_client.h"
-#include "ui/navigation/pc_desktop_shell.h"
 
 namespace sv {
 

@@ -3,7 +3,9 @@
 #include "base/async/background.h"
 #include "base/digest.h"
 #include "base/files.h"
+#include "base/media/image_type.h"
 #include "cloud/api/cloud_api.h"
+#include "cloud/api/own_beauty_client.h"
 #include "cloud/content/stage_source_loader.h"
 #include "cloud/jobs/failure_case.h"
 #include "core/language/tr.h"
@@ -11,7 +13,6 @@
 #include "core/store/shared_keys.h"
 #include "creation/consultation/image_consultation.h"
 #include "creation/taste/sequence_answer.h"
-#include "ui/clients/own_beauty_client.h"
 
 #include <QFileInfo>
 
@@ -20,10 +21,6 @@ namespace {
 
 constexpr qint64 largestPortrait = 12 * 1024 * 1024;
 constexpr Duration followInterval = 3s;
-
-QString extensionFor(const QString& mime) {
-    return mime == "image/png" ? "png" : mime == "image/jpeg" ? "jpg" : "webp";
-}
 
 bool isSafeFileName(const QString& name) {
     return !name.contains("..") && !name.contains('/') && !name.contains('\\');
@@ -171,7 +168,7 @@ Task<Json> SequentialTasteController::planReference(QString key, Json reference)
     const auto loaded = co_await services_.images.load(textForm(valueAt(reference, "imageRef")));
     active(key);
     const QString file =
-        services_.store->pathFor("sequence-ref-" + loaded->sha256 + '.' + extensionFor(loaded->mime));
+        services_.store->pathFor("sequence-ref-" + loaded->sha256 + '.' + imageExtensionFor(loaded->mime));
     co_await inBackground([file, loaded] { keepReferenceCopy(file, loaded->bytes, loaded->sha256); });
     const QString assetId = co_await uploadWithOwnClient(services_.cloud, file, loaded->mime);
     active(key);

@@ -5,6 +5,7 @@
 #include "base/files.h"
 #include "cloud/api/cloud_api.h"
 #include "cloud/api/cloud_failure.h"
+#include "cloud/api/own_beauty_client.h"
 #include "cloud/content/asset_index.h"
 #include "cloud/content/published_content.h"
 #include "cloud/content/stage_source_loader.h"
@@ -18,7 +19,6 @@
 #include "routes/creation_routes.h"
 #include "routes/saving_routes.h"
 #include "ui/clients/beauty_client.h"
-#include "ui/clients/own_beauty_client.h"
 
 #include <QRegularExpression>
 

@@ -5,10 +5,10 @@
 #include "desktop/home/pc_home_model.h"
 #include "desktop/library/pc_media_library.h"
 #include "desktop/runtime/operator_runtime.h"
+#include "desktop/shell/pc_desktop_shell.h"
 #include "routes/account_routes.h"
 #include "routes/creation_routes.h"
 #include "routes/idol_routes.h"
-#include "ui/navigation/pc_desktop_shell.h"
 
 namespace sv {
 namespace {

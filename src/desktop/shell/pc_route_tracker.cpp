@@ -1,6 +1,6 @@
 #include "desktop/shell/pc_route_tracker.h"
 
-#include "ui/navigation/pc_desktop_shell.h"
+#include "desktop/shell/pc_desktop_shell.h"
 #include "ui/qml_engine.h"
 
 namespace sv {

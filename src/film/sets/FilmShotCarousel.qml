@@ -17,6 +17,7 @@ RoundedClip {
     Pager {
         id: pager
         objectName: "film-studio-angles"
+        Accessible.name: Lang.koEn("촬영 컷", "Shots")
         anchors.fill: parent
         highlightMoveDuration: Motion.reduced ? 0 : 240
         model: carousel.shots

@@ -80,6 +80,7 @@ ConceptStage {
         Pager {
             id: slider
             objectName: "concept-slider"
+            Accessible.name: Lang.koEn("컨셉 사진", "Concept photos")
             visible: page.count > 0
             viewportFraction: 0.82
             spacing: 0

@@ -2,6 +2,7 @@
 
 #include "base/services.h"
 #include "cloud/api/cloud_api.h"
+#include "cloud/api/own_beauty_client.h"
 #include "cloud/content/asset_index.h"
 #include "cloud/content/published_content.h"
 #include "cloud/content/stage_source_loader.h"
@@ -10,7 +11,6 @@
 #include "core/store/corvel_store.h"
 #include "core/store/shared_keys.h"
 #include "creation/taste/taste_entry_controller.h"
-#include "ui/clients/own_beauty_client.h"
 
 namespace sv {
 namespace {

@@ -1,7 +1,7 @@
 #include "idol_stage/landing/idol_lower_band_model.h"
 
+#include "desktop/shell/pc_desktop_shell.h"
 #include "idol_stage/landing/idol_entries.h"
-#include "ui/navigation/pc_desktop_shell.h"
 
 namespace sv {
 namespace {

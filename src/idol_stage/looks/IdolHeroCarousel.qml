@@ -22,6 +22,7 @@ Item {
     Pager {
         id: pages
         objectName: "stage-hero-slider"
+        Accessible.name: Lang.koEn("대표 룩", "Hero looks")
         visible: carousel.shown
         width: parent.width
         height: Math.min(500, Math.max(310, width * 1.02))

@@ -47,6 +47,7 @@ SheetFrame {
             Pager {
                 id: pages
                 objectName: "stage-preview-slider"
+                Accessible.name: Lang.koEn("룩 미리보기", "Look previews")
                 Layout.fillWidth: true
                 Layout.preferredHeight: sheet.available * 0.52
                 clip: true

@@ -13,6 +13,7 @@ Item {
     Pager {
         id: pager
         objectName: "showcase-deck"
+        Accessible.name: Lang.koEn("쇼케이스", "Showcase")
         width: root.width
         height: Math.max(250, Math.min(420, 0.46 * root.Window.height)) + 72
         interactive: count > 1

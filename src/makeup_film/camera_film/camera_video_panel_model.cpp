@@ -5,6 +5,7 @@
 #include "base/scratch_folder.h"
 #include "cloud/api/beauty_api.h"
 #include "cloud/api/cloud_api.h"
+#include "cloud/api/cloud_failure.h"
 #include "cloud/vault/vault_files.h"
 #include "core/store/corvel_store.h"
 #include "platform/file_dialogs.h"
@@ -38,11 +39,6 @@ QString engineLabel(const QString& engine) {
             return QString::fromUtf8(row.label);
     }
     return engine;
-}
-
-bool isUnknownToService(const std::exception& failure) {
-    const auto* cloud = dynamic_cast<const CloudFailure*>(&failure);
-    return cloud && cloud->status == 404;
 }
 
 QString filmPath(const QString& id, const QString& tail = {}) {
@@ -294,7 +290,7 @@ Task<> CameraVideoPanelModel::recoverFilm(QString id) {
         try {
             answer = co_await service<CloudApi>().call("GET", filmPath(id));
         } catch (const std::exception& failure) {
-            if (!isUnknownToService(failure) || textAt(entry, "state") != "unknown")
+            if (!answeredNotFound(failure) || textAt(entry, "state") != "unknown")
                 throw;
             unknown = true;
         }
@@ -321,7 +317,7 @@ Task<> CameraVideoPanelModel::pickReference() {
         const QStringList files = co_await platform().dialogs->chooseFiles({"mp4"}, false);
         check();
         if (!files.isEmpty() && !files.first().isEmpty()) {
-            const QString file = files.first();
+            const QString& file = files.first();
             const QByteArray bytes = co_await inBackground([file] {
                 if (QFileInfo(file).size() > largestReference)
                     throw StateError("size");

@@ -94,10 +94,8 @@ Task<> MusicModel::pickTrack() {
     const QString name = "music-" + QString::number(clock().microsecondsSinceEpoch()) + "." + extension;
     const QString target = store().pathFor(name);
     // The length that the system reported may be out of date by the time the bytes are read.
-    co_await inBackground([source = picked.filePath(), target] {
-        copyAndFlush(source, target + ".partial", largestTrack);
-        moveIntoPlace(target + ".partial", target);
-    });
+    co_await inBackground(
+        [source = picked.filePath(), target] { copyFileAtomically(source, target, largestTrack); });
 
     if (VideoPlayer* shown = player())
         shown->pause();

@@ -184,8 +184,7 @@ Task<> SceneCompositionModel::keepPicked() {
     } catch (const FormatError&) {
         co_return;
     }
-    const QString extension = mime == "image/png" ? "png" : mime == "image/webp" ? "webp" : "jpg";
-    const QString name = "scene-input-" + sha256Hex(bytes) + "." + extension;
+    const QString name = "scene-input-" + sha256Hex(bytes) + "." + imageExtensionFor(mime);
     const QString path = store().pathFor(name);
     // Named by its content, so writing it again writes the same bytes.
     co_await inBackground([path, bytes] { writeFileAtomically(path, bytes); });

@@ -10,6 +10,11 @@ FocusScope {
     // The background of the page on top, so that a change to a page of another theme can fade from it.
     property color shownBackground: "transparent"
 
+    // Where the focus last stood outside every dialog and sheet. A dialog or sheet that closes leaves the focus to
+    // the window, which then gives it back there.
+    property Item focusBeneath: null
+    property bool dialogClosed: false
+
     function pageShown(entry) {
         const background = entry.Theme.colors.background;
         if (shownBackground.a > 0 && !Qt.colorEqual(background, shownBackground) && !Motion.reduced) {
@@ -18,6 +23,37 @@ FocusScope {
         }
         shownBackground = background;
     }
+
+    function outsideDialogs(item): bool {
+        for (; item; item = item.parent) {
+            if (item === T.Overlay.overlay)
+                return false
+        }
+        return true
+    }
+
+    function giveFocusBack() {
+        const item = focusBeneath
+        if (Window.activeFocusItem === Window.contentItem && item?.visible && item.enabled)
+            item.forceActiveFocus(item.focusReason ?? Qt.OtherFocusReason)
+    }
+
+    Connections {
+        target: root.Window.window
+
+        function onActiveFocusItemChanged() {
+            const item = root.Window.activeFocusItem
+            if (item === root.Window.contentItem && root.dialogClosed) {
+                root.dialogClosed = false
+                focusBack.restart()
+            } else if (item && item !== root.Window.contentItem && root.outsideDialogs(item)) {
+                root.focusBeneath = item
+            }
+        }
+    }
+
+    // After the window has finished moving the focus.
+    Timer { id: focusBack; interval: 0; onTriggered: root.giveFocusBack() }
 
     Keys.onBackPressed: root.navigator.back()
     Keys.onLeftPressed: event => {
@@ -43,6 +79,7 @@ FocusScope {
             Theme.name: entry.themeName
             onOnTopChanged: if (onTop) root.pageShown(entry)
             Component.onCompleted: if (onTop) root.pageShown(entry)
+            Component.onDestruction: if (presentation !== "page") root.dialogClosed = true
 
             Component {
                 id: page

@@ -1,5 +1,7 @@
 #include "ui/theme/system_motion.h"
 
+#include "ui/theme/system_setting.h"
+
 #include "ui/theme/motion.h"
 
 #include <QGuiApplication>
@@ -53,12 +55,7 @@ void readSetting() {
 } // namespace
 
 void followSystemMotion() {
-    readSetting();
-    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, qGuiApp,
-                     [](Qt::ApplicationState state) {
-                         if (state == Qt::ApplicationActive)
-                             readSetting();
-                     });
+    followSystemSetting(readSetting);
 }
 
 } // namespace sv

@@ -1,6 +1,7 @@
 #include "ui/theme/text_scale.h"
 
-#include <QGuiApplication>
+#include "ui/theme/system_setting.h"
+
 #include <QJSEngine>
 #include <QSettings>
 
@@ -37,12 +38,7 @@ void TextScale::setFactor(double factor) {
 }
 
 void followSystemTextScale() {
-    readSetting();
-    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, qGuiApp,
-                     [](Qt::ApplicationState state) {
-                         if (state == Qt::ApplicationActive)
-                             readSetting();
-                     });
+    followSystemSetting(readSetting);
 }
 
 } // namespace sv

@@ -1,8 +1,8 @@
 #include "creation/hub/casting_roster.h"
+#include "desktop/shell/pc_desktop_shell.h"
 #include "routes/coach_routes.h"
 #include "routes/creation_routes.h"
 #include "support/journey/journey.h"
-#include "ui/navigation/pc_desktop_shell.h"
 
 namespace sv::test {
 namespace {

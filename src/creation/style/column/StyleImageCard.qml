@@ -65,6 +65,9 @@ HoverButton {
             Behavior on border.width { NumberAnimation { duration: card.pace } }
         }
 
+        // The border and the glow ease in; the keyboard's place shows at once.
+        FocusRing { visible: card.focused; radius: card.radius }
+
         Rectangle {
             anchors { top: parent.top; right: parent.right; margins: 8 }
             width: 26

@@ -21,7 +21,10 @@ Column {
         width: root.width
         height: 3 * root.cellHeight + 20 + 2 * root.inset
         cacheBuffer: 0
-        model: root.column.pageCount
+        // Laid out at no width, every page would fit and be made.
+        model: width > 0 ? root.column.pageCount : 0
+        Accessible.name: Lang.koEn("스타일 이미지", "Style images")
+        Accessible.description: root.column.pageLine
         onCurrentIndexChanged: root.column.pageIndex = currentIndex
 
         delegate: Grid {

@@ -7,6 +7,8 @@ T.Menu {
     id: menu
 
     property real minimumWidth: 180
+    // What had the focus when the menu opened, which takes it back when the menu closes.
+    property Item opener: null
 
     function widestItem(): real {
         let widest = 0
@@ -25,6 +27,14 @@ T.Menu {
     delegate: PopupMenuItem {}
     background: MenuSurface {}
     contentItem: MenuList { model: menu.contentModel; currentIndex: menu.currentIndex }
+
+    onAboutToShow: opener = parent?.Window.activeFocusItem ?? null
+    onClosed: {
+        const window = opener?.Window
+        if (opener?.visible && opener.enabled && window?.activeFocusItem === window?.contentItem)
+            opener.forceActiveFocus(opener.focusReason ?? Qt.OtherFocusReason)
+        opener = null
+    }
 
     // Nothing is dimmed, but without this item the page would still answer the pointer.
     T.Overlay.modal: Item {}

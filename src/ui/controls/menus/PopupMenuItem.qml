@@ -15,6 +15,8 @@ T.MenuItem {
     hoverEnabled: true
     onToggled: toggle()
 
+    Accessible.name: text
+    Accessible.checked: checked
     Keys.onPressed: event => ButtonKeys.clickOnEnter(control, event)
 
     background: Rectangle {

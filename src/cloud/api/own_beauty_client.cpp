@@ -1,4 +1,4 @@
-#include "ui/clients/own_beauty_client.h"
+#include "cloud/api/own_beauty_client.h"
 
 #include "cloud/api/beauty_api.h"
 
