@@ -1,5 +1,7 @@
 #include "support/faults/road.h"
 
+#include "support/basics/wait.h"
+
 #include "routes/beauty_routes.h"
 #include "routes/coach_routes.h"
 #include "routes/practice_routes.h"
@@ -911,16 +913,33 @@ QString filmComplaint(WindowDriver& screen) {
     return settled && failed ? status : QString();
 }
 
+// The panel may still be reading the service's engines. The world moves on meanwhile, so that a read that
+// stalls runs out of time and the panel says so; true once the shoot can be pressed.
+bool awaitShoot(Walker& walker) {
+    WindowDriver& screen = walker.screen;
+    for (int looks = 0; looks < 500 && !isUsable(screen, "camera-video-shoot"); ++looks) {
+        if (!filmComplaint(screen).isEmpty() || !shownFilms(screen).isEmpty())
+            return false;
+        walker.meanwhile();
+        screen.settle(40);
+    }
+    return isUsable(screen, "camera-video-shoot");
+}
+
 // The camera film panel under a still; `reopen` opens the panel again from the page below it.
 void takeFilm(Walker& walker, void (*reopen)(WindowDriver&)) {
     // Without the service's engines the panel offers nothing until it is opened again.
     if (shown(walker.screen, "camera-video-status", "text").toString().contains("연결을 확인하고")) {
         walker.screen.press("overlay-back");
+        // The page below takes a press only once this one has gone, which a busy machine draws late.
+        std::ignore = waitUntil([&] { return !walker.screen.shows("camera-video-status"); });
         reopen(walker.screen);
-        walker.screen.press("camera-video-shoot");
+        if (awaitShoot(walker))
+            walker.screen.press("camera-video-shoot");
     } else if (const QString film = unsettledFilm(walker.screen); !film.isEmpty())
         walker.screen.press("camera-film-recover-" + film);
-    else if (!showsFilmUnderWay(walker.screen)) // One that the service makes comes by itself.
+    else if (!showsFilmUnderWay(walker.screen) &&
+             awaitShoot(walker)) // One that the service makes comes by itself.
         walker.screen.press("camera-video-shoot");
 }
 
