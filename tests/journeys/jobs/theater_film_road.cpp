@@ -1,6 +1,5 @@
 #include "journeys/jobs/job_contract.h"
 #include "routes/studio_routes.h"
-#include "sandbox/media/picture.h"
 
 namespace sv::test {
 namespace {
@@ -9,15 +8,8 @@ namespace {
 /// makeover of an earlier visit would have left it.
 QString approvedPicture(Journey& app) {
     const std::string member = app.sandbox.seededMember().uid;
-    return app.sandbox.with([&](sandbox::World& world) {
-        const std::string asset =
-            world.assets.add(member, "image/png", sandbox::samplePicture({240, 320})).id;
-        sandbox::Job makeover{member, "makeover", sandbox::randomId(), {{"originalId", asset}}};
-        makeover.result = asset;
-        makeover.notes["approved"] = true;
-        world.jobs.add(std::move(makeover));
-        return QString::fromStdString(asset);
-    });
+    return QString::fromStdString(
+        app.sandbox.with([&](sandbox::World& world) { return world.approvedPicture(member); }));
 }
 
 // The theater starts from an approved picture, so a film uploads nothing and is one create.

@@ -1,5 +1,6 @@
 #include "sandbox/world/world.h"
 
+#include "sandbox/common.h"
 #include "sandbox/media/film.h"
 #include "sandbox/media/picture.h"
 
@@ -62,6 +63,15 @@ std::string World::pictureOf(Job& job, const std::string& sourceAsset) {
         job.result =
             assets.add(job.owner, "image/png", treatPicture(assets.bytes(job.owner, sourceAsset))).id;
     return job.result;
+}
+
+std::string World::approvedPicture(const std::string& member) {
+    const std::string asset = assets.add(member, "image/png", samplePicture({240, 320})).id;
+    Job makeover{member, "makeover", randomId(), {{"originalId", asset}}};
+    makeover.result = asset;
+    makeover.notes["approved"] = true;
+    jobs.add(std::move(makeover));
+    return asset;
 }
 
 std::string World::filmOf(Job& job, const std::string& sourceAsset) {

@@ -44,6 +44,9 @@ public:
     /// The id of the job's result, made at the first call from a picture that its owner uploaded.
     std::string pictureOf(Job& job, const std::string& sourceAsset);
     std::string filmOf(Job& job, const std::string& sourceAsset);
+    /// A picture of the member's that the service approved as their own, as a finished makeover of an earlier
+    /// visit leaves it, made without a charge.
+    std::string approvedPicture(const std::string& member);
 
     /// Writes the state when it has changed.
     void store();

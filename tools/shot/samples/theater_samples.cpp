@@ -1,5 +1,4 @@
 #include "routes/studio_routes.h"
-#include "sandbox/media/picture.h"
 #include "sandbox/server/faults.h"
 #include "shot/sample.h"
 #include "support/basics/test_clips.h"
@@ -29,15 +28,8 @@ const Sample theaterFilm("theater-film", [](RunningApp& app) {
 /// A picture that the service approved as the member's own, as an earlier makeover leaves it.
 QString approvedPicture(RunningApp& app) {
     const std::string member = app.sandbox.seededMember().uid;
-    return app.sandbox.with([&](sandbox::World& world) {
-        const std::string asset =
-            world.assets.add(member, "image/png", sandbox::samplePicture({240, 320})).id;
-        sandbox::Job makeover{member, "makeover", sandbox::randomId(), {{"originalId", asset}}};
-        makeover.result = asset;
-        makeover.notes["approved"] = true;
-        world.jobs.add(std::move(makeover));
-        return QString::fromStdString(asset);
-    });
+    return QString::fromStdString(
+        app.sandbox.with([&](sandbox::World& world) { return world.approvedPicture(member); }));
 }
 
 /// Asks for a film of an approved picture.
