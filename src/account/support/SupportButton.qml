@@ -34,7 +34,7 @@ PcTap {
             Layout.fillWidth: true
             text: button.text
             color: button.ink
-            font { pixelSize: Theme.sizes.text(button.fontSize); weight: Font.ExtraBold }
+            font { pixelSize: Theme.sizes.flowing(button.fontSize); weight: Font.ExtraBold }
         }
     }
 }

@@ -81,16 +81,27 @@ GlamRimCard {
                     font.letterSpacing: 1.5 * Theme.zoom
                 }
                 AppText {
+                    id: story
+
+                    // A laid out line is a whole number of pixels high.
+                    readonly property real lineSpace: Math.ceil(storyMetrics.height) * lineHeight
+
                     Layout.fillWidth: true
                     Layout.fillHeight: true
+                    // The room left over; the lines are counted from it, so the text never sizes the card.
+                    Layout.preferredHeight: 0
                     text: lead.card.story
                     color: Glam.muted
                     font.pixelSize: Theme.sizes.text(14)
                     lineHeight: 1.2
-                    wrapMode: Text.Wrap
-                    maximumLineCount: 5
+                    // Cut by height alone, a text whose last line ends on a word loses the next line without
+                    // an ellipsis; cut by a count of lines, and on one line unwrapped, it always shows one.
+                    maximumLineCount: Math.max(1, Math.min(5, Math.floor(height / lineSpace)))
+                    wrapMode: maximumLineCount > 1 ? Text.Wrap : Text.NoWrap
                     elide: Text.ElideRight
                     verticalAlignment: Text.AlignTop
+
+                    FontMetrics { id: storyMetrics; font: story.font }
                 }
                 CastingPill {
                     objectName: "casting-featured-start-" + lead.card.id

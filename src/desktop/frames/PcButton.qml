@@ -20,6 +20,6 @@ CorvelButton {
     color: filled ? Qt.lighter(fill, hovered ? 1.12 : 1) : Qt.alpha(Glam.gold, hovered ? 0.14 : 0.04)
     textColor: light ? PcColors.ink : filled ? "white" : Glam.lightGold
     borderColor: light ? "transparent" : Glam.border
-    font.pixelSize: Theme.sizes.text(14)
+    font.pixelSize: Theme.sizes.flowing(14)
     font.weight: Font.ExtraBold
 }

@@ -26,7 +26,20 @@ ColumnLayout {
 
         GlamBadge { x: 14; y: 14; text: "● GRWM · BEFORE → AFTER"; hot: true }
 
+        // Shades the picture under the caption, which larger text lifts over its brighter part.
+        Rectangle {
+            anchors.left: parent.left; anchors.right: parent.right; anchors.bottom: parent.bottom
+            height: Math.min(parent.height, caption.height + 48)
+            radius: 18
+            gradient: Gradient {
+                GradientStop { position: 0; color: Qt.alpha(Glam.plum, 0) }
+                GradientStop { position: 0.45; color: Qt.alpha(Glam.plum, 0.55) }
+                GradientStop { position: 1; color: Qt.alpha(Glam.plum, 0.75) }
+            }
+        }
+
         ColumnLayout {
+            id: caption
             anchors.left: parent.left; anchors.right: play.left; anchors.bottom: parent.bottom
             anchors.margins: 16
             spacing: 2

@@ -10,6 +10,11 @@ DiaryCameraModel::DiaryCameraModel(ScreenContext context, DiaryCameraRoute route
 
 // A job holds its camera, also one that the diary found only after the dialog opened.
 void DiaryCameraModel::start() {
+    // Only a diary opens the dialog; opened by its name alone there is nothing to choose for.
+    if (!diary_) {
+        dismiss();
+        return;
+    }
     follow(*diary_, &MakeupFilmModel::changed, [this] {
         if (!diary_->canChooseCamera() && isCurrent())
             dismiss();

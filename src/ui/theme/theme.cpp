@@ -111,6 +111,8 @@ TypeSizes Theme::sizes() const {
     TypeSizes sizes = data().sizes;
     sizes.zoom = zoom();
     const double factor = TextScale::instance().factor();
+    // A canvas keeps its design proportions; a layout that flows makes room for larger text.
+    sizes.flowScale = current_.zoom > 0 ? 1 : factor;
     if (sizes.zoom == 1 && factor == 1)
         return sizes;
     for (int* size :
@@ -155,10 +157,8 @@ void Theme::resolve() {
     }
     if (own_.zoom > 0)
         next.zoom = own_.zoom;
-    else if (source_)
-        next.zoom = source_->current_.zoom;
     else
-        next.zoom = 1;
+        next.zoom = source_ ? source_->current_.zoom : 0;
     if (next == current_)
         return;
     current_ = next;

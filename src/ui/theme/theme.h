@@ -48,7 +48,7 @@ public:
     /// Grown by the system's text scale; shrunk with `zoom`, but kept legible.
     TypeSizes sizes() const;
     ButtonStyles buttons() const { return data().buttons; }
-    double zoom() const { return current_.zoom; }
+    double zoom() const { return current_.zoom > 0 ? current_.zoom : 1; }
     void setZoom(double zoom);
     static QString fontFamily();
     static QString serifFamily();
@@ -66,6 +66,7 @@ private:
         int base = 0;
         bool glam = false;
         bool transparentPage = false;
+        /// 0 outside any `ScaledCanvas`.
         double zoom = 0;
         bool operator==(const Choice&) const = default;
     };
@@ -76,7 +77,7 @@ private:
 
     QPointer<Theme> source_;
     Choice own_{.base = inherited};
-    Choice current_{.zoom = 1};
+    Choice current_;
 };
 
 } // namespace sv

@@ -112,10 +112,14 @@ public:
     /// legible: a caption (designed below 14) at least `legibleCaption` pixels, other text at least
     /// `legible`; one designed smaller than that keeps its design size.
     Q_INVOKABLE int text(double size) const;
+    /// `text(size)` grown by the system's text scale where the layout flows; inside a `ScaledCanvas` it is
+    /// `text(size)`. For a control's own size, such as a button's caption.
+    Q_INVOKABLE int flowing(double size) const { return qRound(text(size) * flowScale); }
 
     static constexpr double legible = 12;
     static constexpr double legibleCaption = 11;
     double zoom = 1;
+    double flowScale = 1;
 };
 
 struct ThemeData {

@@ -1,6 +1,9 @@
 #include "qml_scene.h"
 
+#include "ui/theme/text_scale.h"
 #include "ui/theme/theme.h"
+
+#include <QScopeGuard>
 
 namespace sv::test {
 namespace {
@@ -58,6 +61,27 @@ TEST_F(Themes, ACanvasIsLaidOutAtTheSizeItIsDrawnWithLegibleText) {
     EXPECT_EQ(eval("deeper.width"), 100);
     eval("canvas.maximumScale = 0.25");
     EXPECT_EQ(eval("deep.Theme.zoom + ' ' + deep.Theme.sizes.titleLarge"), "0.25 12");
+}
+
+TEST_F(Themes, ButtonsFollowTheTextScaleWhereTheLayoutFlows) {
+    TextScale::instance().setFactor(2);
+    const auto reset = qScopeGuard([] { TextScale::instance().setFactor(1); });
+    show(R"(
+        Item {
+            width: 1840
+            height: 974
+            Column {
+                CorvelButton { id: plain; text: "a" }
+                GlamJellyButton { id: jelly; text: "a" }
+            }
+            ScaledCanvas {
+                anchors.fill: parent
+                CorvelButton { id: designed; text: "a" }
+            }
+        })");
+    EXPECT_EQ(eval("plain.font.pixelSize + ' ' + jelly.font.pixelSize").toString(), "32 32");
+    EXPECT_EQ(eval("designed.Theme.zoom + ' ' + designed.font.pixelSize").toString(), "1 16")
+        << "a canvas drawn at its design size keeps its proportions";
 }
 
 TEST(TypeSizes, ShrinkWithTheLayoutButStayLegible) {

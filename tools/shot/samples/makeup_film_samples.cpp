@@ -28,11 +28,22 @@ void finishFilm(RunningApp& app) {
     app.settle(1500);
 }
 
-const Sample camera("makeup-film-camera", [](RunningApp& app) {
+void openCamera(RunningApp& app) {
     app.signIn();
     MakeupFilmRoad(app).prepare();
     app.press("film-camera-button");
     app.settle(2500);
+}
+
+const Sample camera("makeup-film-camera", openCamera);
+// The dialog's own name: it needs the diary that opens it.
+const Sample cameraDialog("makeup-diary-camera", openCamera);
+
+/// The camera dialog's picker enlarged.
+const Sample cameraZoom("camera-zoom", [](RunningApp& app) {
+    openCamera(app);
+    app.press("camera-overview-open");
+    app.settle(1200);
 });
 
 /// The jib crane chosen in the dialog: its cut shows beside the camera.

@@ -22,17 +22,23 @@ const Sample coach("coach-dance", [](RunningApp& app) {
     app.item("coach-row-coach_d01");
 });
 
-const Sample profile("coach-profile-dance", [](RunningApp& app) {
+void openDanceProfile(RunningApp& app) {
     app.signIn();
     app.navigator().open(CoachProfileRoute{.profile = *r64CoachProfile("coach_d01")});
     app.item("coach-moves");
-});
+}
 
-const Sample scene("scene-first", [](RunningApp& app) {
+void openFirstScene(RunningApp& app) {
     const Json& films = listAt(app.service<Catalog>().data(), "shortFilms");
     app.navigator().open(SceneRoute{.film = films.at(0), .index = 0});
     app.item("scene-shoot");
-});
+}
+
+// The pages' own names too: each shows what the roster or the catalog gives it.
+const Sample profile("coach-profile-dance", openDanceProfile);
+const Sample profilePage("coach-profile", openDanceProfile);
+const Sample scene("scene-first", openFirstScene);
+const Sample scenePage("scene", openFirstScene);
 
 const Sample lesson("dance-lesson-first", [](RunningApp& app) {
     const Json& lessons = listAt(app.service<Catalog>().data(), "danceClasses");

@@ -25,7 +25,7 @@ HoverButton {
     horizontalPadding: look.base.horizontalPadding
     verticalPadding: look.base.verticalPadding
     spacing: 8
-    font.pixelSize: look.base.fontSize
+    font.pixelSize: Theme.sizes.flowing(look.base.fontSize)
     font.weight: look.base.fontWeight
     font.letterSpacing: look.base.letterSpacing
 

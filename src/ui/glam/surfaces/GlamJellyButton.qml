@@ -17,7 +17,7 @@ T.Button {
     opacity: enabled ? 1 : 0.5
     scale: effect.liftScale
     font.family: Theme.fontFamily
-    font.pixelSize: Theme.sizes.text(16)
+    font.pixelSize: Theme.sizes.flowing(16)
     font.weight: Font.ExtraBold
 
     Accessible.name: text
