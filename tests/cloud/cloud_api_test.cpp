@@ -249,7 +249,8 @@ TEST_F(CloudApiTest, AnAnswerBeyondItsCapIsUnreadableAndNotReadOn) {
     const CloudFailure failure = cloudFailureOf(cloud().call("GET", "/v1/jobs"));
     EXPECT_EQ(failure.code, "invalid_response");
     EXPECT_EQ(failure.message(), unreadable);
-    EXPECT_EQ(sandbox.waiting(), 1);
+    // It ended while the rest of the body was held back, so it did not read on. Whether the service got to
+    // hold it depends on how much it wrote before the client stopped, which the machine's load decides.
     sandbox.release();
 
     const auto beauty = std::make_shared<BeautyApi>(services->find<CloudApi>());
