@@ -30,7 +30,6 @@ Rectangle {
     }
 
     color: "black"
-    clip: true
     onIndexChanged: if (!swipe.drag.active) slideTo(500, Easing.InOutCubic)
     Component.onCompleted: {
         slide.stop();
@@ -90,6 +89,10 @@ Rectangle {
                                                || strip.warm && index === (hero.index + 1) % hero.pages.length
 
                 objectName: "home-hero-" + index
+                // No clip keeps the strip on the stage: at rest only the shown page is drawn, and while the
+                // pages slide the stage's layer bounds them. (A clip inside that layer would be left behind
+                // in the graphics renderer each time the layer goes.)
+                visible: index === hero.index || hero.moving
                 x: index * width
                 width: hero.width
                 height: hero.height
