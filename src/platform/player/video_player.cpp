@@ -38,7 +38,7 @@ Task<> VideoPlayer::initialize(Duration limit) {
             co_await inBackground([path] { checkMediaFile(path); });
         }
         // Else the decoder would make the back end on the UI thread.
-        co_await mediaBackEnd();
+        co_await mediaBackEnd(abandon_.get_token());
         co_await decode();
     } catch (const Cancelled&) {
         // Told apart below.
