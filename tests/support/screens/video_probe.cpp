@@ -40,9 +40,22 @@ bool videoMoves(WindowDriver& driver, const QString& key) {
 
 bool videoRests(WindowDriver& driver, const QString& key, int milliseconds) {
     driver.settle();
-    const QImage first = videoPicture(driver, key);
+    // A decoder that was told to stop may still hand over the picture it had under way, which comes late
+    // when the machine is slow; a film that goes on playing never holds still for 300 ms.
+    QImage last = videoPicture(driver, key);
+    const bool stills = waitUntil(
+        [&] {
+            driver.settle(300);
+            QImage now = videoPicture(driver, key);
+            const bool same = pictureDistance(last, now) <= visibleChange;
+            last = std::move(now);
+            return same;
+        },
+        std::chrono::seconds(10));
+    if (!stills)
+        return false;
     driver.settle(milliseconds);
-    return pictureDistance(first, videoPicture(driver, key)) <= visibleChange;
+    return pictureDistance(last, videoPicture(driver, key)) <= visibleChange;
 }
 
 } // namespace sv::test
