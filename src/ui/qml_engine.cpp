@@ -1,6 +1,6 @@
 #include "ui/qml_engine.h"
 
-#include "ui/accessibility/button_accessible.h"
+#include "ui/accessibility/control_accessible.h"
 #include "ui/theme/theme.h"
 
 #include <QFont>
@@ -31,7 +31,7 @@ std::unique_ptr<QQmlEngine> makeQmlEngine(std::shared_ptr<Services> services) {
     if (!qEnvironmentVariableIsSet("QV4_JIT_CALL_THRESHOLD"))
         qputenv("QV4_JIT_CALL_THRESHOLD", "1000");
 
-    installButtonAccessible();
+    installControlAccessible();
 
     auto engine = std::make_unique<Engine>();
     engine->services = std::move(services);

@@ -51,6 +51,13 @@ void asMember(RunningApp& app) {
     app.navigator().open(R{});
 }
 
+/// The sign-in page filled in: a reader is told the address as typed and the password only as protected.
+void loginFilledIn(RunningApp& app) {
+    app.navigator().open(LoginRoute{});
+    app.type("login-email", "member@example.com");
+    app.type("login-password", "not-to-be-told");
+}
+
 /// Photo Select as the My column opens it, with two styles picked.
 void pickStyles(RunningApp& app) {
     app.signIn();
@@ -88,7 +95,7 @@ const Screen screens[] = {
          ASSERT_EVENTUALLY(app.item("ptz-play")->isEnabled());
      }},
     {"GuideSheet", [](RunningApp& app) { app.press("glam-guide-call"); }},
-    {"Login", asGuest<LoginRoute>},
+    {"Login", loginFilledIn},
     {"Settings", asGuest<SettingsRoute>},
     {"Languages", asGuest<LanguagePacksRoute>},
     {"Support", asGuest<SupportRoute>},
@@ -563,14 +570,15 @@ TEST_P(Keyboard, TabReachesEveryControlWhichShowsItsFocusAndHasAName) {
     }
 }
 
-/// Every button, slider and field that a screen reader can reach, enabled or not.
+/// Every button, slider, drop-down and field that a screen reader can reach, enabled or not.
 bool isAccessibleControl(QQuickItem* item) {
     if (item->size().isEmpty() || item->property("tappable") == false ||
         item->property("interactive") == false)
         return false;
     if (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"))
         return !item->property("readOnly").toBool();
-    return item->inherits("QQuickAbstractButton") || item->inherits("QQuickSlider");
+    return item->inherits("QQuickAbstractButton") || item->inherits("QQuickSlider") ||
+           item->inherits("QQuickComboBox");
 }
 
 /// A check box, switch or radio button: ours ask the screen before they change, the toolkit's change
@@ -636,8 +644,20 @@ TEST_P(Keyboard, AScreenReaderHearsEachControlAsItIsShown) {
         if (drawn.whole)
             EXPECT_TRUE(QRectF(inWindow).adjusted(-1, -1, 1, 1).contains(told)) << "told outside the window";
         EXPECT_EQ(bool(state.disabled), !item->isEnabled()) << "told enabled " << !state.disabled;
-        if (field)
+        if (field) {
             EXPECT_EQ(accessible->role(), QAccessible::EditableText) << "role " << accessible->role();
+            EXPECT_TRUE(accessible->textInterface()) << "its text cannot be read";
+            const bool password = item->property("echoMode").toInt() != 0;
+            EXPECT_EQ(bool(state.passwordEdit), password) << "told protected " << !!state.passwordEdit;
+            EXPECT_EQ(accessible->text(QAccessible::Value),
+                      password ? QString() : item->property("text").toString())
+                << (password ? "a password told" : "told another value");
+        }
+        if (item->inherits("QQuickSlider"))
+            EXPECT_TRUE(accessible->valueInterface()) << "a slider without its value";
+        if (item->inherits("QQuickComboBox"))
+            EXPECT_EQ(accessible->text(QAccessible::Value), item->property("displayText").toString())
+                << "a drop-down that tells another entry";
         if (isToggle(item)) {
             EXPECT_THAT(accessible->role(), testing::AnyOf(QAccessible::CheckBox, QAccessible::RadioButton))
                 << "role " << accessible->role();

@@ -1,9 +1,21 @@
 #pragma once
 
+#include "ui/accessibility/item_accessible.h"
+
 namespace sv {
 
-/// Makes a screen reader hear each button, check box, switch and radio button of Qt Quick as it is, its
-/// disabled state too, which Qt Quick 6.4 never tells. Installed before the toolkit's answer is asked for.
-void installButtonAccessible();
+/// A button, check box, switch, radio button, tab or menu entry: pressed and toggled as the member's Space
+/// key does it.
+class ButtonAccessible final : public ItemAccessible {
+public:
+    using ItemAccessible::ItemAccessible;
+
+    QAccessible::State state() const override;
+    QStringList actionNames() const override;
+    void doAction(const QString& action) override;
+
+protected:
+    QAccessible::Role roleOfType() const override;
+};
 
 } // namespace sv

@@ -153,6 +153,108 @@ TEST_F(Controls, AScreenReaderHearsEachButtonsStateAndPressesItAsAMemberWould) {
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(item("box"))->state().checked);
 }
 
+/// What a screen reader hears of every other kind of control, enabled and disabled: its role, name and value
+/// as shown, its states, and that a disabled one does nothing that a reader asks. A password never shows.
+TEST_F(Controls, AScreenReaderHearsEachFieldSliderAndDropDownAsItIsShown) {
+    show(R"(
+        property bool live: true
+        property int moves: 0
+        Column {
+            enabled: root.live
+            CorvelTextField { id: field; label: "field"; text: "two words" }
+            CorvelTextField { id: fixed; label: "fixed"; text: "kept"; readOnly: true }
+            CorvelTextField { id: secret; label: "secret"; text: "hunter2"; echoMode: TextInput.Password }
+            CorvelTextArea { id: area; label: "area"; text: "one\nmore" }
+            CorvelSlider { id: slider; label: "slider"; to: 10; stepSize: 1; value: 4; valueText: value + " s"
+                           onMoved: ++root.moves }
+            CorvelDropdown { id: dropdown; label: "dropdown"; model: ["one", "two"]; currentIndex: 1 }
+            CorvelSwitch { id: toggle; text: "switch"; checked: true }
+            CorvelCheckBox { id: box; text: "box" }
+        })");
+    struct Row {
+        const char* id;
+        QAccessible::Role role;
+        const char* value;
+        const char* readable; // What its text interface gives, for a field.
+        unsigned readOnly : 1, password : 1, multiLine : 1, checkable : 1, checked : 1;
+    };
+    const Row rows[] = {
+        {"field", QAccessible::EditableText, "two words", "two words", 0, 0, 0, 0, 0},
+        {"fixed", QAccessible::EditableText, "kept", "kept", 1, 0, 0, 0, 0},
+        {"secret", QAccessible::EditableText, "", "•••••••", 0, 1, 0, 0, 0},
+        {"area", QAccessible::EditableText, "one\nmore", "one\nmore", 0, 0, 1, 0, 0},
+        {"slider", QAccessible::Slider, "4 s", nullptr, 0, 0, 0, 0, 0},
+        {"dropdown", QAccessible::ComboBox, "two", nullptr, 0, 0, 0, 0, 0},
+        {"toggle", QAccessible::CheckBox, "", nullptr, 0, 0, 0, 1, 1},
+        {"box", QAccessible::CheckBox, "", nullptr, 0, 0, 0, 1, 0},
+    };
+    for (const bool live : {true, false}) {
+        eval(QString("root.live = %1").arg(live));
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(row.id) + (live ? "" : ", disabled"));
+            QAccessibleInterface* told = QAccessible::queryAccessibleInterface(item(row.id));
+            ASSERT_TRUE(told);
+            const QAccessible::State state = told->state();
+            EXPECT_EQ(told->role(), row.role);
+            EXPECT_EQ(told->text(QAccessible::Name), eval(row.id + QString(".label || %1.text").arg(row.id)));
+            EXPECT_EQ(told->text(QAccessible::Value), row.value);
+            EXPECT_EQ(bool(state.disabled), !live);
+            EXPECT_TRUE(state.focusable);
+            EXPECT_EQ(bool(state.readOnly), row.readOnly);
+            EXPECT_EQ(bool(state.editable), row.readable && !row.readOnly);
+            EXPECT_EQ(bool(state.passwordEdit), row.password);
+            EXPECT_EQ(bool(state.multiLine), row.multiLine);
+            EXPECT_EQ(bool(state.checkable), row.checkable);
+            EXPECT_EQ(bool(state.checked), row.checked);
+            EXPECT_EQ(told->textInterface() != nullptr, row.readable != nullptr);
+            if (QAccessibleTextInterface* text = told->textInterface())
+                EXPECT_EQ(text->text(0, text->characterCount()), row.readable);
+        }
+    }
+
+    // A reader goes through a field by words and moves its caret, where the field is enabled.
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(item("field"))->textInterface();
+    int start = 0;
+    int end = 0;
+    EXPECT_EQ(text->textAtOffset(5, QAccessible::WordBoundary, &start, &end), "words");
+    EXPECT_EQ(text->textBeforeOffset(5, QAccessible::WordBoundary, &start, &end), "two");
+    EXPECT_EQ(text->textAfterOffset(0, QAccessible::WordBoundary, &start, &end).trimmed(), "words");
+    EXPECT_EQ(text->textAtOffset(9, QAccessible::WordBoundary, &start, &end), "");
+    text->setCursorPosition(3);
+    EXPECT_EQ(text->cursorPosition(), 9) << "a disabled field keeps its caret";
+    QAccessibleValueInterface* value =
+        QAccessible::queryAccessibleInterface(item("slider"))->valueInterface();
+    QAccessibleActionInterface* actions =
+        QAccessible::queryAccessibleInterface(item("slider"))->actionInterface();
+    value->setCurrentValue(7);
+    actions->doAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_EQ(eval("slider.value"), 4) << "a disabled slider stays";
+
+    // An enabled slider moves as the member's arrow keys and drag move it, and tells its screen each time.
+    eval("root.live = true");
+    text->setCursorPosition(3);
+    EXPECT_EQ(text->cursorPosition(), 3);
+    const QRect character = text->characterRect(0);
+    EXPECT_GT(character.width(), 0);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(item("field"))->rect().contains(character.center()));
+    EXPECT_EQ(value->minimumValue(), 0);
+    EXPECT_EQ(value->maximumValue(), 10);
+    EXPECT_EQ(value->minimumStepSize(), 1);
+    actions->doAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_EQ(value->currentValue(), 5);
+    value->setCurrentValue(12);
+    EXPECT_EQ(eval("slider.value"), 10) << "kept within its limits";
+    actions->doAction(QAccessibleActionInterface::decreaseAction());
+    EXPECT_EQ(eval("slider.value"), 9);
+    EXPECT_EQ(eval("root.moves"), 3);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(item("slider"))->text(QAccessible::Value), "9 s");
+
+    // A drop-down is expanded while its list shows.
+    eval("dropdown.popup.open()");
+    EXPECT_TRUE(becomes("dropdown.popup.opened"));
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(item("dropdown"))->state().expanded);
+}
+
 TEST_F(Controls, FieldsCountHangulWhileItIsComposedAndKeepTheirLimit) {
     show(R"(
         property string line
