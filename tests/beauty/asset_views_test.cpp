@@ -80,6 +80,12 @@ TEST_F(AssetViews, AComparisonNeedsBothPictures) {
     ASSERT_EVENTUALLY(view->content() == BeautyComparisonModel::Content::Failed);
     host().unembed(view);
     ASSERT_EVENTUALLY(isTidy());
+
+    // Opened by its name alone, it has neither the service nor the pictures, and says so.
+    const size_t asked = sandbox.requests("GET", assetPaths).size();
+    auto* bare = static_cast<BeautyComparisonModel*>(host().embed(BeautyComparisonRoute{}));
+    ASSERT_EVENTUALLY(bare->content() == BeautyComparisonModel::Content::Failed);
+    EXPECT_EQ(sandbox.requests("GET", assetPaths).size(), asked);
 }
 
 TEST(BeforeAfter, KeepsItsNumbersInBounds) {

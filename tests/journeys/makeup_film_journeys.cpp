@@ -9,6 +9,7 @@
 #include "support/journey/makeup_film_road.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTest>
 
@@ -211,6 +212,41 @@ struct OwnCutJourney : MakeupFilmJourney {
     bool bothPlay() const {
         return playback->samplePlayer()->isPlaying() && playback->resultPlayer()->isPlaying();
     }
+    /// One step of the viewer, taken once the sample has played as long as the step stands for: a busy
+    /// machine plays more slowly than the wall clock runs, and the promise is about the clips' own time.
+    /// Pictures reach the window through its event loop, which a screenshot holds up; so the step then waits
+    /// until both players have caught up, each delivering pictures again within a frame of now, and the
+    /// window shows where each stands.
+    void step() {
+        const VideoPlayer* sample = playback->samplePlayer();
+        const VideoPlayer* result = playback->resultPlayer();
+        const qint64 from = shownAt(sample);
+        advance(250ms);
+        // Pictures since the step, and when the last one came.
+        std::map<const VideoPlayer*, std::pair<int, qint64>> arrivals;
+        QElapsedTimer clock;
+        clock.start();
+        std::vector<QMetaObject::Connection> listening;
+        for (const VideoPlayer* player : {sample, result})
+            listening.push_back(QObject::connect(player, &VideoPlayer::pictureChanged, [&, player] {
+                arrivals[player] = {arrivals[player].first + 1, clock.elapsed()};
+            }));
+        const auto caughtUp = [&](const VideoPlayer* player) {
+            const auto [count, at] = arrivals[player];
+            return count >= 2 && clock.elapsed() - at <= 1000 / counterFramesPerSecond;
+        };
+        std::ignore = waitUntil(
+            [&] {
+                const qint64 now = shownAt(sample);
+                return (now >= from + 250 || now + 30 < from) && caughtUp(sample) && caughtUp(result);
+            },
+            3s);
+        for (const auto& connection : listening)
+            QObject::disconnect(connection);
+    }
+    static qint64 shownAt(const VideoPlayer* player) {
+        return player->picture().isValid() ? player->picture().startTime() / 1000 : qint64(-1);
+    }
 
     DiaryPlayback* playback = nullptr;
 };
@@ -246,9 +282,8 @@ TEST_F(OwnCutJourney, TheShownFramesStayWithinEightyMillisecondsAndRewindTogethe
     constexpr int settling = 6;
     const auto followFor = [&](int steps, int* highest, bool* rewound) {
         int last = -1, lastCut = -1, readings = 0, since = settling;
-        for (int step = 0; step < steps; ++step) {
-            advance(250ms); // The viewer's step, in about the real time that it stands for.
-            settle(200);
+        for (int taken = 0; taken < steps; ++taken) {
+            step();
             const auto frames = shownFrames();
             if (!frames)
                 continue;
@@ -264,7 +299,9 @@ TEST_F(OwnCutJourney, TheShownFramesStayWithinEightyMillisecondsAndRewindTogethe
             if (highest)
                 *highest = std::max(*highest, frames->second);
             // Nor those in which the cut stands on its last picture until both rewind.
-            if (++since <= settling || frames->first >= 3 * counterFramesPerSecond - 1)
+            const VideoPlayer* cut = playback->resultPlayer();
+            const bool cutEnded = cut->duration() > 0ms && cut->position() >= cut->duration() - 1ms;
+            if (++since <= settling || cutEnded || frames->first >= 3 * counterFramesPerSecond - 1)
                 continue;
             EXPECT_LE(std::abs(frames->first - frames->second) * frame, allowed)
                 << "cut " << frames->first << ", sample " << frames->second << " "
@@ -282,10 +319,8 @@ TEST_F(OwnCutJourney, TheShownFramesStayWithinEightyMillisecondsAndRewindTogethe
 
     // Half a second off: the next step brings the cut back to the sample.
     playback->resultPlayer()->seek(playback->resultPlayer()->position() + 500ms);
-    for (int step = 0; step < settling; ++step) {
-        advance(250ms);
-        settle(60);
-    }
+    for (int steps = 0; steps < settling; ++steps)
+        step();
     followFor(6, nullptr, nullptr);
 }
 

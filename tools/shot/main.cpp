@@ -50,13 +50,7 @@ void shoot(const QString& name, const QString& size, const QString& language) {
     std::cout << app.saveScreenshot(name + "-" + size + "-" + language + scaled).toStdString() << std::endl;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    const test::PrivateDisplay display;
-    const QApplication application(argc, argv);
-    test::collectWarnings();
-
+void run(const QApplication& application) {
     QCommandLineParser parser;
     parser.addHelpOption();
     parser.addPositionalArgument("names", "Destinations or samples.");
@@ -80,5 +74,17 @@ int main(int argc, char** argv) {
             }
         }
     }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const test::PrivateDisplay display;
+    {
+        const QApplication application(argc, argv);
+        test::collectWarnings();
+        run(application);
+    }
+    // What warns while the application ends counts too.
     return test::takeWarnings().isEmpty() ? 0 : 1;
 }

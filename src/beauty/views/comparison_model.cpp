@@ -25,6 +25,12 @@ void BeautyComparisonModel::start() {
 Task<> BeautyComparisonModel::load() {
     if (!isMember())
         co_return;
+    // Opened without its two pictures, it has nothing to compare.
+    if (!route_.api || route_.before.isEmpty() || route_.after.isEmpty()) {
+        failed_ = true;
+        emit changed();
+        co_return;
+    }
     try {
         const ScratchFolder folder =
             co_await makeScratchFolder(platform().folders.temporary, "makeup-comparison-");

@@ -68,7 +68,9 @@ Decoder::Decoder(bool audioOnly, bool seekable) : QObject(qApp), audioOnly_(audi
 Decoder::~Decoder() {
     disconnect(&media_, nullptr, this, nullptr);
     disconnect(&sink_, nullptr, this, nullptr);
-    if (--decoders == 0)
+    // One still retiring when the program ends goes with the application, whose event loop has gone: no timer
+    // can start then, and the heaps go back to the system anyway.
+    if (--decoders == 0 && !QCoreApplication::closingDown())
         releaseFreedPictures();
 }
 

@@ -71,21 +71,24 @@ FocusScope {
             required property ScreenModel screen
             required property string presentation
             required property string themeName
-            readonly property bool onTop: presentation === "page" && !screen.covered
+            // A piece that is usually shown inside another screen, opened by its name, stands as a page.
+            readonly property bool isPage: presentation === "page" || presentation === "embedded"
+            readonly property bool onTop: isPage && !screen.covered
 
             anchors.fill: parent
-            focus: entry.presentation === "page" && !entry.screen.covered
-            sourceComponent: entry.presentation === "page" ? page : modal
+            focus: entry.isPage && !entry.screen.covered
+            sourceComponent: entry.isPage ? page : modal
             Theme.name: entry.themeName
             onOnTopChanged: if (onTop) root.pageShown(entry)
             Component.onCompleted: if (onTop) root.pageShown(entry)
-            Component.onDestruction: if (presentation !== "page") root.dialogClosed = true
+            Component.onDestruction: if (!isPage) root.dialogClosed = true
 
             Component {
                 id: page
 
                 PageLayer {
                     screen: entry.screen
+                    piece: entry.presentation === "embedded"
                 }
             }
 

@@ -6,6 +6,8 @@ FocusScope {
     id: root
 
     required property ScreenModel screen
+    // A piece of another screen keeps clear of what floats over the top of every page.
+    property bool piece: false
 
     focus: true
     visible: !screen.covered
@@ -16,7 +18,13 @@ FocusScope {
     }
 
     ScreenHost {
-        anchors.fill: parent
+        readonly property real room: parent.height - (root.piece ? 96 : 0)
+
+        x: root.piece ? 24 : 0
+        y: root.piece ? 72 : 0
+        width: parent.width - 2 * x
+        // A piece stands as tall as it asks, at the top; one that asks nothing gets the whole room.
+        height: root.piece && implicitHeight > 0 ? Math.min(implicitHeight, room) : room
         screen: root.screen
 
         NumberAnimation on opacity {

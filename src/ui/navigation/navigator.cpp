@@ -134,9 +134,10 @@ QVariant Navigator::data(const QModelIndex& index, int role) const {
         return QVariant::fromValue(entry.screen.get());
     if (role == ThemeRole)
         return entry.theme;
-    return entry.presentation == Presentation::Dialog  ? "dialog"
-           : entry.presentation == Presentation::Sheet ? "sheet"
-                                                       : "page";
+    return entry.presentation == Presentation::Dialog     ? "dialog"
+           : entry.presentation == Presentation::Sheet    ? "sheet"
+           : entry.presentation == Presentation::Embedded ? "embedded"
+                                                          : "page";
 }
 
 QHash<int, QByteArray> Navigator::roleNames() const {

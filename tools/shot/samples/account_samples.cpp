@@ -20,6 +20,9 @@ void asMember(RunningApp& app) {
     app.navigator().open(R{});
 }
 
+// The welcome gift as the member's area shows it.
+const Sample welcomePass("welcome-pass", asMember<WelcomePassRoute>);
+
 const Sample loginNew("login-new", [](RunningApp& app) {
     app.navigator().open(LoginRoute{});
     app.press("switch-account-mode");

@@ -1,4 +1,5 @@
 #include "base/files.h"
+#include "cloud/api/beauty_api.h"
 #include "routes/beauty_routes.h"
 #include "sandbox/world/projects.h"
 #include "shot/sample.h"
@@ -41,6 +42,20 @@ void openResult(test::RunningApp& app, const QString& key) {
 }
 
 const Sample makeover("makeover-ready", openMakeover);
+
+// The before and after slider on its own: the member's photo and what the service made of it.
+const Sample comparison("beauty-comparison", [](test::RunningApp& app) {
+    app.signIn();
+    const std::string member = app.sandbox.seededMember().uid;
+    const auto project = app.sandbox.with([&](sandbox::World& world) {
+        return addQuickProject(world, member, "candidate", "", readFile(portrait(app)).toStdString());
+    });
+    app.navigator().open(
+        BeautyComparisonRoute{.api = std::make_shared<BeautyApi>(app.session().services().find<CloudApi>()),
+                              .before = QString::fromStdString(project.sourceId),
+                              .after = QString::fromStdString(project.assetId)});
+    app.item("beauty-compare-canvas");
+});
 
 const Sample makeoverDone("makeover-done", [](test::RunningApp& app) {
     openMakeover(app);

@@ -27,10 +27,14 @@ const Sample views[] = {
     view("shell-casting", PcView::Casting),
 };
 
-const Sample lookPreview("shell-look-preview", [](test::RunningApp& app) {
+void previewLook(test::RunningApp& app) {
     app.press("pc-tab-7");
     app.press("pc.lookbook.look.2");
-});
+}
+
+const Sample lookPreview("shell-look-preview", previewLook);
+// By its own name too: opened bare, the dialog has no look to show.
+const Sample lookPreviewDialog("pc-look-preview", previewLook);
 
 void fillLibrary(test::RunningApp& app) {
     const Folders& folders = app.machine.platform.folders;

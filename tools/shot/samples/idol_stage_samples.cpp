@@ -1,4 +1,7 @@
 #include "base/files.h"
+#include "cloud/catalogs/stage_catalog.h"
+#include "cloud/content/asset_index.h"
+#include "cloud/content/published_content.h"
 #include "core/store/shared_keys.h"
 #include "routes/idol_routes.h"
 #include "routes/lookbook_routes.h"
@@ -57,6 +60,29 @@ const Sample makeup("idol-makeup", [](test::RunningApp& app) {
     keepPhoto(app);
     app.navigator().open(IdolMakeupRoute{});
     app.settle(600);
+});
+
+// The pieces of the beauty landing on their own, with what is published now.
+const Sample heroes("idol-hero-carousel", [](test::RunningApp& app) {
+    const QList<IdolStageEntry> shown = idolStageHeroes(app.service<PublishedContent>());
+    app.navigator().open(IdolHeroCarouselRoute{.heroes = [shown] { return shown; }, .onOpen = {}});
+});
+
+const Sample rail("idol-thumbnail-rail", [](test::RunningApp& app) {
+    const QList<IdolStageEntry> shown =
+        idolStageEntries(app.service<PublishedContent>(), app.service<AssetIndex>());
+    const QString marked = shown.isEmpty() ? QString() : shown.first().id;
+    app.navigator().open(IdolThumbnailRailRoute{
+        .entries = [shown] { return shown; }, .markedId = [marked] { return marked; }, .onOpen = {}});
+});
+
+const Sample heading("stage-heading", [](test::RunningApp& app) {
+    app.navigator().open(StageHeadingRoute{
+        .eyebrow = "01 / FIND YOUR LOOK",
+        .firstLine = {"오늘의 나에게,", "Your next look,"},
+        .secondLine = {"새로운 분위기를.", "your own stage."},
+        .body = {"좌우로 넘기며 마음에 드는 콘셉트를 찾아보세요.\n사진을 누르면 크게 볼 수 있어요.",
+                 "Swipe through every concept. Tap a photograph to see it in full."}});
 });
 
 const Sample archive("media-archive", [](test::RunningApp& app) {

@@ -1,3 +1,4 @@
+#include "routes/camera_film_routes.h"
 #include "routes/studio_routes.h"
 #include "sandbox/server/faults.h"
 #include "shot/sample.h"
@@ -38,6 +39,12 @@ void openCamera(RunningApp& app) {
 const Sample camera("makeup-film-camera", openCamera);
 // The dialog's own name: it needs the diary that opens it.
 const Sample cameraDialog("makeup-diary-camera", openCamera);
+
+// The film panel of a set on its own, before a still has been made.
+const Sample videoPanel("camera-video-panel", [](RunningApp& app) {
+    app.signIn();
+    app.navigator().open(CameraVideoPanelRoute{.scene = "drama", .camera = 2});
+});
 
 /// The camera dialog's picker enlarged.
 const Sample cameraZoom("camera-zoom", [](RunningApp& app) {

@@ -37,6 +37,11 @@ const Json analysis = {
        {{{"name", "시선"}, {"evidence", "0:03 정면 응시"}},
         {{"name", "자세"}, {"evidence", "0:08 어깨 정렬"}}}}}}};
 
+// The styles that an analysis recommends, as the coaching pages show them.
+const Sample recommendations("style-recommendations", [](RunningApp& app) {
+    app.navigator().open(StyleRecommendationsRoute{.recommendations = analysis.at("recommendations")});
+});
+
 /// Two takes of the sample session, the newer one reviewed.
 Json seed(RunningApp& app) {
     const QString clip = test::writeColorClip(app.machine.path("take.mp4"));
