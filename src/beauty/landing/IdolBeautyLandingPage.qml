@@ -62,6 +62,8 @@ Rectangle {
 
     // Brings a section's top to the top of the view.
     function toSection(section) {
+        if (!section)
+            return
         const top = section.mapToItem(column.contentItem, 0, 0).y
         const target = Math.max(0, Math.min(top, column.contentHeight - column.height))
         if (Motion.reduced) {
@@ -117,8 +119,8 @@ Rectangle {
             spacing: 8
             NavLink { objectName: "stage-nav-coaches"; text: Lang.koEn("코칭 스태프", "COACHES"); onClicked: page.model.chooseCoach() }
             NavLink { objectName: "stage-nav-looks"; text: Lang.koEn("콘셉트", "LOOKS"); onClicked: page.toSection(looks) }
-            NavLink { objectName: "stage-nav-journey"; text: Lang.koEn("이용 방법", "HOW IT WORKS"); onClicked: page.toSection(journey) }
-            NavLink { objectName: "stage-nav-membership"; text: Lang.koEn("멤버십", "MEMBERSHIP"); onClicked: page.toSection(membership) }
+            NavLink { objectName: "stage-nav-journey"; text: Lang.koEn("이용 방법", "HOW IT WORKS"); onClicked: page.toSection(lower.item?.journeySection) }
+            NavLink { objectName: "stage-nav-membership"; text: Lang.koEn("멤버십", "MEMBERSHIP"); onClicked: page.toSection(lower.item?.membershipSection) }
         }
 
         Item {
@@ -183,7 +185,7 @@ Rectangle {
                     variant: ButtonVariant.Text
                     role: CorvelActionRole.Navigation
                     text: Lang.koEn("사진 한 장이 화보가 되는 과정 ↓", "How one photo becomes your next look ↓")
-                    onClicked: page.toSection(journey)
+                    onClicked: page.toSection(lower.item?.journeySection)
                 }
             }
 
@@ -209,7 +211,7 @@ Rectangle {
                     variant: ButtonVariant.Text
                     role: CorvelActionRole.Navigation
                     text: Lang.koEn("이용 방법", "How it works")
-                    onClicked: page.toSection(journey)
+                    onClicked: page.toSection(lower.item?.journeySection)
                 }
             }
         }
@@ -241,7 +243,13 @@ Rectangle {
             Layout.fillWidth: true
             spacing: 14
             ScreenHost { Layout.fillWidth: true; screen: page.model.headings[0] }
-            ScreenHost { Layout.fillWidth: true; screen: page.model.rail }
+            // The rail starts at the fold; it comes right after the first frame.
+            AfterFirstFrame {
+                Layout.fillWidth: true
+                Layout.preferredHeight: item ? item.implicitHeight : 0
+
+                ScreenHost { screen: page.model.rail }
+            }
             AppText { objectName: "stage-notice"; Layout.fillWidth: true; visible: text !== ""; text: page.model.notice; color: Glam.lightGold }
             AppText {
                 Layout.fillWidth: true
@@ -251,72 +259,80 @@ Rectangle {
             }
         }
 
-        ColumnLayout {
-            Layout.fillWidth: true
-            spacing: 14
-            ScreenHost { Layout.fillWidth: true; screen: page.model.headings[1] }
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: 16
-                StudioButton {
-                    name: "makeup"
-                    caption: "MAKE UP"
-                    line: Lang.koEn("톤·눈매·립을 골라 사진 속 룩을 완성해요.", "Find your makeup look. Tone, eyes and lips.")
-                    onClicked: page.model.detail()
-                }
-                StudioButton {
-                    name: "film"
-                    caption: "FILM"
-                    line: Lang.koEn("완성한 룩으로 내가 주인공인 콘셉트 필름을.", "Your look. Your scene. Create a concept film.")
-                    onClicked: page.model.film()
-                }
-            }
-        }
-
-        ColumnLayout {
-            id: journey
-            Layout.fillWidth: true
-            spacing: 12
-            ScreenHost { Layout.fillWidth: true; screen: page.model.headings[2] }
-            StepRow { number: "01"; heading: Lang.koEn("콘셉트 선택", "Choose a concept"); line: Lang.koEn("마음에 드는 장면부터 골라요.", "Find a scene that feels like you."); onClicked: page.toSection(looks) }
-            StepRow { number: "02"; heading: Lang.koEn("회원가입 · 이용 조건 확인", "Sign in and confirm"); line: Lang.koEn("계정과 필요한 동의를 확인해요.", "Review your account and required consent."); onClicked: page.model.account() }
-            StepRow { number: "03"; heading: Lang.koEn("내 사진 준비", "Prepare your photo"); line: Lang.koEn("선택한 콘셉트에서 사진 제작으로 이어가요.", "Continue with your selected concept."); onClicked: page.model.openSelected() }
-            StepRow { number: "04"; heading: Lang.koEn("새로운 나를 만나기", "Meet your new look"); line: Lang.koEn("완성한 사진과 영상은 MY에서 확인해요.", "See completed work in MY."); onClicked: page.model.my() }
-        }
-
-        // Below the fold: its films come right after the first frame.
+        // Below the fold: the studios, the steps, the films and the membership come right after the first frame.
         AfterFirstFrame {
+            id: lower
             Layout.fillWidth: true
             Layout.preferredHeight: item ? item.implicitHeight : 0
 
-            ScreenHost { screen: page.model.templates }
-        }
+            ColumnLayout {
+                readonly property Item journeySection: journey
+                readonly property Item membershipSection: membership
 
-        ColumnLayout {
-            id: membership
-            Layout.fillWidth: true
-            spacing: 14
-            ScreenHost { Layout.fillWidth: true; screen: page.model.headings[3] }
-            CorvelButton {
-                objectName: "stage-sign-in"
-                Layout.alignment: Qt.AlignLeft
-                role: CorvelActionRole.Guide
-                text: page.model.signedIn ? Lang.koEn("내 계정", "My account") : Lang.koEn("로그인 · 회원가입", "Sign in / join")
-                onClicked: page.model.account()
-            }
-        }
+                spacing: 28
 
-        ColumnLayout {
-            Layout.fillWidth: true
-            Layout.topMargin: 12
-            spacing: 10
-            Divider { Layout.fillWidth: true }
-            AppText { text: "SAME YOU. NEW STAGE."; font.weight: Font.Black; font.letterSpacing: 2; color: Glam.lilac }
-            RowLayout {
-                spacing: 8
-                NavLink { objectName: "stage-nav-my"; text: "MY"; onClicked: page.model.my() }
-                NavLink { objectName: "stage-nav-help"; text: Lang.koEn("고객센터", "HELP"); onClicked: page.model.help() }
-                NavLink { objectName: "stage-nav-home"; text: Lang.koEn("코르벨 홈 ↑", "HOME ↑"); onClicked: page.model.home() }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 14
+                    ScreenHost { Layout.fillWidth: true; screen: page.model.headings[1] }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 16
+                        StudioButton {
+                            name: "makeup"
+                            caption: "MAKE UP"
+                            line: Lang.koEn("톤·눈매·립을 골라 사진 속 룩을 완성해요.", "Find your makeup look. Tone, eyes and lips.")
+                            onClicked: page.model.detail()
+                        }
+                        StudioButton {
+                            name: "film"
+                            caption: "FILM"
+                            line: Lang.koEn("완성한 룩으로 내가 주인공인 콘셉트 필름을.", "Your look. Your scene. Create a concept film.")
+                            onClicked: page.model.film()
+                        }
+                    }
+                }
+
+                ColumnLayout {
+                    id: journey
+                    Layout.fillWidth: true
+                    spacing: 12
+                    ScreenHost { Layout.fillWidth: true; screen: page.model.headings[2] }
+                    StepRow { number: "01"; heading: Lang.koEn("콘셉트 선택", "Choose a concept"); line: Lang.koEn("마음에 드는 장면부터 골라요.", "Find a scene that feels like you."); onClicked: page.toSection(looks) }
+                    StepRow { number: "02"; heading: Lang.koEn("회원가입 · 이용 조건 확인", "Sign in and confirm"); line: Lang.koEn("계정과 필요한 동의를 확인해요.", "Review your account and required consent."); onClicked: page.model.account() }
+                    StepRow { number: "03"; heading: Lang.koEn("내 사진 준비", "Prepare your photo"); line: Lang.koEn("선택한 콘셉트에서 사진 제작으로 이어가요.", "Continue with your selected concept."); onClicked: page.model.openSelected() }
+                    StepRow { number: "04"; heading: Lang.koEn("새로운 나를 만나기", "Meet your new look"); line: Lang.koEn("완성한 사진과 영상은 MY에서 확인해요.", "See completed work in MY."); onClicked: page.model.my() }
+                }
+
+                ScreenHost { Layout.fillWidth: true; screen: page.model.templates }
+
+                ColumnLayout {
+                    id: membership
+                    Layout.fillWidth: true
+                    spacing: 14
+                    ScreenHost { Layout.fillWidth: true; screen: page.model.headings[3] }
+                    CorvelButton {
+                        objectName: "stage-sign-in"
+                        Layout.alignment: Qt.AlignLeft
+                        role: CorvelActionRole.Guide
+                        text: page.model.signedIn ? Lang.koEn("내 계정", "My account") : Lang.koEn("로그인 · 회원가입", "Sign in / join")
+                        onClicked: page.model.account()
+                    }
+                }
+
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.topMargin: 12
+                    spacing: 10
+                    Divider { Layout.fillWidth: true }
+                    AppText { text: "SAME YOU. NEW STAGE."; font.weight: Font.Black; font.letterSpacing: 2; color: Glam.lilac }
+                    RowLayout {
+                        spacing: 8
+                        NavLink { objectName: "stage-nav-my"; text: "MY"; onClicked: page.model.my() }
+                        NavLink { objectName: "stage-nav-help"; text: Lang.koEn("고객센터", "HELP"); onClicked: page.model.help() }
+                        NavLink { objectName: "stage-nav-home"; text: Lang.koEn("코르벨 홈 ↑", "HOME ↑"); onClicked: page.model.home() }
+                    }
+                }
             }
         }
     }

@@ -99,6 +99,24 @@ TEST_F(BeautyPathJourney, AGuestSignsInFromTheLandingAndComesBackToTheLook) {
     EXPECT_EQ(welcome.entry.selectedAsset.value_or("").section('/', -1), chosen.section('/', -1));
 }
 
+TEST_F(BeautyPathJourney, TheLandingsLinksBringTheirSectionsIntoView) {
+    start();
+    openLanding();
+    QQuickItem* scroll = item("stage-page-scroll");
+    const auto inView = [&](const char* key) {
+        const QQuickItem* target = item(key);
+        const double top = target->mapToItem(scroll, QPointF(0, 0)).y();
+        return top >= 0 && top + target->height() <= scroll->height();
+    };
+    ASSERT_FALSE(inView("stage-step-04"));
+    ASSERT_FALSE(inView("stage-sign-in"));
+
+    press("stage-nav-journey");
+    ASSERT_EVENTUALLY(inView("stage-step-01") && inView("stage-step-04"));
+    press("stage-nav-membership");
+    ASSERT_EVENTUALLY(inView("stage-sign-in"));
+}
+
 TEST_F(BeautyPathJourney, AMakeupDetailStartsTheQuickStudioWithItsWish) {
     signIn();
     openWelcome();

@@ -91,6 +91,20 @@ TEST_F(GlamKit, PagesCentreOneColumnOrSplitInTwo) {
     }
 }
 
+TEST_F(GlamKit, TheDustComesRightAfterTheFirstFrameThatShowsIt) {
+    show(
+        "Rectangle { width: 300; height: 300; color: 'black'; GlamDust { anchors.fill: parent; dust: 60 } }");
+    const auto specks = [this] {
+        const QImage shown = window->grabWindow();
+        int lit = 0;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 300; ++x)
+                lit += qRed(shown.pixel(x, y)) > 60;
+        return lit;
+    };
+    ASSERT_EVENTUALLY(specks() > 100);
+}
+
 TEST_F(GlamKit, TheMainCameraStaysOn) {
     show("GlamCamSetting { width: 500 }");
     const auto isOn = [&](const QString& key) { return driver.item(key)->property("checked").toBool(); };

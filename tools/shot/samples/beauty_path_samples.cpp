@@ -35,6 +35,8 @@ const Sample landing("beauty-landing", openLanding);
 
 const Sample landingLooks("beauty-landing-looks", [](RunningApp& app) {
     openLanding(app);
+    // The lower sections, which set how far the page scrolls, come after its first frame.
+    app.item("stage-sign-in");
     app.press("stage-nav-looks");
 });
 

@@ -1,7 +1,10 @@
 #include "ui/glam/light/glam_dust.h"
 
+#include "ui/controls/display/first_frame_gate.h"
+
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QSGNode>
 
 #include <array>
 #include <cmath>
@@ -48,9 +51,18 @@ QPolygonF star(QPointF centre, qreal radius, qreal innerRatio) {
 
 } // namespace
 
-GlamDust::GlamDust(QQuickItem* parent) : QQuickPaintedItem(parent) {
+GlamDust::GlamDust(QQuickItem* parent) : QQuickPaintedItem(parent), shown_(new FirstFrameGate(this)) {
     setAntialiasing(true);
     connect(this, &GlamDust::patternChanged, this, [this] { update(); });
+    connect(shown_, &FirstFrameGate::opened, this, [this] { update(); });
+}
+
+QSGNode* GlamDust::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
+    if (!shown_->isOpen()) {
+        delete old;
+        return nullptr;
+    }
+    return QQuickPaintedItem::updatePaintNode(old, data);
 }
 
 void GlamDust::paint(QPainter* painter) {
