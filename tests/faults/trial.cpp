@@ -37,6 +37,14 @@ std::vector<sandbox::Job> paidJobs(sandbox::Sandbox& sandbox) {
     });
 }
 
+/// What was paid for, in the order of its charges, so that a failure shows which request came twice.
+std::string paidList(const std::vector<sandbox::Job>& jobs) {
+    std::string list;
+    for (const sandbox::Job& job : jobs)
+        list += (list.empty() ? "" : ", ") + job.kind + " " + job.requestId;
+    return list;
+}
+
 QByteArray resultOf(const sandbox::Job& job, sandbox::Sandbox& sandbox) {
     return QByteArray::fromStdString(
         sandbox.with([&](sandbox::World& world) { return world.assets.bytes(job.owner, job.result); }));
@@ -92,7 +100,7 @@ QStringList unfinishedFiles(const QString& home) {
 void expectSound(const Road& road, const QString& home, sandbox::Sandbox& sandbox) {
     const std::string stored = loadStores(home);
     const std::vector<sandbox::Job> jobs = paidJobs(sandbox);
-    EXPECT_LE(jobs.size(), road.jobs) << "Paid too often.";
+    EXPECT_LE(jobs.size(), road.jobs) << "Paid too often: " << paidList(jobs);
     QByteArrayList results;
     for (const sandbox::Job& job : jobs) {
         EXPECT_THAT(stored, testing::HasSubstr(keptFor(job, sandbox)));
@@ -118,7 +126,7 @@ void expectArrived(const Road& road, const QString& home, sandbox::Sandbox& sand
                    const QString& resultFile) {
     expectSound(road, home, sandbox);
     const std::vector<sandbox::Job> jobs = paidJobs(sandbox);
-    ASSERT_EQ(jobs.size(), road.jobs);
+    ASSERT_EQ(jobs.size(), road.jobs) << paidList(jobs);
     if (road.savesAFile)
         EXPECT_TRUE(readFile(resultFile) == resultOf(jobs.back(), sandbox)) << "The saved file differs.";
 }
