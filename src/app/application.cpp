@@ -6,6 +6,7 @@
 #include "base/async/background.h"
 #include "base/http/http_client.h"
 #include "ui/qml_engine.h"
+#include "ui/text/application_fonts.h"
 
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -27,6 +28,8 @@ Application::Application(QQuickWindow& window, std::shared_ptr<Services> service
     else
         gate_->refuse(settingsProblem);
 
+    // From the render thread.
+    connect(&window, &QQuickWindow::frameSwapped, this, closeApplicationFonts, Qt::DirectConnection);
     engine_->setIncubationController(window.incubationController());
     QQmlComponent& component = viewComponent(*engine_, "App.ApplicationView");
     view_.reset(qobject_cast<QQuickItem*>(

@@ -13,6 +13,7 @@
 #include "core/auth/member_auth.h"
 #include "core/core_module.h"
 #include "creation/creation_module.h"
+#include "creation/gate_title/gate_fonts.h"
 #include "desktop/desktop_module.h"
 #include "desktop/shell/pc_desktop_shell.h"
 #include "film/film_module.h"
@@ -21,6 +22,7 @@
 #include "practice/practice_module.h"
 #include "quick_studio/quick_studio_module.h"
 #include "ui/navigation/home_controller.h"
+#include "ui/text/application_fonts.h"
 #include "ui/ui_module.h"
 
 #include <future>
@@ -50,6 +52,8 @@ void registerRoutes(RouteTable& routes) {
 
 std::shared_ptr<Services> makeProcessServices(Settings settings, Platform platform,
                                               std::shared_ptr<Clock> clock) {
+    registerApplicationFonts(platform.folders);
+    registerGateFonts(platform.folders);
     // The asset index is read while the core services read the translations: the two largest files of the
     // start.
     auto assets =

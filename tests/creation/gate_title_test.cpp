@@ -12,7 +12,7 @@ namespace {
 
 class GateTitle : public testing::Test {
 protected:
-    GateTitle() { loadGateFonts(machine.platform.folders); }
+    GateTitle() { registerGateFonts(machine.platform.folders); }
 
     /// Every standard title reads `title`.
     static GateContext reading(const QString& title, double scale = 1) {

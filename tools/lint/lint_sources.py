@@ -26,6 +26,8 @@ FORBIDDEN = [
     (".qml", re.compile(r"\bqsTr\("), (), "use Lang.tr"),
     ((".cpp", ".h"), re.compile(r'#include "\.\./'), (), "include from the module's root"),
     (".cpp", re.compile(r"co_return (?:\*?\w+_(?:\.\w+)*|\w+->\w+);"), (), "QCoro would move from it: return a copy"),
+    ((".cpp", ".h"), re.compile(r"\bQFontDatabase::(?:add|remove)\w*Font"), ("application_fonts.cpp",),
+     "fonts are added at start only: ui/text/application_fonts.h"),
 ]
 
 

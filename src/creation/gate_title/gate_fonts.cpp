@@ -1,9 +1,9 @@
 #include "creation/gate_title/gate_fonts.h"
 
 #include "platform/folders.h"
+#include "ui/text/application_fonts.h"
 
 #include <QFont>
-#include <QFontDatabase>
 
 #include <mutex>
 
@@ -11,18 +11,13 @@ namespace sv {
 namespace {
 
 QString familyOf(const QString& file) {
-    const int id = QFontDatabase::addApplicationFont(file);
-    const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    if (families.isEmpty()) {
-        qWarning().noquote() << "The gate font cannot be read:" << file;
-        return {};
-    }
-    return families.first();
+    const QStringList families = addApplicationFont(file);
+    return families.isEmpty() ? QString() : families.first();
 }
 
 } // namespace
 
-void loadGateFonts(const Folders& folders) {
+void registerGateFonts(const Folders& folders) {
     static std::once_flag once;
     std::call_once(once, [&folders] {
         const QString latin = familyOf(folders.asset("assets/fonts/EBGaramond12-Regular.otf"));

@@ -3,8 +3,6 @@
 #include "core/language/tr.h"
 #include "creation/gate_title/gate_fonts.h"
 #include "creation/gate_title/text_scale.h"
-#include "platform/platform.h"
-#include "ui/navigation/screen_model.h"
 
 #include <QFontMetricsF>
 #include <QTextLayout>
@@ -105,8 +103,7 @@ int homeGateHeight(const GateContext& context, double width) {
     return static_cast<int>(std::ceil(h - 1e-9));
 }
 
-GateContext gateContextOf(const ScreenModel& screen) {
-    loadGateFonts(screen.platform().folders);
+GateContext gateContextOf(const ScreenModel&) {
     return {.textScale = systemTextScale()};
 }
 

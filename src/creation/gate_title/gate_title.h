@@ -45,10 +45,10 @@ GateStyle homeGateStyleFor(const QString& text);
 QSizeF homeGateLeadingSize(const GateContext& context);
 
 /// The height, in whole units, of a banner `width` wide that holds the tallest of the five standard gate
-/// titles at the context's language and text scale. The gate fonts must have been loaded.
+/// titles at the context's language and text scale. The gate fonts must have been registered.
 int homeGateHeight(const GateContext& context, double width);
 
-/// The context of a screen: the system's text scale, with the gate fonts loaded.
+/// The context of a screen: the system's text scale. It only reads; the gate fonts were registered at start.
 GateContext gateContextOf(const ScreenModel& screen);
 
 /// The standard gate titles, as source texts.

@@ -1,17 +1,13 @@
 #include "creation/gate_title/home_gate.h"
 
-#include "creation/gate_title/gate_fonts.h"
 #include "creation/gate_title/gate_title.h"
 #include "creation/gate_title/text_scale.h"
-#include "platform/platform.h"
-#include "ui/qml_engine.h"
 
 #include <cmath>
 
 namespace sv {
 
-HomeGate* HomeGate::create(QQmlEngine* engine, QJSEngine*) {
-    loadGateFonts(servicesOf(*engine).get<Platform>().folders);
+HomeGate* HomeGate::create(QQmlEngine*, QJSEngine*) {
     return new HomeGate(systemTextScale());
 }
 

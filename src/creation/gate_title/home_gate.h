@@ -11,7 +11,7 @@ class QJSEngine;
 namespace sv {
 
 /// What `HomeGateTitle` needs to set a title: the words and the style of a translated text, at the system's
-/// text scale. Its creation loads the gate fonts.
+/// text scale. It only names the gate families, which were registered at start.
 class HomeGate : public QObject {
     Q_OBJECT
     QML_ELEMENT
