@@ -4,6 +4,7 @@
 #include "support/basics/test_machine.h"
 
 #include <QFontInfo>
+#include <QRawFont>
 #include <QtMath>
 #include <gtest/gtest.h>
 
@@ -72,6 +73,23 @@ TEST(HomeGateWords, ATitleShowsNoEmptyWord) {
 TEST_F(GateTitle, TheGateFacesAreTheShippedOnes) {
     EXPECT_EQ(QFontInfo(homeGateLatinStyle().font(1)).family(), "EB Garamond");
     EXPECT_EQ(QFontInfo(homeGateKoreanStyle().font(1)).family(), "NanumMyeongjo");
+}
+
+TEST_F(GateTitle, AWordIsDrawnAtItsSizeFractionIncluded) {
+    struct Case {
+        const char* text;
+        double scale;
+        double drawn;
+    };
+    // Qt sets text in whole pixels; 19 × 1.6 comes to the nearest quarter.
+    const Case cases[]{{"나의", 1, 14.5}, {"나의", 2, 29}, {"GLIMRA", 1, 19}, {"GLIMRA", 1.6, 30.5}};
+    for (const auto& [text, scale, drawn] : cases) {
+        const HomeGate gate(scale);
+        QFont font(HomeGate::family(text));
+        font.setPixelSize(gate.pixelSize(text));
+        EXPECT_DOUBLE_EQ(QRawFont::fromFont(font).pixelSize() * gate.drawScale(text), drawn) << text << scale;
+        EXPECT_DOUBLE_EQ(gate.letterSpacing(text) * gate.drawScale(text), 0.25) << text << scale;
+    }
 }
 
 TEST_F(GateTitle, TheLeadingNumberKeepsItsLeastBox) {

@@ -26,7 +26,7 @@ void listNames() {
     std::cout << names.join('\n').toStdString() << '\n';
 }
 
-void shoot(const QString& name, const QString& size, const QString& language) {
+void shoot(const QString& name, const QString& size, const QString& language, const QString& hovered) {
     test::RunningApp app;
     app.machine.platform.deviceLanguage = language;
     app.resize({size.section('x', 0, 0).toInt(), size.section('x', 1).toInt()});
@@ -44,10 +44,13 @@ void shoot(const QString& name, const QString& size, const QString& language) {
     const auto isLoading = [](const QQuickItem* item) { return item->property("loading").toBool(); };
     std::ignore = sv::test::waitUntil([&] { return std::ranges::none_of(app.shownItems(), isLoading); },
                                       std::chrono::seconds(10));
+    if (!hovered.isEmpty())
+        app.hover(hovered);
     app.settle(1200);
     const double scale = TextScale::instance().factor();
     const QString scaled = scale == 1 ? QString() : "-text" + QString::number(scale);
-    std::cout << app.saveScreenshot(name + "-" + size + "-" + language + scaled).toStdString() << std::endl;
+    const QString hover = hovered.isEmpty() ? QString() : "-hover-" + hovered;
+    std::cout << app.saveScreenshot(name + "-" + size + "-" + language + scaled + hover).toStdString() << std::endl;
 }
 
 void run(const QApplication& application) {
@@ -57,7 +60,8 @@ void run(const QApplication& application) {
     parser.addOptions({{"list", "Lists the names."},
                        {"size", "Sizes, separated by commas.", "WxH", "1920x1080"},
                        {"language", "Language codes, separated by commas.", "code", "en"},
-                       {"text-scale", "The system's text scale.", "factor", "1"}});
+                       {"text-scale", "The system's text scale.", "factor", "1"},
+                       {"hover", "The key of a control to rest the pointer on.", "key"}});
     parser.process(application);
     TextScale::instance().setFactor(parser.value("text-scale").toDouble());
     if (parser.isSet("list"))
@@ -67,7 +71,7 @@ void run(const QApplication& application) {
         for (const QString& size : parser.value("size").split(',')) {
             for (const QString& language : parser.value("language").split(',')) {
                 try {
-                    shoot(name, size, language);
+                    shoot(name, size, language, parser.value("hover"));
                 } catch (const std::exception& error) {
                     qCritical().noquote() << name << error.what();
                 }

@@ -19,21 +19,35 @@ Flow {
     Repeater {
         model: HomeGate.words(title.shown)
 
-        AppText {
+        // The word is set larger than it shows when its size has a fraction, and drawn that much smaller.
+        Item {
+            id: slot
+
             required property string modelData
+            readonly property real drawScale: HomeGate.drawScale(title.shown)
+            readonly property alias font: word.font
 
             objectName: "home-gate-word"
-            text: modelData
-            color: "#F3EFE7"
-            wrapMode: Text.NoWrap
-            font.family: HomeGate.family(title.shown)
-            font.pixelSize: HomeGate.pixelSize(title.shown)
-            font.weight: Font.Normal
-            font.letterSpacing: HomeGate.letterSpacing(title.shown)
-            lineHeightMode: Text.FixedHeight
-            lineHeight: HomeGate.lineHeight
-            verticalAlignment: Text.AlignVCenter
-            Accessible.ignored: true
+            implicitWidth: word.implicitWidth * drawScale
+            implicitHeight: HomeGate.lineHeight
+
+            AppText {
+                id: word
+
+                text: slot.modelData
+                color: "#F3EFE7"
+                wrapMode: Text.NoWrap
+                font.family: HomeGate.family(title.shown)
+                font.pixelSize: HomeGate.pixelSize(title.shown)
+                font.weight: Font.Normal
+                font.letterSpacing: HomeGate.letterSpacing(title.shown)
+                lineHeightMode: Text.FixedHeight
+                lineHeight: HomeGate.lineHeight / slot.drawScale
+                verticalAlignment: Text.AlignVCenter
+                scale: slot.drawScale
+                transformOrigin: Item.TopLeft
+                Accessible.ignored: true
+            }
         }
     }
 }

@@ -18,8 +18,8 @@ struct Measured {
 };
 
 // One line without a width limit. With the strut, the line is exactly one strut high.
-Measured measure(const QString& text, const QFont& font, const GateContext& context, double strut) {
-    QTextLayout layout(text, font);
+Measured measure(const QString& text, const GateStyle& style, const GateContext& context, double strut) {
+    QTextLayout layout(text, style.font(context.textScale));
     QTextOption option;
     option.setTextDirection(context.direction);
     option.setWrapMode(QTextOption::NoWrap);
@@ -28,7 +28,7 @@ Measured measure(const QString& text, const QFont& font, const GateContext& cont
     QTextLine line = layout.createLine();
     if (line.isValid())
         line.setLineWidth(1e7);
-    const double width = line.isValid() ? line.naturalTextWidth() : 0;
+    const double width = line.isValid() ? line.naturalTextWidth() / style.magnification(context.textScale) : 0;
     const double height = line.isValid() ? line.height() : 0;
     layout.endLayout();
     return {width, strut > 0 ? strut : height};
@@ -36,11 +36,21 @@ Measured measure(const QString& text, const QFont& font, const GateContext& cont
 
 } // namespace
 
+int GateStyle::magnification(double textScale) const {
+    const double drawn = size * textScale;
+    for (int times = 1; times < 4; ++times) {
+        if (std::abs(drawn * times - std::round(drawn * times)) < 1e-6)
+            return times;
+    }
+    return 4;
+}
+
 QFont GateStyle::font(double textScale) const {
+    const int times = magnification(textScale);
     QFont font(family);
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(size * textScale))));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(size * textScale * times))));
     font.setWeight(QFont::Normal);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing * times);
     return font;
 }
 
@@ -63,7 +73,7 @@ GateStyle homeGateStyleFor(const QString& text) {
 
 QSizeF homeGateLeadingSize(const GateContext& context) {
     const GateStyle number{.family = gateLatinFamily, .size = 22, .letterSpacing = 0, .lineHeight = 1.1};
-    const Measured box = measure("03", number.font(context.textScale), context,
+    const Measured box = measure("03", number, context,
                                  number.size * number.lineHeight * context.textScale);
     return {std::max(box.width + 1, 36.0), std::max(box.height, 38.0)};
 }
@@ -84,13 +94,12 @@ int homeGateHeight(const GateContext& context, double width) {
     for (const QString& source : standardGateTitles()) {
         const QString text = context.translate ? context.translate(source) : tr(source);
         const GateStyle style = homeGateStyleFor(text);
-        const QFont font = style.font(context.textScale);
         int lines = 1;
         double used = 0;
         double tallest = 0;
         // Split at every single space: two spaces make an empty word, which still takes its gap.
         for (const QString& word : text.split(' ')) {
-            const Measured box = measure(word, font, context, gateStrut * context.textScale);
+            const Measured box = measure(word, style, context, gateStrut * context.textScale);
             if (used > 0 && used + 5 + box.width > lineWidth) {
                 ++lines;
                 used = 0;

@@ -27,8 +27,12 @@ int HomeGate::pixelSize(const QString& text) const {
     return homeGateStyleFor(text).font(textScale_).pixelSize();
 }
 
-double HomeGate::letterSpacing(const QString& text) {
-    return homeGateStyleFor(text).letterSpacing;
+double HomeGate::drawScale(const QString& text) const {
+    return 1.0 / homeGateStyleFor(text).magnification(textScale_);
+}
+
+double HomeGate::letterSpacing(const QString& text) const {
+    return homeGateStyleFor(text).font(textScale_).letterSpacing();
 }
 
 } // namespace sv

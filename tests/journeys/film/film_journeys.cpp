@@ -216,7 +216,10 @@ TEST_F(Film, GateTitlesFollowTheSystemsTextScale) {
     showStrip();
     qunsetenv("GDK_DPI_SCALE");
     EXPECT_NEAR(item("film-template-card-cover-star")->width(), 256, 0.5);
-    EXPECT_EQ(item("home-gate-word")->property("font").value<QFont>().pixelSize(), 30);
+    // 19 × 1.6, to a quarter of a pixel.
+    const QQuickItem* word = item("home-gate-word");
+    EXPECT_NEAR(word->property("font").value<QFont>().pixelSize() * word->property("drawScale").toDouble(), 30.4,
+                0.125);
     for (const char* language : {"ko", "hi"}) {
         await(service<AppLanguage>().choose(language));
         settle(100);

@@ -1,5 +1,8 @@
+#include "cloud/content/published_content.h"
 #include "routes/film_routes.h"
+#include "sandbox/world/content.h"
 #include "shot/sample.h"
+#include "support/basics/wait.h"
 
 namespace sv::shot {
 namespace {
@@ -33,6 +36,21 @@ const Sample sample("film-studio-video-sample", [](RunningApp& app) {
     app.navigator().open(FilmStudioVideoRoute{.firstClip = "assets/clips/Starvale-Guide-to-Set-V3.mp4",
                                               .fallbackClip = "assets/clips/Starvale-Guide-to-Set-V3.mp4",
                                               .title = "GUIDE → ON SET"});
+});
+
+// A gate title in the Korean face, which has its own size.
+const Sample korean("film-template-strip-korean", [](RunningApp& app) {
+    const auto& content = app.service<PublishedContent>();
+    (void)test::waitUntil([&] { return content.revision() >= 0; });
+    const qint64 before = content.revision();
+    app.machine.platform.foreground->setWindowActive(false);
+    app.sandbox.with([](sandbox::World& world) {
+        sandbox::publishContent(world, {{"items", {{"template.metal-icon", {{"title", "나의 이미지 만들기"}}}}}});
+    });
+    app.machine.platform.foreground->setWindowActive(true);
+    (void)test::waitUntil([&] { return content.revision() > before; });
+    app.navigator().open(FilmTemplateStripRoute{});
+    app.item("film-template-strip");
 });
 
 } // namespace

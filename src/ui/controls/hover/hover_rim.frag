@@ -59,9 +59,11 @@ void main() {
     color = over(color, rim, lift * clamp(1.5 - abs(outside + 1.0) * zoom, 0.0, 1.0));
 
     float twinkle = sin(phase * turn) * 0.45 + 0.55;
-    color = star(color, p - vec2(corner.x - 7.0, 7.0 - corner.y), 5.5 / zoom * (0.7 + 0.3 * twinkle),
-                 lift * twinkle);
-    color = star(color, p - vec2(9.0 - corner.x, corner.y - 8.0), 4.0 / zoom * (1.0 - 0.3 * twinkle),
+    // The stars sit on the rim where it turns the top right and the bottom left corner, a pixel outside it, so
+    // that they never cover a label however close it comes to the corner.
+    vec2 onRim = corner - radius * 0.2929 + 1.0;
+    color = star(color, p - vec2(onRim.x, -onRim.y), 5.5 / zoom * (0.7 + 0.3 * twinkle), lift * twinkle);
+    color = star(color, p - vec2(-onRim.x, onRim.y), 4.0 / zoom * (1.0 - 0.3 * twinkle),
                  lift * (1.0 - 0.6 * twinkle));
     fragColor = color * qt_Opacity;
 }
