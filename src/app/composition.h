@@ -9,8 +9,8 @@
 /// The one place that knows every module: which services exist, and who owns which destination.
 namespace sv {
 
-/// The process-wide services, the route table among them. Also registers every font of the program, so it comes
-/// before the first item is made.
+/// The process-wide services, the route table among them. Also registers every font of the program, so it
+/// comes before the first item is made.
 std::shared_ptr<Services> makeProcessServices(Settings settings, Platform platform,
                                               std::shared_ptr<Clock> clock);
 

@@ -27,7 +27,8 @@ std::vector<TablePage> pageTable() {
         throw std::runtime_error("The page table cannot be read.");
     std::vector<TablePage> pages;
     for (const Json& row : *table) {
-        TablePage page{.name = textAt(row, "name"), .destination = textAt(row, "destination"),
+        TablePage page{.name = textAt(row, "name"),
+                       .destination = textAt(row, "destination"),
                        .key = textAt(row, "key")};
         if (row.contains("arguments") && row["arguments"].is_object())
             page.arguments = QString::fromStdString(row["arguments"].dump());
@@ -40,10 +41,11 @@ std::vector<TablePage> pageTable() {
 
 constexpr int shards = 12;
 
-// Every page, shown together with a Photo Select that awaits its result page, scrolled, and left by Back and by
-// Home: what the page made and what it lets go of must leave the labels of the others sound. A page that opens
-// by name opens above the result page; one that the home view leads to lies in the shell below Photo Select.
-// Each shard takes every twelfth page, so that one process keeps within a test's time under the sanitizers.
+// Every page, shown together with a Photo Select that awaits its result page, scrolled, and left by Back and
+// by Home: what the page made and what it lets go of must leave the labels of the others sound. A page that
+// opens by name opens above the result page; one that the home view leads to lies in the shell below Photo
+// Select. Each shard takes every twelfth page, so that one process keeps within a test's time under the
+// sanitizers.
 struct EveryPage : Journey, testing::WithParamInterface<int> {
     EveryPage() {
         resize({1366, 768});
@@ -53,8 +55,10 @@ struct EveryPage : Journey, testing::WithParamInterface<int> {
     /// Photo Select above whatever shows, three looks and a portrait, and the result page that it awaits.
     void showResult() {
         if (!shows("style-pc-page")) {
-            navigator().open(StyleEntryRoute{
-                .onStyleMode = [](const QString&) {}, .closesOnHome = true, .pcLayout = true, .splitActions = true});
+            navigator().open(StyleEntryRoute{.onStyleMode = [](const QString&) {},
+                                             .closesOnHome = true,
+                                             .pcLayout = true,
+                                             .splitActions = true});
             item("style-pc-page");
             if (!waitUntil([this] { return !road.cards().isEmpty(); }))
                 throw std::runtime_error("Photo Select shows no card.");
@@ -78,7 +82,9 @@ struct EveryPage : Journey, testing::WithParamInterface<int> {
     }
 
     void awaitShown(const TablePage& page) {
-        if (!waitUntil([&] { return probe::topmost(window(), [&](QQuickItem* i) { return probe::hasKey(i, page.key); }); }))
+        if (!waitUntil([&] {
+                return probe::topmost(window(), [&](QQuickItem* i) { return probe::hasKey(i, page.key); });
+            }))
             throw std::runtime_error("Not shown: " + page.key.toStdString());
     }
 

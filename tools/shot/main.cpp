@@ -50,7 +50,8 @@ void shoot(const QString& name, const QString& size, const QString& language, co
     const double scale = TextScale::instance().factor();
     const QString scaled = scale == 1 ? QString() : "-text" + QString::number(scale);
     const QString hover = hovered.isEmpty() ? QString() : "-hover-" + hovered;
-    std::cout << app.saveScreenshot(name + "-" + size + "-" + language + scaled + hover).toStdString() << std::endl;
+    std::cout << app.saveScreenshot(name + "-" + size + "-" + language + scaled + hover).toStdString()
+              << std::endl;
 }
 
 void run(const QApplication& application) {

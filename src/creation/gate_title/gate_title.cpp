@@ -28,7 +28,8 @@ Measured measure(const QString& text, const GateStyle& style, const GateContext&
     QTextLine line = layout.createLine();
     if (line.isValid())
         line.setLineWidth(1e7);
-    const double width = line.isValid() ? line.naturalTextWidth() / style.magnification(context.textScale) : 0;
+    const double width =
+        line.isValid() ? line.naturalTextWidth() / style.magnification(context.textScale) : 0;
     const double height = line.isValid() ? line.height() : 0;
     layout.endLayout();
     return {width, strut > 0 ? strut : height};
@@ -73,8 +74,7 @@ GateStyle homeGateStyleFor(const QString& text) {
 
 QSizeF homeGateLeadingSize(const GateContext& context) {
     const GateStyle number{.family = gateLatinFamily, .size = 22, .letterSpacing = 0, .lineHeight = 1.1};
-    const Measured box = measure("03", number, context,
-                                 number.size * number.lineHeight * context.textScale);
+    const Measured box = measure("03", number, context, number.size * number.lineHeight * context.textScale);
     return {std::max(box.width + 1, 36.0), std::max(box.height, 38.0)};
 }
 

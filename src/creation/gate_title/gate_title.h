@@ -23,8 +23,8 @@ struct GateStyle {
     /// Qt sets text in whole pixels. A size with a fraction, such as the Korean face's 14.5, is set this many
     /// times larger, and drawn as many times smaller: 1 for a whole size, at most 4.
     int magnification(double textScale) const;
-    /// The font at a text scale, set `magnification` times larger than it is drawn; its family falls back to the
-    /// other gate face.
+    /// The font at a text scale, set `magnification` times larger than it is drawn; its family falls back to
+    /// the other gate face.
     QFont font(double textScale) const;
 };
 

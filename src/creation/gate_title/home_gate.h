@@ -29,8 +29,8 @@ public:
     /// The words of `text`, split at single spaces, without empty ones.
     Q_INVOKABLE static QStringList words(const QString& text);
     Q_INVOKABLE static QString family(const QString& text);
-    /// The size and spacing at which a word is set, and the scale at which it is drawn: a Korean word is set at
-    /// 29 pixels and drawn at half that.
+    /// The size and spacing at which a word is set, and the scale at which it is drawn: a Korean word is set
+    /// at 29 pixels and drawn at half that.
     Q_INVOKABLE int pixelSize(const QString& text) const;
     Q_INVOKABLE double letterSpacing(const QString& text) const;
     Q_INVOKABLE double drawScale(const QString& text) const;

@@ -38,7 +38,8 @@ void registerApplicationFonts(const Folders& folders) {
     static std::once_flag once;
     std::call_once(once, [&folders] {
         const QDir fonts(folders.asset("assets/fonts"));
-        for (const QFileInfo& file : fonts.entryInfoList({"*.ttf", "*.otf", "*.ttc"}, QDir::Files, QDir::Name))
+        for (const QFileInfo& file :
+             fonts.entryInfoList({"*.ttf", "*.otf", "*.ttc"}, QDir::Files, QDir::Name))
             addApplicationFont(file.absoluteFilePath());
         addScriptFaces();
     });
@@ -57,7 +58,8 @@ QStringList addApplicationFont(const QString& file) {
         qFatal("A font is added only before the first frame; refused: %s", qUtf8Printable(file));
 #endif
     }
-    const QStringList families = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(file));
+    const QStringList families =
+        QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(file));
     if (families.isEmpty())
         qWarning().noquote() << "The font cannot be read:" << file;
     registry.families.insert(file, families);

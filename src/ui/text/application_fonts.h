@@ -2,10 +2,10 @@
 
 #include <QStringList>
 
-/// Adding a font to Qt's database clears its font caches. While a window draws text on its render thread, that
-/// destroys font engines there whose faces the UI thread still reads, and the next layout of a label crashes.
-/// So every font of the program is added, and every family of its own named, once at start, before the first
-/// item is made; what comes later only reads family names.
+/// Adding a font to Qt's database clears its font caches. While a window draws text on its render thread,
+/// that destroys font engines there whose faces the UI thread still reads, and the next layout of a label
+/// crashes. So every font of the program is added, and every family of its own named, once at start, before
+/// the first item is made; what comes later only reads family names.
 namespace sv {
 
 struct Folders;

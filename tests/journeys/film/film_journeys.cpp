@@ -218,8 +218,8 @@ TEST_F(Film, GateTitlesFollowTheSystemsTextScale) {
     EXPECT_NEAR(item("film-template-card-cover-star")->width(), 256, 0.5);
     // 19 × 1.6, to a quarter of a pixel.
     const QQuickItem* word = item("home-gate-word");
-    EXPECT_NEAR(word->property("font").value<QFont>().pixelSize() * word->property("drawScale").toDouble(), 30.4,
-                0.125);
+    EXPECT_NEAR(word->property("font").value<QFont>().pixelSize() * word->property("drawScale").toDouble(),
+                30.4, 0.125);
     for (const char* language : {"ko", "hi"}) {
         await(service<AppLanguage>().choose(language));
         settle(100);

@@ -45,7 +45,8 @@ const Sample korean("film-template-strip-korean", [](RunningApp& app) {
     const qint64 before = content.revision();
     app.machine.platform.foreground->setWindowActive(false);
     app.sandbox.with([](sandbox::World& world) {
-        sandbox::publishContent(world, {{"items", {{"template.metal-icon", {{"title", "나의 이미지 만들기"}}}}}});
+        sandbox::publishContent(world,
+                                {{"items", {{"template.metal-icon", {{"title", "나의 이미지 만들기"}}}}}});
     });
     app.machine.platform.foreground->setWindowActive(true);
     (void)test::waitUntil([&] { return content.revision() > before; });
