@@ -81,6 +81,10 @@ TEST_F(IdolConcept, AFramedConceptReachesTheBeautyStudioWithACameraAndFilmPlanTh
     EXPECT_EQ(makeup->plan()["filmPlan"], sixCutFilmPlan({4, "overhead"}));
     EXPECT_TRUE(shows("diary-reference-" + picks[2]));
     EXPECT_FALSE(shows("diary-my-photo"));
+    const auto* guide = window().contentItem()->findChild<QQuickItem*>("guide-copy-idol-plan-photo");
+    ASSERT_TRUE(guide);
+    EXPECT_TRUE(guide->property("text").toString().startsWith("Tap " + text("diary-choose-photo") + " and"))
+        << "the guide names the button as it reads";
 
     machine.dialogs->filesToChoose.append({road.portrait()});
     press("diary-choose-photo");
