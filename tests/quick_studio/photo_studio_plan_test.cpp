@@ -48,7 +48,7 @@ TEST(PhotoStudioPlan, IsTheSameClipExactlyWhenItsTrimmedPayloadIs) {
     EXPECT_EQ(keys, (std::vector<std::string>{"images", "title", "caption", "style", "audio", "direction",
                                               "video"}));
     EXPECT_EQ(payload["direction"], film::defaultDirectorPlan().toJson());
-    EXPECT_EQ(payload["direction"]["version"], 1);
+    EXPECT_EQ(valueAt(payload["direction"], "version"), 1);
     EXPECT_TRUE(payload["direction"].contains("editorial"));
     EXPECT_EQ(payload["direction"]["shots"][1]["camera"], "left");
 }
