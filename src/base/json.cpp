@@ -120,4 +120,8 @@ QString textForm(const Json& value) {
     return value.is_string() ? value.get<QString>() : QString::fromUtf8(encodeJson(value));
 }
 
+QString shownForm(const Json& value) {
+    return value.is_null() ? QString() : textForm(value);
+}
+
 } // namespace sv

@@ -49,5 +49,7 @@ bool isTrueAt(const Json& object, std::string_view key);
 
 /// Any value as a person would read it: a text without its quotes, anything else as JSON.
 QString textForm(const Json& value);
+/// What a member reads of a value: nothing when it is missing (null), else its text form.
+QString shownForm(const Json& value);
 
 } // namespace sv

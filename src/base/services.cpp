@@ -1,6 +1,7 @@
 #include "base/services.h"
 
 #include "base/errors.h"
+#include "base/type_name.h"
 
 namespace sv {
 
@@ -22,7 +23,7 @@ std::shared_ptr<void> Services::find(std::type_index type) const {
 void* Services::require(std::type_index type) const {
     if (const auto service = find(type))
         return service.get();
-    throw StateError(QString("The service %1 has not been made.").arg(type.name()));
+    throw StateError(QString("The service %1 has not been made.").arg(readableTypeName(type)));
 }
 
 } // namespace sv

@@ -4,6 +4,7 @@
 #include "beauty/landing/landing_model.h"
 #include "beauty/welcome/welcome_model.h"
 #include "core/auth/sign_in_state.h"
+#include "core/language/app_language.h"
 #include "routes/creation_routes.h"
 #include "routes/studio_routes.h"
 #include "support/basics/sandbox_fixture.h"
@@ -139,6 +140,11 @@ TEST_F(BeautyPath, ADetailNeedsACoachOfItsFieldAndHandsOnItsWish) {
     EXPECT_EQ(detail->position(), "1 / 6");
     detail->select(4);
     EXPECT_EQ(detail->position(), "6 / 6");
+    await(services->get<AppLanguage>().choose("en"));
+    detail->select(1);
+    EXPECT_EQ(detail->detailCopy(), "A small accent that suits your eyes.")
+        << "a caption of the table is translated";
+    await(services->get<AppLanguage>().choose("ko"));
     detail->select(-1);
     detail->makeLook();
     ASSERT_EVENTUALLY(last<QuickStudioRoute>().has_value());

@@ -24,6 +24,7 @@ TEST_F(ClipJourney, TheEditorKeepsAWindowOfAnImportedClipThatPlaysToItsEndAndCom
     navigator().open(IdolFilmRoute{});
     ASSERT_TRUE(waitUntil([this] { return shows("video-edit-select"); }));
     EXPECT_FALSE(item("video-edit-submit")->isEnabled());
+    EXPECT_FALSE(shows("pc-ptz-entry")) << "without references the editor offers no console";
 
     machine.dialogs->filesToChoose << QStringList{machine.path("notes.mkv")};
     press("video-edit-select");

@@ -196,6 +196,25 @@ TEST_F(Console, NoEdgeShowsWhileThePictureGlides) {
     }
 }
 
+// The controls at the side stand still in a layer of their own; they must be drawn where they are pressed and
+// at the size of their text, in a small window as in a large one.
+TEST_F(Console, TheControlsAreDrawnWhereTheyArePressed) {
+    for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
+        resize(size);
+        openTestCards(2);
+        settle(300);
+        const QImage shot = screenshot();
+        const auto hue = [&](const QString& key, double x, double y) {
+            return shot.pixelColor(at(key, x, y)).hsvHue();
+        };
+        // The chosen panel's gold and the record button's pink, near the edges where a squeezed layer misses
+        // them.
+        EXPECT_NEAR(hue("ptz-panel-0", 0.5, 0.15), 43, 12) << size.width();
+        EXPECT_NEAR(hue("ptz-record", 0.1, 0.85), 330, 15) << size.width();
+        navigator().popToRoot();
+    }
+}
+
 TEST_F(Console, ATakeEndsAtEightSecondsAndIsPlayedBack) {
     openTestCards(2);
     press("ptz-record");

@@ -125,5 +125,22 @@ TEST_F(Guides, ASiteLogoOpensItsConfiguredOrUsualAddress) {
                 testing::ElementsAre(QUrl("https://wan.example/home"), QUrl("https://www.minimax.io")));
 }
 
+TEST_F(Guides, TheSupportPagesLogosStandInOneRowThatScrollsSideways) {
+    for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
+        resize(size);
+        start();
+        navigator().open(SupportRoute{});
+        QQuickItem* strip = item("official-site-scroll");
+        QList<qreal> rows;
+        for (QQuickItem* shown : shownItems()) {
+            if (shown->objectName().startsWith("official-site-") && shown != strip)
+                rows.append(shown->mapToItem(strip, {0, 0}).y());
+        }
+        ASSERT_GT(rows.size(), 1);
+        EXPECT_EQ(std::ranges::count(rows, rows.first()), rows.size()) << size.width() << " wide";
+        quit();
+    }
+}
+
 } // namespace
 } // namespace sv::test

@@ -1,4 +1,5 @@
 #include "base/errors.h"
+#include "film/request/director_plan.h"
 #include "quick_studio/montage/photo_studio_plan.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,9 @@ TEST(PhotoStudioPlan, IsTheSameClipExactlyWhenItsTrimmedPayloadIs) {
         keys.push_back(key);
     EXPECT_EQ(keys, (std::vector<std::string>{"images", "title", "caption", "style", "audio", "direction",
                                               "video"}));
+    EXPECT_EQ(payload["direction"], film::defaultDirectorPlan().toJson());
+    EXPECT_EQ(valueAt(payload["direction"], "version"), 1);
+    EXPECT_TRUE(payload["direction"].contains("editorial"));
     EXPECT_EQ(payload["direction"]["shots"][1]["camera"], "left");
 }
 

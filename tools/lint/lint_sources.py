@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
 """Checks what the compiler cannot: translation rows, the one label type and includes that leave a module.
 
+A source text needs its English row wherever it is written: given to `tr`, `translatable` or `message`, marked
+with `QT_TR_NOOP` in a table of the code, or kept in a packaged table of texts (DATA_TABLES).
+
 Also lists the destinations that have no owner yet, unless --quiet is given.
 """
 import json
@@ -20,7 +23,8 @@ COVERAGE = {  # table: (languages that each row must have, languages that it may
     "7_main": (ALL_FIVE, ALL_FIVE),
 }
 LITERAL = r'"(?:[^"\\\n]|\\.)*"'
-TRANSLATED = re.compile(rf"\b(?:tr|translatable|message)\(\s*((?:{LITERAL}\s*)+)\)")
+TRANSLATED = re.compile(rf"\b(?:tr|translatable|message|QT_TR_NOOP)\(\s*((?:{LITERAL}\s*)+)\)")
+DATA_TABLES = ["assets/data/catalog.json"]  # every text in them is shown through `tr`
 FORBIDDEN = [
     (".qml", re.compile(r"^\s*(?:[\w.]+:\s*)?(?:Text|Label)\s*\{", re.M), ("AppText.qml", "Icon.qml"), "use AppText, the one label"),
     (".qml", re.compile(r"\bqsTr\("), (), "use Lang.tr"),
@@ -63,6 +67,19 @@ def check_file(path, code, sources, problems):
                 report(match, advice)
 
 
+def check_data_table(path, sources, problems):
+    def texts(value, where):
+        if isinstance(value, str):
+            yield where, value
+        elif isinstance(value, (list, dict)):
+            for key, item in (value.items() if isinstance(value, dict) else enumerate(value)):
+                yield from texts(item, f"{where}/{key}")
+
+    for where, text in texts(json.loads((ROOT / path).read_text("utf-8")), ""):
+        if not is_translated(text, sources):
+            problems.append(f"{path}:{where}: no English row for {text!r}")
+
+
 def unowned_destinations(files):
     routes = "".join(code for path, code in files.items() if path.is_relative_to(ROOT / "src/routes"))
     declared = dict(re.findall(r'struct (\w+)\s*\{\s*static constexpr auto name = "([^"]+)"', routes))
@@ -77,6 +94,8 @@ def main():
     files = {path: path.read_text("utf-8") for path in paths}
     for path, code in files.items():
         check_file(path, code, sources, problems)
+    for path in DATA_TABLES:
+        check_data_table(path, sources, problems)
 
     if "--quiet" not in sys.argv:
         print("Destinations without an owner:", ", ".join(unowned_destinations(files)) or "none")

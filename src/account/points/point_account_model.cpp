@@ -5,10 +5,6 @@
 namespace sv {
 namespace {
 
-QString textOrNothing(const Json& value) {
-    return value.is_null() ? QString() : textForm(value);
-}
-
 QString describe(const std::exception& error) {
     if (const auto* failure = dynamic_cast<const CloudFailure*>(&error)) {
         return "code=" + (failure->code.isEmpty() ? "unknown" : failure->code) +
@@ -32,7 +28,7 @@ QString pointEventTitle(const Json& event) {
         if (!valueAt(event, key).is_null())
             points = textForm(valueAt(event, key));
     }
-    return textOrNothing(valueAt(event, "type")) + " · " + points + " P";
+    return shownForm(valueAt(event, "type")) + " · " + points + " P";
 }
 
 QString PointAccountModel::remark() const {
@@ -49,7 +45,7 @@ QVariantList PointAccountModel::events() const {
     QVariantList rows;
     for (const Json& event : listAt(history_, "events"))
         rows << QVariantMap{{"title", pointEventTitle(event)},
-                            {"subtitle", textOrNothing(valueAt(event, "created"))}};
+                            {"subtitle", shownForm(valueAt(event, "created"))}};
     return rows;
 }
 

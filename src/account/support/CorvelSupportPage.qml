@@ -119,7 +119,7 @@ SupportStage {
             horizontalPadding: Math.round(8 * Theme.zoom)
             verticalPadding: 0
 
-            OfficialSiteLinks { Layout.fillWidth: true; wraps: true }
+            OfficialSiteLinks { Layout.fillWidth: true }
         }
     }
 }

@@ -10,22 +10,23 @@ namespace sv {
 
 const std::array<BeautyDetailShot, 5>& beautyDetailShots() {
     static const std::array<BeautyDetailShot, 5> shots{{
-        {"skin", "SKIN", "assets/images/makeup-campaign-04.png", "가까이서 보는 피부 표현.",
+        {"skin", "SKIN", "assets/images/makeup-campaign-04.png", QT_TR_NOOP("가까이서 보는 피부 표현."),
          "A close frontal skin-detail beauty portrait. Preserve natural skin texture and facial structure; "
          "show a "
          "restrained cosmetic finish."},
-        {"eyes", "EYES", "assets/images/makeup-campaign-11.png", "눈매에 어울리는 작은 포인트.",
+        {"eyes", "EYES", "assets/images/makeup-campaign-11.png", QT_TR_NOOP("눈매에 어울리는 작은 포인트."),
          "A tight eye-detail beauty portrait. Preserve the member’s iris color, eye shape and natural "
          "lashes. Show "
          "a subtle cosmetic look on external eyelid skin."},
-        {"lips", "LIPS", "assets/images/makeup-campaign-06.png", "나의 분위기를 담은 립 컬러.",
+        {"lips", "LIPS", "assets/images/makeup-campaign-06.png", QT_TR_NOOP("나의 분위기를 담은 립 컬러."),
          "A three-quarter tight lip-detail tutorial view. Retain natural lip geometry and skin texture, with "
          "a "
          "believable small lip brush and connected hand."},
-        {"product", "PRODUCT", "assets/images/makeup-campaign-03.png", "제품을 가까이 보여주는 순간.",
+        {"product", "PRODUCT", "assets/images/makeup-campaign-03.png",
+         QT_TR_NOOP("제품을 가까이 보여주는 순간."),
          "A creator holds their own compact near the lens, supported by an open palm behind it. Focus on the "
          "compact while the member’s face remains softly visible. Keep product shape and fingers natural."},
-        {"finish", "FINISH", "assets/images/makeup-campaign-14.png", "자연스럽게 완성한 나의 룩.",
+        {"finish", "FINISH", "assets/images/makeup-campaign-14.png", QT_TR_NOOP("자연스럽게 완성한 나의 룩."),
          "A clean frontal finished-makeup portrait with restrained styling, natural texture and flattering "
          "light. "
          "Preserve the selected member’s facial identity and apparent age."},

@@ -51,38 +51,55 @@ GlamPage {
     // The controls come a frame after the pictures.
     side: AfterFirstFrame {
         Layout.fillWidth: true
-        // While the clips play, the controls stand still: drawn once, they cost one picture a frame. The margin
-        // leaves room for the glow of a key under the pointer.
-        layer.enabled: status === Loader.Ready
-        layer.sourceRect: Qt.rect(-32, -32, width + 64, height + 64)
 
-        ColumnLayout {
-            NumberAnimation on opacity { running: !Motion.reduced; from: 0; to: 1; duration: 150 }
+        Item {
+            implicitWidth: controls.implicitWidth
+            implicitHeight: controls.implicitHeight
 
-            spacing: page.spacing
+            // While the clips play, the controls stand still: drawn once, they cost one picture a frame. The
+            // layer reaches 32 beyond them, for the glow of a key under the pointer, and is drawn at its own
+            // size: a layer given a larger source rectangle is squeezed into its item, and its text with it.
+            Item {
+                x: -32
+                y: -32
+                width: parent.width + 64
+                height: parent.height + 64
+                layer.enabled: true
 
-            PtzPanelSwitch {
-                Layout.fillWidth: true
-                model: page.model
+                ColumnLayout {
+                    id: controls
+
+                    NumberAnimation on opacity { running: !Motion.reduced; from: 0; to: 1; duration: 150 }
+
+                    x: 32
+                    y: 32
+                    width: parent.width - 64
+                    spacing: page.spacing
+
+                    PtzPanelSwitch {
+                        Layout.fillWidth: true
+                        model: page.model
+                    }
+
+                    // One height for the three panels, so that the transport stays under the hand.
+                    GlamRimCard {
+                        implicitHeight: 344
+                        padding: 16
+
+                        PtzCutPanel { anchors.fill: parent; visible: page.model.panel === 0; model: page.model }
+                        PtzZoomPanel { anchors.fill: parent; visible: page.model.panel === 1; model: page.model }
+                        PtzContiPanel { anchors.fill: parent; visible: page.model.panel === 2; model: page.model }
+                    }
+
+                    GlamRimCard {
+                        padding: 14
+
+                        PtzContiBar { width: parent.width; model: page.model }
+                    }
+
+                    PtzTransport { model: page.model }
+                }
             }
-
-            // One height for the three panels, so that the transport stays under the hand.
-            GlamRimCard {
-                implicitHeight: 344
-                padding: 16
-
-                PtzCutPanel { anchors.fill: parent; visible: page.model.panel === 0; model: page.model }
-                PtzZoomPanel { anchors.fill: parent; visible: page.model.panel === 1; model: page.model }
-                PtzContiPanel { anchors.fill: parent; visible: page.model.panel === 2; model: page.model }
-            }
-
-            GlamRimCard {
-                padding: 14
-
-                PtzContiBar { width: parent.width; model: page.model }
-            }
-
-            PtzTransport { model: page.model }
         }
     }
 }

@@ -1,7 +1,7 @@
 #include "camera/pickers/public_studio_picker_model.h"
 
 #include "camera/pickers/camera_stages.h"
-#include "camera/public_studio/public_studio_source.h"
+#include "cloud/content/public_studio_source.h"
 
 namespace sv {
 

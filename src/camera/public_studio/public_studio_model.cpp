@@ -1,7 +1,7 @@
 #include "camera/public_studio/public_studio_model.h"
 
 #include "camera/pickers/public_studio_picker_model.h"
-#include "camera/public_studio/public_studio_source.h"
+#include "cloud/content/public_studio_source.h"
 #include "core/store/concept_references.h"
 #include "core/store/corvel_store.h"
 #include "routes/creation_routes.h"

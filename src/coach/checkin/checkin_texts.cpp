@@ -7,8 +7,7 @@ namespace sv {
 namespace {
 
 QString shownNumber(const Json& record, const char* key) {
-    const Json& value = valueAt(record, key);
-    return value.is_null() ? QString() : textForm(value);
+    return shownForm(valueAt(record, key));
 }
 
 QVariantList textLines(const Json& list) {

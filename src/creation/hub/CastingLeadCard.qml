@@ -13,7 +13,7 @@ GlamRimCard {
     signal open
 
     objectName: "casting-featured-" + card.id
-    padding: Math.round(14 * Theme.zoom)
+    padding: Math.round(10 * Theme.zoom)
     strong: true
 
     // The rim shows at once; what it holds comes one frame later.
@@ -46,7 +46,8 @@ GlamRimCard {
             ColumnLayout {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                spacing: Math.round(6 * Theme.zoom)
+                // Close enough that a small card keeps two lines of profile under a motto of two.
+                spacing: Math.round(4 * Theme.zoom)
 
                 PcLine {
                     Layout.fillWidth: true
@@ -67,12 +68,13 @@ GlamRimCard {
                     color: Glam.lilac
                     font.pixelSize: Theme.sizes.text(16)
                     font.italic: true
+                    lineHeight: 0.9
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
                     elide: Text.ElideRight
                 }
                 PcLine {
-                    Layout.topMargin: Math.round(6 * Theme.zoom)
+                    Layout.topMargin: Math.round(2 * Theme.zoom)
                     Layout.fillWidth: true
                     text: Lang.koEn("약력", "Profile")
                     color: Glam.gold
@@ -93,7 +95,9 @@ GlamRimCard {
                     text: lead.card.story
                     color: Glam.muted
                     font.pixelSize: Theme.sizes.text(14)
-                    lineHeight: 1.2
+                    // The face's own line already leaves room between lines; more would leave a small card
+                    // one line of its profile.
+                    lineHeight: 0.95
                     // Cut by height alone, a text whose last line ends on a word loses the next line without
                     // an ellipsis; cut by a count of lines, and on one line unwrapped, it always shows one.
                     maximumLineCount: Math.max(1, Math.min(5, Math.floor(height / lineSpace)))

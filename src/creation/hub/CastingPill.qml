@@ -10,7 +10,7 @@ PcTap {
     property bool primary: false
 
     implicitWidth: Math.ceil(label.implicitWidth) + Math.round(48 * Theme.zoom)
-    implicitHeight: Math.round(50 * Theme.zoom)
+    implicitHeight: Math.round(46 * Theme.zoom)
     radius: height / 2
     color: primary ? "transparent" : "#3A1A4F"
     borderColor: Glam.gold

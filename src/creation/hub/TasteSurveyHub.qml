@@ -63,6 +63,9 @@ PcFrame16x9 {
 
         Row {
             id: rosterRow
+
+            readonly property int partLines: Array.from(children).reduce((most, slot) => Math.max(most, slot.partLines ?? 1), 1)
+
             y: Math.round(704 * Theme.zoom)
             width: parent.width
             height: Math.round(252 * Theme.zoom)
@@ -76,6 +79,7 @@ PcFrame16x9 {
                     id: slot
 
                     required property var modelData
+                    readonly property int partLines: loader.item ? loader.item.ownPartLines : 1
 
                     width: (rosterRow.width - rosterRow.spacing * (page.count - 1)) / page.count
                     height: rosterRow.height
@@ -85,10 +89,12 @@ PcFrame16x9 {
                     border.width: modelData.lead ? 2 : 1
 
                     AfterFirstFrame {
+                        id: loader
                         anchors.fill: parent
 
                         CastingRosterCard {
                             card: slot.modelData
+                            partLines: rosterRow.partLines
                             onClicked: page.model.openCoach(slot.modelData.id)
                         }
                     }

@@ -29,20 +29,23 @@ Column {
 
             spacing: Math.round(12 * root.u)
 
-            PcLine {
+            // A name or a place too long for its column takes a further line; every row keeps one size of
+            // text, and the map scrolls.
+            AppText {
                 id: label
                 // Where the text is kept larger than the layout, the names take as much more room, up to half.
                 width: Math.round(Math.min(168 * font.pixelSize / 14, root.width / 2))
                 text: row.modelData.label
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 11
+                color: "white"
+                wrapMode: Text.Wrap
                 font.weight: Font.Bold
             }
 
-            PcLine {
+            AppText {
                 width: root.width - label.width - row.spacing
                 text: row.modelData.value
                 color: Glam.muted
+                wrapMode: Text.Wrap
             }
         }
     }

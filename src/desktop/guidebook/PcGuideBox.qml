@@ -9,6 +9,8 @@ Rectangle {
     default property alias content: column.data
     property alias spacing: column.spacing
     readonly property real margin: Math.round(20 * Theme.zoom)
+    // The width of a child: what the scroll bar leaves, once it shows.
+    readonly property real contentWidth: column.width
 
     implicitHeight: column.implicitHeight + 2 * margin
     radius: 14 * Theme.zoom
@@ -16,6 +18,7 @@ Rectangle {
     border.color: Glam.rule
 
     ScrollArea {
+        id: scroll
         x: box.margin
         y: Math.round(box.margin / 2)
         width: box.width - 2 * box.margin
@@ -27,7 +30,7 @@ Rectangle {
         Column {
             id: column
             y: Math.round(box.margin / 2)
-            width: box.width - 2 * box.margin
+            width: box.width - 2 * box.margin - (scroll.interactive ? 12 : 0)
         }
     }
 }

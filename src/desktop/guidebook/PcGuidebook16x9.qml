@@ -118,7 +118,7 @@ ScaledCanvas {
 
                     required property var modelData
 
-                    width: questionBox.width - 2 * questionBox.margin
+                    width: questionBox.contentWidth
                     spacing: Math.round(2 * page.u)
 
                     AppText {
@@ -156,7 +156,7 @@ ScaledCanvas {
                 PcFeatureGroup {
                     required property var modelData
 
-                    width: mapBox.width - 2 * mapBox.margin
+                    width: mapBox.contentWidth
                     group: modelData
                 }
             }

@@ -34,7 +34,7 @@ QVariantList PcStudioModel::templates() const {
 QStringList PcStudioModel::scenes() const {
     QStringList titles;
     for (const Json& film : listAt(service<Catalog>().data(), "shortFilms"))
-        titles.append(textForm(valueAt(film, "title")));
+        titles.append(sv::tr(textForm(valueAt(film, "title"))));
     return titles;
 }
 

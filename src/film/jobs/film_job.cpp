@@ -13,8 +13,7 @@ QString statusOf(const Json& job) {
 
 /// A stamp as text; a missing one is empty.
 QString stampOf(const Json& job, std::string_view key) {
-    const Json& value = valueAt(job, key);
-    return value.is_null() ? QString() : textForm(value);
+    return shownForm(valueAt(job, key));
 }
 
 /// Plain text order; a missing value counts as empty.

@@ -179,18 +179,17 @@ QVariantMap CloudStudioModel::cardOf(const Json& job) {
     const QString group = film::jobGroup(job);
     const QString label =
         film::photoStopped(job) ? QString("영상을 만들지 못했습니다") : film::statusLabel(status);
-    QVariantMap card{
-        {"id", id},
-        {"task", textAt(job, "task")},
-        {"headline", isTrueAt(job, "localSaved") ? QString("MY FILMS에 보관됨")
-                     : group == "active"         ? QString("나만의 영상을 만들고 있습니다")
-                                                 : label},
-        {"taskLine", sv::tr(taskLabel(textAt(job, "task"))) + " · " + sv::tr(label)},
-        {"active", group == "active"},
-        {"message", valueAt(job, "message").is_null() ? QString() : textForm(valueAt(job, "message"))},
-        {"hasFilm", film::hasFilm(job)},
-        {"offersResume", film::offersResume(job)},
-        {"offersDelete", status == "succeeded" || status == "failed" || status == "unknown"}};
+    QVariantMap card{{"id", id},
+                     {"task", textAt(job, "task")},
+                     {"headline", isTrueAt(job, "localSaved") ? QString("MY FILMS에 보관됨")
+                                  : group == "active"         ? QString("나만의 영상을 만들고 있습니다")
+                                                              : label},
+                     {"taskLine", sv::tr(taskLabel(textAt(job, "task"))) + " · " + sv::tr(label)},
+                     {"active", group == "active"},
+                     {"message", shownForm(valueAt(job, "message"))},
+                     {"hasFilm", film::hasFilm(job)},
+                     {"offersResume", film::offersResume(job)},
+                     {"offersDelete", status == "succeeded" || status == "failed" || status == "unknown"}};
     if (film::hasFilm(job) && isMember())
         card.insert("preview", QVariant::fromValue(previewOf(id)));
     if (const Json& analysis = valueAt(job, "analysis"); analysis.is_object()) {

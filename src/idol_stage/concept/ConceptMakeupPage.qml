@@ -115,7 +115,7 @@ GlamInfographicBackdrop {
             visible: !root.hasPhoto
             pageKey: "idol-plan-photo"
             koreanText: "‘사진 선택’에서 메이크업할 내 사진을 고르세요. 얼굴이 잘 보이는 사진이면 구도를 확인하기 쉬워요."
-            englishText: "Tap Select photo and choose your portrait. A clearly visible face makes framing easier."
+            englishText: "Tap Choose photo and pick your portrait. A clearly visible face makes framing easier."
             Layout.fillWidth: true
         }
         CorvelPageGuide {

@@ -13,16 +13,7 @@ ColumnLayout {
 
     spacing: 12
 
-    // The outlined look comes into view when it changes, as after the page's own pick.
-    readonly property string marked: rail.model.markedId
-    onMarkedChanged: {
-        const entries = rail.model.entries
-        for (let i = 0; i < entries.length; ++i) {
-            if (entries[i].key === marked)
-                list.positionViewAtIndex(i, ListView.Contain)
-        }
-    }
-
+    // The rail stays where the member left it: the outlined look does not scroll it, so it starts at the first.
     function move(step) {
         const target = Math.max(0, Math.min(list.contentX + step * 0.8 * list.width, list.contentWidth - list.width))
         if (Motion.reduced)

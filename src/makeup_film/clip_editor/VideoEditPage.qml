@@ -30,7 +30,8 @@ GlamPage {
 
     side: page.model.hasReferences ? [ptzEntry, sideEditor] : []
 
-    ScreenHost { id: ptzEntry; route: "ptz-entry-button"; Layout.fillWidth: true }
+    // The console's entry belongs to the side column, which only references give.
+    ScreenHost { id: ptzEntry; visible: page.model.hasReferences; route: "ptz-entry-button"; Layout.fillWidth: true }
     Loader {
         id: sideEditor
         active: page.model.hasReferences

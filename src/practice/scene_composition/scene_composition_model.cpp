@@ -4,6 +4,7 @@
 #include "base/digest.h"
 #include "base/files.h"
 #include "base/media/image_type.h"
+#include "base/type_name.h"
 #include "cloud/api/beauty_api.h"
 #include "cloud/api/cloud_failure.h"
 #include "core/store/corvel_store.h"
@@ -239,7 +240,7 @@ Task<> SceneCompositionModel::prepare() {
     } catch (const std::exception& failure) {
         const auto* refusal = dynamic_cast<const BeautyApiException*>(&failure);
         const QString code = refusal ? (refusal->code.isEmpty() ? QString("HTTP_REJECTED") : refusal->code)
-                                     : QString(typeid(failure).name());
+                                     : readableTypeName(typeid(failure));
         qDebug().noquote() << "SCENE_INPUT stage=preflight http=" + QString::number(statusOf(failure)) +
                                   " code=" + code + " generated=false";
         message_ = translatable(notChecked);

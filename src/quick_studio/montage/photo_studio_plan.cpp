@@ -2,17 +2,16 @@
 
 #include "base/errors.h"
 #include "core/language/tr.h"
+#include "film/request/director_plan.h"
 
 #include <QTextBoundaryFinder>
 
 namespace sv {
 
 Json montageDirection() {
-    Json shots = Json::array();
-    for (const char* camera : {"push", "left", "pull"})
-        shots.push_back({{"action", "pose"}, {"angle", "eye"}, {"camera", camera}, {"framing", "wide"}});
-    return {{"shots", shots},           {"captions", Json::array()},       {"transition", "cut"},
-            {"captionStyle", "subtle"}, {"captionLayout", Json::object()}, {"editorialMap", Json::object()}};
+    const film::DirectorPlan plan = film::defaultDirectorPlan();
+    plan.validate();
+    return plan.toJson();
 }
 
 void PhotoStudioPlan::validate() const {

@@ -22,7 +22,7 @@ struct PhotoStudioPlan {
     QString fingerprint() const { return QString::fromUtf8(encodeJson(payload())); }
 };
 
-/// The montage's fixed direction: three wide shots at eye level, pushed in, moved left and pulled out.
+/// The montage's fixed direction: the film studio's default director plan, checked, in its stored form.
 Json montageDirection();
 
 /// `summary` as a caption of at most 180 UTF-16 units, cut between whole characters and ended with "…".

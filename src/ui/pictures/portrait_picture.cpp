@@ -2,7 +2,7 @@
 
 #include "base/async/background.h"
 #include "base/files.h"
-#include "cloud/content/stage_source_loader.h"
+#include "cloud/content/public_studio_source.h"
 
 #include <QPointer>
 
@@ -27,7 +27,7 @@ Task<> PortraitPicture::load(QPointer<PortraitPicture> item, int generation) {
     try {
         QByteArray bytes;
         if (item->file_.isEmpty())
-            bytes = (co_await item->services().get<IdolStageSourceLoader>().load(item->imageRef_))->bytes;
+            bytes = (co_await loadPublicStudioSource(item->services(), item->imageRef_)).bytes;
         else
             bytes = co_await inBackground([file = item->file_] { return readFile(file); });
         const auto frame = co_await frames->reviewedPortraitFrame(bytes);

@@ -12,7 +12,7 @@ class PortraitPicture : public PictureItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString file MEMBER file_ NOTIFY requestChanged)
-    /// A stage image, for when there is no `file`.
+    /// A stage image or a sample of the open studio, for when there is no `file`.
     Q_PROPERTY(QString imageRef MEMBER imageRef_ NOTIFY requestChanged)
     Q_PROPERTY(bool reviewed READ isReviewed NOTIFY statusChanged)
 

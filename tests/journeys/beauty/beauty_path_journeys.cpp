@@ -45,6 +45,10 @@ TEST_F(BeautyPathJourney, ACoachsFirstLookPicksAnUnseenLookAndLeadsToTheWelcome)
     openLanding();
     const QString first = pick();
     EXPECT_EQ(textsAt(*store().data(), "idolArchiveSeen"), QStringList{first});
+    settle(400);
+    EXPECT_EQ(item("stage-thumbnail-slider")->property("contentX").toDouble(), 0)
+        << "the rail starts at its start";
+    EXPECT_FALSE(item("stage-thumbnails-previous")->isEnabled());
     const auto* landing = item("idol-beauty-landing")->property("model").value<IdolBeautyLandingModel*>();
     const QString selected = landing->selected()->image;
     press("idol-entry-button");

@@ -57,6 +57,11 @@ TEST_F(PickersJourney, TheFilmCameraSectionStartsEveryNewImageAtCameraOne) {
 
 TEST_F(PickersJourney, TheOpenStudioResetsItsCameraForEveryPictureTapped) {
     navigator().open(PublicStudioRoute{sample1});
+    // The camera cell shows the page's own packaged sample before any tap.
+    const auto showsSample = [this] {
+        return shows("portrait-pixels") && !showsText(tr("사진을 불러오지 못했어요."));
+    };
+    ASSERT_EVENTUALLY(showsSample());
     press("public-cam-3");
     EXPECT_TRUE(item("public-cam-3")->property("selected").toBool());
     press("public-sample-0");
@@ -66,6 +71,7 @@ TEST_F(PickersJourney, TheOpenStudioResetsItsCameraForEveryPictureTapped) {
     ASSERT_EVENTUALLY(item("public-sample-1")->property("borderColor").value<QColor>() ==
                       QColor("#FFD3FF56"));
     EXPECT_TRUE(item("public-cam-1")->property("selected").toBool());
+    ASSERT_EVENTUALLY(showsSample());
 }
 
 } // namespace

@@ -81,6 +81,20 @@ TEST_F(IdolConcept, AFramedConceptReachesTheBeautyStudioWithACameraAndFilmPlanTh
     EXPECT_EQ(makeup->plan()["filmPlan"], sixCutFilmPlan({4, "overhead"}));
     EXPECT_TRUE(shows("diary-reference-" + picks[2]));
     EXPECT_FALSE(shows("diary-my-photo"));
+    // The guide names the button as it reads, folded or open.
+    const std::function<QQuickItem*(QQuickItem*)> guideIn = [&](QQuickItem* under) -> QQuickItem* {
+        for (QQuickItem* child : under->childItems()) {
+            if (child->objectName() == "guide-copy-idol-plan-photo")
+                return child;
+            if (QQuickItem* found = guideIn(child))
+                return found;
+        }
+        return nullptr;
+    };
+    const QQuickItem* guide = guideIn(window().contentItem());
+    ASSERT_TRUE(guide);
+    EXPECT_TRUE(guide->property("text").toString().startsWith("Tap " + text("diary-choose-photo") + " and"))
+        << guide->property("text").toString().toStdString();
 
     machine.dialogs->filesToChoose.append({road.portrait()});
     press("diary-choose-photo");

@@ -7,7 +7,10 @@
 #include "routes/practice_routes.h"
 #include "sandbox/media/picture.h"
 #include "sandbox/world/scenes.h"
+#include "support/basics/warnings.h"
 #include "support/journey/journey.h"
+
+#include <QRegularExpression>
 
 namespace sv::test {
 namespace {
@@ -100,6 +103,9 @@ TEST_F(SceneJourney, AnswersThatDoNotMatchTheLocalDigestsAreRefused) {
     ASSERT_TRUE(waitUntil([this] { return showsText("We could not check the photo and the scene."); }));
     EXPECT_EQ(sandbox.requests("POST", "/v1/beauty/assets").size(), 1u)
         << "the uploaded photo is kept for the next try";
+    const QString logged = loggedLines().filter("SCENE_INPUT stage=preflight http=").last();
+    EXPECT_TRUE(QRegularExpression(" code=[A-Z][A-Za-z]*Error generated=false$").match(logged).hasMatch())
+        << "the failure is named as it is spelled: " << logged.toStdString();
 }
 
 } // namespace

@@ -79,7 +79,7 @@ TEST_F(Controls, AnActionButtonWaitsForTheCostAndForItsRequest) {
     } cases[] = {{"action.costConfirmed = false", "Lang.tr('제작 비용 확인 중')"},
                  {"action.busy = true", "Lang.tr('처리 중…')"},
                  {"action.costConfirmed = true", "Lang.tr('처리 중…')"},
-                 {"action.busy = false; action.available = false", "'Go  · free'"},
+                 {"action.busy = false; action.available = false", "'Go · free'"},
                  {"action.available = true", "'clicked'"}};
     for (const auto& [state, caption] : cases) {
         eval(state);

@@ -117,9 +117,10 @@ const Sample report("coaching-report", [](RunningApp& app) {
     app.navigator().open(CoachingReportRoute{.coaching = Json::parse(R"({"basis":"survey",
         "focus":"카메라 앞에서 시선을 먼저 정리해요.",
         "criteria":[{"name":"시선","status":"observed","evidence":"답변에서 정면 응시를 어려워한다고 했어요."},
-                    {"name":"자세","evidence":"영상이 필요해요."}],
+                    {"name":"자세","evidence":"영상이 필요해요."},{"name":"표정"}],
         "exercises":[{"title":"시선 고정","minutes":5,"steps":["렌즈를 봅니다.","3초 멈춥니다.","웃으며 인사합니다."],
-                      "successCheck":"시선이 흔들리지 않나요?"}],
+                      "successCheck":"시선이 흔들리지 않나요?"},
+                     {"title":"호흡","steps":["천천히 숨을 쉽니다."],"successCheck":"어깨가 편안한가요?"}],
         "nextCapture":"정면에서 10초 자기소개를 찍어 보세요."})")});
 });
 

@@ -28,6 +28,13 @@ Sample console(const QString& name, int panel) {
 
 const Sample consoles[] = {console("ptz-console", 0), console("ptz-zoom", 1), console("ptz-conti", 2)};
 
+// Before the first take: the strip holds its hint.
+const Sample readyConsole("ptz-console-ready", [](test::RunningApp& app) {
+    app.navigator().open(openStagePtzConsole());
+    app.press("glam-video-get");
+    app.item("ptz-conti-bar");
+});
+
 const Sample sofaConsole("ptz-sofa", [](test::RunningApp& app) {
     app.navigator().open(openDramaSofaPtz(app.session().services(), 4));
     app.press("ptz-play");

@@ -9,11 +9,12 @@ PcTap {
     property int number
     readonly property real u: Theme.zoom
     readonly property real titleHeight: Math.round(40 * u)
+    readonly property real captionMargin: Math.max(8, Math.round(10 * u))
 
     objectName: slot.id
     text: slot.title
     tappable: slot.tappable
-    height: picture.height + titleHeight + (slot.caption === "" ? 0 : caption.maximumLineCount * caption.lineHeight + Math.round(8 * u))
+    height: picture.height + titleHeight + (slot.caption === "" ? 0 : caption.designedLines * caption.lineHeight + captionMargin)
     color: Glam.panel
     borderColor: Glam.rule
 
@@ -36,12 +37,13 @@ PcTap {
         italic: true
     }
 
-    // A title too long for one line takes a second within the same band, so the cards stay aligned and all
-    // titles keep one size.
+    // A title too long for one line takes a second, from the top of its band, and the caption below gives up
+    // a line for it: the cards keep one size, and all titles one size of text.
     AppText {
+        id: title
         anchors.left: digit.right
         anchors.leftMargin: Math.round(2 * step.u)
-        anchors.verticalCenter: digit.verticalCenter
+        y: picture.height + Math.max(0, Math.round((step.titleHeight - height) / 2))
         width: step.width - x - Math.round(6 * step.u)
         text: step.slot.title
         color: "white"
@@ -56,15 +58,18 @@ PcTap {
     AppText {
         id: caption
         x: Math.round(10 * step.u)
-        y: picture.height + step.titleHeight - Math.round(2 * step.u)
+        // Three lines as designed; a fourth where the text is kept larger than the layout around it.
+        readonly property int designedLines: font.pixelSize > 12 * step.u + 0.5 ? 4 : 3
+
+        y: Math.max(picture.height + step.titleHeight - Math.round(2 * step.u), title.y + title.height)
         width: step.width - Math.round(18 * step.u)
         text: step.slot.caption
         color: Glam.muted
-        // Three lines as designed; a fourth where the text is kept larger than the layout around it.
-        maximumLineCount: font.pixelSize > 12 * step.u + 0.5 ? 4 : 3
+        maximumLineCount: Math.max(1, Math.floor((step.height - step.captionMargin - y) / lineHeight + 0.01))
         elide: Text.ElideRight
         lineHeightMode: Text.FixedHeight
-        lineHeight: Math.round(font.pixelSize * 4 / 3)
+        // A fourth line sits a little closer, so that the card keeps a margin below it within its height.
+        lineHeight: Math.round(font.pixelSize * (designedLines > 3 ? 5 / 4 : 4 / 3))
         font.pixelSize: Theme.sizes.text(12)
     }
 }

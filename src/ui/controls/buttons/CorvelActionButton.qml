@@ -16,7 +16,7 @@ CorvelButton {
     enabled: ready && available
     text: busy ? Lang.tr("처리 중…")
         : !costConfirmed ? Lang.tr("제작 비용 확인 중")
-        : Lang.tr(label) + (costNote ? "  · " + costNote : "")
+        : Lang.tr(label) + (costNote ? " · " + costNote : "")
 
     // A screen reader announces changes to an alert, as it does for a live region.
     Accessible.role: busy ? Accessible.AlertMessage : Accessible.Button

@@ -2,14 +2,12 @@ import QtQuick
 import QtQuick.Layouts
 import Starvale.Ui
 
-// A row of the outside services' logos, each of which opens that service's site. With `wraps` the logos
-// that do not fit take further rows, in place of scrolling sideways.
+// A row of the outside services' logos, each of which opens that service's site. What does not fit scrolls
+// sideways.
 OfficialSites {
     id: links
 
-    property bool wraps: false
-
-    implicitWidth: wraps ? 54 : row.width
+    implicitWidth: row.width
     implicitHeight: row.height
     Layout.fillWidth: true
 
@@ -18,11 +16,8 @@ OfficialSites {
         anchors.fill: parent
         contentWidth: row.width
 
-        Flow {
+        Row {
             id: row
-            // All in one row unless it wraps.
-            width: links.wraps ? links.width : links.sites.length * (48 + spacing) - spacing + leftPadding + rightPadding
-            flow: Flow.LeftToRight
             padding: 3
             topPadding: 8
             bottomPadding: 8

@@ -1,4 +1,4 @@
-#include "camera/public_studio/public_studio_source.h"
+#include "cloud/content/public_studio_source.h"
 
 #include "base/async/background.h"
 #include "base/digest.h"
