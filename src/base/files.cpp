@@ -90,13 +90,17 @@ void writeAndFlush(const QString& temporaryPath, QByteArrayView bytes, FileReach
 
 void openForWriting(QFile& file, FileReach reach) {
     const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Unbuffered;
+#ifdef Q_OS_WIN
+    // Windows gives a user's files to that user already; Qt would express the mode as a list of rights.
+    Q_UNUSED(reach);
+    open(file, mode);
+#else
     if (reach == FileReach::Usual) {
         open(file, mode);
         return;
     }
     if (!file.open(mode, ownerOnly))
         fail(file.errorString(), file.fileName());
-#ifndef Q_OS_WIN
     // A file that stood under the name keeps its mode when it is opened.
     if (::fchmod(file.handle(), S_IRUSR | S_IWUSR) != 0) {
         file.close();
@@ -162,7 +166,12 @@ void createFolder(const QString& path) {
         at = up;
     }
     for (const QString& folder : missing) {
-        if (!QDir().mkdir(folder, ownerOnly | QFile::ExeOwner) && !QFileInfo(folder).isDir())
+#ifdef Q_OS_WIN
+        const bool made = QDir().mkdir(folder);
+#else
+        const bool made = QDir().mkdir(folder, ownerOnly | QFile::ExeOwner);
+#endif
+        if (!made && !QFileInfo(folder).isDir())
             fail("The folder cannot be created", path);
     }
 }
