@@ -12,7 +12,7 @@ Task<std::optional<QString>> saveWithDialog(Platform platform, QByteArray bytes,
     std::optional<QString> path = co_await platform.dialogs->chooseSavePath(
         suggestedName, extension.isEmpty() ? QStringList() : QStringList{extension});
     if (path)
-        co_await inBackground([&] { writeFileAtomically(*path, bytes); });
+        co_await inBackground([&] { writeFileAtomically(*path, bytes, FileReach::Usual); });
     co_return path;
 }
 

@@ -4,8 +4,8 @@
 
 namespace sv {
 
-/// Asks where to save and writes the bytes there, whole or not at all. Gives the path, or nothing when the
-/// member cancels. Throws `FileError`.
+/// Asks where to save and writes the bytes there, whole or not at all, with the modes that the member's other
+/// files get there. Gives the path, or nothing when the member cancels. Throws `FileError`.
 Task<std::optional<QString>> saveWithDialog(Platform platform, QByteArray bytes, QString suggestedName);
 
 enum class ShareOutcome { Saved, Dismissed };

@@ -5,6 +5,19 @@
 #include <QStandardPaths>
 
 namespace sv {
+namespace {
+
+/// The system's temporary folder is shared by every local user on a Unix, so the program keeps its own where
+/// only the user can reach it. Windows gives each user one of their own.
+QString privateTemporaryFolder() {
+#ifdef Q_OS_WIN
+    return QDir::tempPath();
+#else
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/temporary";
+#endif
+}
+
+} // namespace
 
 Folders systemFolders(const QString& dataFolder) {
     const QString appData = QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA"));
@@ -13,13 +26,14 @@ Folders systemFolders(const QString& dataFolder) {
                     .configuration = appData.isEmpty() ? QStandardPaths::writableLocation(
                                                              QStandardPaths::GenericConfigLocation)
                                                        : appData,
-                    .temporary = QDir::tempPath(),
+                    .temporary = privateTemporaryFolder(),
                     .program = QCoreApplication::applicationDirPath(),
                     .data = dataFolder};
     if (const QString home = qEnvironmentVariable("STARVALE_HOME"); !home.isEmpty()) {
         folders.documents = QDir(home).absoluteFilePath("documents");
         folders.applicationSupport = QDir(home).absoluteFilePath("support");
         folders.configuration = QDir(home).absoluteFilePath("configuration");
+        folders.temporary = QDir(home).absoluteFilePath("temporary");
     }
     return folders;
 }

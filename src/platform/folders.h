@@ -11,6 +11,7 @@ struct Folders {
     QString applicationSupport;
     /// The user's configuration folder (APPDATA on Windows), common to all applications.
     QString configuration;
+    /// The program's own, out of other local users' reach; what is put there goes once it is done with.
     QString temporary;
     QString program;
     /// The folder that holds "assets".

@@ -35,8 +35,8 @@ QString fitted(const QString& path, ImageLimits limits, const QString& temporary
     if (image.isNull() || !image.save(&encoded, format, image.hasAlphaChannel() ? -1 : limits.quality))
         throw FormatError("The picture cannot be read.");
 
-    createFolder(temporaryFolder);
-    const QString copy = temporaryFolder + "/starvale-picked-" + secureRandomBytes(8).toHex() + "." + format;
+    createPrivateFolder(temporaryFolder);
+    const QString copy = temporaryFolder + "/picked-" + secureRandomBytes(8).toHex() + "." + format;
     writeFileAtomically(copy, encoded.data());
     return copy;
 }

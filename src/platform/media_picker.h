@@ -21,7 +21,8 @@ struct ImageLimits {
 
 /// Asks for a photo; nothing when the member cancels. A file that fits the limits, or is no picture at all,
 /// comes back untouched for the caller to judge. A larger one comes back as a scaled, upright copy in the
-/// temporary folder. Throws `FormatError` for a picture too large or too damaged to scale.
+/// platform's temporary folder, which a screen's is its own. Throws `FormatError` for a picture too large or
+/// too damaged to scale.
 Task<std::optional<QString>> pickImage(Platform platform, ImageLimits limits = {});
 Task<QStringList> pickImages(Platform platform, ImageLimits limits = {});
 

@@ -1,10 +1,12 @@
 #include "base/digest.h"
 #include "base/files.h"
 #include "base/json.h"
+#include "base/partial_files.h"
 #include "base/settings.h"
 #include "support/basics/test_machine.h"
 #include "support/basics/wait.h"
 
+#include <QDirIterator>
 #include <QElapsedTimer>
 
 namespace sv::test {
@@ -56,6 +58,110 @@ TEST(Files, AFailedWriteKeepsWhatWasThereAndLeavesNothingBehind) {
     EXPECT_EQ(readFile(path), "old");
     EXPECT_EQ(filesIn(machine.root.path()), QStringList{"kept"});
     EXPECT_THROW(readFile(path, 2), FileError);
+}
+
+// Another local user reads nothing of what the program keeps, whatever the umask; a copy that the member
+// saves where they chose is as their other files there.
+TEST(Files, WhatTheWriterMakesIsItsOwnersAloneWhateverTheUmask) {
+    const TestMachine machine;
+    const Umask open(022);
+    const QString folder = machine.path("made/below");
+    createFolder(folder);
+    const QString standing = machine.path("standing");
+    ASSERT_TRUE(QDir().mkdir(standing, QFile::Permissions(0x7755)));
+    createFolder(standing);
+    writeFileAtomically(folder + "/written", "bytes");
+    copyFileAtomically(folder + "/written", folder + "/copied");
+    writeAndFlush(folder + "/streamed", "bytes");
+    // A file that stood under the temporary name does not hand its mode on.
+    writeFileAtomically(machine.path("usual"), "bytes", FileReach::Usual);
+    ASSERT_TRUE(QFile::rename(machine.path("usual"), folder + "/replaced.partial"));
+    writeFileAtomically(folder + "/replaced", "new");
+    writeFileAtomically(machine.path("exported"), "bytes", FileReach::Usual);
+
+    const std::pair<QString, int> modes[] = {{machine.path("made"), 0700},
+                                             {folder, 0700},
+                                             {standing, 0755},
+                                             {folder + "/written", 0600},
+                                             {folder + "/copied", 0600},
+                                             {folder + "/streamed", 0600},
+                                             {folder + "/replaced", 0600},
+                                             {machine.path("exported"), 0644}};
+    for (const auto& [path, mode] : modes)
+        EXPECT_EQ(modeOf(path), mode) << path.toStdString();
+
+    createPrivateFolder(standing);
+    EXPECT_EQ(modeOf(standing), 0700);
+}
+
+TEST(Files, NarrowingTakesEveryWideModeBelowAFolderButFollowsNoLink) {
+    const TestMachine machine;
+    const Umask open(022);
+    const QString root = machine.path("account");
+    const QString outside = machine.path("outside");
+    ASSERT_TRUE(QDir().mkpath(root + "/guides"));
+    for (const QString& file : {root + "/state.json", root + "/guides/seen", outside}) {
+        QFile made(file);
+        ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QFile::setPermissions(root + "/guides/seen", QFile::Permissions(0x7777)));
+    ASSERT_TRUE(QFile::link(outside, root + "/link"));
+
+    narrowToOwner(root);
+    const std::pair<QString, int> modes[] = {{root, 0700},
+                                             {root + "/guides", 0700},
+                                             {root + "/state.json", 0600},
+                                             {root + "/guides/seen", 0700},
+                                             {outside, 0644}};
+    for (const auto& [path, mode] : modes)
+        EXPECT_EQ(modeOf(path), mode) << path.toStdString();
+}
+
+// What a write or a download left when its program ended goes; what one under way holds stays, and so does
+// all that is no partial file.
+TEST(Files, TheSweepTakesEveryPartialFileThatNoWriteHolds) {
+    const TestMachine machine;
+    const QString root = machine.path("account");
+    const QString outside = machine.path("elsewhere.partial");
+    const QStringList left = {"state-1767000000000000-0.partial",
+                              "drama-5-cam1.img.part",
+                              "orbit-preview-a-b.png.part",
+                              "cloud-7-c.partial",
+                              "cloud-7-c.partial.part",
+                              "template-photo-d.png.partial",
+                              "selection-generation-e.png.partial",
+                              "quick-f-g.png.part",
+                              "basic-guides-v1/home.seen.partial"};
+    const QStringList kept = {"state-1767000000000000-0.json", "selection-generation-f.png", "notes.parts",
+                              "temporary-result-v1-h.pending", "held.partial"};
+    createFolder(root + "/basic-guides-v1");
+    for (const QString& path : left + kept)
+        writeFileAtomically(root + "/" + path, "x");
+    writeFileAtomically(outside, "x");
+    ASSERT_TRUE(QFile::link(outside, root + "/link.partial"));
+    ASSERT_TRUE(QFile::link(machine.path("account"), root + "/basic-guides-v1/up.partial.d"));
+
+    const auto remaining = [&] {
+        QStringList found;
+        for (QDirIterator entries(root, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
+                                  QDirIterator::Subdirectories);
+             entries.hasNext();)
+            found << QDir(root).relativeFilePath(entries.next());
+        found.sort();
+        return found;
+    };
+    {
+        const PartialClaim held(root + "/held.partial");
+        const PartialClaim again(root + "/basic-guides-v1/../held.partial");
+        EXPECT_EQ(sweepPartialFiles(root), left.size() + 1);
+    }
+    QStringList expected = kept + QStringList{"basic-guides-v1", "basic-guides-v1/up.partial.d"};
+    expected.sort();
+    EXPECT_EQ(remaining(), expected);
+    EXPECT_TRUE(QFile::exists(outside));
+    // The claims have ended.
+    EXPECT_EQ(sweepPartialFiles(root), 1);
+    EXPECT_FALSE(QFile::exists(root + "/held.partial"));
 }
 
 TEST(Settings, AreOptionalButNeverMisread) {

@@ -1,5 +1,6 @@
 #include "base/files.h"
 #include "base/http/file_writer.h"
+#include "base/partial_files.h"
 #include "support/basics/sandbox_fixture.h"
 
 #include <QFileInfo>
@@ -92,6 +93,20 @@ TEST_F(Http, ATargetIsDownloadedOnceAndAppearsOnlyWhenComplete) {
     EXPECT_EQ(filesIn(folder), QStringList{"file"});
     EXPECT_EQ(readFile(target), "0123456789");
     EXPECT_EQ(sandbox.requests().size(), 1u);
+}
+
+// The sweep of a session that opens meanwhile leaves a running download alone, and no other local user reads
+// what arrives.
+TEST_F(Http, ARunningDownloadHoldsItsPartAndWhatArrivesIsItsOwnersAlone) {
+    const Umask open(022);
+    writeFileAtomically(folder + "/left.part", "x");
+    auto download = stalledDownload({});
+    EXPECT_EQ(sweepPartialFiles(folder), 1);
+    EXPECT_EQ(filesIn(folder), QStringList{"file.part"});
+    EXPECT_EQ(modeOf(target + ".part"), 0600);
+    sandbox.release();
+    await(std::move(download));
+    EXPECT_EQ(modeOf(target), 0600);
 }
 
 TEST_F(Http, ABusyWindowNeitherHoldsUpADownloadNorKeepsItInMemory) {

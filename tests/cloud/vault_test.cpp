@@ -1,4 +1,5 @@
 #include "base/files.h"
+#include "base/partial_files.h"
 #include "cloud/vault/temporary_result_session.h"
 #include "cloud/vault/vault_files.h"
 #include "core/auth/sign_in_state.h"
@@ -198,6 +199,8 @@ TEST_F(Vault, TheSweepTakesDayOldOrphansAndWhatNoDownloadOwns) {
     ASSERT_EVENTUALLY(sandbox.waiting() > 0 && underWay().size() == 1);
     const QStringList running = underWay();
     await(vault->sweep());
+    // What is still arriving is the partial files' sweep's: the one that a session's opening makes.
+    sweepPartialFiles(folder);
     EXPECT_THAT(files(), testing::IsSupersetOf(kept + running));
     EXPECT_EQ(files().filter(forged) + files().filter(attempt), QStringList());
     EXPECT_FALSE(vault->available(forged));

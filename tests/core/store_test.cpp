@@ -98,6 +98,39 @@ TEST_F(Store, TheAccountsFolderIsItsOwnersOnly) {
     EXPECT_EQ(modeOf(load()->folder()), owner);
 }
 
+// As an earlier version left an account under a umask of 022, after a run that was killed while it wrote.
+TEST_F(Store, OpeningAnAccountNarrowsWhatOthersCouldReadAndTakesWhatEarlierRunsLeft) {
+    const Umask open(022);
+    const QString documents = machine.path("documents");
+    folder = accountFolder(documents, "member");
+    ASSERT_TRUE(QDir().mkpath(folder + "/basic-guides-v1"));
+    const QStringList kept = {"state-1-0.json", "basic-guides-v1/home.seen", "take-2.mp4"};
+    const QStringList left = {"state-3-0.partial", "drama-4-cam1.img.part",
+                              "basic-guides-v1/home.seen.partial"};
+    for (const QString& name : kept + left) {
+        QFile file(folder + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(name.startsWith("state-1") ? R"({"version":1,"sessions":[],"takes":[]})" : "x");
+    }
+    ASSERT_EQ(modeOf(folder + "/state-1-0.json"), 0644);
+
+    const auto store = load();
+    await(store->set("n", 1));
+    EXPECT_THAT(filesIn(folder, "*.part*") + filesIn(folder + "/basic-guides-v1", "*.part*"),
+                testing::IsEmpty());
+    const std::pair<QString, int> modes[] = {{documents, 0755},
+                                             {documents + "/corvel", 0700},
+                                             {documents + "/corvel/accounts-v2", 0700},
+                                             {folder, 0700},
+                                             {folder + "/basic-guides-v1", 0700},
+                                             {folder + "/" + kept[0], 0600},
+                                             {folder + "/" + kept[1], 0600},
+                                             {folder + "/" + kept[2], 0600},
+                                             {folder + "/" + snapshots().last(), 0600}};
+    for (const auto& [path, mode] : modes)
+        EXPECT_EQ(modeOf(path), mode) << path.toStdString();
+}
+
 TEST_F(Store, TakesAreImportedAndRemovedWithTheirFiles) {
     const auto store = load();
     writeFileAtomically(machine.path("clip.MOV"), "film");

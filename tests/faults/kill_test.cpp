@@ -28,6 +28,18 @@ struct Life {
     int fileOperations() const { return int(reports.filter(QRegularExpression("^file ")).size()); }
 };
 
+/// What writes and downloads leave when their program is killed, planted after each kill in every account's
+/// folder: the next start that opens the account removes them.
+const QStringList plantedPartials = {
+    "state-1767000000000000-0.partial",
+    "drama-0123456789abcdef-cam1.img.part",
+    "orbit-preview-0123456789abcdef-00000000000000000000000000000000.png.part",
+    "cloud-job-00000000000000000000000000000000.partial",
+    "cloud-job-00000000000000000000000000000000.partial.part",
+    "template-photo-00000000000000000000000000000000.png.partial",
+    "selection-generation-0123456789abcdef.png.partial",
+    "quick-0123456789abcdef-image.png.part"};
+
 /// A computer on which the built program is started until it has walked the road to its end.
 class Computer {
 public:
@@ -61,9 +73,12 @@ public:
                                : life.reports.last().toStdString())
                       << std::endl;
             expectSound(lane_.road(), home_, sandbox_);
+            plantPartials();
         } else {
             EXPECT_TRUE(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0);
             expectArrived(lane_.road(), home_, sandbox_, resultFile_);
+            for (const QString& path : std::exchange(planted_, {}))
+                EXPECT_FALSE(QFileInfo::exists(path)) << "Left after a start: " << path.toStdString();
         }
         for (const Step& step : lane_.road().steps) {
             EXPECT_FALSE(wasPaid && step.keptOncePaid && life.reports.contains(QString("step ") + step.name))
@@ -73,6 +88,17 @@ public:
     }
 
 private:
+    void plantPartials() {
+        const QDir accounts(home_ + "/documents/corvel/accounts-v2");
+        for (const QString& account : accounts.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            for (const QString& name : plantedPartials) {
+                const QString path = accounts.filePath(account + "/" + name);
+                writeFileAtomically(path, "part of something");
+                planted_ << path;
+            }
+        }
+    }
+
     QProcessEnvironment environment(Moment death) {
         const sandbox::Credentials member = sandbox_.seededMember();
         const Json orders{
@@ -99,6 +125,7 @@ private:
     TestSandbox sandbox_;
     QString home_ = machine_.path("home");
     QString resultFile_ = home_ + "/result.png";
+    QStringList planted_;
 };
 
 using Killed = testing::TestWithParam<Lane>;

@@ -24,8 +24,14 @@ TEST(Picker, LeavesWhatFitsAndScalesTheRestUpright) {
 
     EXPECT_EQ(await(pickImage(machine.platform, {400, 400})), photo);
     EXPECT_EQ(await(pickImage(machine.platform, {10, 10})), machine.path("notes.jpg"));
-    EXPECT_EQ(QImage(await(pickImage(machine.platform, {.maxWidth = 100})).value()).size(), QSize(100, 200));
+    const Umask open(022);
+    const QString scaled = await(pickImage(machine.platform, {.maxWidth = 100})).value();
+    EXPECT_EQ(QImage(scaled).size(), QSize(100, 200));
     EXPECT_EQ(await(pickImage(machine.platform)), std::nullopt);
+    // The copy lies in the program's own temporary folder, out of other local users' reach.
+    EXPECT_EQ(QFileInfo(scaled).path(), machine.platform.folders.temporary);
+    EXPECT_EQ(modeOf(scaled), 0600);
+    EXPECT_EQ(modeOf(machine.platform.folders.temporary), 0700);
 }
 
 TEST(DialogFolders, StartWhereTheMemberKeepsFilesNeverInTheWorkingFolder) {

@@ -1,3 +1,4 @@
+#include "base/files.h"
 #include "routes/common_routes.h"
 #include "support/screens/screen_test.h"
 #include "ui/language/language_model.h"
@@ -97,6 +98,26 @@ TEST_F(Navigation, ClosingStopsTimersEndsWaitsAndClosesWhatIsEmbedded) {
     EXPECT_FALSE(await(std::move(wait)));
     EXPECT_FALSE(inner->isCurrent());
     EXPECT_EQ(machine.clock->activeTimers(), 0);
+}
+
+// What a screen puts in its temporary folder, such as a picked photo's scaled copy, goes with it.
+TEST_F(Navigation, AScreensTemporaryFilesGoWithIt) {
+    std::weak_ptr<ProbeModel> closed;
+    QString folder;
+    {
+        const auto page = open<ProbeModel>(ProbeRoute{});
+        folder = page->platform().folders.temporary;
+        EXPECT_EQ(QFileInfo(folder).path(), machine.platform.folders.temporary);
+        EXPECT_NE(open<ProbeModel>(ProbeRoute{})->platform().folders.temporary, folder);
+        createFolder(folder + "/inner");
+        writeFileAtomically(folder + "/inner/picked.jpg", "x");
+        closed = page;
+        page->dismiss();
+        EXPECT_TRUE(QFileInfo::exists(folder + "/inner/picked.jpg")) << "while its tasks may still read it";
+    }
+    ASSERT_EVENTUALLY(closed.expired());
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_TRUE(QFileInfo(machine.platform.folders.temporary).isDir());
 }
 
 TEST_F(Navigation, AnObserverTellsItsSubscribersWhatCameOverThemUntilTheyClose) {

@@ -4,6 +4,7 @@
 #include "base/files.h"
 #include "base/http/file_writer.h"
 #include "base/http/http_exchange.h"
+#include "base/partial_files.h"
 
 #include <QFile>
 #include <QScopeGuard>
@@ -55,6 +56,7 @@ std::shared_ptr<Arrival> HttpClient::arrival(const QString& target) const {
 Task<> HttpClient::streamToFile(HttpRequest request, QString target, Verify verify,
                                 std::shared_ptr<Arrival> arrival, std::shared_ptr<Arrivals> arrivals) {
     const QString partial = arrival->partialPath();
+    const PartialClaim claim(partial);
     QFile file(partial);
     QString failure = Cancelled().message();
     auto discard = qScopeGuard([&] { file.remove(); });
@@ -69,8 +71,7 @@ Task<> HttpClient::streamToFile(HttpRequest request, QString target, Verify veri
             accept(head);
         if (head.status != 200)
             throw HttpError(QString("HTTP %1").arg(head.status), head.status);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            throw FileError(file.errorString());
+        openForWriting(file);
     };
     // The file opens with the head, so the body waits for it.
     FileWriter writer(

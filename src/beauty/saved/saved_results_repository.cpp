@@ -3,6 +3,7 @@
 #include "base/async/background.h"
 #include "base/digest.h"
 #include "base/files.h"
+#include "base/partial_files.h"
 #include "core/language/tr.h"
 #include "core/store/corvel_store.h"
 #include "ui/navigation/account_session.h"
@@ -199,6 +200,7 @@ Task<> Repository::atomicWrite(QString name, QByteArray bytes) {
     const QString target = store_->pathFor(name);
     const QString partial =
         target + QString(".%1-%2.partial").arg(clock_->microsecondsSinceEpoch()).arg(partials_++);
+    const PartialClaim claim(partial);
     const auto tidy = qScopeGuard([&] { removeFile(partial); });
     co_await inBackground([&] { writeAndFlush(partial, bytes); });
     checkAccount();

@@ -226,8 +226,7 @@ Task<> TemporaryResultVault::sweep() {
     QStringList unchecked;
     for (const VaultFile& found : files) {
         const auto item = entry(found.assetId);
-        const bool owned = pending_.contains(found.path) ||
-                           (found.path.endsWith(".part") && pending_.contains(found.path.chopped(5)));
+        const bool owned = pending_.contains(found.path);
         if (now >= (item ? item->expires : found.modifiedMs + resultLifetimeMs) || (found.partial && !owned))
             due << found.path;
         else if (!found.partial && item && !verified_.contains(found.assetId))

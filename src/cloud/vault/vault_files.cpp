@@ -17,8 +17,7 @@ QString vaultFilePrefix(const QString& owner) {
 
 std::vector<VaultFile> listVaultFiles(const QString& folder, const QString& prefix) {
     const QRegularExpression name(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(prefix) +
-        R"(([a-f0-9]{32})(?:-[a-f0-9]{32})?\.(?:media|pending|pending\.part))"));
+        QRegularExpression::escape(prefix) + R"(([a-f0-9]{32})(?:-[a-f0-9]{32})?\.(?:media|pending))"));
     std::vector<VaultFile> files;
     for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::Files | QDir::NoSymLinks)) {
         if (const auto match = name.match(entry.fileName()); match.hasMatch())

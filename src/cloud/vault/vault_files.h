@@ -16,11 +16,12 @@ struct VaultFile {
     QString path;
     QString assetId;
     qint64 modifiedMs;
-    /// A download's ".pending" file, or its ".part".
+    /// A download's ".pending" file, which waits for its check.
     bool partial = false;
 };
 
-/// The kept results and unfinished downloads with that prefix in `folder`; no links. Blocks.
+/// The kept results and checked downloads with that prefix in `folder`; no links. What is still arriving
+/// is the partial files' sweep's. Blocks.
 std::vector<VaultFile> listVaultFiles(const QString& folder, const QString& prefix);
 
 /// Whether the file holds what a result of `kind` must: an image by its first bytes, a film by boxes that

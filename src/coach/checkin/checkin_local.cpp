@@ -5,6 +5,7 @@
 #include "base/files.h"
 #include "base/http/http_message.h"
 #include "base/media/image_type.h"
+#include "base/partial_files.h"
 #include "cloud/api/cloud_api.h"
 #include "cloud/training.h"
 #include "coach/checkin/checkin_model.h"
@@ -42,6 +43,7 @@ Task<> CoachCheckInModel::pickPhoto() {
     // Every choice gets a new name, so a photo on disk is never overwritten.
     const QString name = intake::photoPrefix + CloudApi::requestId() + "." + imageExtensionFor(mime);
     const QString path = store().pathFor(name);
+    const PartialClaim claim(path + ".partial");
     const QString digest = co_await inBackground([bytes, path] {
         writeAndFlush(path + ".partial", bytes);
         return sha256Hex(bytes);

@@ -3,8 +3,11 @@
 #include "base/async/background.h"
 #include "base/digest.h"
 #include "base/files.h"
+#include "base/partial_files.h"
 #include "core/language/tr.h"
 #include "core/store/snapshots.h"
+
+#include <QFileInfo>
 
 namespace sv {
 namespace {
@@ -16,6 +19,19 @@ void removeById(Json& records, const Json& id) {
 
 void prepend(Json& records, const Json& record) {
     records.insert(records.begin(), record);
+}
+
+constexpr auto accountsFolder = "corvel/accounts-v2";
+
+/// Makes the account's folder and those that hold every account's folder private, and what lies in the
+/// account's folder too, whatever an earlier version or the umask left.
+void makePrivate(const QString& folder) {
+    createPrivateFolder(folder);
+    if (const QString accounts = QFileInfo(folder).path(); accounts.endsWith(QString("/") + accountsFolder)) {
+        createPrivateFolder(accounts);
+        createPrivateFolder(QFileInfo(accounts).path());
+    }
+    narrowToOwner(folder);
 }
 
 } // namespace
@@ -35,7 +51,9 @@ Task<> CorvelStore::load() {
     const auto alive = keepAlive();
     checkSession();
     auto loaded = co_await inBackground([this] {
-        createPrivateFolder(folder_);
+        makePrivate(folder_);
+        // The account's session opens here: what a write or download left when its program ended goes.
+        sweepPartialFiles(folder_);
         return snapshots::loadNewest(folder_);
     });
     checkSession();
@@ -63,9 +81,11 @@ Task<> CorvelStore::change(Mutation mutation) {
     if (!snapshots::isValidState(*next))
         throw FormatError("The change would leave a state that cannot be loaded.");
 
+    std::optional<PartialClaim> claim;
     const QString base =
         co_await inBackground([&, now = clock_->microsecondsSinceEpoch(), counter = writeCounter_++] {
             const QString path = snapshots::nextBasePath(folder_, now, counter);
+            claim.emplace(path + ".partial");
             writeAndFlush(path + ".partial", encodeJson(*next));
             return path;
         });
@@ -100,6 +120,7 @@ Task<Json> CorvelStore::importTake(QString sourcePath, Json settings) {
     const QString id = QString::number(lastTakeId_);
     const QString name = "take-" + id + (sourcePath.endsWith(".mov", Qt::CaseInsensitive) ? ".mov" : ".mp4");
     const QString partial = pathFor(name + ".partial");
+    const PartialClaim claim(partial);
     co_await inBackground([&] {
         if (copyAndFlush(sourcePath, partial) == 0) {
             removeFile(partial);
@@ -144,7 +165,7 @@ QString accountFolder(const QString& documentsFolder, const QString& memberId) {
     if (documentsFolder.isEmpty())
         throw FileError("The documents folder is unavailable.");
     const QString name = memberId.isEmpty() ? "guest-v2" : "user-" + base64Url(memberId.toUtf8());
-    return documentsFolder + "/corvel/accounts-v2/" + name;
+    return documentsFolder + "/" + accountsFolder + "/" + name;
 }
 
 } // namespace sv

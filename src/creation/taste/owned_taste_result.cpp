@@ -3,6 +3,7 @@
 #include "base/async/background.h"
 #include "base/digest.h"
 #include "base/files.h"
+#include "base/partial_files.h"
 #include "cloud/api/ids.h"
 #include "core/store/corvel_store.h"
 
@@ -99,6 +100,7 @@ Task<OwnedTasteResult> loadOwnedTasteResult(CurrentMember currentUid, AssetDownl
     // A download takes the result's name only once it has proven to be the result, so bytes that are not
     // (an error page, say) are fetched again at the next call instead of standing in for the image for good.
     const QString incoming = file + ".partial";
+    const PartialClaim claim(incoming);
     QString digest;
     std::exception_ptr failure;
     try {

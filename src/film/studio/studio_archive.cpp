@@ -1,6 +1,7 @@
 // Finished films: one download a job at a time, verified, then kept in the member's archive.
 #include "base/async/background.h"
 #include "base/files.h"
+#include "base/partial_files.h"
 #include "cloud/api/cloud_api.h"
 #include "core/store/corvel_store.h"
 #include "film/archive/complete_film.h"
@@ -19,14 +20,6 @@ Task<bool> isComplete(QString path) {
     co_return co_await inBackground([path] { return film::isCompleteFilm(path); });
 }
 
-/// Downloads that an ended program left behind for this job.
-void removeLeftovers(const QString& folder, const QString& jobId) {
-    const QDir dir(folder);
-    for (const QString& name :
-         dir.entryList({"cloud-" + jobId + "-*.partial", "cloud-" + jobId + "-*.partial.part"}, QDir::Files))
-        removeFile(dir.filePath(name));
-}
-
 } // namespace
 
 Task<QString> CloudStudioModel::resultFile(QString jobId) {
@@ -40,8 +33,6 @@ Task<QString> CloudStudioModel::resultFile(QString jobId) {
 Task<QString> CloudStudioModel::fetch(QString jobId) {
     const film::FilmArchive owner = archive();
     const QString target = owner.file(jobId);
-    const QString folder = store().folder();
-    co_await inBackground([folder, jobId] { removeLeftovers(folder, jobId); });
     if (co_await isComplete(target)) {
         owner.checkOwner();
         co_return target;
@@ -64,6 +55,7 @@ Task<QString> CloudStudioModel::fetch(QString jobId) {
         }
     }
     const QString partial = owner.pathFor("cloud-" + jobId + "-" + CloudApi::requestId() + ".partial");
+    const PartialClaim claim(partial);
     try {
         co_await cloud().download(jobId, partial);
         owner.checkOwner();

@@ -3,6 +3,7 @@
 #include "base/async/background.h"
 #include "base/files.h"
 #include "base/media/image_type.h"
+#include "base/partial_files.h"
 #include "cloud/api/cloud_api.h"
 #include "cloud/jobs/store_then_send.h"
 #include "cloud/training.h"
@@ -38,6 +39,7 @@ QString extensionFor(const QString& mime) {
 Task<QString> keepFile(film::FilmArchive owner, QString name, QString data) {
     const QString path = owner.pathFor(name);
     const QString partial = path + ".partial";
+    const PartialClaim claim(partial);
     try {
         co_await inBackground(
             [partial, data] { writeAndFlush(partial, QByteArray::fromBase64(data.toLatin1())); });

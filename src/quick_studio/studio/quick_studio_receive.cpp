@@ -4,6 +4,7 @@
 #include "base/files.h"
 #include "base/media/image_type.h"
 #include "base/media/mp4_box.h"
+#include "base/partial_files.h"
 #include "beauty/saved/saved_results_repository.h"
 #include "cloud/api/beauty_api.h"
 #include "core/store/corvel_store.h"
@@ -38,6 +39,7 @@ bool isResultMedia(const QString& path, bool film) {
 /// error page, are fetched again later instead of standing in for the result.
 Task<> fetchResult(std::shared_ptr<BeautyApi> api, QString id, QString path) {
     const QString incoming = path + ".partial";
+    const PartialClaim claim(incoming);
     bool proven = false;
     try {
         co_await api->download(id, incoming);

@@ -1,9 +1,13 @@
 #include "ui/navigation/screen_model.h"
 
+#include "base/digest.h"
 #include "base/settings.h"
 #include "core/language/app_language.h"
 #include "core/store/corvel_store.h"
 #include "platform/platform.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace sv {
 namespace {
@@ -15,8 +19,29 @@ class UnavailableModel final : public ScreenModel {
 
 } // namespace
 
-ScreenModel::ScreenModel(ScreenContext context) : context_(std::move(context)) {
+namespace {
+
+/// A copy of the machine whose temporary folder is a new one inside the machine's, made by whoever first
+/// puts something there.
+std::unique_ptr<const Platform> withOwnTemporaryFolder(const std::shared_ptr<Platform>& machine) {
+    if (!machine)
+        return nullptr;
+    auto platform = std::make_unique<Platform>(*machine);
+    platform->folders.temporary += "/screen-" + secureRandomBytes(8).toHex();
+    return platform;
+}
+
+} // namespace
+
+ScreenModel::ScreenModel(ScreenContext context)
+    : context_(std::move(context)), platform_(withOwnTemporaryFolder(context_->services().find<Platform>())) {
     QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
+}
+
+ScreenModel::~ScreenModel() {
+    // A picked photo's scaled copy, a file prepared for the save dialog: nothing outlives its screen.
+    if (platform_ && QFileInfo(platform_->folders.temporary).isDir())
+        QDir(platform_->folders.temporary).removeRecursively();
 }
 
 void ScreenModel::begin(const QString& view) {
@@ -93,7 +118,7 @@ std::shared_ptr<CorvelStore> ScreenModel::sharedStore() const {
 }
 
 const Platform& ScreenModel::platform() const {
-    return service<Platform>();
+    return platform_ ? *platform_ : service<Platform>();
 }
 
 const Settings& ScreenModel::settings() const {

@@ -27,6 +27,7 @@ class ScreenModel : public TaskOwner {
 
 public:
     explicit ScreenModel(ScreenContext context);
+    ~ScreenModel() override;
 
     /// The one guard: still shown, and still the same member.
     bool isCurrent() const { return !closed_ && context_->isCurrent(); }
@@ -71,6 +72,8 @@ public:
     CorvelStore& store() const;
     std::shared_ptr<CorvelStore> sharedStore() const;
     Clock& clock() const { return service<Clock>(); }
+    /// The machine's, but with a temporary folder of this screen's own, which goes, with all that was put
+    /// there, when the model does.
     const Platform& platform() const;
     const Settings& settings() const;
 
@@ -131,6 +134,7 @@ private:
     Timer watched(Timer timer);
 
     ScreenContext context_;
+    std::unique_ptr<const Platform> platform_;
     QString view_;
     bool closed_ = false;
     const ScreenModel* host_ = nullptr;

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include <sys/stat.h>
+
 namespace sv::test {
 
 Task<QStringList> ScriptedDialogs::chooseFiles(QStringList, bool) {
@@ -76,6 +78,17 @@ QString buildFolder() {
 
 QStringList filesIn(const QString& folder, const QString& pattern) {
     return QDir(folder).entryList({pattern}, QDir::Files, QDir::Name);
+}
+
+int modeOf(const QString& path) {
+    struct stat status{};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 07777) : -1;
+}
+
+Umask::Umask(int mask) : earlier_(int(::umask(mode_t(mask)))) {}
+
+Umask::~Umask() {
+    ::umask(mode_t(earlier_));
 }
 
 } // namespace sv::test

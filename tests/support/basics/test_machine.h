@@ -78,4 +78,18 @@ QString buildFolder();
 /// The names of the files in `folder` that match `pattern`, sorted.
 QStringList filesIn(const QString& folder, const QString& pattern = "*");
 
+/// The permission bits of a file or folder, as 0644; a link's own. -1 when there is nothing.
+int modeOf(const QString& path);
+
+/// Gives the process another umask for the time it lives.
+class Umask {
+public:
+    explicit Umask(int mask);
+    ~Umask();
+    Q_DISABLE_COPY_MOVE(Umask)
+
+private:
+    int earlier_;
+};
+
 } // namespace sv::test
