@@ -83,7 +83,8 @@ void assignKeys(Json& target, const Json& changes) {
     }
 }
 
-Json entriesWhere(const Json& object, const std::function<bool(const std::string& key, const Json& value)>& keep) {
+Json entriesWhere(const Json& object,
+                  const std::function<bool(const std::string& key, const Json& value)>& keep) {
     Json kept = Json::object();
     if (!object.is_object())
         return kept;

@@ -33,7 +33,8 @@ std::optional<Json> parseJson(QByteArrayView text);
 void assignKeys(Json& target, const Json& changes);
 /// The entries of `object` that `keep` accepts, in their order, in linear time; an empty object for a
 /// value that is no object.
-Json entriesWhere(const Json& object, const std::function<bool(const std::string& key, const Json& value)>& keep);
+Json entriesWhere(const Json& object,
+                  const std::function<bool(const std::string& key, const Json& value)>& keep);
 
 /// Compact UTF-8. Throws `FormatError` for what JSON cannot hold, such as infinity.
 QByteArray encodeJson(const Json& value);

@@ -86,7 +86,8 @@ TEST_F(Http, RefusesToSendInTheClearOrWithAForgedHeader) {
 TEST_F(Http, SendsNoBodyOrCredentialsOverPlainHttp) {
     QTcpServer listener;
     ASSERT_TRUE(listener.listen(QHostAddress::LocalHost));
-    const QUrl plain(QString("http://127.0.0.1:%1/v1/accounts:signInWithPassword").arg(listener.serverPort()));
+    const QUrl plain(
+        QString("http://127.0.0.1:%1/v1/accounts:signInWithPassword").arg(listener.serverPort()));
     const HttpRequest secrets[] = {
         {.method = "POST", .url = plain, .body = R"({"email":"a@b.c","password":"secret"})"},
         {.method = "POST", .url = plain},

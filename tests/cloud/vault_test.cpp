@@ -50,7 +50,8 @@ TEST(CompletedMedia, ReadsEachKindOfAnswer) {
 TEST(CompletedMedia, ReadsAProjectOfManyOperationsInLinearTime) {
     QByteArray text = R"({"operations":{)";
     for (int i = 0; i < 99'999; ++i) {
-        text += (i ? ",\"" : "\"") + QByteArray::number(i) + R"(":{"state":"review","kind":"image","assetId":")" +
+        text += (i ? ",\"" : "\"") + QByteArray::number(i) +
+                R"(":{"state":"review","kind":"image","assetId":")" +
                 QString::number(i, 16).rightJustified(32, '0').toLatin1() + "\"}";
     }
     const Json answer = *parseJson(text + "}}");

@@ -28,7 +28,8 @@ struct PhotoPage {
 };
 
 const std::vector<PhotoPage> pages = {
-    {"Photo Select", [](Journey& app) { MainRoad(app).openPhotoSelect(); },
+    {"Photo Select",
+     [](Journey& app) { MainRoad(app).openPhotoSelect(); },
      [](Journey& app) { app.press("selection-upload-photo"); },
      {photoRefusalWords(6 * 1024 * 1024)}},
     {"the theater",
@@ -43,7 +44,8 @@ const std::vector<PhotoPage> pages = {
          std::ignore = app.navigator().open(DramaSetRoute{"kdrama-rain"});
          app.item("drama-pick");
      },
-     [](Journey& app) { app.press("drama-pick"); }, {photoRefusalWords(BeautyApi::largestPhoto)}},
+     [](Journey& app) { app.press("drama-pick"); },
+     {photoRefusalWords(BeautyApi::largestPhoto)}},
     {"the coach check-in",
      [](Journey& app) {
          std::ignore = app.navigator().open(
@@ -61,7 +63,8 @@ const std::vector<PhotoPage> pages = {
              return bar && bar->isEnabled() && bar->property("label").toString() == "내 사진 선택";
          }));
      },
-     [](Journey& app) { app.press("beauty-primary-action"); }, {photoRefusalWords(BeautyApi::largestPhoto)}},
+     [](Journey& app) { app.press("beauty-primary-action"); },
+     {photoRefusalWords(BeautyApi::largestPhoto)}},
 };
 
 struct PhotoIntakeJourney : Journey {

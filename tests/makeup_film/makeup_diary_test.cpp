@@ -9,9 +9,9 @@
 #include "makeup_film/diary/makeup_film_state.h"
 #include "makeup_film/diary/photo_intake.h"
 #include "sandbox/media/picture.h"
-#include "ui/photos/photo_intake.h"
 #include "support/basics/wait.h"
 #include "support/screens/screen_test.h"
+#include "ui/photos/photo_intake.h"
 
 #include <QDir>
 #include <QFileInfo>

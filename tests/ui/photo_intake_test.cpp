@@ -76,7 +76,8 @@ TEST_F(PhotoIntake, RefusesWhatIsNoWholePictureWithPhotoSelectsWords) {
     } refused[] = {
         {"an empty file", write("empty.png", {})},
         {"a file over the limit", tooLarge},
-        {"one byte over the limit", write("over.jpg", jpeg + QByteArray(rule.largest - jpeg.size() + 1, '\0'))},
+        {"one byte over the limit",
+         write("over.jpg", jpeg + QByteArray(rule.largest - jpeg.size() + 1, '\0'))},
         {"a PNG signature and nothing else", write("lying.png", png.left(8) + QByteArray(400, 'x'))},
         {"a PNG whose body is garbage", write("garbage.png", garbageBody)},
         {"a cut-off PNG", write("cut.png", png.left(png.size() - 20))},

@@ -192,7 +192,7 @@ Task<> DramaSetModel::pickPhoto() {
     std::optional<TakenPhoto> picked;
     try {
         picked = co_await pickMemberPhoto(platform(), {.maxWidth = 2048, .quality = 92},
-                                    {.largest = BeautyApi::largestPhoto});
+                                          {.largest = BeautyApi::largestPhoto});
     } catch (const PhotoRefused& refused) {
         if (current())
             setStatus(refused.words);
@@ -260,7 +260,8 @@ Task<> DramaSetModel::shootSet() {
         else if (cloud || isInputError(failure))
             setStatus(KoEnText{messageOf(failure), messageOf(failure)});
         else
-            setStatus({"촬영을 시작하지 못했어요. 다시 시도해 주세요.", "Could not start. Please try again."});
+            setStatus(
+                {"촬영을 시작하지 못했어요. 다시 시도해 주세요.", "Could not start. Please try again."});
         // The stored request may have reached the service: read it by its id rather than pay for a second.
         if (!requestId.isEmpty() && id_ != requestId) {
             id_ = requestId;

@@ -226,8 +226,8 @@ Task<> TemplateH3Model::choose(bool camera) {
             } catch (const PhotoRefused&) {
                 throw InputError("6MB 이하 JPG·PNG·WebP 사진을 선택해 주세요.");
             }
-            const QString file =
-                store().pathFor("template-photo-" + CloudApi::requestId() + "." + imageExtensionFor(photo->mime));
+            const QString file = store().pathFor("template-photo-" + CloudApi::requestId() + "." +
+                                                 imageExtensionFor(photo->mime));
             co_await inBackground([file, bytes = photo->bytes] { writeFileAtomically(file, bytes); });
             if (isCurrent()) {
                 photo_ = file;

@@ -97,9 +97,8 @@ Task<> forgetGuestCreationDraft(std::shared_ptr<CorvelStore> guestStore, QString
         co_return;
     co_await guestStore->change([&](Json& state) {
         state["creationFlowDrafts"] =
-            entriesWhere(objectAt(state, "creationFlowDrafts"), [&](const std::string&, const Json& draft) {
-                return !isGuestDraft(draft);
-            });
+            entriesWhere(objectAt(state, "creationFlowDrafts"),
+                         [&](const std::string&, const Json& draft) { return !isGuestDraft(draft); });
     });
 }
 

@@ -319,8 +319,9 @@ Task<> CloudStudioModel::pickFilmPhoto() {
     preparingSource_ = true;
     emit changed();
     try {
-        const auto picked = co_await pickMemberPhoto(
-            platform(), {.maxWidth = 2048, .maxHeight = 2048, .quality = 92}, {.largest = film::largestMaterial});
+        const auto picked =
+            co_await pickMemberPhoto(platform(), {.maxWidth = 2048, .maxHeight = 2048, .quality = 92},
+                                     {.largest = film::largestMaterial});
         if (picked && isCurrent()) {
             const QString copy = store().pathFor("video-preparation-" + CloudApi::requestId() + "." +
                                                  imageExtensionFor(picked->mime));
@@ -384,8 +385,9 @@ Task<> CloudStudioModel::pickFilmVideo() {
 
 Task<> CloudStudioModel::pickMaterial(bool image) {
     if (image) {
-        const auto photo = co_await pickMemberPhoto(
-            platform(), {.maxWidth = 1600, .maxHeight = 1600, .quality = 88}, {.largest = film::largestMaterial});
+        const auto photo =
+            co_await pickMemberPhoto(platform(), {.maxWidth = 1600, .maxHeight = 1600, .quality = 88},
+                                     {.largest = film::largestMaterial});
         if (photo && isCurrent()) {
             source_ = photo->path;
             sourceMime_ = photo->mime;

@@ -16,8 +16,9 @@ Task<> PhotoSourceModel::pick() {
         if (const auto photo = co_await pickMemberPhoto(platform(), {}, {.largest = BeautyApi::largestPhoto}))
             photoPath_ = photo->path;
     } catch (const Failure& failure) {
-        notice_ = isInputError(failure) ? failure.message()
-                                        : translatable("사진을 불러오지 못했습니다. 접근 권한을 확인해 주세요.");
+        notice_ = isInputError(failure)
+                      ? failure.message()
+                      : translatable("사진을 불러오지 못했습니다. 접근 권한을 확인해 주세요.");
     }
     busy_ = false;
     emit changed();

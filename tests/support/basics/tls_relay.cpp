@@ -27,7 +27,8 @@ TlsRelay::TlsRelay(const std::filesystem::path& certificateFolder, const QString
     const QUrl plain(plainOrigin);
     const std::string host = plain.host().toStdString();
     const int plainPort = plain.port(80);
-    const httplib::Server::Handler relay = [host, plainPort](const httplib::Request& in, httplib::Response& out) {
+    const httplib::Server::Handler relay = [host, plainPort](const httplib::Request& in,
+                                                             httplib::Response& out) {
         httplib::Client client(host, plainPort);
         client.set_decompress(false);
         httplib::Request forwarded;
@@ -35,7 +36,8 @@ TlsRelay::TlsRelay(const std::filesystem::path& certificateFolder, const QString
         forwarded.path = in.target;
         forwarded.body = in.body;
         for (const auto& [name, value] : in.headers) {
-            if (!isFraming(name) && !isOneOf(name, {"host", "remote_addr", "remote_port", "local_addr", "local_port"}))
+            if (!isFraming(name) &&
+                !isOneOf(name, {"host", "remote_addr", "remote_port", "local_addr", "local_port"}))
                 forwarded.headers.emplace(name, value);
         }
         const httplib::Result answer = client.send(forwarded);
