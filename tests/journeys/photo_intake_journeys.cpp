@@ -7,6 +7,7 @@
 #include "routes/coach_routes.h"
 #include "routes/studio_routes.h"
 #include "sandbox/media/picture.h"
+#include "support/basics/bad_photos.h"
 #include "support/journey/journey.h"
 #include "support/journey/main_road.h"
 #include "ui/photos/photo_intake.h"
@@ -90,36 +91,22 @@ struct PhotoIntakeJourney : Journey {
 };
 
 TEST_F(PhotoIntakeJourney, EveryPageRefusesWhatIsNoWholePhotoAndKeepsNothingOfIt) {
-    const QByteArray png = QByteArray::fromStdString(sandbox::samplePicture({120, 160}, "png"));
-    QByteArray garbageBody = png;
-    for (qsizetype i = 40; i < garbageBody.size() - 12; ++i)
-        garbageBody[i] = char(i * 7);
-    const QString large = machine.path("large.jpg");
-    {
-        QFile file(large);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("\xff\xd8\xff");
-        ASSERT_TRUE(file.resize(200 * 1024 * 1024));
-    }
-    ASSERT_TRUE(QFile::link("/etc/passwd", machine.path("passwd.png")));
-    const QString files[] = {write("empty.png", {}), large,
-                             write("lying.png", png.left(8) + QByteArray(4000, 'x')),
-                             write("garbage.png", garbageBody), machine.path("passwd.png")};
+    const std::vector<BadPhoto> files = writeBadPhotos(machine.root.path());
 
     for (const PhotoPage& page : pages) {
-        for (const QString& file : files) {
+        for (const auto& [what, file] : files) {
             // Each file on a page of its own, so that no earlier refusal speaks for it.
             page.open(*this);
             const QStringList before = kept();
             const std::size_t uploads = sandbox.requests("POST", MainRoad::uploadPath).size();
             machine.dialogs->filesToChoose.append({file});
             page.pick(*this);
-            const std::string what = std::string(page.name) + ", " + QFileInfo(file).fileName().toStdString();
-            EXPECT_TRUE(waitUntil([&] { return saysOneOf(page.refusals); })) << what;
-            EXPECT_EQ(kept(), before) << what;
-            EXPECT_EQ(sandbox.requests("POST", MainRoad::uploadPath).size(), uploads) << what;
+            EXPECT_TRUE(waitUntil([&] { return saysOneOf(page.refusals); })) << page.name << ": " << what;
+            EXPECT_EQ(kept(), before) << page.name << ": " << what;
+            EXPECT_EQ(sandbox.requests("POST", MainRoad::uploadPath).size(), uploads)
+                << page.name << ": " << what;
             navigator().popToRoot();
-            ASSERT_TRUE(waitUntil([this] { return navigator().names().size() == 1; })) << what;
+            ASSERT_TRUE(waitUntil([this] { return navigator().names().size() == 1; })) << page.name;
         }
     }
 }

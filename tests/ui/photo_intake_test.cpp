@@ -1,6 +1,7 @@
 #include "base/files.h"
 #include "core/language/app_language.h"
 #include "sandbox/media/picture.h"
+#include "support/basics/bad_photos.h"
 #include "support/basics/test_machine.h"
 #include "support/basics/wait.h"
 #include "ui/photos/photo_intake.h"
@@ -50,61 +51,39 @@ TEST_F(PhotoIntake, TakesAWholePictureByItsBytesAndFollowsALink) {
 
 // Each of these was once taken as a photo somewhere.
 TEST_F(PhotoIntake, RefusesWhatIsNoWholePictureWithPhotoSelectsWords) {
-    const QByteArray png = pictureOf("png");
-    QByteArray garbageBody = png;
-    for (qsizetype i = 40; i < garbageBody.size() - 12; ++i)
-        garbageBody[i] = char(i * 7);
+    const QByteArray png = samplePng();
     const QByteArray jpeg = pictureOf("jpeg");
     const QByteArray webp = pictureOf("webp");
-    QByteArray webpCut = webp.left(webp.size() / 2);
-
-    const QString tooLarge = machine.path("large.jpg");
-    {
-        QFile file(tooLarge);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("\xff\xd8\xff");
-        // 200 MB that are never read: the size comes from the file system.
-        ASSERT_TRUE(file.resize(200 * 1024 * 1024));
-    }
-    ASSERT_TRUE(QFile::link("/etc/passwd", machine.path("passwd.png")));
     ASSERT_TRUE(QFile::link(machine.path("nowhere"), machine.path("dangling.png")));
     createFolder(machine.path("folder.png"));
 
-    const struct {
-        const char* what;
-        QString path;
-    } refused[] = {
-        {"an empty file", write("empty.png", {})},
-        {"a file over the limit", tooLarge},
-        {"one byte over the limit",
-         write("over.jpg", jpeg + QByteArray(rule.largest - jpeg.size() + 1, '\0'))},
-        {"a PNG signature and nothing else", write("lying.png", png.left(8) + QByteArray(400, 'x'))},
-        {"a PNG whose body is garbage", write("garbage.png", garbageBody)},
-        {"a cut-off PNG", write("cut.png", png.left(png.size() - 20))},
-        {"a cut-off JPEG", write("cut.jpg", jpeg.left(jpeg.size() / 2))},
-        {"a cut-off WebP", write("cut.webp", webpCut)},
-        {"text under a picture's name", write("text.jpg", "hello")},
-        {"a link to a system file", machine.path("passwd.png")},
-        {"a link to nothing", machine.path("dangling.png")},
-        {"a folder", machine.path("folder.png")},
-        {"a device", "/dev/zero"},
-        {"no file", machine.path("missing.png")},
-    };
+    std::vector<BadPhoto> refused = writeBadPhotos(machine.root.path());
+    refused.insert(refused.end(),
+                   {
+                       {"one byte over the limit",
+                        write("over.jpg", jpeg + QByteArray(rule.largest - jpeg.size() + 1, '\0'))},
+                       {"a cut-off PNG", write("cut.png", png.left(png.size() - 20))},
+                       {"a cut-off JPEG", write("cut.jpg", jpeg.left(jpeg.size() / 2))},
+                       {"a cut-off WebP", write("cut.webp", webp.left(webp.size() / 2))},
+                       {"text under a picture's name", write("text.jpg", "hello")},
+                       {"a link to nothing", machine.path("dangling.png")},
+                       {"a folder", machine.path("folder.png")},
+                       {"a device", "/dev/zero"},
+                       {"no file", machine.path("missing.png")},
+                   });
     for (const auto& [what, path] : refused) {
         EXPECT_THAT([&] { await(takeMemberPhoto(path, rule)); },
                     testing::ThrowsMessage<PhotoRefused>("6MB 이하 JPG, PNG 또는 WebP 사진을 선택해 주세요."))
             << what;
     }
 
-    const KoEnText ownWords{"사진을 확인해 주세요.", "Check the photo."};
     try {
-        await(takeMemberPhoto(write("again.png", {}), {.largest = 12 * 1024 * 1024, .refusal = ownWords}));
+        await(takeMemberPhoto(write("again.png", {}), {.largest = 12 * 1024 * 1024}));
         ADD_FAILURE() << "taken";
     } catch (const PhotoRefused& refusal) {
-        EXPECT_EQ(refusal.words.english, "Check the photo.");
+        EXPECT_EQ(refusal.words.english, "Choose a JPG, PNG or WebP photo up to 12 MB.");
         EXPECT_TRUE(isInputError(refusal));
     }
-    EXPECT_EQ(photoRefusalWords(12 * 1024 * 1024).english, "Choose a JPG, PNG or WebP photo up to 12 MB.");
 }
 
 } // namespace

@@ -63,7 +63,7 @@ Task<TakenPhoto> takeMemberPhoto(QString path, PhotoRule rule) {
     } catch (const Failure&) {
         // Whichever check failed, the member is told the same: which photos are taken.
     }
-    throw PhotoRefused(rule.refusal.value_or(photoRefusalWords(rule.largest)));
+    throw PhotoRefused(photoRefusalWords(rule.largest));
 }
 
 Task<std::optional<TakenPhoto>> pickMemberPhoto(Platform platform, ImageLimits limits, PhotoRule rule) {

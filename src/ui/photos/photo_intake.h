@@ -23,11 +23,10 @@ struct TakenPhoto {
 struct PhotoRule {
     /// In bytes. A larger file is refused before it is read.
     qint64 largest;
-    /// What a refusal says where a screen has words of its own; else Photo Select's, with this limit.
-    std::optional<KoEnText> refusal = {};
 };
 
-/// The one refusal of a photo, whatever was wrong with it.
+/// The one refusal of a photo, whatever was wrong with it, in Photo Select's words for the page's limit. A
+/// page with words of its own for it says those instead.
 struct PhotoRefused : InputError {
     explicit PhotoRefused(KoEnText words) : InputError(words.text()), words(std::move(words)) {}
     KoEnText words;
