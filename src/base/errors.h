@@ -28,6 +28,16 @@ struct ArgumentError : Failure {
     using Failure::Failure;
 };
 
+/// What the member gave, such as a photo, a file or a choice, cannot be used. The message is written for the
+/// member and says what to change, so every screen shows it in place of its own general words.
+struct InputError : ArgumentError {
+    using ArgumentError::ArgumentError;
+};
+
+inline bool isInputError(const std::exception& failure) {
+    return dynamic_cast<const InputError*>(&failure);
+}
+
 struct FileError : Failure {
     using Failure::Failure;
 };

@@ -4,6 +4,7 @@
 #include "base/json_builder.h"
 
 #include <cmath>
+#include <unordered_map>
 
 namespace sv {
 namespace {
@@ -46,6 +47,11 @@ bool isWritable(const Json& value, int depth) {
                                          [depth](const Json& entry) { return isWritable(entry, depth + 1); });
 }
 
+Json::object_t::Container& entriesOf(Json& object) {
+    // As a plain list, which neither searches nor checks.
+    return static_cast<Json::object_t::Container&>(object.get_ref<Json::object_t&>());
+}
+
 } // namespace
 
 std::optional<Json> parseJson(QByteArrayView text) {
@@ -55,6 +61,40 @@ std::optional<Json> parseJson(QByteArrayView text) {
     if (!Json::sax_parse(text.begin(), text.end(), &builder))
         return std::nullopt;
     return std::optional<Json>(std::in_place, builder.take());
+}
+
+void assignKeys(Json& target, const Json& changes) {
+    if (!target.is_object())
+        target = Json::object();
+    if (!changes.is_object())
+        return;
+    auto& entries = entriesOf(target);
+    std::unordered_map<std::string, std::size_t> index;
+    index.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        index.emplace(entries[i].first, i);
+    for (const auto& [key, value] : changes.items()) {
+        if (const auto at = index.find(key); at != index.end()) {
+            entries[at->second].second = value;
+        } else {
+            index.emplace(key, entries.size());
+            entries.emplace_back(key, value);
+        }
+    }
+}
+
+Json entriesWhere(const Json& object,
+                  const std::function<bool(const std::string& key, const Json& value)>& keep) {
+    Json kept = Json::object();
+    if (!object.is_object())
+        return kept;
+    auto& entries = entriesOf(kept);
+    // The keys of one object differ, so none needs looking for.
+    for (const auto& [key, value] : object.items()) {
+        if (keep(key, value))
+            entries.emplace_back(key, value);
+    }
+    return kept;
 }
 
 QByteArray encodeJson(const Json& value) {

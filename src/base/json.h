@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -25,6 +26,15 @@ using Json = nlohmann::ordered_json;
 /// The one parser, linear in the text. Gives nothing for malformed text, malformed UTF-8, absurd nesting or
 /// an object of more than 100,000 keys, which callers report as a format error.
 std::optional<Json> parseJson(QByteArrayView text);
+
+/// Sets each key of `changes` in the object `target` in time linear in both: a key it holds takes the new
+/// value where it stands, a new one goes to the end. `target[key] = value` in a loop would look each key up
+/// among all before it. A `target` that is no object becomes one.
+void assignKeys(Json& target, const Json& changes);
+/// The entries of `object` that `keep` accepts, in their order, in linear time; an empty object for a
+/// value that is no object.
+Json entriesWhere(const Json& object,
+                  const std::function<bool(const std::string& key, const Json& value)>& keep);
 
 /// Compact UTF-8. Throws `FormatError` for what JSON cannot hold, such as infinity.
 QByteArray encodeJson(const Json& value);

@@ -12,12 +12,22 @@ namespace sv {
 namespace {
 
 // Reasons name keys and never values, which may be secrets.
-void read(const Json& object, const std::string& key, QString& setting) {
-    const Json& value = valueAt(object, key);
+void readValue(const Json& value, const std::string& key, QString& setting) {
     if (value.is_string())
         setting = value.get<QString>();
     else if (!value.is_null())
         throw FormatError(QString("\"%1\" must be a text").arg(key.c_str()));
+}
+
+void read(const Json& object, const std::string& key, QString& setting) {
+    readValue(valueAt(object, key), key, setting);
+}
+
+// The clients send passwords and tokens to these addresses, so plain http is never one of them.
+void readOrigin(const Json& object, const std::string& key, const QString& name, QString& setting) {
+    read(object, key, setting);
+    if (!setting.isEmpty() && !isHttpsOrigin(setting))
+        throw FormatError(QString("\"%1\" must be an https origin").arg(name));
 }
 
 const Json& section(const Json& root, const char* key) {
@@ -34,10 +44,7 @@ Settings parse(const QByteArray& text) {
         throw FormatError("it must hold a JSON object");
 
     Settings settings;
-    read(*root, "baseUrl", settings.baseUrl);
-    // The clients send nothing to any other address, which would leave the member without a reason.
-    if (!settings.baseUrl.isEmpty() && !isHttpsOrigin(settings.baseUrl))
-        throw FormatError("\"baseUrl\" must be an https origin");
+    readOrigin(*root, "baseUrl", "baseUrl", settings.baseUrl);
     read(*root, "caFile", settings.caFile);
     read(*root, "adminEditPassword", settings.adminEditPassword);
     read(*root, "termsUrl", settings.termsUrl);
@@ -49,22 +56,23 @@ Settings parse(const QByteArray& text) {
     read(firebase, "projectId", settings.firebase.projectId);
     read(firebase, "authDomain", settings.firebase.authDomain);
     read(firebase, "storageBucket", settings.firebase.storageBucket);
-    read(firebase, "identityUrl", settings.firebase.identityUrl);
-    read(firebase, "tokenUrl", settings.firebase.tokenUrl);
+    readOrigin(firebase, "identityUrl", "firebase.identityUrl", settings.firebase.identityUrl);
+    readOrigin(firebase, "tokenUrl", "firebase.tokenUrl", settings.firebase.tokenUrl);
 
     const Json& google = section(*root, "google");
     read(google, "clientId", settings.google.clientId);
     read(google, "clientSecret", settings.google.clientSecret);
-    read(google, "authUrl", settings.google.authUrl);
-    read(google, "tokenUrl", settings.google.tokenUrl);
+    readOrigin(google, "authUrl", "google.authUrl", settings.google.authUrl);
+    readOrigin(google, "tokenUrl", "google.tokenUrl", settings.google.tokenUrl);
 
     const Json& fileStore = section(*root, "fileStore");
-    read(fileStore, "url", settings.fileStore.url);
+    readOrigin(fileStore, "url", "fileStore.url", settings.fileStore.url);
     read(fileStore, "bucket", settings.fileStore.bucket);
 
     const Json& sites = section(*root, "sites");
-    for (const auto& site : sites.items())
-        read(sites, site.key(), settings.sites[QString::fromStdString(site.key())]);
+    // Each entry is read where it stands: looking its key up again would be quadratic in a long list.
+    for (const auto& [name, address] : sites.items())
+        readValue(address, name, settings.sites[QString::fromStdString(name)]);
     return settings;
 }
 

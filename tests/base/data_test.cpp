@@ -48,6 +48,30 @@ TEST(Json, AnObjectOfManyKeysIsReadInLinearTimeUpToItsCap) {
     EXPECT_EQ(encodeJson(small), R"({"a":{"d":null},"b":[{"c":2},{"c":3}]})");
 }
 
+// Copying keys one by one into an ordered map looks each up among all before it.
+TEST(Json, KeysAreAssignedAndFilteredInLinearTime) {
+    const Json large = *parseJson(objectOfKeys(99'999));
+    QElapsedTimer timer;
+    timer.start();
+    Json target = {{"end", "before"}, {"first", true}};
+    assignKeys(target, large);
+    const Json even = entriesWhere(large, [](const std::string&, const Json& value) {
+        return value.is_number() && value.get<int>() % 2 == 0;
+    });
+    EXPECT_LT(timer.elapsed(), 5000);
+
+    EXPECT_EQ(target.size(), 100'001u);
+    EXPECT_EQ(target.items().begin().key(), "end") << "A key it held stays where it stood";
+    EXPECT_EQ(target["end"], 0);
+    EXPECT_EQ(std::next(target.items().begin(), 2).key(), "0");
+    EXPECT_EQ(even.size(), 50'001u);
+    EXPECT_EQ(std::next(even.items().begin(), 1).key(), "2");
+    Json notObject = 3;
+    assignKeys(notObject, Json{{"a", 1}});
+    EXPECT_EQ(encodeJson(notObject), R"({"a":1})");
+    EXPECT_EQ(entriesWhere(Json::array(), [](auto&&...) { return true; }), Json::object());
+}
+
 TEST(Files, AFailedWriteKeepsWhatWasThereAndLeavesNothingBehind) {
     const TestMachine machine;
     const QString path = machine.path("kept");
@@ -182,12 +206,35 @@ TEST(Settings, AreOptionalButNeverMisread) {
         {R"({"firebase": "x"})", "\"firebase\" must be an object"},
         {R"({"baseUrl": "http://a"})", "\"baseUrl\" must be an https origin"},
         {R"({"baseUrl": "https://a/v1"})", "\"baseUrl\" must be an https origin"},
+        {R"({"firebase": {"identityUrl": "http://127.0.0.1:8"}})",
+         "\"firebase.identityUrl\" must be an https origin"},
+        {R"({"firebase": {"tokenUrl": "http://127.0.0.1:8"}})",
+         "\"firebase.tokenUrl\" must be an https origin"},
+        {R"({"google": {"authUrl": "http://accounts.test"}})", "\"google.authUrl\" must be an https origin"},
+        {R"({"google": {"tokenUrl": "ftp://tokens.test"}})", "\"google.tokenUrl\" must be an https origin"},
+        {R"({"fileStore": {"url": "http://files.test"}})", "\"fileStore.url\" must be an https origin"},
         {"{\"sites\": " + objectOfKeys(200'000).toStdString() + "}", "it is not valid JSON"}};
     for (const auto& [text, reason] : malformed) {
         writeFileAtomically(path, QByteArray::fromStdString(text));
         EXPECT_THAT([&] { Settings::fromFile(path); },
                     testing::ThrowsMessage<FormatError>(path.toStdString() + ": " + reason));
     }
+}
+
+TEST(Settings, ALongListOfSitesIsReadInLinearTime) {
+    const TestMachine machine;
+    QByteArray sites = "{";
+    for (int site = 0; site < 99'999; ++site)
+        sites += "\"s" + QByteArray::number(site) + "\":\"https://s" + QByteArray::number(site) + "\",";
+    sites += "\"last\":\"https://last\"}";
+    const QString path = machine.path("settings.json");
+    writeFileAtomically(path, "{\"sites\": " + sites + "}");
+    QElapsedTimer timer;
+    timer.start();
+    const Settings settings = Settings::fromFile(path);
+    EXPECT_LT(timer.elapsed(), 5000);
+    EXPECT_EQ(settings.sites.size(), 100'000);
+    EXPECT_EQ(settings.sites["s99998"], "https://s99998");
 }
 
 } // namespace

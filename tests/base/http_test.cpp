@@ -4,6 +4,7 @@
 #include "support/basics/sandbox_fixture.h"
 
 #include <QFileInfo>
+#include <QTcpServer>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -80,6 +81,27 @@ TEST_F(Http, RefusesToSendInTheClearOrWithAForgedHeader) {
     EXPECT_THROW(await(http().send({.url = sandbox.url("/file"), .headers = {{"a", "b\r\nc: d"}}})),
                  TransportError);
     EXPECT_TRUE(sandbox.requests().empty());
+}
+
+// Another local user may be the one listening on a loopback port that a setting names.
+TEST_F(Http, SendsNoBodyOrCredentialsOverPlainHttp) {
+    QTcpServer listener;
+    ASSERT_TRUE(listener.listen(QHostAddress::LocalHost));
+    const QUrl plain(
+        QString("http://127.0.0.1:%1/v1/accounts:signInWithPassword").arg(listener.serverPort()));
+    const HttpRequest secrets[] = {
+        {.method = "POST", .url = plain, .body = R"({"email":"a@b.c","password":"secret"})"},
+        {.method = "POST", .url = plain},
+        {.url = plain, .headers = {{"Authorization", "Bearer token"}}},
+        {.url = plain, .headers = {{"cookie", "session=1"}}},
+        {.method = "PUT", .url = plain, .body = "photo"},
+    };
+    for (HttpRequest request : secrets) {
+        request.limits.total = std::chrono::seconds(2);
+        EXPECT_THROW(await(http().send(request)), TransportError) << request.method.toStdString();
+    }
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(listener.hasPendingConnections());
 }
 
 TEST_F(Http, ATargetIsDownloadedOnceAndAppearsOnlyWhenComplete) {

@@ -6,6 +6,8 @@
 #include "sandbox/media/picture.h"
 #include "support/basics/sandbox_fixture.h"
 
+#include <QElapsedTimer>
+
 namespace sv::test {
 namespace {
 
@@ -42,6 +44,24 @@ TEST(CompletedMedia, ReadsEachKindOfAnswer) {
         const Json answer = *parseJson(QString(test.answer).replace("$A", a).replace("$B", b).toUtf8());
         EXPECT_TRUE(completedMedia(test.path, answer) == test.media) << test.path << " " << test.answer;
     }
+}
+
+// Every successful answer passes through this reader, so a project of many operations must not make it
+// search what it has found for each one.
+TEST(CompletedMedia, ReadsAProjectOfManyOperationsInLinearTime) {
+    QByteArray text = R"({"operations":{)";
+    for (int i = 0; i < 99'999; ++i) {
+        text += (i ? ",\"" : "\"") + QByteArray::number(i) +
+                R"(":{"state":"review","kind":"image","assetId":")" +
+                QString::number(i, 16).rightJustified(32, '0').toLatin1() + "\"}";
+    }
+    const Json answer = *parseJson(text + "}}");
+    QElapsedTimer timer;
+    timer.start();
+    const auto media = completedMedia("/v1/beauty/projects/x", answer);
+    EXPECT_LT(timer.elapsed(), 5000);
+    ASSERT_EQ(media.size(), 99'999u);
+    EXPECT_EQ(media.back().assetId, QString::number(99'998, 16).rightJustified(32, '0'));
 }
 
 struct Vault : SandboxTest {

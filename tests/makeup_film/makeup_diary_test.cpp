@@ -8,8 +8,10 @@
 #include "makeup_film/diary/film_texts.h"
 #include "makeup_film/diary/makeup_film_state.h"
 #include "makeup_film/diary/photo_intake.h"
+#include "sandbox/media/picture.h"
 #include "support/basics/wait.h"
 #include "support/screens/screen_test.h"
+#include "ui/photos/photo_intake.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -123,20 +125,23 @@ struct MakeupDiary : ScreenTest {
 
 TEST_F(MakeupDiary, KeepsAPhotoOnceUnderItsDigestAndRefusesWhatIsNoPhoto) {
     const std::shared_ptr<CorvelStore> kept = session->services().find<CorvelStore>();
-    const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8);
-    const std::pair<QByteArray, QString> refused[] = {
-        {QByteArray(), "Invalid image size"},
-        {png.left(7), "Unsupported image"},
-        {QByteArray("RIFF0000WEBQ"), "Unsupported image"},
-        {QByteArray(20'971'521, '\xFF'), "Invalid image size"},
+    const QByteArray png = QByteArray::fromStdString(sandbox::samplePicture({60, 80}, "png"));
+    const QByteArray refused[] = {
+        QByteArray(),
+        png.left(7),
+        QByteArray("RIFF0000WEBQ"),
+        png.left(8) + QByteArray(400, 'x'),
+        QByteArray(20'971'521, '\xFF'),
     };
-    for (const auto& [bytes, message] : refused)
-        EXPECT_EQ(failureOf<FormatError>(retainMakeupPhoto(write("x.jpg", bytes), kept)), message);
+    for (const QByteArray& bytes : refused) {
+        EXPECT_EQ(failureOf<PhotoRefused>(retainMakeupPhoto(write("x.jpg", bytes), kept)),
+                  "20MB 이하 JPG, PNG 또는 WebP 사진을 선택해 주세요.");
+    }
     EXPECT_TRUE(QDir(store().folder()).entryList({"makeup-input-*"}).isEmpty());
 
     const QString pngCopy = await(retainMakeupPhoto(write("p.png", png), kept));
     EXPECT_EQ(QFileInfo(pngCopy).fileName(), "makeup-input-" + sha256Hex(png) + ".png");
-    const QByteArray jpeg("\xFF\xD8\xFF\xE0 a photo");
+    const QByteArray jpeg = QByteArray::fromStdString(sandbox::samplePicture({60, 80}, "jpeg"));
     const QString jpegCopy = await(retainMakeupPhoto(write("looks-like.png", jpeg), kept));
     EXPECT_TRUE(jpegCopy.endsWith(".jpg"));
     EXPECT_EQ(readFile(jpegCopy), jpeg);

@@ -3,6 +3,7 @@
 #include "base/http/http_errors.h"
 
 #include <QFile>
+#include <algorithm>
 #include <curl/curl.h>
 
 namespace sv {
@@ -12,10 +13,23 @@ bool isLoopback(const QUrl& url) {
     return url.host() == u"127.0.0.1" || url.host() == u"localhost" || url.host() == u"::1";
 }
 
+// What may carry a password, a token or a member's data. Plain http, which any local user can listen to on
+// the loopback, takes none of it, whatever address a setting gave.
+bool carriesSecrets(const HttpRequest& request) {
+    if (!request.body.isEmpty() || !(request.method == "GET" || request.method == "HEAD"))
+        return true;
+    return std::ranges::any_of(request.headers, [](const auto& header) {
+        const QByteArray name = header.first.toLower();
+        return name == "authorization" || name == "proxy-authorization" || name == "cookie";
+    });
+}
+
 void checkSendable(const HttpRequest& request) {
     const QUrl& url = request.url;
     if (!url.isValid() || !(url.scheme() == u"https" || (url.scheme() == u"http" && isLoopback(url))))
         throw TransportError(QStringLiteral("HTTPS address required"));
+    if (url.scheme() != u"https" && carriesSecrets(request))
+        throw TransportError(QStringLiteral("HTTPS required for a request with a body or credentials"));
     const QStringList segments = url.path(QUrl::FullyEncoded).split(u'/');
     if (segments.contains(u".") || segments.contains(u".."))
         throw TransportError(QStringLiteral("Invalid request path"));

@@ -47,7 +47,7 @@ struct HttpResponse : HttpHead {
 
 struct HttpRequest {
     QByteArray method = "GET";
-    /// https, or http to a loopback host.
+    /// https, or http to a loopback host for a GET or HEAD without a body or credentials.
     QUrl url;
     HttpHeaders headers = {};
     QByteArray body = {};

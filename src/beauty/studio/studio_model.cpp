@@ -12,6 +12,7 @@
 #include "routes/account_routes.h"
 #include "routes/studio_routes.h"
 #include "ui/clients/beauty_client.h"
+#include "ui/photos/photo_intake.h"
 
 #include <QFileInfo>
 
@@ -23,7 +24,7 @@ const char* pollFailure = "연결 확인 중 · 서버의 제작 작업은 계�
 
 QString failureText(const std::exception& failure) {
     if (dynamic_cast<const CloudFailure*>(&failure) || dynamic_cast<const HttpError*>(&failure) ||
-        dynamic_cast<const StateError*>(&failure))
+        dynamic_cast<const StateError*>(&failure) || isInputError(failure))
         return messageOf(failure);
     return translatable(defaultFailure);
 }
@@ -219,7 +220,10 @@ Task<> BeautyStudioModel::pickPhoto() {
     const QString type = beautyPhotoType(*picked);
     if (type.isEmpty())
         throw StateError("JPG·PNG·WebP 사진을 선택해 주세요.");
-    photo_ = *picked;
+    const TakenPhoto photo = co_await takeMemberPhoto(*picked, {.largest = BeautyApi::largestPhoto});
+    if (!ownerHolds())
+        co_return;
+    photo_ = photo.path;
     photoType_ = type;
     photoConsent_ = false;
     photoAvailable_ = true;

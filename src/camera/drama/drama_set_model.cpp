@@ -1,8 +1,6 @@
 #include "camera/drama/drama_set_model.h"
 
 #include "base/async/background.h"
-#include "base/files.h"
-#include "base/media/image_type.h"
 #include "camera/drama/drama_job.h"
 #include "camera/drama/drama_part_model.h"
 #include "cloud/api/beauty_api.h"
@@ -17,6 +15,7 @@
 #include "platform/media_picker.h"
 #include "platform/platform.h"
 #include "routes/saving_routes.h"
+#include "ui/photos/photo_intake.h"
 
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -190,9 +189,14 @@ void DramaSetModel::embedSaveButton() {
 Task<> DramaSetModel::pickPhoto() {
     if (busy_)
         co_return;
-    std::optional<QString> picked;
+    std::optional<TakenPhoto> picked;
     try {
-        picked = co_await pickImage(platform(), {.maxWidth = 2048, .quality = 92});
+        picked = co_await pickMemberPhoto(platform(), {.maxWidth = 2048, .quality = 92},
+                                          {.largest = BeautyApi::largestPhoto});
+    } catch (const PhotoRefused& refused) {
+        if (current())
+            setStatus(refused.words);
+        co_return;
     } catch (const std::exception&) {
         if (current())
             setStatus({"사진을 불러오지 못했어요. 접근 권한을 확인해 주세요.",
@@ -201,7 +205,7 @@ Task<> DramaSetModel::pickPhoto() {
     }
     if (!picked || !current())
         co_return;
-    photo_ = *picked;
+    photo_ = picked->path;
     setStatus({});
 }
 
@@ -226,10 +230,8 @@ Task<> DramaSetModel::shootSet() {
     setStatus({"사진을 올리고 세트를 준비하고 있어요…", "Uploading your photo and preparing the set…"});
     QString requestId;
     try {
-        const QString photo = photo_;
-        const QString mime = co_await inBackground(
-            [photo] { return scenePhotoMime(readFile(photo, BeautyApi::largestPhoto)); });
-        const QString sourceId = co_await beauty()->upload(photo, mime);
+        const TakenPhoto photo = co_await takeMemberPhoto(photo_, {.largest = BeautyApi::largestPhoto});
+        const QString sourceId = co_await beauty()->upload(photo.path, photo.mime);
         check();
         const QString fresh = CloudApi::requestId();
         const Json body = dramaJobRequest(fresh, sourceId, set_.setId);
@@ -253,9 +255,13 @@ Task<> DramaSetModel::shootSet() {
         if (!current())
             co_return;
         const auto* cloud = dynamic_cast<const CloudFailure*>(&failure);
-        setStatus(cloud ? KoEnText{cloud->message(), cloud->message()}
-                        : KoEnText{"촬영을 시작하지 못했어요. 다시 시도해 주세요.",
-                                   "Could not start. Please try again."});
+        if (const auto* refused = dynamic_cast<const PhotoRefused*>(&failure))
+            setStatus(refused->words);
+        else if (cloud || isInputError(failure))
+            setStatus(KoEnText{messageOf(failure), messageOf(failure)});
+        else
+            setStatus(
+                {"촬영을 시작하지 못했어요. 다시 시도해 주세요.", "Could not start. Please try again."});
         // The stored request may have reached the service: read it by its id rather than pay for a second.
         if (!requestId.isEmpty() && id_ != requestId) {
             id_ = requestId;

@@ -19,6 +19,7 @@
 #include "platform/platform.h"
 #include "routes/beauty_routes.h"
 #include "routes/saving_routes.h"
+#include "ui/photos/photo_intake.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -219,13 +220,15 @@ Task<> TemplateH3Model::choose(bool camera) {
         const auto picked =
             co_await pickImage(platform(), {.maxWidth = 1600, .maxHeight = 1600, .quality = 90});
         if (picked && isCurrent()) {
-            const QByteArray bytes = co_await inBackground([path = *picked] { return readFile(path); });
-            const auto mime = starringPhotoMime(bytes);
-            if (!mime)
-                throw FormatError("6MB 이하 JPG·PNG·WebP 사진을 선택해 주세요.");
-            const QString file =
-                store().pathFor("template-photo-" + CloudApi::requestId() + "." + imageExtensionFor(*mime));
-            co_await inBackground([file, bytes] { writeFileAtomically(file, bytes); });
+            std::optional<TakenPhoto> photo;
+            try {
+                photo = co_await takeMemberPhoto(*picked, {.largest = theaterPhotoLimit});
+            } catch (const PhotoRefused&) {
+                throw InputError("6MB 이하 JPG·PNG·WebP 사진을 선택해 주세요.");
+            }
+            const QString file = store().pathFor("template-photo-" + CloudApi::requestId() + "." +
+                                                 imageExtensionFor(photo->mime));
+            co_await inBackground([file, bytes = photo->bytes] { writeFileAtomically(file, bytes); });
             if (isCurrent()) {
                 photo_ = file;
                 approvedSource_.reset();
@@ -248,7 +251,7 @@ Task<> TemplateH3Model::choose(bool camera) {
 Task<QByteArray> TemplateH3Model::photoBytes(QString reference) {
     if (isStageReference(reference))
         co_return (co_await service<IdolStageSourceLoader>().load(reference))->bytes;
-    co_return co_await inBackground([reference] { return readFile(reference, theaterPhotoLimit + 1); });
+    co_return (co_await takeMemberPhoto(reference, {.largest = theaterPhotoLimit})).bytes;
 }
 
 Task<> TemplateH3Model::create() {
@@ -265,10 +268,12 @@ Task<> TemplateH3Model::create() {
                 bytes = co_await photoBytes(*photo_);
             } catch (const FileError&) {
                 bytes.clear();
+            } catch (const PhotoRefused&) {
+                bytes.clear();
             }
             const auto mime = starringPhotoMime(bytes);
             if (!mime)
-                throw FormatError("사진 형식 또는 6MB 제한을 확인해 주세요.");
+                throw InputError("사진 형식 또는 6MB 제한을 확인해 주세요.");
             if (isCurrent()) {
                 // The same bytes as the photo, so the makeover page resumes what it began for them.
                 const QString file =

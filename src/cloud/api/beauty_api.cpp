@@ -143,7 +143,7 @@ Task<QString> BeautyApi::upload(QString file, QString mime) {
     if (mime == "image/jpeg" || mime == "image/png" || mime == "image/webp")
         photo = co_await readUpTo(file, largestPhoto);
     if (!photo)
-        throw ArgumentError(translatable("12MB 이하 사진을 선택해 주세요."));
+        throw InputError(translatable("12MB 이하 사진을 선택해 주세요."));
 
     const HttpResponse response =
         co_await post("/v1/beauty/assets", mime.toLatin1(), *photo, usualAnswerLimit);
@@ -157,7 +157,7 @@ Task<QString> BeautyApi::upload(QString file, QString mime) {
 Task<QString> BeautyApi::uploadReference(QByteArray bytes) {
     const auto self = keepAlive();
     if (bytes.isEmpty() || bytes.size() > largestPhoto)
-        throw FormatError(translatable("Look Book 영상은 12MB 이하로 준비해 주세요."));
+        throw InputError(translatable("Look Book 영상은 12MB 이하로 준비해 주세요."));
     const HttpResponse response = co_await post("/v1/beauty/reference-assets", "video/mp4", bytes, 120s);
     co_return uploadedId(response, translatable("Look Book 연결 실패"));
 }
@@ -166,7 +166,7 @@ Task<QString> BeautyApi::uploadVoice(QString file, bool video) {
     const auto self = keepAlive();
     const std::optional<QByteArray> voice = co_await readUpTo(file, video ? largestVoiceVideo : largestPhoto);
     if (!voice)
-        throw FormatError(translatable("음성 파일이 너무 큽니다."));
+        throw InputError(translatable("음성 파일이 너무 큽니다."));
     const HttpResponse response =
         co_await post(video ? "/v1/beauty/voice-assets" : "/v1/beauty/assets",
                       video ? "video/mp4" : audioTypeOf(file), *voice, usualAnswerLimit);

@@ -2,6 +2,8 @@
 
 #include "cloud/api/ids.h"
 
+#include <QHash>
+
 namespace sv {
 namespace {
 
@@ -23,15 +25,21 @@ constexpr Report reports[] = {
     {"/v1/beauty/makeup-film/", "state", "completed", "master", "video"},
 };
 
-using Found = std::vector<CompletedMedia>;
+// A project may report many operations: each id is found again through an index, not a search.
+struct Found {
+    std::vector<CompletedMedia> media;
+    QHash<QString, std::size_t> at;
+};
 
 void add(Found& found, const QString& id, const QString& kind) {
     if (!isServiceId(id))
         return;
-    if (const auto known = std::ranges::find(found, id, &CompletedMedia::assetId); known != found.end())
-        known->kind = kind;
-    else
-        found.push_back({id, kind});
+    if (const auto known = found.at.constFind(id); known != found.at.cend()) {
+        found.media[*known].kind = kind;
+    } else {
+        found.at.insert(id, found.media.size());
+        found.media.push_back({id, kind});
+    }
 }
 
 void addReported(Found& found, const Report& report, const Json& record) {
@@ -66,7 +74,7 @@ std::vector<CompletedMedia> completedMedia(const QString& path, const Json& answ
     }
     if (path.startsWith("/v1/beauty/projects"))
         addProject(found, answer);
-    return found;
+    return std::move(found.media);
 }
 
 Task<> GeneratedResultEvents::emitAnswer(QString accountAtStart, QString path, Json answer) const {

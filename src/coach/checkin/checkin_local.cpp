@@ -14,6 +14,7 @@
 #include "platform/media_picker.h"
 #include "platform/platform.h"
 #include "routes/common_routes.h"
+#include "ui/photos/photo_intake.h"
 
 #include <QFileInfo>
 
@@ -33,11 +34,15 @@ Task<> CoachCheckInModel::pickPhoto() {
     const QString& source = *chosen;
     if (QFileInfo(source).size() > intake::photoLimit)
         throw CloudFailure(koEn("6MB 이하 사진을 선택해 주세요.", "Choose a photo up to 6 MB."));
-    const QByteArray bytes = co_await inBackground([source] { return readFile(source, intake::photoLimit); });
-    const QString mime = intake::imageMime(bytes);
-    if (bytes.isEmpty() || mime.isEmpty())
+    std::optional<TakenPhoto> photo;
+    try {
+        photo = co_await takeMemberPhoto(source, {.largest = intake::photoLimit});
+    } catch (const PhotoRefused&) {
         throw CloudFailure(
             koEn("JPG, PNG 또는 WebP 사진을 선택해 주세요.", "Choose a JPG, PNG or WebP photo."));
+    }
+    const QByteArray bytes = photo->bytes;
+    const QString mime = photo->mime;
     ensureCurrent();
 
     // Every choice gets a new name, so a photo on disk is never overwritten.

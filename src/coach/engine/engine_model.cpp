@@ -1,9 +1,7 @@
 #include "coach/engine/engine_model.h"
 
 #include "base/async/background.h"
-#include "base/files.h"
 #include "base/http/http_message.h"
-#include "base/media/image_type.h"
 #include "cloud/api/beauty_api.h"
 #include "cloud/api/cloud_api.h"
 #include "cloud/jobs/failure_case.h"
@@ -12,6 +10,7 @@
 #include "platform/media_picker.h"
 #include "platform/platform.h"
 #include "ui/clients/beauty_client.h"
+#include "ui/photos/photo_intake.h"
 #include "ui/saving/sharing.h"
 
 namespace sv {
@@ -56,9 +55,8 @@ void CoachEngineModel::check() const {
 void CoachEngineModel::showFailure(const std::exception& failure) {
     if (!isCurrent())
         return;
-    const auto* cloudFailure = dynamic_cast<const CloudFailure*>(&failure);
-    error_ = cloudFailure ? cloudFailure->message()
-                          : koEn("잠시 후 다시 시도해 주세요.", "Please try again shortly.");
+    const bool ownWords = dynamic_cast<const CloudFailure*>(&failure) || isInputError(failure);
+    error_ = ownWords ? messageOf(failure) : koEn("잠시 후 다시 시도해 주세요.", "Please try again shortly.");
     emit changed();
 }
 
@@ -218,12 +216,10 @@ Task<> CoachEngineModel::requestImage(QString tier) {
     const QString path = sessionPath();
     std::optional<QString> sourceId;
     if (!facePhoto_.isEmpty()) {
-        const QString photo = facePhoto_;
-        const QByteArray head = co_await inBackground([photo] { return readFile(photo).left(16); });
-        const QString mime = scenePhotoMime(head);
+        const TakenPhoto photo = co_await takeMemberPhoto(facePhoto_, {.largest = BeautyApi::largestPhoto});
         if (!beauty_)
             beauty_ = beautyClientFor(*this);
-        sourceId = co_await beauty_->upload(photo, mime);
+        sourceId = co_await beauty_->upload(photo.path, photo.mime);
         check();
     }
     // Kept only in memory: a lost answer is followed through the session, never sent again.
@@ -309,15 +305,16 @@ Task<> CoachEngineModel::loadMedia() {
 
 Task<> CoachEngineModel::choosePhoto() {
     try {
-        const std::optional<QString> chosen =
-            co_await pickImage(platform(), {.maxWidth = 2048, .quality = 92});
+        const std::optional<TakenPhoto> chosen = co_await pickMemberPhoto(
+            platform(), {.maxWidth = 2048, .quality = 92}, {.largest = BeautyApi::largestPhoto});
         if (chosen && isCurrent()) {
-            facePhoto_ = *chosen;
+            facePhoto_ = chosen->path;
             emit changed();
         }
-    } catch (const Failure&) {
+    } catch (const Failure& failure) {
         if (isCurrent()) {
-            error_ = koEn("사진을 불러오지 못했어요.", "Could not open the photo.");
+            error_ = isInputError(failure) ? failure.message()
+                                           : koEn("사진을 불러오지 못했어요.", "Could not open the photo.");
             emit changed();
         }
     }

@@ -89,19 +89,16 @@ Task<> resumeCreationDraft(std::shared_ptr<CorvelStore> store, QString memberId,
 }
 
 Task<> forgetGuestCreationDraft(std::shared_ptr<CorvelStore> guestStore, QString draftId) {
-    const auto isTheDraft = [&](const auto& entry) {
-        return textAt(entry.value(), "draftId") == draftId && textAt(entry.value(), "ownerUid") == u"guest";
+    const auto isGuestDraft = [&](const Json& draft) {
+        return textAt(draft, "draftId") == draftId && textAt(draft, "ownerUid") == u"guest";
     };
     const Json& drafts = objectAt(*guestStore->data(), "creationFlowDrafts");
-    if (draftId.isEmpty() || std::ranges::none_of(drafts.items(), isTheDraft))
+    if (draftId.isEmpty() || std::ranges::none_of(drafts, isGuestDraft))
         co_return;
     co_await guestStore->change([&](Json& state) {
-        Json kept = Json::object();
-        for (const auto& entry : objectAt(state, "creationFlowDrafts").items()) {
-            if (!isTheDraft(entry))
-                kept[entry.key()] = entry.value();
-        }
-        state["creationFlowDrafts"] = std::move(kept);
+        state["creationFlowDrafts"] =
+            entriesWhere(objectAt(state, "creationFlowDrafts"),
+                         [&](const std::string&, const Json& draft) { return !isGuestDraft(draft); });
     });
 }
 

@@ -2,7 +2,6 @@
 // guest's sign-in.
 #include "base/async/background.h"
 #include "base/files.h"
-#include "base/media/image_type.h"
 #include "cloud/api/beauty_api.h"
 #include "cloud/api/cloud_failure.h"
 #include "cloud/catalogs/coach_roster.h"
@@ -21,30 +20,11 @@
 #include "routes/film_routes.h"
 #include "routes/studio_routes.h"
 #include "ui/clients/beauty_client.h"
+#include "ui/photos/photo_intake.h"
 
-#include <QFileInfo>
 #include <QScopeGuard>
 
 namespace sv {
-namespace {
-
-struct PickedPhoto {
-    QByteArray bytes;
-    QString mime;
-};
-
-/// The photo's bytes and type, or nothing when it is no JPEG, PNG or WebP within the upload's limit.
-std::optional<PickedPhoto> readPickedPhoto(const QString& path) {
-    if (QFileInfo(path).size() > BeautyApi::largestPhoto)
-        return std::nullopt;
-    QByteArray bytes = readFile(path, BeautyApi::largestPhoto);
-    const auto type = imageTypeOf(bytes);
-    if (!type)
-        return std::nullopt;
-    return PickedPhoto{std::move(bytes), mimeOf(*type)};
-}
-
-} // namespace
 
 void CreationFlowModel::upload() {
     launch(run([this] { return uploadNow(); }));
@@ -58,10 +38,12 @@ Task<> CreationFlowModel::uploadNow() {
     const auto picked = co_await pickImage(platform());
     if (!picked || !isCurrent())
         co_return;
-    const QString pickedPath = *picked;
-    const auto photo = co_await inBackground([&] { return readPickedPhoto(pickedPath); });
-    if (!photo)
+    std::optional<TakenPhoto> photo;
+    try {
+        photo = co_await takeMemberPhoto(*picked, {.largest = BeautyApi::largestPhoto});
+    } catch (const PhotoRefused&) {
         throw CloudFailure(translatable("12MB 이하 JPG·PNG·WEBP 사진을 선택해 주세요."));
+    }
 
     const QString name =
         "flow-" + draft_.id() + "-identity-" + CloudApi::requestId() + "." + photo->mime.section('/', 1);

@@ -7,12 +7,12 @@ namespace sv::film {
 
 Json singleImageFilmRequest(const QString& filmMode, const QString& prompt, int seconds) {
     if (seconds != 5 && seconds != 8 && seconds != 10 && seconds != 12)
-        throw ArgumentError(translatable("영상 길이는 5, 8, 10, 12초로 선택해 주세요."));
+        throw InputError(translatable("영상 길이는 5, 8, 10, 12초로 선택해 주세요."));
     if (filmMode != "director" && filmMode != "prompt")
-        throw ArgumentError(translatable("영상 연출 방식을 확인해 주세요."));
+        throw InputError(translatable("영상 연출 방식을 확인해 주세요."));
     const QString description = prompt.trimmed();
     if (description.size() > 500 || (filmMode == "prompt" && description.isEmpty()))
-        throw ArgumentError(translatable("영상 설명을 1~500자로 입력해 주세요."));
+        throw InputError(translatable("영상 설명을 1~500자로 입력해 주세요."));
     return {{"filmInputMode", "single-image"},
             {"filmMode", filmMode},
             {"seconds", seconds},

@@ -51,9 +51,10 @@ CloudStudioModel::CloudStudioModel(ScreenContext context, CloudStudioRoute route
                         [this](const std::exception& failure) {
                             if (!isCurrent())
                                 return;
-                            const auto* cloud = dynamic_cast<const CloudFailure*>(&failure);
-                            notice_ = cloud
-                                          ? cloud->message()
+                            const bool ownWords =
+                                dynamic_cast<const CloudFailure*>(&failure) || isInputError(failure);
+                            notice_ = ownWords
+                                          ? messageOf(failure)
                                           : QString("처리를 완료하지 못했습니다. 작업 목록을 확인해 주세요.");
                             notify({.text = sv::tr(notice_), .duration = 8s});
                         },

@@ -194,10 +194,8 @@ Task<> CloudStudioModel::submitRequest() {
             }
         }
     }
-    if (!keptId.isEmpty() && requestMeta_ && textAt(*requestMeta_, "requestId") == keptId) {
-        for (const auto& [key, value] : requestMeta_->items())
-            body[key] = value;
-    }
+    if (!keptId.isEmpty() && requestMeta_ && textAt(*requestMeta_, "requestId") == keptId)
+        assignKeys(body, *requestMeta_);
     if (changedUnderUs())
         refuse("계정 또는 연결 상태가 변경되어 새 요청을 보내지 않았습니다.");
     if (reference && valueAt(body, "referenceRouteConsent").is_null() &&

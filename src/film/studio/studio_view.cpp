@@ -1,6 +1,7 @@
 // What the three faces of the studio show, chosen on each read.
 #include "base/async/background.h"
 #include "base/files.h"
+#include "base/media/image_type.h"
 #include "cloud/api/cloud_api.h"
 #include "core/auth/sign_in_state.h"
 #include "core/store/corvel_store.h"
@@ -13,6 +14,7 @@
 #include "routes/beauty_routes.h"
 #include "routes/practice_routes.h"
 #include "routes/studio_routes.h"
+#include "ui/photos/photo_intake.h"
 #include "ui/video/video_sources.h"
 
 #include <QFileInfo>
@@ -317,23 +319,15 @@ Task<> CloudStudioModel::pickFilmPhoto() {
     emit changed();
     try {
         const auto picked =
-            co_await pickImage(platform(), {.maxWidth = 2048, .maxHeight = 2048, .quality = 92});
+            co_await pickMemberPhoto(platform(), {.maxWidth = 2048, .maxHeight = 2048, .quality = 92},
+                                     {.largest = film::largestMaterial});
         if (picked && isCurrent()) {
-            const QString& path = *picked;
-            if (QFileInfo(path).size() > film::largestMaterial)
-                throw CloudFailure("12MB 이하 사진을 선택해 주세요.");
-            const QString lower = path.toLower();
-            const QString extension = lower.endsWith(".png")    ? "png"
-                                      : lower.endsWith(".webp") ? "webp"
-                                                                : "jpg";
-            const QString copy =
-                store().pathFor("video-preparation-" + CloudApi::requestId() + "." + extension);
-            co_await inBackground([path, copy] { copyFileAtomically(path, copy); });
+            const QString copy = store().pathFor("video-preparation-" + CloudApi::requestId() + "." +
+                                                 imageExtensionFor(picked->mime));
+            co_await inBackground([bytes = picked->bytes, copy] { writeFileAtomically(copy, bytes); });
             if (isCurrent()) {
                 source_ = copy;
-                sourceMime_ = extension == "png"    ? "image/png"
-                              : extension == "webp" ? "image/webp"
-                                                    : "image/jpeg";
+                sourceMime_ = picked->mime;
                 notice_.clear();
                 emit changed();
                 co_await savePreparation();
@@ -341,9 +335,9 @@ Task<> CloudStudioModel::pickFilmPhoto() {
         }
     } catch (const Failure& failure) {
         if (isCurrent()) {
-            const auto* cloud = dynamic_cast<const CloudFailure*>(&failure);
-            notice_ = cloud
-                          ? cloud->message()
+            const bool ownWords = dynamic_cast<const CloudFailure*>(&failure) || isInputError(failure);
+            notice_ = ownWords
+                          ? messageOf(failure)
                           : QString("사진을 열지 못했습니다. 사진 접근 권한을 확인하고 다시 선택해 주세요.");
             notify({.text = notice_});
         }
@@ -389,18 +383,25 @@ Task<> CloudStudioModel::pickFilmVideo() {
 }
 
 Task<> CloudStudioModel::pickMaterial(bool image) {
-    const auto picked =
-        image ? co_await pickImage(platform(), {.maxWidth = 1600, .maxHeight = 1600, .quality = 88})
-              : co_await pickVideo(platform());
+    if (image) {
+        const auto photo =
+            co_await pickMemberPhoto(platform(), {.maxWidth = 1600, .maxHeight = 1600, .quality = 88},
+                                     {.largest = film::largestMaterial});
+        if (photo && isCurrent()) {
+            source_ = photo->path;
+            sourceMime_ = photo->mime;
+            emit changed();
+        }
+        co_return;
+    }
+    const auto picked = co_await pickVideo(platform());
     if (!picked)
         co_return;
     if (QFileInfo(*picked).size() > film::largestMaterial)
         throw CloudFailure("12MB 이하 파일을 선택해 주세요. 영상은 먼저 짧게 편집할 수 있습니다.");
     if (isCurrent()) {
-        const QString lower = picked->toLower();
         source_ = *picked;
-        sourceMime_ = image ? (lower.endsWith(".png") ? "image/png" : "image/jpeg")
-                            : (lower.endsWith(".mov") ? "video/quicktime" : "video/mp4");
+        sourceMime_ = picked->toLower().endsWith(".mov") ? "video/quicktime" : "video/mp4";
         emit changed();
     }
 }

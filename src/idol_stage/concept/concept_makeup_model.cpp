@@ -138,10 +138,10 @@ Task<> ConceptMakeupModel::takePhoto() {
         draftPhoto_ = savedPhoto();
         useReference_ = false;
         error_.clear();
-    } catch (const Failure&) {
+    } catch (const Failure& failure) {
         if (!isCurrent())
             co_return;
-        error_ = translatable("사진을 불러오지 못했어요.");
+        error_ = isInputError(failure) ? failure.message() : translatable("사진을 불러오지 못했어요.");
     }
     showPicker();
     emit changed();

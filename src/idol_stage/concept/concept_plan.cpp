@@ -35,9 +35,7 @@ Json conceptPlan(const ConceptInput& input, const QString& selectedId, const Cam
 
 Json cameraOfPlan(const Json& plan, const CameraCutSelection& cut) {
     Json camera = objectAt(plan, "camera");
-    const Json chosen = cut.toJson();
-    for (const auto& [key, value] : chosen.items())
-        camera[key] = value;
+    assignKeys(camera, cut.toJson());
     return camera;
 }
 

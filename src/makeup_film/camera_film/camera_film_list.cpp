@@ -25,8 +25,7 @@ Json cameraFilmRequest(const QString& requestId, const CameraFilmChoice& choice)
 
 Json cameraFilmEntry(const Json& request) {
     Json entry = {{"id", request["requestId"]}};
-    for (const auto& [key, value] : request.items())
-        entry[key] = value;
+    assignKeys(entry, request);
     entry["state"] = "unknown";
     entry["request"] = request;
     return entry;
@@ -60,8 +59,7 @@ Json mergeCameraFilmAnswer(const Json& entry, const Json& answer) {
         valueAt(answer, "camera") != valueAt(entry, "camera"))
         throw StateError("invalid_result");
     Json merged = entry;
-    for (const auto& [key, value] : answer.items())
-        merged[key] = value;
+    assignKeys(merged, answer);
     return merged;
 }
 

@@ -16,6 +16,7 @@
 #include "routes/saving_routes.h"
 #include "routes/video_routes.h"
 #include "ui/clients/beauty_client.h"
+#include "ui/photos/photo_intake.h"
 
 #include <QFileInfo>
 
@@ -308,7 +309,7 @@ Task<> MakeupFilmModel::openSample(QString id) {
 
 Task<> MakeupFilmModel::takePhoto() {
     // A new pick makes the notice of the last one stale.
-    if (message_ == photoFailure)
+    if (message_ == photoFailure || message_ == photoRefusalWords(largestMakeupPhoto).text())
         setMessage({});
     try {
         const std::optional<QString> picked = co_await pickImage(platform());
@@ -320,9 +321,9 @@ Task<> MakeupFilmModel::takePhoto() {
         co_await state_->changePhoto(kept);
         if (sameAccount())
             co_await open(IdentityMakeoverRoute{.photo = kept});
-    } catch (const Failure&) {
+    } catch (const Failure& failure) {
         if (isCurrent())
-            setMessage(photoFailure);
+            setMessage(isInputError(failure) ? failure.message() : QString(photoFailure));
     }
 }
 

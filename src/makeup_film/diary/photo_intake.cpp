@@ -5,13 +5,12 @@
 #include "base/errors.h"
 #include "base/files.h"
 #include "core/store/corvel_store.h"
+#include "ui/photos/photo_intake.h"
 
 #include <QFileInfo>
 
 namespace sv {
 namespace {
-
-constexpr qint64 largestPhoto = 20'971'520;
 
 bool startsWith(QByteArrayView bytes, qsizetype at, QByteArrayView text) {
     return bytes.size() >= at + text.size() && bytes.sliced(at, text.size()) == text;
@@ -30,17 +29,8 @@ QString makeupPhotoExtension(QByteArrayView bytes) {
 }
 
 Task<QString> retainMakeupPhoto(QString file, std::shared_ptr<CorvelStore> store) {
-    const QByteArray bytes = co_await inBackground([file] {
-        // A larger photo is refused without being read.
-        if (QFileInfo(file).size() > largestPhoto)
-            return QByteArray();
-        return readFile(file);
-    });
-    if (bytes.isEmpty() || bytes.size() > largestPhoto)
-        throw FormatError("Invalid image size");
+    const QByteArray bytes = (co_await takeMemberPhoto(file, {.largest = largestMakeupPhoto})).bytes;
     const QString extension = makeupPhotoExtension(bytes);
-    if (extension.isEmpty())
-        throw FormatError("Unsupported image");
     const QString digest = co_await inBackground([bytes] { return sha256Hex(bytes); });
     const QString kept = store->pathFor("makeup-input-" + digest + "." + extension);
     co_await inBackground([bytes, kept, digest] {

@@ -13,6 +13,7 @@
 #include "practice/scene_composition/scene_proof.h"
 #include "routes/beauty_routes.h"
 #include "ui/clients/beauty_client.h"
+#include "ui/photos/photo_intake.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -166,25 +167,21 @@ Task<> SceneCompositionModel::pick() {
     }
     try {
         co_await keepPicked();
-    } catch (const Failure&) {
+    } catch (const Failure& failure) {
         if (sameOwner()) {
-            message_ = translatable("사진을 불러오지 못했어요.");
+            message_ = isInputError(failure) ? failure.message() : translatable("사진을 불러오지 못했어요.");
             emit changed();
         }
     }
 }
 
 Task<> SceneCompositionModel::keepPicked() {
-    const std::optional<QString> picked = co_await pickImage(platform(), {.maxWidth = 2048, .quality = 95});
+    const std::optional<TakenPhoto> picked = co_await pickMemberPhoto(
+        platform(), {.maxWidth = 2048, .quality = 95}, {.largest = BeautyApi::largestPhoto});
     if (!picked || !sameOwner())
         co_return;
-    const QByteArray bytes = co_await inBackground([source = *picked] { return readFile(source, 64 << 20); });
-    QString mime;
-    try {
-        mime = scenePhotoMime(bytes);
-    } catch (const FormatError&) {
-        co_return;
-    }
+    const QByteArray bytes = picked->bytes;
+    const QString mime = picked->mime;
     const QString name = "scene-input-" + sha256Hex(bytes) + "." + imageExtensionFor(mime);
     const QString path = store().pathFor(name);
     // Named by its content, so writing it again writes the same bytes.

@@ -2,10 +2,12 @@
 
 #include "base/async/background.h"
 #include "base/files.h"
+#include "base/media/image_type.h"
 #include "core/store/corvel_store.h"
 #include "platform/media_picker.h"
 #include "platform/platform.h"
 #include "routes/video_routes.h"
+#include "ui/photos/photo_intake.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -29,10 +31,11 @@ PhotoStudioModel::PhotoStudioModel(ScreenContext context)
                         [this](const std::exception& failure) {
                             if (dynamic_cast<const Cancelled*>(&failure))
                                 return;
-                            const auto* format = dynamic_cast<const FormatError*>(&failure);
+                            const bool ownWords =
+                                dynamic_cast<const FormatError*>(&failure) || isInputError(failure);
                             message_ =
-                                format
-                                    ? format->message()
+                                ownWords
+                                    ? messageOf(failure)
                                     : translatable(
                                           "자료를 준비하거나 저장하지 못했습니다. 기존 결과는 보존했습니다.");
                         }}) {}
@@ -140,20 +143,38 @@ Task<> PhotoStudioModel::saveDraft() {
     co_await store().set(draftKey, std::move(draft));
 }
 
-Task<QString> PhotoStudioModel::copyInput(QString path, QString extension) {
+QString PhotoStudioModel::inputName(const QString& extension) const {
     static const QRegularExpression plain("^[a-zA-Z0-9]{1,10}$");
-    const QString folder = store().folder() + "/auto-studio";
-    const QString name = QString("%1-%2.%3")
-                             .arg(clock().microsecondsSinceEpoch())
-                             .arg(images_.size())
-                             .arg(plain.match(extension).hasMatch() ? extension : "jpg");
-    co_return co_await inBackground([path, folder, name] {
+    return store().folder() + "/auto-studio/" +
+           QString("%1-%2.%3")
+               .arg(clock().microsecondsSinceEpoch())
+               .arg(images_.size())
+               .arg(plain.match(extension).hasMatch() ? extension : "jpg");
+}
+
+Task<QString> PhotoStudioModel::copyInput(QString path, QString extension) {
+    co_return co_await inBackground([path, copy = inputName(extension)] {
         const QFileInfo source(path);
         if (!source.isFile() || source.size() > largestInput)
-            throw FormatError(translatable("파일을 확인해 주세요. 파일당 최대 32MB입니다."));
-        createFolder(folder);
-        copyFileAtomically(path, folder + "/" + name);
-        return folder + "/" + name;
+            throw InputError(translatable("파일을 확인해 주세요. 파일당 최대 32MB입니다."));
+        createFolder(QFileInfo(copy).path());
+        copyFileAtomically(path, copy);
+        return copy;
+    });
+}
+
+Task<QString> PhotoStudioModel::copyPhoto(QString path) {
+    std::optional<TakenPhoto> photo;
+    try {
+        photo = co_await takeMemberPhoto(path, {.largest = largestInput});
+    } catch (const PhotoRefused&) {
+        throw InputError(translatable("파일을 확인해 주세요. 파일당 최대 32MB입니다."));
+    }
+    // Named by what the bytes are, not by what the picked file's name says.
+    co_return co_await inBackground([bytes = photo->bytes, copy = inputName(imageExtensionFor(photo->mime))] {
+        createFolder(QFileInfo(copy).path());
+        writeFileAtomically(copy, bytes);
+        return copy;
     });
 }
 
@@ -163,7 +184,7 @@ Task<> PhotoStudioModel::pickPhotos() {
         co_return;
     QStringList copies;
     for (const QString& path : picked.mid(0, 5))
-        copies << co_await copyInput(path, path.section(u'.', -1).toLower());
+        copies << co_await copyPhoto(path);
     if (isClosed())
         co_return;
     images_ = copies;

@@ -81,7 +81,10 @@ private:
     Task<> saveDraft();
     Task<> pickPhotos();
     Task<> pickMusic();
+    /// A new name in the account's montage folder.
+    QString inputName(const QString& extension) const;
     Task<QString> copyInput(QString path, QString extension);
+    Task<QString> copyPhoto(QString path);
     Task<> produce();
     Task<> saveTake();
 

@@ -16,6 +16,7 @@
 #include "routes/creation_routes.h"
 #include "routes/practice_routes.h"
 #include "ui/clients/beauty_client.h"
+#include "ui/photos/photo_intake.h"
 
 namespace sv {
 namespace {
@@ -116,7 +117,7 @@ Task<> QuickStudioModel::run(Step task) {
     } catch (const Cancelled&) {
     } catch (const std::exception& failure) {
         if (sameUser()) {
-            if (isHttpFailure(failure) || dynamic_cast<const StateError*>(&failure))
+            if (isHttpFailure(failure) || dynamic_cast<const StateError*>(&failure) || isInputError(failure))
                 message_ = messageOf(failure);
             else
                 message_ = QString(unfinished);
@@ -244,10 +245,11 @@ Task<> QuickStudioModel::prepare() {
 Task<> QuickStudioModel::pickPhoto() {
     if (!valueAt(saved(), "pendingCreate").is_null())
         throw StateError(QString("접수한 제작을 먼저 연결해 주세요. 기존 요청의 사진은 바꾸지 않습니다."));
-    const std::optional<QString> picked = co_await pickImage(platform(), {.maxWidth = 2048, .quality = 95});
+    const std::optional<TakenPhoto> picked = co_await pickMemberPhoto(
+        platform(), {.maxWidth = 2048, .quality = 95}, {.largest = BeautyApi::largestPhoto});
     if (!picked || !sameUser())
         co_return;
-    photo_ = *picked;
+    photo_ = picked->path;
     brief_ = nullptr;
     guidanceChecked_ = false;
     emit changed();

@@ -1,8 +1,9 @@
 #include "ui/pages/photo_source_model.h"
 
-#include "platform/media_picker.h"
+#include "cloud/api/beauty_api.h"
 #include "platform/platform.h"
 #include "routes/film_routes.h"
+#include "ui/photos/photo_intake.h"
 
 namespace sv {
 
@@ -12,9 +13,12 @@ Task<> PhotoSourceModel::pick() {
     notice_.clear();
     emit changed();
     try {
-        photoPath_ = (co_await pickImage(platform())).value_or(photoPath_);
-    } catch (const Failure&) {
-        notice_ = translatable("사진을 불러오지 못했습니다. 접근 권한을 확인해 주세요.");
+        if (const auto photo = co_await pickMemberPhoto(platform(), {}, {.largest = BeautyApi::largestPhoto}))
+            photoPath_ = photo->path;
+    } catch (const Failure& failure) {
+        notice_ = isInputError(failure)
+                      ? failure.message()
+                      : translatable("사진을 불러오지 못했습니다. 접근 권한을 확인해 주세요.");
     }
     busy_ = false;
     emit changed();

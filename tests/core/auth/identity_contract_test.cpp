@@ -1,6 +1,7 @@
 // The sign-in service against the sandbox or, when STARVALE_AUTH_EMULATOR gives its address, against
 // Firebase's own emulator (scripts/checks/auth-emulator). Both must behave alike.
 #include "auth_fixture.h"
+#include "support/basics/tls_relay.h"
 
 namespace sv::test {
 namespace {
@@ -13,8 +14,10 @@ class IdentityContract : public AuthTest {
 protected:
     void SetUp() override {
         if (!emulator.isEmpty()) {
-            settings.firebase.identityUrl = emulator + "/identitytoolkit.googleapis.com";
-            settings.firebase.tokenUrl = emulator + "/securetoken.googleapis.com";
+            // The emulator speaks plain http, over which the client sends no password or token.
+            relay = std::make_unique<TlsRelay>(sandbox.caFile().parent_path(), emulator);
+            settings.firebase.identityUrl = relay->origin() + "/identitytoolkit.googleapis.com";
+            settings.firebase.tokenUrl = relay->origin() + "/securetoken.googleapis.com";
         }
         restart();
     }
@@ -58,6 +61,7 @@ protected:
     }
 
     const QString emulator = qEnvironmentVariable("STARVALE_AUTH_EMULATOR");
+    std::unique_ptr<TlsRelay> relay;
     const QString email = CloudApi::requestId() + "@starvale.test";
     const QString password = " 별 & +/= ";
 };
