@@ -42,7 +42,7 @@ Task<> IdentityMakeoverModel::resume() {
     lookingUp_ = false;
     emit changed();
     if (co_await refresh() != Poll::Finished)
-        co_await poller_.run({.interval = 5s}, [this] { return refresh(); });
+        co_await poller_.run({.interval = pollInterval}, [this] { return refresh(); });
 }
 
 Task<Poll> IdentityMakeoverModel::refresh() {
@@ -62,11 +62,13 @@ Task<Poll> IdentityMakeoverModel::refresh() {
     } catch (const Failure& failure) {
         if (!isOwnerPresent() || busy_ || busyChanges_ != changesBefore)
             co_return Poll::Failed;
-        if (classifyFailure(failure) == FailureCase::Unknown) {
+        if (unknown_.failed(failure)) {
             job_ = {};
             unknownToService_ = true;
             // The reason why the start failed stays beside the offer to start again.
             setError(errorOfPoll_ ? QString() : error_);
+        } else if (unknown_.isDoubted()) {
+            // One "unknown" proves nothing: the job is followed on, and the page stays as it is.
         } else {
             setError(failure.message(), true);
         }
@@ -113,6 +115,7 @@ Task<> IdentityMakeoverModel::uploadAndSend() {
     const auto send = [this, requestId] {
         requestId_ = requestId;
         unknownToService_ = false;
+        unknown_.clear();
         emit changed();
         return startMakeover(service<CloudApi>(), makeoverRequest(requestId, originalId_));
     };
@@ -160,6 +163,7 @@ void IdentityMakeoverModel::setError(const QString& error, bool ofPoll) {
 void IdentityMakeoverModel::adoptJob(const Json& answer) {
     job_ = MakeoverJob::from(answer);
     unknownToService_ = false;
+    unknown_.clear();
     if (isCompleted())
         embedShownViews();
     emit changed();

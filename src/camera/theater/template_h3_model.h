@@ -3,6 +3,7 @@
 #include "base/async/single_flight.h"
 #include "camera/theater/theater_records.h"
 #include "cloud/jobs/poller.h"
+#include "cloud/jobs/unknown_job.h"
 #include "routes/studio_routes.h"
 #include "ui/navigation/screen_model.h"
 
@@ -42,6 +43,8 @@ class TemplateH3Model : public ScreenModel {
     Q_PROPERTY(sv::ScreenModel* saveButton READ saveButton NOTIFY changed)
 
 public:
+    static constexpr Duration pollInterval = std::chrono::seconds(8);
+
     TemplateH3Model(ScreenContext context, TemplateH3Route route);
 
     bool coaching() const { return static_cast<bool>(route_.chooseField); }
@@ -59,8 +62,8 @@ public:
     bool consent() const { return consent_; }
     void setConsent(bool consent);
     bool busy() const { return busy_; }
-    /// A request id is held and no answer has ended its job. A job that the service has forgotten while no
-    /// create was under way is not active: the member may make another.
+    /// A request id is held and no answer has ended its job. A job that the service has not known for a
+    /// while (`UnknownJob`), while no create was under way, is not active: the member may make another.
     bool active() const;
     bool locked() const { return busy_ || active(); }
     bool holdsRequest() const { return requestId_.has_value(); }
@@ -122,8 +125,12 @@ private:
     bool consent_ = false;
     bool busy_ = false;
     bool refreshing_ = false;
-    /// The service answered that it does not know the held request, while no create was under way.
+    /// The service has said for a while that it does not know the held request, while no create was under
+    /// way.
     bool forgotten_ = false;
+    UnknownJob unknown_{clock(), pollInterval};
+    /// The body of the held request, and after a forgotten one the body to send again under its id.
+    std::optional<Json> request_;
     std::optional<Json> job_;
     std::optional<Json> catalog_;
     QString error_;

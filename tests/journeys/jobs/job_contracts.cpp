@@ -565,6 +565,34 @@ const std::vector<JobContract> contracts = {
      .outcomes = {Held, Held},
      .uploads = 0,
      .results = 0},
+
+    // Every paid road: one "not found" while the job is followed is not the end of a job that the service
+    // took, so the one job finishes and nothing more is paid.
+    {.name = "PhotoSelect_UnknownOnce", .road = photoSelectRoad, .fault = unknownOnce, .outcomes = {Finished}, .uploads = 2},
+    {.name = "GlowUp_UnknownOnce", .road = glowUpRoad, .fault = unknownOnce, .outcomes = {Finished}},
+    {.name = "QuickStudio_UnknownOnce", .road = quickStudioRoad, .fault = unknownOnce, .outcomes = {Finished}, .charges = 2},
+    {.name = "CoachImage_UnknownOnce", .road = coachImageRoad, .fault = unknownOnce, .outcomes = {Finished}, .results = 0},
+    {.name = "Debut_UnknownOnce", .road = debutRoad, .fault = unknownOnce, .outcomes = {Finished}, .uploads = 6},
+    {.name = "MakeupProject_UnknownOnce", .road = makeupProjectRoad, .fault = unknownOnce, .outcomes = {Finished}, .results = 0},
+    {.name = "StudioMusic_UnknownOnce", .road = studioMusicRoad, .fault = unknownOnce, .outcomes = {Finished}, .uploads = 0, .results = 0},
+    {.name = "SceneReview_UnknownOnce", .road = sceneReviewRoad, .fault = unknownOnce, .outcomes = {Finished}, .uploads = 0, .results = 0},
+    {.name = "MakeupFilm_UnknownOnce", .road = makeupFilmRoad, .fault = unknownOnce, .outcomes = {Finished}, .uploads = 0},
+    {.name = "DramaStills_UnknownOnce", .road = dramaStillsRoad, .fault = unknownOnce, .outcomes = {Finished}, .results = 0},
+    {.name = "TheaterFilm_UnknownOnce", .road = theaterFilmRoad, .fault = unknownOnce, .outcomes = {Finished}, .uploads = 0},
+    {.name = "CameraStills_UnknownOnce", .road = cameraStillsRoad, .fault = unknownOnce, .outcomes = {Finished}, .results = 0},
+    {.name = "CameraFilm_UnknownOnce", .road = cameraFilmRoad, .fault = unknownOnce, .outcomes = {Finished}, .charges = 2},
+    {.name = "SurveyCoaching_UnknownOnce", .road = surveyCoachingRoad, .fault = unknownOnce, .outcomes = {Finished}, .uploads = 0, .results = 0},
+
+    // Every paid road whose job makes a picture or a film: a result under an id that is none is not waited
+    // for and says so, and nothing more is paid until the member presses a priced button again.
+    {.name = "PhotoSelect_UnusableResult", .road = photoSelectRoad, .fault = unusableAssets, .outcomes = {Offered}, .uploads = 2, .results = 0},
+    {.name = "GlowUp_UnusableResult", .road = glowUpRoad, .fault = unusableAssets, .outcomes = {Offered}, .results = 0},
+    {.name = "CoachImage_UnusableResult", .road = coachImageRoad, .fault = unusableAssets, .outcomes = {Offered}, .results = 0},
+    {.name = "MakeupFilm_UnusableResult", .road = makeupFilmRoad, .fault = unusableAssets, .outcomes = {Offered}, .uploads = 0, .results = 0},
+    {.name = "DramaStills_UnusableResult", .road = dramaStillsRoad, .fault = unusableAssets, .outcomes = {Offered}, .shown = "The stills of CAM 1, 2, 3, 4, 5 came in a form that cannot be fetched.", .results = 0},
+    {.name = "TheaterFilm_UnusableResult", .road = theaterFilmRoad, .fault = unusableAssets, .outcomes = {Offered}, .uploads = 0, .results = 0},
+    {.name = "CameraStills_UnusableResult", .road = cameraStillsRoad, .fault = unusableAssets, .outcomes = {Offered}, .results = 0},
+    {.name = "CameraFilm_UnusableResult", .road = cameraFilmRoad, .fault = unusableAssets, .outcomes = {Offered}, .charges = 2, .results = 0},
 };
 
 struct JobContracts : Journey, testing::WithParamInterface<JobContract> {
