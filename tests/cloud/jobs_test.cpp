@@ -83,12 +83,15 @@ TEST(UnknownJob, GivesAJobUpOnlyAfterAMinuteOfUnknownReadsInARow) {
             clock.advance(interval);
         }
         EXPECT_TRUE(job.isDoubted());
-        EXPECT_TRUE(job.failed(unknown));
+        // A page reads past an "unknown" in doubt, never past another failure.
+        EXPECT_FALSE(job.readPast(lost));
+        EXPECT_FALSE(job.readPast(unknown));
+        EXPECT_TRUE(job.isGivenUp());
         EXPECT_FALSE(job.isDoubted());
 
         // An answer with the job starts the run again.
         job.clear();
-        EXPECT_FALSE(job.failed(unknown));
+        EXPECT_TRUE(job.readPast(unknown));
         EXPECT_FALSE(job.isGivenUp());
     }
 }

@@ -85,6 +85,10 @@ private:
     bool errorOfPoll_ = false;
     bool lookingUp_ = true;
     bool unknownToService_ = false;
+    /// The service has answered with the held request's job.
+    bool accepted_ = false;
+    /// Its result came under an id that is none.
+    bool unusableResult_ = false;
     UnknownJob unknown_{clock(), pollInterval};
     bool consent_ = false;
     bool busy_ = false;

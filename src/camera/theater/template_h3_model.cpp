@@ -5,6 +5,7 @@
 #include "base/files.h"
 #include "base/media/image_type.h"
 #include "cloud/api/cloud_api.h"
+#include "cloud/api/ids.h"
 #include "cloud/api/own_beauty_client.h"
 #include "cloud/catalogs/stage_catalog.h"
 #include "cloud/catalogs/style_preferences.h"
@@ -142,11 +143,18 @@ Task<> TemplateH3Model::load() {
     }
 }
 
+bool TemplateH3Model::watchable() const {
+    return completed() && isServiceId(textAt(*job_, "assetId"));
+}
+
 void TemplateH3Model::adoptJob(Json job) {
     job_ = std::move(job);
     forgotten_ = false;
     unknown_.clear();
-    const QString asset = completed() ? textAt(*job_, "assetId") : QString();
+    // A film named under an id that is none cannot be fetched, however often it is asked for.
+    if (completed() && valueAt(*job_, "assetId").is_string() && !watchable())
+        error_ = UnusableResult().message();
+    const QString asset = watchable() ? textAt(*job_, "assetId") : QString();
     if (asset != savedAsset_) {
         // One save button a finished film: it keeps what it has saved of that film alone.
         if (saveButton_)

@@ -40,6 +40,7 @@ class TemplateH3Model : public ScreenModel {
     Q_PROPERTY(QString error READ error NOTIFY changed)
     Q_PROPERTY(QString status READ status NOTIFY changed)
     Q_PROPERTY(bool completed READ completed NOTIFY changed)
+    Q_PROPERTY(bool watchable READ watchable NOTIFY changed)
     Q_PROPERTY(sv::ScreenModel* saveButton READ saveButton NOTIFY changed)
 
 public:
@@ -72,6 +73,8 @@ public:
     QString error() const { return error_; }
     QString status() const;
     bool completed() const { return job_ && textAt(*job_, "status") == "completed"; }
+    /// A completed film that can be fetched: its asset id is one.
+    bool watchable() const;
     ScreenModel* saveButton() const { return saveButton_; }
     QString draftKey() const { return theaterDraftKey(route_.approvedSourceId); }
 

@@ -8,8 +8,9 @@ namespace sv {
 
 UnknownJob::UnknownJob(const Clock& clock, Duration interval)
     : clock_(clock),
-      needed_(int((window + std::max(interval, Duration(1)) - Duration(1)) / std::max(interval, Duration(1))) +
-              1) {}
+      needed_(
+          int((window + std::max(interval, Duration(1)) - Duration(1)) / std::max(interval, Duration(1))) +
+          1) {}
 
 bool UnknownJob::failed(const std::exception& failure) {
     if (classifyFailure(failure) == FailureCase::Unknown) {
@@ -28,6 +29,11 @@ bool UnknownJob::failed(const std::exception_ptr& failure) {
     } catch (...) {
         return isGivenUp();
     }
+}
+
+bool UnknownJob::readPast(const std::exception& failure) {
+    const bool unknown = classifyFailure(failure) == FailureCase::Unknown;
+    return !failed(failure) && unknown;
 }
 
 bool UnknownJob::isGivenUp() const {

@@ -22,6 +22,10 @@ public:
     /// failure that is not "unknown" (no answer, a service in trouble) neither counts nor breaks the run.
     bool failed(const std::exception& failure);
     bool failed(const std::exception_ptr& failure);
+    /// Reads the failure as `failed` does. True when it is an "unknown" that the page reads past, following
+    /// the job on as if the read had not been made; false for any other failure, and once the job is given
+    /// up.
+    bool readPast(const std::exception& failure);
     /// Forgets what was heard: the service answered with the job, or the page follows another one.
     void clear() { since_.reset(), heard_ = 0; }
     /// "Unknown" was heard and the job is not given up yet.

@@ -179,9 +179,9 @@ TEST_F(DramaJourney, StillsUnderIdsThatNothingIsFetchedBySayOnceSoAndCostNothing
             ASSERT_EVENTUALLY(item("drama-shoot")->isEnabled());
             press("drama-shoot");
         }
-        ASSERT_TRUE(advanceUntil(
-            [this] { return showsText("The stills of CAM 1, 2, 3, 4, 5 came in a form that cannot be fetched."); }))
-            << id.size();
+        ASSERT_TRUE(advanceUntil([this] {
+            return showsText("The stills of CAM 1, 2, 3, 4, 5 came in a form that cannot be fetched.");
+        })) << id.size();
         EXPECT_FALSE(showsText("Making CAM 1–5 stills (1–2 min)"));
         EXPECT_FALSE(shows("drama-monitor-rendering"));
         EXPECT_EQ(stillsOnDisk(), 0);

@@ -175,8 +175,8 @@ TEST_F(TheaterJourney, AFilmThatTheServiceLosesSightOfIsFollowedAndTheSameFilmGo
     press("template-consent");
     press("template-generate");
     ASSERT_TRUE(waitUntil([this] { return posts() == 1 && shows("template-check"); }));
-    const std::string first = textAt(Json::parse(sandbox.requests("POST", jobsPath).at(0).body), "requestId")
-                                  .toStdString();
+    const std::string first =
+        textAt(Json::parse(sandbox.requests("POST", jobsPath).at(0).body), "requestId").toStdString();
     sandbox.inject(std::string(jobsPath) + "/*", Fault::status(404).only("GET").always());
     // Some fifty seconds of "unknown" are not the end of a paid film.
     for (int read = 0; read < 6; ++read) {
