@@ -31,6 +31,22 @@ TEST(TheaterDraft, ResumesOnlyADraftWithARequestIdAndKeepsItsOrder) {
     EXPECT_EQ(theaterDraftKey("a1"), "templateH3Result:a1");
 }
 
+TEST(TheaterDraft, KeepsTheLastRequestSoThatTheSameFilmGoesAgainUnderItsId) {
+    const Json sent = {{"requestId", "r1"}, {"template", "my-arrival"}, {"seconds", 10}, {"sourceId", "s1"}};
+    TheaterDraft draft{.templateId = "my-arrival", .request = sent};
+    // A draft without a held request is not resumed, but its kept request is still found.
+    EXPECT_FALSE(TheaterDraft::resumable(draft.toJson()));
+    EXPECT_EQ(TheaterDraft::keptRequest(draft.toJson()), sent);
+    EXPECT_FALSE(TheaterDraft::keptRequest(Json{{"request", {{"requestId", 7}}}}));
+    EXPECT_FALSE(TheaterDraft{}.toJson().contains("request"));
+
+    Json again = sent;
+    again["requestId"] = "r2";
+    EXPECT_TRUE(isSameFilmRequest(sent, again));
+    again["seconds"] = 15;
+    EXPECT_FALSE(isSameFilmRequest(sent, again));
+}
+
 TEST(TheaterHistory, ListsEachFinishedFilmOnceNewestFirst) {
     const Json first = {{"id", "j1"}, {"status", "completed"}, {"title", "A"}};
     const Json again = {{"id", "j1"}, {"status", "completed"}, {"title", "A, later"}};

@@ -1,5 +1,6 @@
 #include "base/files.h"
 #include "cloud/api/beauty_api.h"
+#include "cloud/api/ids.h"
 #include "sandbox/media/picture.h"
 #include "support/basics/sandbox_fixture.h"
 
@@ -81,7 +82,10 @@ TEST_F(BeautyApiTest, BadInputIsRefusedBeforeAnythingIsSent) {
     EXPECT_THROW(await(beauty->upload(large, "image/jpeg")), ArgumentError);
     EXPECT_THROW(await(beauty->uploadVoice(large, false)), FormatError);
     EXPECT_THROW(await(beauty->uploadReference({})), FormatError);
-    EXPECT_THROW(await(beauty->download(QString(32, 'A'), copy)), ArgumentError);
+    // An id that a job's answer names is fetched only when it is one; else the result is unusable.
+    for (const QString& id : {QString(32, 'A'), QString("../../escape"), QString("a/b"), QString(".."),
+                              QString(5000, 'a'), QString(31, 'a') + "\n"})
+        EXPECT_THROW(await(beauty->download(id, copy)), UnusableResult) << id.size();
     EXPECT_THROW(await(beauty->downloadFilmMedia("../templates/brow/preview", copy)), ArgumentError);
     EXPECT_THROW(await(beauty->downloadFilmMedia("images/background\n", copy)), ArgumentError);
     EXPECT_TRUE(

@@ -1,5 +1,7 @@
+#include "cloud/api/cloud_failure.h"
 #include "cloud/jobs/poller.h"
 #include "cloud/jobs/store_then_send.h"
+#include "cloud/jobs/unknown_job.h"
 #include "support/basics/sandbox_fixture.h"
 
 #include <gmock/gmock.h>
@@ -66,6 +68,44 @@ TEST(Poller, ANewRunTakesThePlaceOfTheOld) {
 }
 
 using StoreThenSend = SandboxTest;
+
+TEST(UnknownJob, GivesAJobUpOnlyAfterAMinuteOfUnknownReadsInARow) {
+    const CloudFailure unknown("gone", "service_unavailable", 404);
+    const CloudFailure lost("no answer", "network");
+    for (const auto& [interval, reads] : {std::pair(8s, 9), std::pair(10s, 7), std::pair(5s, 13)}) {
+        ManualClock clock;
+        UnknownJob job(clock, interval);
+        EXPECT_EQ(job.readsNeeded(), reads);
+        for (int read = 1; read < reads; ++read) {
+            EXPECT_FALSE(job.failed(unknown)) << read;
+            // A read without an answer neither counts nor breaks the run.
+            EXPECT_FALSE(job.failed(lost));
+            clock.advance(interval);
+        }
+        EXPECT_TRUE(job.isDoubted());
+        // A page reads past an "unknown" in doubt, never past another failure.
+        EXPECT_FALSE(job.readPast(lost));
+        EXPECT_FALSE(job.readPast(unknown));
+        EXPECT_TRUE(job.isGivenUp());
+        EXPECT_FALSE(job.isDoubted());
+
+        // An answer with the job starts the run again.
+        job.clear();
+        EXPECT_TRUE(job.readPast(unknown));
+        EXPECT_FALSE(job.isGivenUp());
+    }
+}
+
+TEST(UnknownJob, ReadsInQuickSuccessionDoNotShortenTheMinute) {
+    ManualClock clock;
+    UnknownJob job(clock, 8s);
+    for (int read = 0; read < 30; ++read)
+        EXPECT_FALSE(job.failed(CloudFailure("gone", {}, 410)));
+    clock.advance(59s);
+    EXPECT_FALSE(job.failed(CloudFailure("gone", {}, 404)));
+    clock.advance(1s);
+    EXPECT_TRUE(job.failed(CloudFailure("gone", {}, 404)));
+}
 
 TEST_F(StoreThenSend, SendsOnlyWhatIsOnDisk) {
     int sent = 0;

@@ -3,6 +3,7 @@
 #include "base/async/background.h"
 #include "base/digest.h"
 #include "cloud/api/beauty_api.h"
+#include "cloud/api/ids.h"
 #include "cloud/jobs/failure_case.h"
 #include "cloud/jobs/store_then_send.h"
 #include "core/store/corvel_store.h"
@@ -42,7 +43,7 @@ Task<> IdentityMakeoverModel::resume() {
     lookingUp_ = false;
     emit changed();
     if (co_await refresh() != Poll::Finished)
-        co_await poller_.run({.interval = 5s}, [this] { return refresh(); });
+        co_await poller_.run({.interval = pollInterval}, [this] { return refresh(); });
 }
 
 Task<Poll> IdentityMakeoverModel::refresh() {
@@ -56,17 +57,23 @@ Task<Poll> IdentityMakeoverModel::refresh() {
         const Json answer = co_await readMakeover(service<CloudApi>(), requestId_);
         if (isOwnerPresent() && !isCompleted()) {
             adoptJob(answer);
-            setError({});
+            setError(unusableResult_ ? UnusableResult().message() : QString());
         }
         co_return Poll::Pending;
     } catch (const Failure& failure) {
         if (!isOwnerPresent() || busy_ || busyChanges_ != changesBefore)
             co_return Poll::Failed;
-        if (classifyFailure(failure) == FailureCase::Unknown) {
+        // A request that the service never answered may not have arrived: it is offered again at once, under
+        // the same request id. One that it has answered is followed on until `UnknownJob` gives it up.
+        const bool gone =
+            accepted_ ? unknown_.failed(failure) : classifyFailure(failure) == FailureCase::Unknown;
+        if (gone) {
             job_ = {};
             unknownToService_ = true;
             // The reason why the start failed stays beside the offer to start again.
             setError(errorOfPoll_ ? QString() : error_);
+        } else if (unknown_.isDoubted()) {
+            // One "unknown" proves nothing: the job is followed on, and the page stays as it is.
         } else {
             setError(failure.message(), true);
         }
@@ -113,6 +120,8 @@ Task<> IdentityMakeoverModel::uploadAndSend() {
     const auto send = [this, requestId] {
         requestId_ = requestId;
         unknownToService_ = false;
+        accepted_ = false;
+        unknown_.clear();
         emit changed();
         return startMakeover(service<CloudApi>(), makeoverRequest(requestId, originalId_));
     };
@@ -160,6 +169,14 @@ void IdentityMakeoverModel::setError(const QString& error, bool ofPoll) {
 void IdentityMakeoverModel::adoptJob(const Json& answer) {
     job_ = MakeoverJob::from(answer);
     unknownToService_ = false;
+    accepted_ = true;
+    unknown_.clear();
+    // A result named under an id that is none can be neither shown nor approved, however often it is read.
+    unusableResult_ = isCompleted() && !isServiceId(job_.assetId);
+    if (unusableResult_) {
+        job_.state = MakeoverJob::State::Attention;
+        error_ = UnusableResult().message();
+    }
     if (isCompleted())
         embedShownViews();
     emit changed();

@@ -4,6 +4,7 @@
 #include "beauty/views/comparison_model.h"
 #include "cloud/jobs/identity_makeover.h"
 #include "cloud/jobs/poller.h"
+#include "cloud/jobs/unknown_job.h"
 
 namespace sv {
 
@@ -36,7 +37,9 @@ public:
     const QString& photo() const { return photo_; }
     bool consent() const { return consent_; }
     void setConsent(bool consent);
-    /// No job has been started for this photo, or none that the service knows.
+    static constexpr Duration pollInterval = std::chrono::seconds(5);
+
+    /// No job has been started for this photo, or none that the service has known for a while.
     bool offersStart() const { return !lookingUp_ && (requestId_.isEmpty() || unknownToService_); }
     bool isBusy() const { return busy_; }
     bool isWorking() const { return busy_ || job_.state == MakeoverJob::State::Generating; }
@@ -82,6 +85,11 @@ private:
     bool errorOfPoll_ = false;
     bool lookingUp_ = true;
     bool unknownToService_ = false;
+    /// The service has answered with the held request's job.
+    bool accepted_ = false;
+    /// Its result came under an id that is none.
+    bool unusableResult_ = false;
+    UnknownJob unknown_{clock(), pollInterval};
     bool consent_ = false;
     bool busy_ = false;
     /// Grows whenever `busy_` changes, by which a poll knows that a start has overlapped it.

@@ -6,6 +6,7 @@
 #include "cloud/api/beauty_api.h"
 #include "cloud/api/cloud_api.h"
 #include "cloud/api/cloud_failure.h"
+#include "cloud/api/ids.h"
 #include "cloud/jobs/failure_case.h"
 #include "cloud/jobs/store_then_send.h"
 #include "core/store/corvel_store.h"
@@ -108,8 +109,10 @@ bool DramaSetModel::inProgress() const {
     return job_ && !isTerminalDrama(*job_);
 }
 
+// While the service says that it does not know the stored job, it is still followed: a press would pay for
+// another one.
 bool DramaSetModel::canShoot() const {
-    return !photo_.isEmpty() && consent_ && !busy_ && !takingUp_ && !inProgress();
+    return !photo_.isEmpty() && consent_ && !busy_ && !takingUp_ && !inProgress() && !unknown_.isDoubted();
 }
 
 bool DramaSetModel::canFilm() const {
@@ -143,9 +146,9 @@ QVariantList DramaSetModel::tiles() const {
             {"own", own},
             {"sample", set_.cam(context()->services(), n)},
             {"fallback", QString("assets/images/glam-dramaset-%1-cam%2.jpg").arg(set_.setId).arg(n)},
-            {"state", !job_ || !own.isEmpty() ? QString()
-                      : state == "attention"  ? "attention"
-                                              : "rendering"},
+            {"state", !job_ || !own.isEmpty()                         ? QString()
+                      : state == "attention" || unusable_.contains(n) ? "attention"
+                                                                      : "rendering"},
             {"selected", n == selectedCam_}};
     }
     return tiles;
@@ -248,6 +251,8 @@ Task<> DramaSetModel::shootSet() {
         job_ = answer;
         stills_.clear();
         films_.clear();
+        unusable_.clear();
+        unknown_.clear();
         status_ = {"CAM 1–5 스틸을 만들고 있어요 (1–2분)", "Making CAM 1–5 stills (1–2 min)"};
         rebuild();
         co_await dispatch();
@@ -263,11 +268,14 @@ Task<> DramaSetModel::shootSet() {
             setStatus(
                 {"촬영을 시작하지 못했어요. 다시 시도해 주세요.", "Could not start. Please try again."});
         // The stored request may have reached the service: read it by its id rather than pay for a second.
-        if (!requestId.isEmpty() && id_ != requestId) {
+        // One that the service refused stays stored for the next opening, as any other.
+        if (!requestId.isEmpty() && id_ != requestId && classifyFailure(failure) != FailureCase::Refused) {
             id_ = requestId;
             job_.reset();
             stills_.clear();
             films_.clear();
+            unusable_.clear();
+            unknown_.clear();
             rebuild();
             launch(takeUp());
         }
@@ -325,42 +333,80 @@ Task<std::optional<bool>> DramaSetModel::read() {
     if (id_.isEmpty() || !current())
         co_return std::optional<bool>();
     const QString id = id_;
-    bool missedStill = false;
-    bool unknown = false;
+    std::optional<Json> answer;
+    bool gone = false;
     try {
-        const Json answer = co_await service<CloudApi>().call("GET", dramaJobPath(id));
-        if (!current() || id_ != id)
-            co_return std::optional<bool>();
-        job_ = answer;
-        rebuild();
-        for (const DramaCam& cam : dramaCams(answer)) {
-            if (cam.state != "completed" || cam.assetId.isEmpty() || !stillOf(cam.n).isEmpty())
-                continue;
-            const QString path = store().pathFor(dramaStillName(id, cam.n));
-            missedStill = true;
-            if (!co_await exists(path))
-                co_await beauty()->download(cam.assetId, path);
-            missedStill = false;
-            if (!current() || id_ != id || !stillOf(cam.n).isEmpty())
-                co_return std::optional<bool>();
-            stills_.emplace_back(cam.n, path);
-            rebuild();
-        }
+        answer = co_await service<CloudApi>().call("GET", dramaJobPath(id));
     } catch (const std::exception& failure) {
-        unknown = answeredNotFound(failure);
+        // One "unknown" proves nothing of a job that the service took; every other failure is ignored.
+        gone = unknown_.failed(failure);
     }
     if (!current() || id_ != id)
         co_return std::optional<bool>();
-    if (unknown) {
+    if (gone) {
         co_await forget(id);
         co_return std::optional<bool>();
     }
+    if (!answer)
+        co_return std::optional<bool>(false);
+    unknown_.clear();
+    job_ = *answer;
+    rebuild();
+    bool missedStill = false;
+    for (const DramaCam& cam : dramaCams(*answer)) {
+        if (cam.state != "completed" || cam.assetId.isEmpty() || !stillOf(cam.n).isEmpty() ||
+            unusable_.contains(cam.n))
+            continue;
+        const QString path = store().pathFor(dramaStillName(id, cam.n));
+        try {
+            if (!co_await exists(path))
+                co_await beauty()->download(cam.assetId, path);
+        } catch (const UnusableResult&) {
+            // Asking again brings the same id: the camera has ended without its still.
+            unusable_.append(cam.n);
+            continue;
+        } catch (const std::exception&) {
+            // A still that did not come down is fetched at the next read, also once every camera has ended.
+            missedStill = true;
+            break;
+        }
+        if (!current() || id_ != id || !stillOf(cam.n).isEmpty())
+            co_return std::optional<bool>();
+        stills_.emplace_back(cam.n, path);
+        rebuild();
+    }
+    if (!current() || id_ != id)
+        co_return std::optional<bool>();
+    followStatus();
     launch(loadFilms());
-    // A still that did not come down is fetched at the next read, also once every camera has ended.
     co_return std::optional<bool>(missedStill);
 }
 
-// The service no longer knows the job, so nothing is paid for it.
+void DramaSetModel::followStatus() {
+    if (!job_)
+        return;
+    if (!isTerminalDrama(*job_)) {
+        setStatus({"CAM 1–5 스틸을 만들고 있어요 (1–2분)", "Making CAM 1–5 stills (1–2 min)"});
+        return;
+    }
+    if (!unusable_.isEmpty()) {
+        QStringList cams;
+        for (const int n : unusable_)
+            cams << QString::number(n);
+        setStatus(
+            {QString("CAM %1 스틸은 받을 수 없는 결과로 와서 가져오지 못했어요.").arg(cams.join(", ")),
+             QString("The stills of CAM %1 came in a form that cannot be fetched.").arg(cams.join(", "))});
+        return;
+    }
+    const bool allShown = std::ranges::all_of(dramaCams(*job_), [this](const DramaCam& cam) {
+        return cam.state != "completed" || cam.assetId.isEmpty() || !stillOf(cam.n).isEmpty();
+    });
+    if (allShown)
+        setStatus({});
+}
+
+// The service has not known the job for a while, so nothing is paid for it. A job that the page showed
+// says so.
 Task<> DramaSetModel::forget(QString id) {
     try {
         co_await store().change([key = storageKey()](Json& state) { state.erase(key); });
@@ -369,15 +415,19 @@ Task<> DramaSetModel::forget(QString id) {
     }
     if (!current() || id_ != id)
         co_return;
+    if (job_)
+        status_ = {"앞서 찍은 세트를 찾지 못했어요.", "The earlier set could not be found."};
     id_.clear();
     job_.reset();
     stills_.clear();
     films_.clear();
+    unusable_.clear();
+    unknown_.clear();
     rebuild();
 }
 
 bool DramaSetModel::wantsReads(bool again) const {
-    return current() && job_ && (!isTerminalDrama(*job_) || again);
+    return current() && ((job_ && (!isTerminalDrama(*job_) || again)) || unknown_.isDoubted());
 }
 
 void DramaSetModel::schedule(bool again) {

@@ -2,6 +2,7 @@
 
 #include "camera/drama/drama_films.h"
 #include "cloud/jobs/poller.h"
+#include "cloud/jobs/unknown_job.h"
 #include "desktop/monitor/pc_part_model.h"
 #include "desktop/sets/drama_sets.h"
 #include "ui/navigation/screen_model.h"
@@ -16,7 +17,8 @@ class DramaSetPartModel;
 ///
 /// The job's id is the request id, stored under "dramaStillsV1:" before the create leaves. A create whose
 /// answer was lost is read by that id, a stored job whose cameras wait is started again once, and only a
-/// job that the service does not know is forgotten, so a job is never paid twice.
+/// job that the service has not known for a while (`UnknownJob`) is forgotten, so a job is never paid twice.
+/// A camera whose still comes under an unusable id ends without it, and the status line says so.
 class DramaSetModel : public ScreenModel {
     Q_OBJECT
     QML_ELEMENT
@@ -123,6 +125,9 @@ private:
     Task<> followFilms();
     Task<Poll> pollFilms();
     void setStatus(KoEnText status);
+    /// The status line follows what the page shows of the job: its making, the stills that cannot be
+    /// fetched, or nothing once every still that came is shown.
+    void followStatus();
     void embedSaveButton();
     void rebuild();
 
@@ -143,6 +148,9 @@ private:
     Poller filmPoller_{*this};
     /// The stored id whose waiting cameras this page has started.
     QString dispatched_;
+    UnknownJob unknown_{clock(), std::chrono::seconds(pollSeconds)};
+    /// The cameras of the job whose stills came under ids that nothing is fetched by.
+    QList<int> unusable_;
     QString savedStill_;
     ScreenModel* saveButton_ = nullptr;
     DramaSetPartModel* part_ = nullptr;

@@ -130,6 +130,15 @@ Task<> AnglePreviewController::refresh() {
         if (terminal() && !busy_)
             stopPolling();
         notify();
+    } catch (const StateError& failure) {
+        // An answer that breaks the job's rules, such as a still under an id that is none, comes again at
+        // every read: the wait ends, and the preview says so.
+        const QString refusal = failure.message();
+        if (current() && (refusal == "invalid_angle" || refusal == "invalid_result")) {
+            error_ = errorLine;
+            stopPolling();
+            notify();
+        }
     } catch (const std::exception&) {
         // The next tick tries again.
     }

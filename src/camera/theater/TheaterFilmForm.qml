@@ -243,7 +243,7 @@ ColumnLayout {
 
     CorvelButton {
         objectName: "template-watch"
-        visible: form.model.completed
+        visible: form.model.watchable
         Layout.fillWidth: true
         role: CorvelActionRole.Navigation
         iconName: "play_arrow"

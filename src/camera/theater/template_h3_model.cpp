@@ -5,13 +5,13 @@
 #include "base/files.h"
 #include "base/media/image_type.h"
 #include "cloud/api/cloud_api.h"
+#include "cloud/api/ids.h"
 #include "cloud/api/own_beauty_client.h"
 #include "cloud/catalogs/stage_catalog.h"
 #include "cloud/catalogs/style_preferences.h"
 #include "cloud/content/asset_index.h"
 #include "cloud/content/published_content.h"
 #include "cloud/content/stage_source_loader.h"
-#include "cloud/jobs/failure_case.h"
 #include "cloud/jobs/store_then_send.h"
 #include "core/store/corvel_store.h"
 #include "film/templates/film_template.h"
@@ -26,10 +26,6 @@
 
 namespace sv {
 namespace {
-
-using namespace std::chrono_literals;
-
-constexpr auto pollEvery = 8s;
 
 QString jobPath(const QString& requestId) {
     return "/v1/template-films/jobs/" + requestId;
@@ -62,6 +58,7 @@ void TemplateH3Model::start() {
         approvedSource_ = stored->approvedSource;
         caption_ = stored->caption;
     }
+    request_ = TheaterDraft::keptRequest(valueAt(*store().data(), draftKey().toStdString()));
     follow(service<PublishedContent>(), &PublishedContent::changed);
     follow(store(), &CorvelStore::changed);
     launch(load());
@@ -115,7 +112,7 @@ void TemplateH3Model::watchHistory(int index) {
 // ---- The job ----
 
 TheaterDraft TemplateH3Model::draft() const {
-    return {approvedSource_, requestId_, photo_, template_, seconds_, caption_};
+    return {approvedSource_, requestId_, photo_, template_, seconds_, caption_, request_};
 }
 
 Task<> TemplateH3Model::save() {
@@ -147,10 +144,18 @@ Task<> TemplateH3Model::load() {
     }
 }
 
+bool TemplateH3Model::watchable() const {
+    return completed() && isServiceId(textAt(*job_, "assetId"));
+}
+
 void TemplateH3Model::adoptJob(Json job) {
     job_ = std::move(job);
     forgotten_ = false;
-    const QString asset = completed() ? textAt(*job_, "assetId") : QString();
+    unknown_.clear();
+    // A film named under an id that is none cannot be fetched, however often it is asked for.
+    if (completed() && valueAt(*job_, "assetId").is_string() && !watchable())
+        error_ = UnusableResult().message();
+    const QString asset = watchable() ? textAt(*job_, "assetId") : QString();
     if (asset != savedAsset_) {
         // One save button a finished film: it keeps what it has saved of that film alone.
         if (saveButton_)
@@ -184,19 +189,25 @@ Task<> TemplateH3Model::refresh() {
             });
     } catch (const std::exception& failure) {
         refreshing_ = false;
-        // A service that does not know the request will not finish it: unless a create may still bring
-        // it, the member gets the way to another film. Every other failure keeps the request active.
-        if (isCurrent() && requestId_ == asked && !busy_ &&
-            classifyFailure(failure) == FailureCase::Unknown) {
-            forgotten_ = true;
-            emit changed();
+        if (!isCurrent() || requestId_ != asked)
+            co_return;
+        // A service that has not known the request for a while will not finish it: unless a create may
+        // still bring it, the member gets the way to another film. Until then it is followed as before, and
+        // every other failure keeps the request active.
+        if (unknown_.failed(failure)) {
+            if (!busy_ && !forgotten_) {
+                forgotten_ = true;
+                error_ = koEn("앞서 만든 영상을 찾지 못했어요.", "The earlier film could not be found.");
+                emit changed();
+            }
+        } else if (!unknown_.isDoubted()) {
+            setError(failure);
         }
-        setError(failure);
     }
 }
 
 Task<> TemplateH3Model::followJob() {
-    co_await poller_.run({.interval = pollEvery}, [this] { return pollOnce(); });
+    co_await poller_.run({.interval = pollInterval}, [this] { return pollOnce(); });
 }
 
 // A read that fails has said so on the page, and the next one comes at the same pace.
@@ -284,16 +295,22 @@ Task<> TemplateH3Model::create() {
             }
         }
         if (isCurrent() && sourceId && !sourceId->isEmpty()) {
-            requestId_ = CloudApi::requestId();
+            Json body = {{"requestId", CloudApi::requestId().toStdString()},
+                         {"template", template_.toStdString()},
+                         {"seconds", seconds_},
+                         {"caption", caption_.trimmed().toStdString()},
+                         {"consent", true},
+                         {"sourceId", sourceId->toStdString()}};
+            // The same film as one that the service no longer knew goes under that request's id: a service
+            // that still has it charges nothing more.
+            if (request_ && isSameFilmRequest(*request_, body))
+                body["requestId"] = (*request_)["requestId"];
+            requestId_ = QString::fromStdString(body["requestId"].get<std::string>());
+            request_ = body;
             forgotten_ = false;
+            unknown_.clear();
             job_.reset();
             emit changed();
-            const Json body = {{"requestId", requestId_->toStdString()},
-                               {"template", template_.toStdString()},
-                               {"seconds", seconds_},
-                               {"caption", caption_.trimmed().toStdString()},
-                               {"consent", true},
-                               {"sourceId", sourceId->toStdString()}};
             bool sent = false;
             const auto send = [this, body, &sent]() -> Task<Json> {
                 sent = true;
@@ -309,6 +326,7 @@ Task<> TemplateH3Model::create() {
                 // A request that could not be kept was never sent: no job will ever answer to its id.
                 if (!sent && requestId_ == kept) {
                     requestId_.reset();
+                    request_.reset();
                     emit changed();
                 }
                 throw;
@@ -327,6 +345,9 @@ Task<> TemplateH3Model::reset() {
     if (!requestId_ || active())
         co_return;
     requestId_.reset();
+    // Only a request that the service no longer knew is kept, for the same film asked for again.
+    if (!forgotten_)
+        request_.reset();
     forgotten_ = false;
     adoptJob(Json());
     job_.reset();

@@ -3,6 +3,7 @@
 #include "base/async/single_flight.h"
 #include "camera/theater/theater_records.h"
 #include "cloud/jobs/poller.h"
+#include "cloud/jobs/unknown_job.h"
 #include "routes/studio_routes.h"
 #include "ui/navigation/screen_model.h"
 
@@ -39,9 +40,12 @@ class TemplateH3Model : public ScreenModel {
     Q_PROPERTY(QString error READ error NOTIFY changed)
     Q_PROPERTY(QString status READ status NOTIFY changed)
     Q_PROPERTY(bool completed READ completed NOTIFY changed)
+    Q_PROPERTY(bool watchable READ watchable NOTIFY changed)
     Q_PROPERTY(sv::ScreenModel* saveButton READ saveButton NOTIFY changed)
 
 public:
+    static constexpr Duration pollInterval = std::chrono::seconds(8);
+
     TemplateH3Model(ScreenContext context, TemplateH3Route route);
 
     bool coaching() const { return static_cast<bool>(route_.chooseField); }
@@ -59,8 +63,8 @@ public:
     bool consent() const { return consent_; }
     void setConsent(bool consent);
     bool busy() const { return busy_; }
-    /// A request id is held and no answer has ended its job. A job that the service has forgotten while no
-    /// create was under way is not active: the member may make another.
+    /// A request id is held and no answer has ended its job. A job that the service has not known for a
+    /// while (`UnknownJob`), while no create was under way, is not active: the member may make another.
     bool active() const;
     bool locked() const { return busy_ || active(); }
     bool holdsRequest() const { return requestId_.has_value(); }
@@ -69,6 +73,8 @@ public:
     QString error() const { return error_; }
     QString status() const;
     bool completed() const { return job_ && textAt(*job_, "status") == "completed"; }
+    /// A completed film that can be fetched: its asset id is one.
+    bool watchable() const;
     ScreenModel* saveButton() const { return saveButton_; }
     QString draftKey() const { return theaterDraftKey(route_.approvedSourceId); }
 
@@ -122,8 +128,12 @@ private:
     bool consent_ = false;
     bool busy_ = false;
     bool refreshing_ = false;
-    /// The service answered that it does not know the held request, while no create was under way.
+    /// The service has said for a while that it does not know the held request, while no create was under
+    /// way.
     bool forgotten_ = false;
+    UnknownJob unknown_{clock(), pollInterval};
+    /// The body of the held request, and after a forgotten one the body to send again under its id.
+    std::optional<Json> request_;
     std::optional<Json> job_;
     std::optional<Json> catalog_;
     QString error_;

@@ -10,12 +10,32 @@ Json textOrNull(const std::optional<QString>& text) {
 } // namespace
 
 Json TheaterDraft::toJson() const {
-    return {{"approvedSource", textOrNull(approvedSource)},
-            {"requestId", textOrNull(requestId)},
-            {"photo", textOrNull(photo)},
-            {"template", templateId.toStdString()},
-            {"seconds", seconds},
-            {"caption", caption.toStdString()}};
+    Json stored = {{"approvedSource", textOrNull(approvedSource)},
+                   {"requestId", textOrNull(requestId)},
+                   {"photo", textOrNull(photo)},
+                   {"template", templateId.toStdString()},
+                   {"seconds", seconds},
+                   {"caption", caption.toStdString()}};
+    if (request)
+        stored["request"] = *request;
+    return stored;
+}
+
+std::optional<Json> TheaterDraft::keptRequest(const Json& stored) {
+    const Json request = valueAt(stored, "request");
+    if (!request.is_object() || !valueAt(request, "requestId").is_string())
+        return std::nullopt;
+    return request;
+}
+
+bool isSameFilmRequest(const Json& one, const Json& other) {
+    Json a = one;
+    Json b = other;
+    if (!a.is_object() || !b.is_object())
+        return false;
+    a.erase("requestId");
+    b.erase("requestId");
+    return a == b;
 }
 
 std::optional<TheaterDraft> TheaterDraft::resumable(const Json& stored) {
@@ -29,6 +49,7 @@ std::optional<TheaterDraft> TheaterDraft::resumable(const Json& stored) {
     draft.seconds = static_cast<int>(integerAt(stored, "seconds").value_or(10));
     draft.caption =
         valueAt(stored, "caption").is_string() ? textAt(stored, "caption") : theaterDefaultCaption;
+    draft.request = keptRequest(stored);
     return draft;
 }
 

@@ -15,12 +15,20 @@ struct TheaterDraft {
     int seconds = 10;
     /// As typed; the request carries it trimmed.
     QString caption;
+    /// The body of the last film request sent, kept after its job is held, while the service no longer knew
+    /// it, so that the same film asked for again goes under the same request id. Stored last, when set.
+    std::optional<Json> request = {};
 
     /// The fields in their stored order.
     Json toJson() const;
     /// A draft that holds no request id as a text is not one to resume: nothing of it is used.
     static std::optional<TheaterDraft> resumable(const Json& stored);
+    /// The kept request of any stored draft, resumable or not.
+    static std::optional<Json> keptRequest(const Json& stored);
 };
+
+/// Whether two film requests ask for the same film: equal but for their request ids.
+bool isSameFilmRequest(const Json& one, const Json& other);
 
 inline constexpr auto theaterHistoryKey = "templateH3HistoryV1";
 inline constexpr auto theaterDefaultCaption = "MY NEXT STAGE";

@@ -175,7 +175,7 @@ Task<QString> BeautyApi::uploadVoice(QString file, bool video) {
 
 Task<> BeautyApi::download(QString assetId, QString destination) {
     if (!isServiceId(assetId))
-        throw ArgumentError("Invalid asset");
+        throw UnusableResult();
     co_await fetch(
         "/v1/beauty/assets/" + assetId, usualAnswerLimit, destination,
         [](int status) { throw HttpError(translatable("결과를 불러오지 못했습니다."), status); },

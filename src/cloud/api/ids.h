@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/errors.h"
 #include "base/text.h"
 
 namespace sv {
@@ -8,5 +9,12 @@ namespace sv {
 inline bool isServiceId(QStringView text) {
     return isLowerHex(text, 32);
 }
+
+/// A job's answer names its result under an id that is none (a path, a slash, a line break, thousands of
+/// characters), so nothing is fetched by it. Asking again brings the same answer: the wait for that result
+/// ends, and the page says so.
+struct UnusableResult : FormatError {
+    UnusableResult();
+};
 
 } // namespace sv

@@ -3,6 +3,7 @@
 #include "cloud/api/beauty_api.h"
 #include "cloud/catalogs/style_preferences.h"
 #include "cloud/jobs/poller.h"
+#include "cloud/jobs/unknown_job.h"
 #include "core/auth/member_auth.h"
 #include "core/store/corvel_store.h"
 #include "creation/generation/selection_generation_controller.h"
@@ -74,7 +75,15 @@ private:
 
     Task<Poll> refresh() {
         check();
-        co_await controller_.refresh();
+        try {
+            co_await controller_.refresh();
+        } catch (const Failure& failure) {
+            // One "unknown" proves nothing of a job that the service took: it is read again at the same pace.
+            if (!unknown_.readPast(failure))
+                throw;
+            co_return Poll::Failed;
+        }
+        unknown_.clear();
         co_return progress();
     }
 
@@ -89,6 +98,7 @@ private:
     const Json selection_;
     const std::shared_ptr<BeautyApi> beauty_;
     SelectionGenerationController controller_;
+    UnknownJob unknown_{page_.clock(), pollPolicy.interval};
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "cloud/api/beauty_api.h"
 #include "cloud/api/cloud_api.h"
 #include "cloud/api/cloud_failure.h"
+#include "cloud/api/ids.h"
 #include "cloud/vault/vault_files.h"
 #include "core/store/corvel_store.h"
 #include "platform/file_dialogs.h"
@@ -222,7 +223,10 @@ Task<> CameraVideoPanelModel::accept(Json answer) {
     const Json merged = mergeCameraFilmAnswer(*entry, answer);
     *entry = merged;
     const QString state = textAt(answer, "state");
-    if (state == "completed")
+    // A film named under an id that is none cannot be played or saved, however often it is read.
+    if (state == "completed" && !isServiceId(textAt(answer, "assetId")))
+        setMessage(UnusableResult().message());
+    else if (state == "completed")
         setMessage("루미 · 영상이 완성됐어요. 재생하거나 폰에 저장해 주세요.");
     else if (state == "failed" || state == "attention")
         setMessage("루미 · 촬영 결과를 확인하지 못했어요.");
@@ -373,10 +377,10 @@ void CameraVideoPanelModel::rebuild() {
                                {"line", "CAM " + textForm(valueAt(entry, "camera")) + " · " +
                                             textForm(valueAt(entry, "seconds")) + "초 · " +
                                             engineLabel(textAt(entry, "engine"))},
-                               {"kind", state == "completed" && assetId ? "video"
-                                        : state == "failed"             ? "failed"
-                                        : state == "attention"          ? "attention"
-                                                                        : "pending"}};
+                               {"kind", state == "completed" && assetId && isServiceId(*assetId) ? "video"
+                                        : state == "failed"                                      ? "failed"
+                                        : state == "attention" || state == "completed"           ? "attention"
+                                                                                       : "pending"}};
             if (row["kind"] == "video") {
                 auto& [view, actions] = views_[*assetId];
                 if (!view) {

@@ -1,6 +1,7 @@
 #include "makeup_film/diary/film_texts.h"
 
 #include "base/errors.h"
+#include "cloud/api/ids.h"
 #include "core/language/tr.h"
 
 namespace sv {
@@ -84,6 +85,10 @@ QString makeupFilmNotice(const Json& job, bool recheck) {
         return "메이크업 영상을 만들고 있어요.";
     if (state == "editing")
         return "장면을 연결하고 있어요.";
+    // A film named under an id that is none cannot be fetched, however often it is read.
+    if (state == "completed" && valueAt(job, "master").is_string() && !isServiceId(textAt(job, "master")))
+        return "필름이 받을 수 없는 형태로 와서 가져오지 못했어요. ‘다른 콘셉트로 만들기’로 다시 시작해 "
+               "주세요.";
     if (state == "completed")
         return "나의 필름이 완성됐어요.";
     // A failed film is not hidden behind the idle line: the member is told so, and how to go on.

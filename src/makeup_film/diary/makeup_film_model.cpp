@@ -4,6 +4,7 @@
 #include "base/errors.h"
 #include "base/files.h"
 #include "cloud/api/beauty_api.h"
+#include "cloud/api/ids.h"
 #include "core/store/corvel_store.h"
 #include "makeup_film/diary/diary_camera_model.h"
 #include "makeup_film/diary/film_result_model.h"
@@ -244,9 +245,10 @@ void MakeupFilmModel::embedSaveButton() {
                                          .buttonKey = "makeup-film-save"});
 }
 
+// Only an id that is one names a film: it also becomes part of a file's name.
 QString MakeupFilmModel::master() const {
-    return state_->job && valueAt(*state_->job, "master").is_string() ? textAt(*state_->job, "master")
-                                                                      : QString();
+    const QString master = state_->job ? textAt(*state_->job, "master") : QString();
+    return isServiceId(master) ? master : QString();
 }
 
 Task<std::optional<QString>> MakeupFilmModel::masterFile(QString master) {

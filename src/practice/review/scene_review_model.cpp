@@ -161,7 +161,17 @@ Task<> SceneReviewModel::poll() {
     const Json id = valueAt(record_, "id");
     if (!id.is_string())
         co_return;
-    Json answer = co_await service<CloudApi>().call("GET", "/v1/jobs/" + pathSegment(textForm(id)));
+    Json answer;
+    try {
+        answer = co_await service<CloudApi>().call("GET", "/v1/jobs/" + pathSegment(textForm(id)));
+    } catch (const Failure& failure) {
+        // One "unknown" proves nothing of a job that the service took: it is read again at the same pace.
+        if (!unknown_.readPast(failure))
+            throw;
+        schedule();
+        co_return;
+    }
+    unknown_.clear();
     ensureCurrent();
     co_await persist(std::move(answer));
     ++polls_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cloud/jobs/unknown_job.h"
+#include "practice/analysis/analysis_job.h"
 #include "routes/practice_routes.h"
 #include "ui/navigation/busy_lane.h"
 
@@ -100,6 +102,7 @@ private:
     QString error_;
     int polls_ = 0;
     Timer timer_;
+    UnknownJob unknown_{clock(), analysis::pollInterval};
     ScreenModel* replacement_ = nullptr;
     ScreenModel* recommendations_ = nullptr;
 };

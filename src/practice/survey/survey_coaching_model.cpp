@@ -164,6 +164,19 @@ Task<> SurveyCoachingModel::read() {
     ++polls_;
 }
 
+// One "unknown" proves nothing of a job that the service took: it is read again at the same pace, and only
+// a minute of them counts as a failure of the poll.
+Task<> SurveyCoachingModel::followingRead() {
+    try {
+        co_await read();
+    } catch (const Failure& failure) {
+        if (!unknown_.readPast(failure))
+            throw;
+        co_return;
+    }
+    unknown_.clear();
+}
+
 void SurveyCoachingModel::schedule() {
     if (isCurrent() && isFollowing())
         launch(followJob());
@@ -178,7 +191,7 @@ Task<> SurveyCoachingModel::followJob() {
 // A poll runs in the lane like a press. One that fails leaves its message and ends the following, until the
 // member asks for the state again.
 Task<Poll> SurveyCoachingModel::pollOnce() {
-    co_await guard([this] { return read(); });
+    co_await guard([this] { return followingRead(); });
     co_return isCurrent() && isFollowing() && error_.isEmpty() ? Poll::Pending : Poll::Finished;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "cloud/jobs/poller.h"
+#include "cloud/jobs/unknown_job.h"
+#include "practice/analysis/analysis_job.h"
 #include "routes/practice_routes.h"
 #include "ui/navigation/busy_lane.h"
 
@@ -76,6 +78,7 @@ private:
     /// Asks for the job's state once, and follows it while it runs.
     Task<> checkOnce();
     Task<> read();
+    Task<> followingRead();
     Task<> persist(Json record);
     /// Follows a running job by itself, at most `analysis::pollLimit` polls since the last send.
     void schedule();
@@ -94,6 +97,7 @@ private:
     bool consent_ = false;
     int polls_ = 0;
     Poller poller_{*this};
+    UnknownJob unknown_{clock(), analysis::pollInterval};
     ScreenModel* recommendations_ = nullptr;
     ScreenModel* report_ = nullptr;
 };

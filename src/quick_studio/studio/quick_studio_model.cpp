@@ -179,6 +179,7 @@ Task<> QuickStudioModel::load() {
         if (target) {
             try {
                 answer = co_await api()->request("projects/" + *target);
+                gate_.recordAnswer(*target);
             } catch (const Cancelled&) {
                 throw;
             } catch (const std::exception& failure) {
@@ -450,6 +451,7 @@ Task<> QuickStudioModel::poll() {
     polling_ = true;
     try {
         const Json answer = co_await api()->request("projects/" + id);
+        gate_.recordAnswer(id);
         if (sameUser() && textAt(snapshot_, "id") == id && projectId_ == id) {
             co_await receive(answer);
             if (sameUser() && textAt(snapshot_, "id") == id) {
@@ -476,7 +478,7 @@ Task<> QuickStudioModel::poll() {
 void QuickStudioModel::startTimer() {
     timer_.stop();
     if (!covered_)
-        timer_ = every(4s, [this] { launch(poll()); });
+        timer_ = every(pollInterval, [this] { launch(poll()); });
 }
 
 void QuickStudioModel::setMessage(const QString& message) {

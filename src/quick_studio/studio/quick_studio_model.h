@@ -58,6 +58,8 @@ class QuickStudioModel : public ScreenModel {
     Q_PROPERTY(QVariantList menu READ menuView NOTIFY changed)
 
 public:
+    static constexpr Duration pollInterval = std::chrono::seconds(4);
+
     enum class Content { Studio, Scene, Casting };
     Q_ENUM(Content)
     enum class Area { Empty, Preview, Setup, Project };
@@ -221,7 +223,7 @@ private:
     std::shared_ptr<BeautySavedResultsRepository> repository_;
     Timer timer_;
     Turns receiving_;
-    BeautyRecoveryGate gate_;
+    BeautyRecoveryGate gate_{clock(), pollInterval};
 
     QString photo_;
     QString mood_ = "rose";

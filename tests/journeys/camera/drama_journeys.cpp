@@ -75,6 +75,8 @@ TEST_F(DramaJourney, APlainSetShootsFiveCamerasKeepsEachStillAndSavesOne) {
     ASSERT_EVENTUALLY(showsText("Rendering CAM 2…"));
     ASSERT_TRUE(allStillsShow());
     EXPECT_TRUE(showsText("● MY STILL · CAM 2 (MAIN)"));
+    // The status follows the stills that have come.
+    ASSERT_EVENTUALLY(!showsText("Making CAM 1–5 stills (1–2 min)"));
     ASSERT_EVENTUALLY(showsText("100P per set · balance 10000 P"));
     EXPECT_GE(sandbox.requests("GET", "/v1/drama/status").size(), 2u);
     EXPECT_EQ(sandbox.charges().size(), 1u);
@@ -140,11 +142,56 @@ TEST_F(DramaJourney, ALostCreateIsReadByItsIdAndOneTheServiceNeverHeardOfIsForgo
     openSet();
     sandbox.inject(createPath, Fault::reset());
     shoot();
-    ASSERT_EVENTUALLY(
-        store().value("dramaStillsV1:" + sandbox.seededMember().uid + ":kdrama-rain").is_null());
+    // The service is given a while to come to know the job before it is forgotten.
+    ASSERT_TRUE(advanceUntil([this] {
+        return store().value("dramaStillsV1:" + sandbox.seededMember().uid + ":kdrama-rain").is_null();
+    }));
     ASSERT_EVENTUALLY(item("drama-shoot")->isEnabled() && shows("drama-status"));
     EXPECT_FALSE(shows("drama-my-ptz"));
     EXPECT_EQ(sandbox.charges().size(), 1u);
+}
+
+TEST_F(DramaJourney, AJobThatTheServiceLosesSightOfIsFollowedUntilItHasSaidSoForAMinute) {
+    openSet();
+    shoot();
+    ASSERT_EVENTUALLY(showsText("Rendering CAM 2…"));
+    sandbox.inject("/v1/drama/" + jobId().toStdString(), Fault::status(404).only("GET").always());
+    advance(50s);
+    settle();
+    EXPECT_FALSE(item("drama-shoot")->isEnabled());
+    EXPECT_FALSE(jobId().isEmpty());
+    ASSERT_TRUE(advanceUntil([this] { return showsText("The earlier set could not be found."); }));
+    EXPECT_TRUE(jobId().isEmpty());
+    EXPECT_TRUE(item("drama-shoot")->isEnabled());
+    EXPECT_EQ(sandbox.charges().size(), 1u);
+}
+
+TEST_F(DramaJourney, StillsUnderIdsThatNothingIsFetchedBySayOnceSoAndCostNothingMore) {
+    openSet();
+    const std::string member = sandbox.seededMember().uid;
+    int shoots = 0;
+    for (const std::string& id : std::vector<std::string>{"../../escape", "a/b", "..", std::string(5000, 'a'),
+                                                          std::string(31, 'a') + "\n"}) {
+        sandbox.with([&](sandbox::World& world) { world.jobs.answerNextWith("drama", id); });
+        if (shoots++ == 0) {
+            shoot();
+        } else {
+            ASSERT_EVENTUALLY(item("drama-shoot")->isEnabled());
+            press("drama-shoot");
+        }
+        ASSERT_TRUE(advanceUntil([this] {
+            return showsText("The stills of CAM 1, 2, 3, 4, 5 came in a form that cannot be fetched.");
+        })) << id.size();
+        EXPECT_FALSE(showsText("Making CAM 1–5 stills (1–2 min)"));
+        EXPECT_FALSE(shows("drama-monitor-rendering"));
+        EXPECT_EQ(stillsOnDisk(), 0);
+        // Nothing more is paid until the member presses the priced button again.
+        advance(2min);
+        settle();
+        EXPECT_EQ(sandbox.charges().size(), std::size_t(shoots)) << id.size();
+        EXPECT_TRUE(item("drama-shoot")->isEnabled());
+    }
+    EXPECT_EQ(sandbox.requests("GET", "/v1/beauty/assets/*").size(), 0u);
 }
 
 TEST_F(DramaJourney, AStillThatFailsToComeDownIsFetchedAtTheNextRead) {

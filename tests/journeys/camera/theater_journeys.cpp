@@ -169,5 +169,38 @@ TEST_F(TheaterJourney, ARefusedCreateLeavesTheWayOutOnceTheServiceDoesNotKnowThe
     EXPECT_EQ(sandbox.charges().size(), 1u); // The makeover alone.
 }
 
+TEST_F(TheaterJourney, AFilmThatTheServiceLosesSightOfIsFollowedAndTheSameFilmGoesAgainUnderItsId) {
+    const QString asset = approvedAsset();
+    openTheater({.photo = machine.path("approved.png"), .approvedSourceId = asset});
+    press("template-consent");
+    press("template-generate");
+    ASSERT_TRUE(waitUntil([this] { return posts() == 1 && shows("template-check"); }));
+    const std::string first =
+        textAt(Json::parse(sandbox.requests("POST", jobsPath).at(0).body), "requestId").toStdString();
+    sandbox.inject(std::string(jobsPath) + "/*", Fault::status(404).only("GET").always());
+    // Some fifty seconds of "unknown" are not the end of a paid film.
+    for (int read = 0; read < 6; ++read) {
+        advance(8s);
+        settle();
+    }
+    EXPECT_TRUE(shows("template-check"));
+    EXPECT_FALSE(shows("template-another"));
+    EXPECT_FALSE(showsText("The earlier film could not be found."));
+
+    ASSERT_TRUE(advanceUntil([this] { return shows("template-another"); }, 8s));
+    EXPECT_TRUE(showsText("The earlier film could not be found."));
+    press("template-another");
+    ASSERT_TRUE(waitUntil([this] { return shows("template-generate"); }));
+    press("template-consent");
+    sandbox.clearFaults();
+    press("template-generate");
+    // The same film goes under the kept id, and the service that still had it charges nothing more.
+    ASSERT_TRUE(waitUntil([this] { return posts() == 2; }));
+    EXPECT_EQ(textAt(Json::parse(sandbox.requests("POST", jobsPath).at(1).body), "requestId").toStdString(),
+              first);
+    ASSERT_TRUE(finishes());
+    EXPECT_EQ(sandbox.charges().size(), 2u); // The makeover and one film.
+}
+
 } // namespace
 } // namespace sv::test

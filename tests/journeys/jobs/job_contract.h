@@ -116,5 +116,9 @@ std::function<void(Journey&, const JobRoad&)> onStart(std::vector<sandbox::Fault
 std::function<void(Journey&, const JobRoad&)> onUpload(std::vector<sandbox::Fault> faults);
 /// The next job of the road's kind ends in "attention".
 void attention(Journey& app, const JobRoad& road);
+/// The first read of the road's job after the page has opened is answered "not found".
+void unknownOnce(Journey& app, const JobRoad& road);
+/// The next job of the road's kind names an id that is none for each of its results.
+void unusableAssets(Journey& app, const JobRoad& road);
 
 } // namespace sv::test

@@ -171,4 +171,13 @@ void attention(Journey& app, const JobRoad& road) {
     app.sandbox.with([kind = road.kind()](sandbox::World& world) { world.jobs.failNext(kind); });
 }
 
+void unknownOnce(Journey& app, const JobRoad& road) {
+    app.sandbox.inject(road.pollPath(), sandbox::Fault::status(404).only("GET"));
+}
+
+void unusableAssets(Journey& app, const JobRoad& road) {
+    app.sandbox.with(
+        [kind = road.kind()](sandbox::World& world) { world.jobs.answerNextWith(kind, "../../escape"); });
+}
+
 } // namespace sv::test

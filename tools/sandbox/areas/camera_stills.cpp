@@ -39,7 +39,9 @@ Json describeAngle(World& world, Job& job, const std::string& angle, int variant
         }
         return answer;
     }
-    if (!notes.contains("assetId")) {
+    if (!job.givenAsset().empty()) {
+        notes["assetId"] = job.givenAsset();
+    } else if (!notes.contains("assetId")) {
         const std::string source = world.assets.bytes(job.owner, job.input["sourceId"]);
         notes["assetId"] = world.assets.add(job.owner, "image/png", treatPicture(source, variant)).id;
     }

@@ -198,7 +198,9 @@ Response images(World& world, const Request& request) {
         session["images"].push_back({{"requestId", body["requestId"]}, {"state", "attention"}});
         return Response::json(session);
     }
-    job.result = world.assets.add(request.member, "image/png", treatPicture(source, free ? 1 : 2)).id;
+    job.result = !job.givenAsset().empty()
+                     ? job.givenAsset()
+                     : world.assets.add(request.member, "image/png", treatPicture(source, free ? 1 : 2)).id;
     if (free) {
         Json& used = world.section("coachEngineFree")[request.member];
         const int count =

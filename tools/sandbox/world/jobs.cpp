@@ -14,9 +14,17 @@ Job::Phase Job::phase(Millis now) const {
     return elapsed < duration / 5 ? Phase::queued : Phase::running;
 }
 
+std::string Job::givenAsset() const {
+    return notes.is_object() && notes.contains("givenAsset") ? notes["givenAsset"].get<std::string>() : "";
+}
+
 Job& Jobs::add(Job job) {
     job.id = randomId();
     job.fails = failing_.erase(job.kind) > 0 || job.fails;
+    if (const auto given = given_.find(job.kind); given != given_.end()) {
+        job.notes["givenAsset"] = given->second;
+        given_.erase(given);
+    }
     return jobs_.emplace_back(std::move(job));
 }
 

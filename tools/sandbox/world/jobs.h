@@ -29,6 +29,9 @@ struct Job {
     Json notes = Json::object();
 
     Phase phase(Millis now) const;
+    /// The id that the job names for each of its results in place of an asset that it made, as a service
+    /// gone wrong would (`Jobs::answerNextWith`); empty for a job that makes its own.
+    std::string givenAsset() const;
 };
 
 class Jobs {
@@ -44,6 +47,8 @@ public:
     void remove(const Job& job);
     /// The next job of this kind will end as failed.
     void failNext(const std::string& kind) { failing_.insert(kind); }
+    /// The next job of this kind will name `assetId` for each of its results, whatever that id is.
+    void answerNextWith(const std::string& kind, std::string assetId) { given_[kind] = std::move(assetId); }
 
     Json save() const;
     void load(const Json& saved);
@@ -51,6 +56,7 @@ public:
 private:
     std::list<Job> jobs_;
     std::set<std::string> failing_;
+    std::map<std::string, std::string> given_;
 };
 
 } // namespace sv::sandbox

@@ -59,6 +59,8 @@ Job& World::startJob(Job job) {
 }
 
 std::string World::pictureOf(Job& job, const std::string& sourceAsset) {
+    if (!job.givenAsset().empty())
+        return job.givenAsset();
     if (job.result.empty())
         job.result =
             assets.add(job.owner, "image/png", treatPicture(assets.bytes(job.owner, sourceAsset))).id;
@@ -75,6 +77,8 @@ std::string World::approvedPicture(const std::string& member) {
 }
 
 std::string World::filmOf(Job& job, const std::string& sourceAsset) {
+    if (!job.givenAsset().empty())
+        return job.givenAsset();
     if (job.result.empty())
         job.result = assets.add(job.owner, "video/mp4", makeFilm(assets.bytes(job.owner, sourceAsset))).id;
     return job.result;

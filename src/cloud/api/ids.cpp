@@ -1,0 +1,10 @@
+#include "cloud/api/ids.h"
+
+#include "core/language/tr.h"
+
+namespace sv {
+
+UnusableResult::UnusableResult()
+    : FormatError(koEn("받을 수 없는 결과가 왔어요.", "The service sent a result that cannot be fetched.")) {}
+
+} // namespace sv
