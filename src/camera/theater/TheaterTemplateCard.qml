@@ -23,8 +23,8 @@ Pressable {
     borderColor: Glam.gold
     borderWidth: entry.selected ? 2 : 1
     hoverEffect: false
-    Accessible.checkable: true
-    Accessible.checked: entry.selected
+    ScreenReader.checkable: true
+    ScreenReader.checked: entry.selected
     onClicked: if (!card.locked) card.chosen()
 
     RoundedClip {
