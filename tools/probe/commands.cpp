@@ -31,7 +31,8 @@ QJsonValue shownKeys(const QQuickWindow& window) {
 
 bool isControl(const QQuickItem* item) {
     return item->inherits("QQuickAbstractButton") || item->inherits("QQuickTextInput") ||
-           item->inherits("QQuickTextEdit") || item->inherits("QQuickSlider") || item->inherits("QQuickComboBox");
+           item->inherits("QQuickTextEdit") || item->inherits("QQuickSlider") ||
+           item->inherits("QQuickComboBox");
 }
 
 // Ours ask the screen before they change, and say so with `toggleRequested`.
@@ -49,10 +50,11 @@ QJsonValue shownControls(const QQuickWindow& window) {
             continue;
         const QRectF drawn = item->mapRectToScene({QPointF(), item->size()});
         const QPoint corner = window.mapToGlobal(drawn.topLeft().toPoint());
-        QJsonObject control{{"key", item->objectName()},
-                            {"type", item->metaObject()->className()},
-                            {"rect", QJsonArray{corner.x(), corner.y(), qRound(drawn.width()), qRound(drawn.height())}},
-                            {"enabled", item->isEnabled()}};
+        QJsonObject control{
+            {"key", item->objectName()},
+            {"type", item->metaObject()->className()},
+            {"rect", QJsonArray{corner.x(), corner.y(), qRound(drawn.width()), qRound(drawn.height())}},
+            {"enabled", item->isEnabled()}};
         if (isToggle(item))
             control["checked"] = item->property("checked").toBool();
         controls.append(control);

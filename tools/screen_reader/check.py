@@ -6,11 +6,12 @@ import os
 import sys
 import tempfile
 from concurrent.futures import ProcessPoolExecutor
+from multiprocessing import Manager
 from pathlib import Path
 
 from program import Program
 from rig import HOME_VIEW, come_to_rest
-from rules import Texts, alike, faults
+from rules import Texts, alike, faults, matching
 import screens
 from screens import ALL_PAGES, await_content, open_page
 from surroundings import Display, Sandbox
@@ -41,14 +42,29 @@ def reach(page, language):
     return program
 
 
+def one_control(group, controls):
+    """Whether the group is one control shown more than once: a key names what a control does."""
+    keys = {(matching(node, controls) or {}).get("key") for node in group}
+    return len(keys) == 1 and None not in keys and "" not in keys
+
+
+def said(nodes):
+    """What a page says, less what changes by itself: counts, times, progress and passing notices."""
+    return {(node.role, node.spoken_name) for node in nodes
+            if node.role not in {"progress bar", "alert", "scroll bar", "filler"}
+            and not any(character.isdigit() for character in node.spoken_name)}
+
+
 def outcome(page, language, place):
-    """What the screen says after a reader presses the control at `place` of its tree."""
+    """What a reader hears anew when pressing the control at `place` of its tree. What it no longer hears is
+    left out: the page that a press covers may have been showing any of its changing tips."""
     import tree
     with reach(page, language) as program:
         app = tree.application(program.process.pid)
+        before = said(tree.shown_nodes(app))
         tree.press(app, place)
         come_to_rest(program)
-        return frozenset((node.role, node.spoken_name) for node in tree.shown_nodes(app))
+        return frozenset(said(tree.shown_nodes(app)) - before)
 
 
 def screen(job):
@@ -59,10 +75,15 @@ def screen(job):
         with reach(page, language) as program:
             app = tree.application(program.process.pid)
             nodes = tree.shown_nodes(app)
-            found = faults(nodes, program.controls(), language, around["texts"])
-            groups = alike(nodes)
+            controls = program.controls()
+            found = faults(nodes, controls, language, around["texts"])
+            groups = [group for group in alike(nodes) if not one_control(group, controls)]
         for group in groups:
-            if len({outcome(page, language, node.place) for node in group}) > 1:
+            # What a press does is the same in either language: a group that another language pressed is known.
+            places = (page, tuple(node.place for node in group))
+            if places not in around["differ"]:
+                around["differ"][places] = len({outcome(page, language, node.place) for node in group}) > 1
+            if around["differ"][places]:
                 found.append(f"{len(group)} × {group[0].role} \"{group[0].spoken_name}\": alike, and open different things")
     except Exception as error:  # A page that cannot be reached is a fault of its own.
         found = [f"not read: {type(error).__name__}: {error}"]
@@ -80,13 +101,14 @@ def main():
     if unknown := set(arguments.page) - set(PAGES):
         parser.error(f"no such page: {', '.join(unknown)}")
     build = arguments.build.resolve()
-    jobs = [(page, language) for language in arguments.language or LANGUAGES
-            for page in arguments.page or PAGES]
+    # A language at a time, so that the second mostly finds what the first pressed.
+    jobs = [(page, language) for language in arguments.language or LANGUAGES for page in arguments.page or PAGES]
     with tempfile.TemporaryDirectory(prefix="screen-reader-", dir=build) as folder, Display() as display:
         with Sandbox(build, Path(folder, "service")) as sandbox:
             around.update(build=build, folder=folder, display=display, sandbox=sandbox,
                           texts=Texts(Path(__file__).parents[2] / "translations"))
-            with ProcessPoolExecutor(arguments.jobs) as workers:
+            with Manager() as shared, ProcessPoolExecutor(arguments.jobs) as workers:
+                around["differ"] = shared.dict()
                 found = [line for lines in workers.map(screen, jobs) for line in lines]
     for line in found:
         print(line)

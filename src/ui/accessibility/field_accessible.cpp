@@ -49,8 +49,8 @@ QAccessible::State FieldAccessible::state() const {
 }
 
 // Our fields' decoration, their `background`, holds the label that they show as `labelItem`.
-QList<QPair<QAccessibleInterface*, QAccessible::Relation>> FieldAccessible::relations(
-    QAccessible::Relation match) const {
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+FieldAccessible::relations(QAccessible::Relation match) const {
     const auto* decoration = item()->property("background").value<QQuickItem*>();
     auto* label = decoration ? decoration->property("labelItem").value<QQuickItem*>() : nullptr;
     if (!label || !(match & QAccessible::Label))

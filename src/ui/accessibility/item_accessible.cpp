@@ -29,15 +29,15 @@ void collectChildren(const QQuickItem* item, QList<QQuickItem*>& into) {
 
 } // namespace
 
-// The toolkit parents the attached object to its item. It may make one more of its own there; the one that QML
-// binds is the one that QML keeps for the item.
+// The toolkit parents the attached object to its item. It may make one more of its own there; the one that
+// QML binds is the one that QML keeps for the item.
 QObject* accessibleAttachedOf(const QObject* item) {
     for (QObject* child : item->children()) {
         if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") != 0)
             continue;
         auto* owner = const_cast<QObject*>(item);
-        QObject* bound =
-            qmlAttachedPropertiesObject(owner, qmlAttachedPropertiesFunction(owner, child->metaObject()), false);
+        QObject* bound = qmlAttachedPropertiesObject(
+            owner, qmlAttachedPropertiesFunction(owner, child->metaObject()), false);
         return bound ? bound : child;
     }
     return nullptr;

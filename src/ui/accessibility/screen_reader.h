@@ -9,10 +9,10 @@
 namespace sv {
 
 /// The attached `ScreenReader`: what a reader is told of a control where that is not what its type tells, its
-/// `role`, `description` and whether it is `checkable`, `checked` or `selected`. Qt Quick's controls write their
-/// type's role, description and states into the control's `Accessible` once a reader listens, over what QML
-/// bound there, and a binding puts its value back only when what it reads changes; what is stated here stays
-/// as bound. What is not stated here comes from `Accessible`, and then from the type.
+/// `role`, `description` and whether it is `checkable`, `checked` or `selected`. Qt Quick's controls write
+/// their type's role, description and states into the control's `Accessible` once a reader listens, over what
+/// QML bound there, and a binding puts its value back only when what it reads changes; what is stated here
+/// stays as bound. What is not stated here comes from `Accessible`, and then from the type.
 class ScreenReader : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -153,8 +153,8 @@ TEST_F(Controls, AScreenReaderHearsEachButtonsStateAndPressesItAsAMemberWould) {
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(item("box"))->state().checked);
 }
 
-/// A camera tile is heard as a button, selected while its camera is on, and a password field by its label, since
-/// Qt tells it over AT-SPI without its own name.
+/// A camera tile is heard as a button, selected while its camera is on, and a password field by its label,
+/// since Qt tells it over AT-SPI without its own name.
 TEST_F(Controls, AReaderHearsCameraTilesAsSelectedButtonsAndAPasswordFieldByItsLabel) {
     show(R"(
         Column {
