@@ -20,7 +20,8 @@ LANGUAGES = ("ko", "en")
 # The casting hub once more as a member sees it, whose buttons lead to each coach rather than to the sign-in.
 screens.MEMBER_PAGES["Coaching as a member"] = screens.PAGES["Coaching"]
 PAGES = {**ALL_PAGES, **screens.MEMBER_PAGES}
-# Set before the workers start, which inherit them.
+# Set before the workers start, which inherit them. Each worker imports `tree`, and with it its own connection to
+# the accessibility bus, only once it runs.
 around = {}
 
 
