@@ -29,6 +29,39 @@ QJsonValue shownKeys(const QQuickWindow& window) {
     return keys;
 }
 
+bool isControl(const QQuickItem* item) {
+    return item->inherits("QQuickAbstractButton") || item->inherits("QQuickTextInput") ||
+           item->inherits("QQuickTextEdit") || item->inherits("QQuickSlider") ||
+           item->inherits("QQuickComboBox");
+}
+
+// Ours ask the screen before they change, and say so with `toggleRequested`.
+bool isToggle(const QQuickItem* item) {
+    return item->property("checkable").toBool() ||
+           item->metaObject()->indexOfSignal("toggleRequested(bool)") >= 0;
+}
+
+// Each shown control as the item itself stands, for a reader's view of it to be held against: its key and
+// type, where it is drawn on the screen, whether it is enabled and, for a toggle, whether it is on.
+QJsonValue shownControls(const QQuickWindow& window) {
+    QJsonArray controls;
+    for (const QQuickItem* item : shownItems(window)) {
+        if (!isControl(item) || item->size().isEmpty())
+            continue;
+        const QRectF drawn = item->mapRectToScene({QPointF(), item->size()});
+        const QPoint corner = window.mapToGlobal(drawn.topLeft().toPoint());
+        QJsonObject control{
+            {"key", item->objectName()},
+            {"type", item->metaObject()->className()},
+            {"rect", QJsonArray{corner.x(), corner.y(), qRound(drawn.width()), qRound(drawn.height())}},
+            {"enabled", item->isEnabled()}};
+        if (isToggle(item))
+            control["checked"] = item->property("checked").toBool();
+        controls.append(control);
+    }
+    return controls;
+}
+
 QJsonValue click(QQuickWindow& window, QQuickItem* item) {
     if (!item || !item->isEnabled())
         return {};
@@ -87,6 +120,8 @@ QJsonValue perform(QQuickWindow& window, const QJsonObject& command) {
     const QString value = command["value"].toString();
     if (name == "keys")
         return shownKeys(window);
+    if (name == "controls")
+        return shownControls(window);
     if (name == "click")
         return click(window, itemOf(window, command));
     if (name == "leave")

@@ -102,6 +102,11 @@ class Program:
     def keys(self):
         return self.ask("keys")
 
+    def controls(self):
+        """Each shown button, field, slider and drop-down: its "key", "type", "rect" on the screen (x, y, width,
+        height), whether it is "enabled" and, for a toggle, whether it is "checked"."""
+        return self.ask("controls")
+
     def shows(self, key):
         return key in self.keys()
 

@@ -20,7 +20,7 @@ Pressable {
     reserveSpace: false
     Layout.fillWidth: true
     Layout.bottomMargin: 8
-    Accessible.description: Lang.tr(subtitle)
+    ScreenReader.description: Lang.tr(subtitle)
 
     RowLayout {
         anchors.fill: parent

@@ -137,7 +137,7 @@ CorvelScaffold {
                                 radius: 16
                                 borderColor: page.model.selected === index ? Glam.gold : Glam.rule
                                 borderWidth: page.model.selected === index ? 3 : 1
-                                Accessible.selected: page.model.selected === index
+                                ScreenReader.selected: page.model.selected === index
                                 onClicked: {
                                     column.scrollTo(0)
                                     page.model.selected = index

@@ -100,6 +100,8 @@ Rectangle {
             objectName: "stage-account"
             iconName: "account_circle"
             tooltip: Lang.koEn("내 계정", "Account")
+            // The page's sign-in button also reads "내 계정" to a member, and opens the account page: this opens MY.
+            Accessible.name: Lang.koEn("내 계정 · MY", "Account · MY")
             onClicked: page.model.my()
         }
         CorvelHomeAction {}

@@ -69,7 +69,7 @@ BeforeAfterState {
             value: root.fraction
             label: Lang.tr("비교 위치")
             valueText: root.valueText
-            Accessible.description: valueText
+            ScreenReader.description: valueText
             onMoved: root.fraction = value
         }
 

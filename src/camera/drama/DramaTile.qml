@@ -13,8 +13,8 @@ Pressable {
     radius: 12
     borderWidth: cam.selected ? 3 : 1
     borderColor: cam.selected ? Glam.gold : cam.own !== "" ? "#B3FF4FB8" : "#4DF2C25A"
-    Accessible.checkable: true
-    Accessible.checked: cam.selected
+    ScreenReader.checkable: true
+    ScreenReader.checked: cam.selected
 
     Item {
         anchors.fill: parent

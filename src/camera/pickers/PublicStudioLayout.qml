@@ -50,8 +50,8 @@ Column {
         reserveSpace: false
         minimumWidth: 0
         minimumHeight: 0
-        Accessible.checkable: true
-        Accessible.checked: selected
+        ScreenReader.checkable: true
+        ScreenReader.checked: selected
         onClicked: layout.session.select(camera)
 
         // The spots are too small for the shared focus ring.
@@ -92,8 +92,8 @@ Column {
                 reserveSpace: false
                 minimumHeight: 48
                 minimumWidth: 48
-                Accessible.checkable: true
-                Accessible.checked: selected
+                ScreenReader.checkable: true
+                ScreenReader.checked: selected
                 onClicked: layout.session.select(index + 1)
 
                 AppText {
@@ -149,8 +149,8 @@ Column {
                     reserveSpace: false
                     minimumWidth: 0
                     minimumHeight: 0
-                    Accessible.checkable: true
-                    Accessible.checked: layout.camera === camera.number
+                    ScreenReader.checkable: true
+                    ScreenReader.checked: layout.camera === camera.number
                     onClicked: layout.session.select(camera.number)
 
                     FocusHalo { radius: height / 2; shown: legend.visualFocus }

@@ -56,8 +56,8 @@ ConceptStage {
                     radius: 10
                     borderWidth: 2
                     borderColor: modelData.selected ? "#FFD3FF56" : "#66FFFFFF"
-                    Accessible.checkable: true
-                    Accessible.checked: modelData.selected
+                    ScreenReader.checkable: true
+                    ScreenReader.checked: modelData.selected
                     onClicked: page.model.chooseReference(modelData.id)
 
                     PortraitPreview { anchors.fill: parent; anchors.margins: 2; imageRef: tile.modelData.imageRef }
@@ -85,8 +85,8 @@ ConceptStage {
                     radius: 10
                     borderWidth: 2
                     borderColor: modelData.selected ? "#FFD3FF56" : "#66FFFFFF"
-                    Accessible.checkable: true
-                    Accessible.checked: modelData.selected
+                    ScreenReader.checkable: true
+                    ScreenReader.checked: modelData.selected
                     onClicked: page.model.chooseSample(modelData.index)
 
                     ContentImage {

@@ -28,6 +28,8 @@ RowLayout {
             radius: 16
             pressable: true
             text: modelData.title
+            // The same template may also be offered for a film of one's own: a reader hears that this one opens soon.
+            Accessible.name: Lang.koEn(modelData.title + " · 곧 오픈", modelData.title + " · SOON")
             onClicked: row.chosen(modelData.id)
 
             Item {

@@ -15,6 +15,8 @@ Pressable {
     signal sample
 
     objectName: "template-choice-" + entry.id
+    // The page also offers the template's film under its title: a reader hears that this chooses the template.
+    Accessible.name: Lang.koEn(entry.title + " 템플릿", entry.title + " template")
     text: entry.title
     implicitHeight: bannerHeight
     Layout.fillWidth: true
@@ -23,8 +25,8 @@ Pressable {
     borderColor: Glam.gold
     borderWidth: entry.selected ? 2 : 1
     hoverEffect: false
-    Accessible.checkable: true
-    Accessible.checked: entry.selected
+    ScreenReader.checkable: true
+    ScreenReader.checked: entry.selected
     onClicked: if (!card.locked) card.chosen()
 
     RoundedClip {
@@ -111,6 +113,7 @@ Pressable {
         color: "#8C080310"
         textColor: "white"
         tooltip: "템플릿 샘플 보기"
+        Accessible.name: Lang.koEn(card.entry.title + " 템플릿 샘플 보기", "Template sample of " + card.entry.title)
         onClicked: card.sample()
     }
 }

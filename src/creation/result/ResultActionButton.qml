@@ -11,7 +11,7 @@ CreationButton {
 
     implicitHeight: 84
     radius: 20
-    Accessible.description: subtitle
+    ScreenReader.description: subtitle
 
     Icon { x: 26; anchors.verticalCenter: parent.verticalCenter; name: button.iconName; size: 30; color: button.ink }
 

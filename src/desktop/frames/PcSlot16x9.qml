@@ -78,6 +78,8 @@ PcTap {
             sourceComponent: PcButton {
                 objectName: slot.mediaKey + ".video"
                 text: "▶ 16:9"
+                // Each slot of a row has one: a reader hears whose video it plays.
+                Accessible.name: slot.title ? slot.title + " · " + text : text
                 fill: Glam.gold
                 minimumHeight: 28
                 horizontalPadding: 10

@@ -23,7 +23,7 @@ T.Button {
     scale: effect.liftScale
     z: scale > 1 ? 1 : 0
     Accessible.name: text
-    Accessible.role: tappable ? Accessible.Button : Accessible.Graphic
+    ScreenReader.role: tappable ? Accessible.Button : Accessible.Graphic
     Keys.onPressed: event => ButtonKeys.clickOnEnter(control, event)
 
     background: Rectangle {

@@ -21,6 +21,8 @@ Rectangle {
         height: monitor.height - monitor.transportHeight
         hoverEffect: false
         text: monitor.model.caption
+        // It shows the source that is also offered among the sources below: a reader hears which is the monitor.
+        Accessible.name: Lang.koEn("프로그램 모니터 · " + text, "Program monitor · " + text)
         onClicked: monitor.model.toggle()
 
         PcBezel {

@@ -21,8 +21,8 @@ GlamInfographicBackdrop {
         radius: 12
         borderWidth: 2
         borderColor: outlined ? "#FF9CFF8A" : "#33FFFFFF"
-        Accessible.checkable: true
-        Accessible.checked: outlined
+        ScreenReader.checkable: true
+        ScreenReader.checked: outlined
     }
 
     Theme.name: "glam"

@@ -112,8 +112,8 @@ ConceptStage {
                         text: slide.modelData.label
                         borderWidth: slide.modelData.selected ? 5 : 1
                         borderColor: slide.modelData.selected ? "#FFD3FF56" : "#40FFFFFF"
-                        Accessible.checkable: true
-                        Accessible.checked: slide.modelData.selected
+                        ScreenReader.checkable: true
+                        ScreenReader.checked: slide.modelData.selected
                         onClicked: page.model.select(slide.modelData.id)
 
                         RoundedClip {

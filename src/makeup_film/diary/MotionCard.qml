@@ -18,8 +18,8 @@ Pressable {
     color: "#B3201726"
     borderWidth: motion.selected ? 2 : 1
     borderColor: motion.selected ? Glam.lightGold : "#33FFFFFF"
-    Accessible.checkable: true
-    Accessible.checked: motion.selected
+    ScreenReader.checkable: true
+    ScreenReader.checked: motion.selected
     onClicked: chosen()
 
     ColumnLayout {

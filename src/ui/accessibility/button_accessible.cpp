@@ -26,7 +26,7 @@ QAccessible::State ButtonAccessible::state() const {
     state.checkable = state.checkable || button->property("checkable").toBool();
     state.checked = state.checked || (state.checkable && button->property("checked").toBool());
     state.pressed = state.pressed || button->property("down").toBool();
-    return state;
+    return stated(state);
 }
 
 QStringList ButtonAccessible::actionNames() const {

@@ -12,6 +12,23 @@ namespace {
 constexpr int normalEcho = 0;
 constexpr int noEcho = 1;
 
+// A field's label, which readers pass over in the tree since the field is named by it.
+class LabelAccessible final : public ItemAccessible {
+public:
+    using ItemAccessible::ItemAccessible;
+
+protected:
+    QAccessible::Role roleOfType() const override { return QAccessible::StaticText; }
+};
+
+QAccessibleInterface* accessibleLabel(QQuickItem* label) {
+    if (QAccessibleInterface* known = QAccessible::queryAccessibleInterface(label))
+        return known;
+    auto* made = new LabelAccessible(label);
+    QAccessible::registerAccessibleInterface(made);
+    return made;
+}
+
 } // namespace
 
 void* FieldAccessible::interface_cast(QAccessible::InterfaceType type) {
@@ -29,6 +46,16 @@ QAccessible::State FieldAccessible::state() const {
     state.passwordEdit = isPassword();
     state.focusable = state.focusable || editing;
     return state;
+}
+
+// Our fields' decoration, their `background`, holds the label that they show as `labelItem`.
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+FieldAccessible::relations(QAccessible::Relation match) const {
+    const auto* decoration = item()->property("background").value<QQuickItem*>();
+    auto* label = decoration ? decoration->property("labelItem").value<QQuickItem*>() : nullptr;
+    if (!label || !(match & QAccessible::Label))
+        return {};
+    return {{accessibleLabel(label), QAccessible::Label}};
 }
 
 bool FieldAccessible::isPassword() const {

@@ -12,6 +12,10 @@ public:
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QAccessible::State state() const override;
+    /// The field is labelled by the label that it shows, from which a reader names a password field: over
+    /// AT-SPI, Qt 6.4 tells a password field without its name.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override;
 
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
     int selectionCount() const override;

@@ -1,9 +1,13 @@
 #include "ui/accessibility/item_accessible.h"
 
+#include "core/language/tr.h"
+#include "ui/accessibility/screen_reader.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QtQml/qqml.h>
 
 #include <cmath>
 
@@ -25,18 +29,23 @@ void collectChildren(const QQuickItem* item, QList<QQuickItem*>& into) {
 
 } // namespace
 
-// The toolkit parents the attached object to its item.
+// The toolkit parents the attached object to its item. It may make one more of its own there; the one that
+// QML binds is the one that QML keeps for the item.
 QObject* accessibleAttachedOf(const QObject* item) {
     for (QObject* child : item->children()) {
-        if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0)
-            return child;
+        if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") != 0)
+            continue;
+        auto* owner = const_cast<QObject*>(item);
+        QObject* bound = qmlAttachedPropertiesObject(
+            owner, qmlAttachedPropertiesFunction(owner, child->metaObject()), false);
+        return bound ? bound : child;
     }
     return nullptr;
 }
 
 bool isShownToReaders(const QQuickItem* item) {
     const QObject* attached = accessibleAttachedOf(item);
-    return attached && !told(attached, "ignored");
+    return attached ? !told(attached, "ignored") : ScreenReader::of(item) != nullptr;
 }
 
 ItemAccessible::ItemAccessible(QQuickItem* item) : QAccessibleObject(item) {}
@@ -79,8 +88,10 @@ int ItemAccessible::indexOfChild(const QAccessibleInterface* child) const {
     return child ? int(children().indexOf(qobject_cast<QQuickItem*>(child->object()))) : -1;
 }
 
-// What QML says, else what the toolkit's type stands for.
+// What QML states, else what the toolkit's type stands for.
 QAccessible::Role ItemAccessible::role() const {
+    if (const ScreenReader* stated = ScreenReader::of(object()); stated && stated->role())
+        return *stated->role();
     const QObject* attached = this->attached();
     if (const int told = attached ? attached->property("role").toInt() : 0)
         return QAccessible::Role(told);
@@ -93,10 +104,15 @@ QString ItemAccessible::text(QAccessible::Text kind) const {
         return value();
     if (!attached)
         return {};
+    // A text that a screen shows as it stands in every language is still heard in the member's, where it has
+    // a translation.
     if (kind == QAccessible::Name)
-        return attached->property("name").toString();
-    if (kind == QAccessible::Description)
-        return attached->property("description").toString();
+        return sv::tr(attached->property("name").toString());
+    if (kind == QAccessible::Description) {
+        const ScreenReader* stated = ScreenReader::of(object());
+        return sv::tr(stated && stated->description() ? *stated->description()
+                                                      : attached->property("description").toString());
+    }
     return {};
 }
 
@@ -139,7 +155,12 @@ QAccessible::State ItemAccessible::state() const {
     const QWindow* window = control->window();
     state.invisible =
         !window || !window->isVisible() || !control->isVisible() || qFuzzyIsNull(control->opacity());
-    return state;
+    return stated(state);
+}
+
+QAccessible::State ItemAccessible::stated(QAccessible::State state) const {
+    const ScreenReader* stated = ScreenReader::of(object());
+    return stated ? stated->over(state) : state;
 }
 
 QStringList ItemAccessible::actionNames() const {

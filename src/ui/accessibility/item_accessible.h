@@ -40,6 +40,8 @@ protected:
     virtual QAccessible::Role roleOfType() const = 0;
     /// What the control holds now, as it is shown; nothing where it holds nothing to read.
     virtual QString value() const { return {}; }
+    /// `state` with what QML stated through `ScreenReader` laid over it.
+    QAccessible::State stated(QAccessible::State state) const;
     /// Sends a key to the control as the member's keyboard would, where it is enabled.
     bool sendKey(Qt::Key key, const QString& text = {});
 

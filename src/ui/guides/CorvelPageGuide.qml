@@ -31,8 +31,8 @@ PageGuideState {
             verticalPadding: 4
             hoverEffect: false
             onClicked: guide.toggle()
-            Accessible.checkable: true
-            Accessible.checked: guide.open
+            ScreenReader.checkable: true
+            ScreenReader.checked: guide.open
 
             RowLayout {
                 anchors.fill: parent

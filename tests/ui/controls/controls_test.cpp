@@ -153,6 +153,32 @@ TEST_F(Controls, AScreenReaderHearsEachButtonsStateAndPressesItAsAMemberWould) {
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(item("box"))->state().checked);
 }
 
+/// A camera tile is heard as a button, selected while its camera is on, and a password field by its label,
+/// since Qt tells it over AT-SPI without its own name.
+TEST_F(Controls, AReaderHearsCameraTilesAsSelectedButtonsAndAPasswordFieldByItsLabel) {
+    show(R"(
+        Column {
+            CorvelTextField { id: secret; label: "secret"; echoMode: TextInput.Password }
+            GlamCamSetting { id: cams; initial: [1] }
+        })");
+    const auto tile = [&](int index) {
+        return QAccessible::queryAccessibleInterface(item(QString("cams.children[%1]").arg(index)));
+    };
+    for (const auto& [index, on] : {std::pair{0, true}, {1, true}, {2, false}}) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(tile(index)->role(), QAccessible::Button);
+        EXPECT_FALSE(tile(index)->state().checkable);
+        EXPECT_FALSE(tile(index)->state().checked);
+        EXPECT_EQ(bool(tile(index)->state().selected), on);
+    }
+    click("cams.children[0]");
+    EXPECT_FALSE(tile(0)->state().selected);
+
+    const auto labels = QAccessible::queryAccessibleInterface(item("secret"))->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels[0].first->text(QAccessible::Name), "secret");
+}
+
 /// What a screen reader hears of every other kind of control, enabled and disabled: its role, name and value
 /// as shown, its states, and that a disabled one does nothing that a reader asks. A password never shows.
 TEST_F(Controls, AScreenReaderHearsEachFieldSliderAndDropDownAsItIsShown) {

@@ -60,6 +60,8 @@ Item {
             radius: width / 2
             color: Glam.pink
             text: Lang.koEn("홈", "Home")
+            // Not the program's home, which is a button of its own: the camera's home position.
+            Accessible.name: Lang.koEn("카메라 홈 위치", "Camera home position")
             onClicked: panel.model.home()
 
             PcLine { anchors.centerIn: parent; text: "H"; font.pixelSize: 20; font.weight: Font.Black }

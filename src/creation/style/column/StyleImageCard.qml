@@ -18,7 +18,7 @@ HoverButton {
     padding: 0
     reserveSpace: false
     hoverKind: CorvelHoverKind.Card
-    Accessible.selected: selected
+    ScreenReader.selected: selected
 
     contentItem: Item {
         Shadow {

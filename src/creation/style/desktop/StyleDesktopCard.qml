@@ -16,7 +16,7 @@ PcTap {
     borderColor: row.selected ? Glam.lightGold : PcColors.hairline
     borderWidth: row.selected ? 3 : 1
     hoverEffect: enabled
-    Accessible.selected: row.selected
+    ScreenReader.selected: row.selected
 
     Loader {
         anchors.fill: parent

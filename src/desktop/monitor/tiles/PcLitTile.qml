@@ -12,7 +12,7 @@ PcTap {
     color: PcColors.card
     borderColor: lit ? Glam.gold : "#33CDB6E0"
     borderWidth: lit ? 2 : 1
-    Accessible.checked: lit
+    ScreenReader.checked: lit
 
     Shadow {
         anchors.fill: parent

@@ -19,5 +19,5 @@ CorvelButton {
         : Lang.tr(label) + (costNote ? " · " + costNote : "")
 
     // A screen reader announces changes to an alert, as it does for a live region.
-    Accessible.role: busy ? Accessible.AlertMessage : Accessible.Button
+    ScreenReader.role: busy ? Accessible.AlertMessage : Accessible.Button
 }

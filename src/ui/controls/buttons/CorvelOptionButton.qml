@@ -10,8 +10,8 @@ CorvelButton {
     look: Theme.buttons.selection(selected, enabled, hovered, down, visualFocus)
     iconName: selected ? "check" : ""
 
-    Accessible.checkable: true
-    Accessible.checked: selected
+    ScreenReader.checkable: true
+    ScreenReader.checked: selected
 
     FocusRing { target: control.frame; radius: control.radius; visible: control.visualFocus }
 }

@@ -12,9 +12,9 @@ T.AbstractButton {
     focusPolicy: Qt.NoFocus
     hoverEnabled: true
 
-    Accessible.role: Accessible.Button
+    ScreenReader.role: Accessible.Button
     Accessible.name: text
-    Accessible.selected: selected
+    ScreenReader.selected: selected
 
     background: Rectangle {
         radius: height / 2

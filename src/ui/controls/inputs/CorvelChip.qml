@@ -22,6 +22,6 @@ CorvelButton {
     font.pixelSize: Theme.sizes.labelMedium
     font.letterSpacing: 0.8
 
-    Accessible.checkable: true
-    Accessible.checked: selected
+    ScreenReader.checkable: true
+    ScreenReader.checked: selected
 }

@@ -54,7 +54,7 @@ T.TextArea {
 
     Layout.fillWidth: true
     Accessible.name: label || placeholderText
-    Accessible.description: errorText || helperText
+    ScreenReader.description: errorText || helperText
     Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
     Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
 

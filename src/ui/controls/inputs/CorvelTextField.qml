@@ -42,7 +42,7 @@ T.TextField {
 
     Layout.fillWidth: true
     Accessible.name: label || placeholderText
-    Accessible.description: errorText || helperText
+    ScreenReader.description: errorText || helperText
 
     background: FieldDecoration {
         id: decoration

@@ -18,6 +18,8 @@ Item {
     readonly property real textBottom: field.label ? 7 : 16
     readonly property real supportHeight: support.text || counterText ? Math.ceil(support.implicitHeight) + 6 : 0
     readonly property color accent: failed ? Theme.colors.error : Theme.colors.fieldFocusBorder
+    // What names the field: its label, else its placeholder. A reader is told that it labels the field.
+    readonly property Item labelItem: field.label ? floatingLabel : placeholder
 
     opacity: field.enabled ? 1 : 0.5
 
@@ -53,6 +55,7 @@ Item {
     }
 
     AppText {
+        id: placeholder
         x: root.textLeft
         y: root.textTop
         width: root.width - x - root.field.rightPadding

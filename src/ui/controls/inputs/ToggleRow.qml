@@ -37,9 +37,9 @@ T.CheckBox {
 
     Layout.fillWidth: text !== ""
     Accessible.name: text
-    Accessible.description: subtitle
-    Accessible.checkable: true
-    Accessible.checked: checked
+    ScreenReader.description: subtitle
+    ScreenReader.checkable: true
+    ScreenReader.checked: checked
     Keys.onPressed: event => ButtonKeys.clickOnEnter(control, event)
 
     background: RowHighlight { button: control }

@@ -11,5 +11,5 @@ Pressable {
     borderColor: selected ? Theme.colors.primary : Theme.colors.cardBorder
     borderWidth: selected ? 2 : 1
 
-    Accessible.selected: selected
+    ScreenReader.selected: selected
 }

@@ -31,9 +31,9 @@ HoverButton {
     focusPolicy: interactive ? Qt.StrongFocus : Qt.NoFocus
 
     Layout.fillWidth: true
-    Accessible.role: interactive ? Accessible.Button : Accessible.StaticText
-    Accessible.description: subtitle
-    Accessible.selected: selected
+    ScreenReader.role: interactive ? Accessible.Button : Accessible.StaticText
+    ScreenReader.description: subtitle
+    ScreenReader.selected: selected
 
     background: RowHighlight {
         button: control

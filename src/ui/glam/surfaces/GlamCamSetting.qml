@@ -32,6 +32,11 @@ RowLayout {
             padding: 3
             Layout.fillWidth: true
             Accessible.name: text
+            // A button, selected while its camera is on.
+            ScreenReader.role: Accessible.Button
+            ScreenReader.checkable: false
+            ScreenReader.checked: false
+            ScreenReader.selected: checked
             Keys.onPressed: event => ButtonKeys.clickOnEnter(tile, event)
 
             background: Rectangle {

@@ -1,0 +1,121 @@
+"""Opens every main screen of the real program in Korean and in English, reads from outside the tree that a screen
+reader reads over AT-SPI, and prints each control that a reader would hear wrongly. Runs inside a private session
+bus that can start the accessibility bus (scripts/checks/screen-reader)."""
+import argparse
+import os
+import sys
+import tempfile
+from concurrent.futures import ProcessPoolExecutor
+from multiprocessing import Manager
+from pathlib import Path
+
+from program import Program
+from rig import HOME_VIEW, come_to_rest
+from rules import Texts, alike, faults, matching
+import screens
+from screens import ALL_PAGES, await_content, open_page
+from surroundings import Display, Sandbox
+
+LANGUAGES = ("ko", "en")
+# The casting hub once more as a member sees it, whose buttons lead to each coach rather than to the sign-in.
+screens.MEMBER_PAGES["Coaching as a member"] = screens.PAGES["Coaching"]
+PAGES = {**ALL_PAGES, **screens.MEMBER_PAGES}
+# Set before the workers start, which inherit them. Each worker imports `tree`, and with it its own connection to
+# the accessibility bus, only once it runs.
+around = {}
+
+
+def reach(page, language):
+    """The program on a new guest's folders, showing `page` at rest with its pictures and the pointer outside."""
+    environment = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "LANGUAGE": language,
+                   "DBUS_SESSION_BUS_ADDRESS": os.environ["DBUS_SESSION_BUS_ADDRESS"]}
+    program = Program(around["build"], tempfile.mkdtemp(dir=around["folder"]), around["display"], around["sandbox"],
+                      environment=environment, awaited=[(HOME_VIEW, True)])
+    try:
+        program.frame_time(program.awaited[0])
+        open_page(program, page, around["sandbox"])
+        await_content(program)
+        program.ask("leave")
+        come_to_rest(program)
+    except BaseException:
+        program.kill()
+        raise
+    return program
+
+
+def one_control(group, controls):
+    """Whether the group is one control shown more than once: a key names what a control does."""
+    keys = {(matching(node, controls) or {}).get("key") for node in group}
+    return len(keys) == 1 and None not in keys and "" not in keys
+
+
+def said(nodes):
+    """What a page says, less what changes by itself: counts, times, progress and passing notices."""
+    return {(node.role, node.spoken_name) for node in nodes
+            if node.role not in {"progress bar", "alert", "scroll bar", "filler"}
+            and not any(character.isdigit() for character in node.spoken_name)}
+
+
+def outcome(page, language, place):
+    """What a reader hears anew when pressing the control at `place` of its tree. What it no longer hears is
+    left out: the page that a press covers may have been showing any of its changing tips."""
+    import tree
+    with reach(page, language) as program:
+        app = tree.application(program.process.pid)
+        before = said(tree.shown_nodes(app))
+        tree.press(app, place)
+        come_to_rest(program)
+        return frozenset(said(tree.shown_nodes(app)) - before)
+
+
+def screen(job):
+    """The faults of one page in one language."""
+    import tree
+    page, language = job
+    try:
+        with reach(page, language) as program:
+            app = tree.application(program.process.pid)
+            nodes = tree.shown_nodes(app)
+            controls = program.controls()
+            found = faults(nodes, controls, language, around["texts"])
+            groups = [group for group in alike(nodes) if not one_control(group, controls)]
+        for group in groups:
+            # What a press does is the same in either language: a group that another language pressed is known.
+            places = (page, tuple(node.place for node in group))
+            if places not in around["differ"]:
+                around["differ"][places] = len({outcome(page, language, node.place) for node in group}) > 1
+            if around["differ"][places]:
+                found.append(f"{len(group)} × {group[0].role} \"{group[0].spoken_name}\": alike, and open different things")
+    except Exception as error:  # A page that cannot be reached is a fault of its own.
+        found = [f"not read: {type(error).__name__}: {error}"]
+    return [f"{language} {page}: {fault}" for fault in found]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("build", type=Path)
+    parser.add_argument("--page", action="append", default=[], metavar="NAME",
+                        help="only this row of tools/bench/screens.py; again for more")
+    parser.add_argument("--language", action="append", choices=LANGUAGES, default=[])
+    parser.add_argument("--jobs", type=int, default=os.cpu_count() // 2)
+    arguments = parser.parse_args()
+    if unknown := set(arguments.page) - set(PAGES):
+        parser.error(f"no such page: {', '.join(unknown)}")
+    build = arguments.build.resolve()
+    # A language at a time, so that the second mostly finds what the first pressed.
+    jobs = [(page, language) for language in arguments.language or LANGUAGES for page in arguments.page or PAGES]
+    with tempfile.TemporaryDirectory(prefix="screen-reader-", dir=build) as folder, Display() as display:
+        with Sandbox(build, Path(folder, "service")) as sandbox:
+            around.update(build=build, folder=folder, display=display, sandbox=sandbox,
+                          texts=Texts(Path(__file__).parents[2] / "translations"))
+            with Manager() as shared, ProcessPoolExecutor(arguments.jobs) as workers:
+                around["differ"] = shared.dict()
+                found = [line for lines in workers.map(screen, jobs) for line in lines]
+    for line in found:
+        print(line)
+    print(f"{len(jobs)} screens read, {len(found)} faults.")
+    return 1 if found else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
