@@ -78,10 +78,11 @@ TEST_F(BeautyApiTest, RefusalsCarryTheirCodes) {
 
 TEST_F(BeautyApiTest, BadInputIsRefusedBeforeAnythingIsSent) {
     const QString large = fileOf("large.wav", QByteArray(BeautyApi::largestPhoto + 1, 'x'));
-    EXPECT_THROW(await(beauty->upload(photo, "image/gif")), ArgumentError);
-    EXPECT_THROW(await(beauty->upload(large, "image/jpeg")), ArgumentError);
-    EXPECT_THROW(await(beauty->uploadVoice(large, false)), FormatError);
-    EXPECT_THROW(await(beauty->uploadReference({})), FormatError);
+    // What the member chose is refused in words for the member.
+    EXPECT_THROW(await(beauty->upload(photo, "image/gif")), InputError);
+    EXPECT_THROW(await(beauty->upload(large, "image/jpeg")), InputError);
+    EXPECT_THROW(await(beauty->uploadVoice(large, false)), InputError);
+    EXPECT_THROW(await(beauty->uploadReference({})), InputError);
     // An id that a job's answer names is fetched only when it is one; else the result is unusable.
     for (const QString& id : {QString(32, 'A'), QString("../../escape"), QString("a/b"), QString(".."),
                               QString(5000, 'a'), QString(31, 'a') + "\n"})
