@@ -18,7 +18,6 @@
 #include "platform/platform.h"
 #include "routes/saving_routes.h"
 
-#include <QFileInfo>
 #include <QScopeGuard>
 
 namespace sv {
@@ -31,10 +30,6 @@ const DramaSet& setOf(const QString& setId) {
 
 Task<std::optional<QString>> ready(QString path) {
     co_return std::optional<QString>(path);
-}
-
-Task<bool> exists(QString path) {
-    co_return co_await inBackground([path] { return QFileInfo::exists(path); });
 }
 
 } // namespace
@@ -332,8 +327,7 @@ Task<std::optional<bool>> DramaSetModel::read() {
                 continue;
             const QString path = store().pathFor(dramaStillName(id, cam.n));
             missedStill = true;
-            if (!co_await exists(path))
-                co_await beauty()->download(cam.assetId, path);
+            co_await beauty()->ensure(cam.assetId, path, "image");
             missedStill = false;
             if (!current() || id_ != id || !stillOf(cam.n).isEmpty())
                 co_return std::optional<bool>();
@@ -462,8 +456,7 @@ Task<std::optional<bool>> DramaSetModel::readFilms() {
             const QString path = store().pathFor(dramaFilmName(id, n));
             // Downloads of one target share one flight and one ".part" file, so two checks at once fetch
             // the film once.
-            if (!co_await exists(path))
-                co_await beauty()->download(*match.filmAsset, path);
+            co_await beauty()->ensure(*match.filmAsset, path, "video");
             if (!current() || id_ != id)
                 co_return std::optional<bool>();
             if (!films_.contains(n)) {

@@ -23,8 +23,4 @@ struct VaultFile {
 /// The kept results and unfinished downloads with that prefix in `folder`; no links. Blocks.
 std::vector<VaultFile> listVaultFiles(const QString& folder, const QString& prefix);
 
-/// Whether the file holds what a result of `kind` must: an image by its first bytes, a film by boxes that
-/// fill it and include a file type, a movie and media data. Reads no more than the box headers. Blocks.
-bool holdsKind(const QString& path, const QString& kind);
-
 } // namespace sv
