@@ -11,6 +11,8 @@ struct Folders {
     QString applicationSupport;
     /// The user's configuration folder (APPDATA on Windows), common to all applications.
     QString configuration;
+    /// Files that are made for a moment, such as a download on its way to a dialog: in the user's own data,
+    /// never in the folder that all local users share.
     QString temporary;
     QString program;
     /// The folder that holds "assets".

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/async/single_flight.h"
+#include "base/scratch_folder.h"
 #include "camera/theater/theater_records.h"
 #include "cloud/jobs/poller.h"
 #include "routes/studio_routes.h"
@@ -93,6 +94,7 @@ public:
 
 protected:
     void start() override;
+    void stop() override;
 
 private:
     Task<> load();
@@ -131,6 +133,9 @@ private:
     ScreenModel* saveButton_ = nullptr;
     QString savedAsset_;
     SingleFlight<> downloads_;
+    /// Private to the member and gone with the page, so that no film of theirs stays in a shared place and
+    /// no file that another left there is taken for it.
+    ScratchFolder films_;
 };
 
 } // namespace sv
