@@ -8,7 +8,7 @@ namespace sv {
 
 Task<ScratchFolder> makeScratchFolder(QString parent, QString prefix) {
     return inBackground([=] {
-        createFolder(parent);
+        createPrivateFolder(parent);
         auto folder = std::make_shared<QTemporaryDir>(parent + "/" + prefix + "XXXXXX");
         if (!folder->isValid())
             throw FileError(folder->errorString());

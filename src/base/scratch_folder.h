@@ -13,7 +13,7 @@ namespace sv {
 /// the running download each hold it, so nothing is written after the removal.
 using ScratchFolder = std::shared_ptr<QTemporaryDir>;
 
-/// Throws `FileError`.
+/// Makes `parent` private to its owner too. Throws `FileError`.
 Task<ScratchFolder> makeScratchFolder(QString parent, QString prefix);
 
 } // namespace sv

@@ -44,14 +44,35 @@ TEST_F(BeautyApiTest, AnUploadComesBackForItsOwnerOnly) {
 
 TEST_F(BeautyApiTest, ABusyPageInPlaceOfAPictureIsNotKept) {
     const QString id = await(beauty->upload(photo, "image/jpeg"));
-    const Fault busy = Fault::answer({200, "image/png", "<!doctype html><title>Busy</title>"});
+    Fault busy = Fault::answer({200, "image/png", "<!doctype html><title>Busy</title>"});
+    // Once, the asset is fetched again at once; twice in a row, it is refused.
+    busy.times = 2;
     sandbox.inject("*", busy);
     EXPECT_THROW(await(beauty->download(id, copy)), UnreadableAnswer);
     sandbox.inject("*", busy);
     EXPECT_THROW(await(beauty->downloadFilmMedia("templates/lipstick/preview", copy)), UnreadableAnswer);
     EXPECT_THAT(filesIn(machine.root.path(), "copy*"), testing::IsEmpty());
+    sandbox.clearFaults();
+    busy.times = 1;
+    sandbox.inject("*", busy);
     await(beauty->download(id, copy));
     EXPECT_EQ(readFile(copy), jpeg);
+}
+
+TEST_F(BeautyApiTest, AnAssetCutShortIsFetchedAgainAndAKeptOneUsedOnlyWhole) {
+    const QString id = await(beauty->upload(photo, "image/jpeg"));
+    const auto fetches = [&] { return sandbox.requests("GET", "/v1/beauty/assets/*").size(); };
+    sandbox.inject("/v1/beauty/assets/*", Fault::truncated());
+    await(beauty->download(id, copy));
+    EXPECT_EQ(readFile(copy), jpeg);
+    EXPECT_EQ(fetches(), 2u);
+
+    await(beauty->ensure(id, copy));
+    EXPECT_EQ(fetches(), 2u);
+    writeFileAtomically(copy, jpeg.first(jpeg.size() / 2));
+    await(beauty->ensure(id, copy));
+    EXPECT_EQ(readFile(copy), jpeg);
+    EXPECT_EQ(fetches(), 3u);
 }
 
 TEST_F(BeautyApiTest, RefusalsCarryTheirCodes) {

@@ -230,7 +230,10 @@ TEST_F(Vault, TheSweepTakesDayOldOrphansAndWhatNoDownloadOwns) {
 
 TEST_F(Vault, OnlyBytesOfTheResultsKindTakeItsNameAndADamagedFileIsFetchedAgain) {
     await(askFor(id));
-    sandbox.inject(assetPaths, Fault::answer(sandbox::Response::bytes("<html>busy</html>", "image/png")));
+    // One such answer is fetched again at once; two in a row are refused.
+    Fault busy = Fault::answer(sandbox::Response::bytes("<html>busy</html>", "image/png"));
+    busy.times = 2;
+    sandbox.inject(assetPaths, busy);
     EXPECT_EQ(failureOf<StateError>(vault->ensure(id)), "이미지 파일을 확인하지 못했습니다.");
     EXPECT_EQ(files(), QStringList());
     EXPECT_EQ(readFile(await(vault->ensure(id))).toStdString(), picture);
@@ -240,8 +243,11 @@ TEST_F(Vault, OnlyBytesOfTheResultsKindTakeItsNameAndADamagedFileIsFetchedAgain)
         QFile file(vault->file(id));
         return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
     };
-    for (const bool byTheSweep : {false, true}) {
-        writeFileAtomically(vault->file(id), "<html>busy</html>");
+    const std::string cut = picture.substr(0, picture.size() / 2);
+    for (const auto& [byTheSweep, damaged] :
+         {std::pair(false, std::string("<html>busy</html>")),
+          std::pair(true, std::string("<html>busy</html>")), std::pair(false, cut), std::pair(true, cut)}) {
+        writeFileAtomically(vault->file(id), damaged);
         const size_t before = fetches();
         open();
         if (byTheSweep) {
@@ -253,6 +259,16 @@ TEST_F(Vault, OnlyBytesOfTheResultsKindTakeItsNameAndADamagedFileIsFetchedAgain)
         await(vault->ensure(id));
         EXPECT_EQ(fetches(), before + 1);
     }
+}
+
+TEST_F(Vault, APictureCutShortIsFetchedAgainAndTheWholeOneKept) {
+    const QString large = addAsset(sandbox::samplePicture({900, 900}));
+    sandbox.inject(assetPaths, Fault::truncated());
+    await(askFor(large));
+    const std::string whole = sandbox.with(
+        [&](sandbox::World& world) { return world.assets.bytes(owner.toStdString(), large.toStdString()); });
+    EXPECT_EQ(readFile(await(vault->ensure(large))).toStdString(), whole);
+    EXPECT_EQ(sandbox.requests("GET", assetPaths).size(), 2u);
 }
 
 TEST_F(Vault, BytesOfTheWrongTypeAreNotExported) {

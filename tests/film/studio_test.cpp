@@ -78,8 +78,10 @@ TEST_F(StudioTest, AFilmWithoutAMovieBoxIsRefusedAndLeavesNothing) {
                       "\0\0\0\x10"
                       "freexxxxxxxx",
                       48);
-    sandbox.inject("/v1/jobs/" + id + "/output",
-                   Fault::answer(sandbox::Response::bytes(noMoov.toStdString(), "video/mp4")));
+    // Once, such bytes are fetched again at once; twice in a row, the film is refused.
+    Fault wrong = Fault::answer(sandbox::Response::bytes(noMoov.toStdString(), "video/mp4"));
+    wrong.times = 2;
+    sandbox.inject("/v1/jobs/" + id + "/output", wrong);
     const auto studio = openStudio();
     ASSERT_EVENTUALLY(!studio->archiveNotice().isEmpty());
     EXPECT_EQ(studio->archiveNotice(),

@@ -175,9 +175,10 @@ TEST_F(CameraFilmPanels, AnErrorPageInPlaceOfTheFilmIsNotSaved) {
     ASSERT_TRUE(actions);
     const QString saved = machine.path("film.mp4");
 
-    sandbox.inject(
-        "/v1/beauty/assets/*",
-        sandbox::Fault::answer({200, "video/mp4", "<!doctype html><title>Busy</title>"}).only("GET"));
+    sandbox.inject("/v1/beauty/assets/*",
+                   sandbox::Fault::answer({200, "video/mp4", "<!doctype html><title>Busy</title>"})
+                       .only("GET")
+                       .always());
     machine.dialogs->savePaths = {saved};
     actions->save();
     ASSERT_EVENTUALLY(actions->status() == "failed");

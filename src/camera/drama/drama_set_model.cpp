@@ -18,7 +18,6 @@
 #include "routes/saving_routes.h"
 #include "ui/photos/photo_intake.h"
 
-#include <QFileInfo>
 #include <QScopeGuard>
 
 namespace sv {
@@ -31,10 +30,6 @@ const DramaSet& setOf(const QString& setId) {
 
 Task<std::optional<QString>> ready(QString path) {
     co_return std::optional<QString>(path);
-}
-
-Task<bool> exists(QString path) {
-    co_return co_await inBackground([path] { return QFileInfo::exists(path); });
 }
 
 } // namespace
@@ -359,8 +354,7 @@ Task<std::optional<bool>> DramaSetModel::read() {
             continue;
         const QString path = store().pathFor(dramaStillName(id, cam.n));
         try {
-            if (!co_await exists(path))
-                co_await beauty()->download(cam.assetId, path);
+            co_await beauty()->ensure(cam.assetId, path, "image");
         } catch (const UnusableResult&) {
             // Asking again brings the same id: the camera has ended without its still.
             unusable_.append(cam.n);
@@ -518,8 +512,7 @@ Task<std::optional<bool>> DramaSetModel::readFilms() {
             const QString path = store().pathFor(dramaFilmName(id, n));
             // Downloads of one target share one flight and one ".part" file, so two checks at once fetch
             // the film once.
-            if (!co_await exists(path))
-                co_await beauty()->download(*match.filmAsset, path);
+            co_await beauty()->ensure(*match.filmAsset, path, "video");
             if (!current() || id_ != id)
                 co_return std::optional<bool>();
             if (!films_.contains(n)) {

@@ -191,6 +191,7 @@ Task<> AnglePreviewController::restoreJob(PublicStudioStillController& job) {
     job.restoreIds(key, *id, *sourceId);
     try {
         co_await job.refresh();
+        readBySelection_.insert(&job);
         check();
         if (!job.terminal())
             watch();
@@ -238,6 +239,7 @@ Task<> AnglePreviewController::select(int camera, bool retry) {
 }
 
 Task<> AnglePreviewController::selectGuarded(int camera, bool retry) {
+    readBySelection_.clear();
     co_await prepare();
     check();
     auto& serving = setup_.secondCameras.contains(camera) ? corrections_ : model_;
@@ -255,7 +257,9 @@ Task<> AnglePreviewController::selectGuarded(int camera, bool retry) {
         check();
         co_return;
     }
-    co_await serving.refresh();
+    // A tap reads a finished job once.
+    if (!readBySelection_.contains(&serving))
+        co_await serving.refresh();
     if (setup_.retriesLowFront && camera == 5 && retry)
         co_await retryLowFront(serving);
 }

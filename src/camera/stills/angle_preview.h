@@ -106,6 +106,8 @@ private:
     bool busy_ = false;
     bool refreshing_ = false;
     std::optional<int> pending_;
+    /// The jobs that the selection under way has read already, and need not read again.
+    std::set<const PublicStudioStillController*> readBySelection_;
     QString error_;
     QString digest_;
     QString source_;

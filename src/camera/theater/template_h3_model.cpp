@@ -21,9 +21,6 @@
 #include "routes/saving_routes.h"
 #include "ui/photos/photo_intake.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 namespace sv {
 namespace {
 
@@ -381,15 +378,26 @@ Task<std::optional<QString>> TemplateH3Model::resultFile(Json job) {
     if (!valueAt(job, "assetId").is_string() || !isCurrent())
         co_return std::nullopt;
     const QString asset = textAt(job, "assetId");
-    const QString file = QDir::temp().filePath(templateFilmFileName(asset));
+    if (!films_) {
+        ScratchFolder made = co_await makeScratchFolder(platform().folders.temporary, "template-film-");
+        if (!isCurrent())
+            co_return std::nullopt;
+        if (!films_)
+            films_ = std::move(made);
+    }
+    const QString file = films_->filePath(templateFilmFileName(asset));
     co_await downloads_.run(file, [this, asset, file] { return download(asset, file); });
     co_return file;
 }
 
 Task<> TemplateH3Model::download(QString assetId, QString file) {
-    if (QFileInfo(file).size() > 0)
-        co_return;
-    co_await downloadWithOwnClient(context()->services().find<CloudApi>(), assetId, file);
+    // The folder holds the film for as long as its download runs.
+    const ScratchFolder holding = films_;
+    co_await ensureWithOwnClient(context()->services().find<CloudApi>(), assetId, file, "video");
+}
+
+void TemplateH3Model::stop() {
+    films_.reset();
 }
 
 } // namespace sv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/async/single_flight.h"
+#include "base/scratch_folder.h"
 #include "camera/theater/theater_records.h"
 #include "cloud/jobs/poller.h"
 #include "cloud/jobs/unknown_job.h"
@@ -99,6 +100,7 @@ public:
 
 protected:
     void start() override;
+    void stop() override;
 
 private:
     Task<> load();
@@ -141,6 +143,9 @@ private:
     ScreenModel* saveButton_ = nullptr;
     QString savedAsset_;
     SingleFlight<> downloads_;
+    /// Private to the member and gone with the page, so that no film of theirs stays in a shared place and
+    /// no file that another left there is taken for it.
+    ScratchFolder films_;
 };
 
 } // namespace sv

@@ -2,11 +2,11 @@
 
 #include "base/async/background.h"
 #include "base/files.h"
+#include "base/media/whole_media.h"
 #include "cloud/api/ids.h"
 #include "cloud/api/upload_rejection.h"
 #include "cloud/api/wire.h"
 #include "cloud/training.h"
-#include "cloud/vault/vault_files.h"
 #include "core/language/tr.h"
 
 #include <QFileInfo>
@@ -63,10 +63,13 @@ QString tasteRequestPath(const QString& requestId) {
     return "/v1/taste/jobs/request/" + requestId;
 }
 
-// A busy proxy's page can come with a 200 and any type: only a picture or a whole film is kept.
-void keepOnlyMedia(const QString& file, qint64 /*size*/) {
-    if (!holdsKind(file, "image") && !holdsKind(file, "video"))
-        throw UnreadableAnswer(translatable("결과를 불러오지 못했습니다."), 200);
+// A busy proxy's page can come with a 200 and any type, and an answer can be cut short: only a whole
+// picture or film is kept.
+HttpClient::Verify keepOnlyMedia(QString kind) {
+    return [kind](const QString& file, qint64 /*size*/) {
+        if (!isWholeMedia(file, kind))
+            throw UnreadableAnswer(translatable("결과를 불러오지 못했습니다."), 200);
+    };
 }
 
 } // namespace
@@ -173,13 +176,52 @@ Task<QString> BeautyApi::uploadVoice(QString file, bool video) {
     co_return uploadedId(response, translatable("음성 업로드 실패"));
 }
 
-Task<> BeautyApi::download(QString assetId, QString destination) {
+Task<> BeautyApi::download(QString assetId, QString destination, QString kind) {
+    const auto self = keepAlive();
     if (!isServiceId(assetId))
         throw UnusableResult();
-    co_await fetch(
-        "/v1/beauty/assets/" + assetId, usualAnswerLimit, destination,
-        [](int status) { throw HttpError(translatable("결과를 불러오지 못했습니다."), status); },
-        keepOnlyMedia);
+    const GeneratedResultEvents& events = cloud_->resultEvents();
+    if (const std::shared_ptr<const GeneratedResultEvents::KeptFile> kept = events.keptFile) {
+        std::optional<QString> file;
+        try {
+            file = co_await (*kept)(events.account(), assetId, kind);
+        } catch (const Cancelled&) {
+            throw;
+        } catch (const std::exception&) {
+            // The vault could not keep it: this download is tried on its own.
+        }
+        if (closing_.stop_requested())
+            throw Cancelled();
+        if (file) {
+            co_await inBackground([&] { copyFileAtomically(*file, destination); });
+            co_return;
+        }
+    }
+    co_await downloadAlone(assetId, destination, kind);
+}
+
+Task<> BeautyApi::downloadAlone(QString assetId, QString destination, QString kind) {
+    if (!isServiceId(assetId))
+        throw UnusableResult();
+    // An answer cut short is fetched once more before the caller hears of it.
+    for (int attempt = 1;; ++attempt) {
+        try {
+            co_await fetch(
+                "/v1/beauty/assets/" + assetId, usualAnswerLimit, destination,
+                [](int status) { throw HttpError(translatable("결과를 불러오지 못했습니다."), status); },
+                keepOnlyMedia(kind));
+            co_return;
+        } catch (const UnreadableAnswer&) {
+            if (attempt == 2)
+                throw;
+        }
+    }
+}
+
+Task<> BeautyApi::ensure(QString assetId, QString destination, QString kind) {
+    const auto self = keepAlive();
+    if (!co_await inBackground([&] { return keepIfWhole(destination, kind); }))
+        co_await download(assetId, destination, kind);
 }
 
 Task<> BeautyApi::downloadFilmMedia(QString name, QString destination) {
@@ -188,7 +230,7 @@ Task<> BeautyApi::downloadFilmMedia(QString name, QString destination) {
         throw ArgumentError("Invalid film media");
     co_await fetch(
         "/v1/beauty/makeup-film/" + name, 45s, destination,
-        [](int status) { throw BeautyApiException("Preview unavailable", status); }, keepOnlyMedia);
+        [](int status) { throw BeautyApiException("Preview unavailable", status); }, keepOnlyMedia({}));
 }
 
 Task<Json> BeautyApi::tasteResultManifest(QString requestId) {

@@ -26,8 +26,16 @@ public:
     Task<QString> uploadReference(QByteArray bytes);
     Task<QString> uploadVoice(QString file, bool video);
 
-    /// The destination exists only once it is complete. Refused with a plain `HttpError`.
-    Task<> download(QString assetId, QString destination);
+    /// The destination exists only once it holds a whole picture or film (`isWholeMedia`, of `kind` when
+    /// given). Refused with a plain `HttpError`; bytes that are not whole, twice, are an `UnreadableAnswer`.
+    /// A result that the member's vault keeps is copied from its file, so that every view of one result and
+    /// the vault share one download.
+    Task<> download(QString assetId, QString destination, QString kind = {});
+    /// The same, from the service alone: the vault's own download.
+    Task<> downloadAlone(QString assetId, QString destination, QString kind = {});
+    /// The same, but a whole file already at the destination is kept; whatever else stands there is fetched
+    /// again, once.
+    Task<> ensure(QString assetId, QString destination, QString kind = {});
     /// `name` is such as "templates/blush/preview" or "images/background".
     Task<> downloadFilmMedia(QString name, QString destination);
 

@@ -3,10 +3,10 @@
 #include "base/async/background.h"
 #include "base/digest.h"
 #include "base/files.h"
+#include "base/media/whole_media.h"
 #include "cloud/api/taste_trace.h"
 #include "cloud/api/wire.h"
 #include "cloud/training.h"
-#include "cloud/vault/vault_files.h"
 #include "core/language/tr.h"
 
 #include <QScopeGuard>
@@ -149,16 +149,27 @@ Task<> CloudApi::download(QString jobId, QString file) {
             throw noFilm();
     };
     wire::authorize(request, co_await authorizationToken());
-    try {
-        // A busy proxy's page can come typed as a film: only whole boxes with a movie and its media are kept.
-        co_await http_->download(std::move(request), file, [noFilm](const QString& partial, qint64 size) {
-            if (size == 0)
-                throw CloudFailure(translatable("결과 파일이 비어 있습니다."));
-            if (!holdsKind(partial, "video"))
-                throw noFilm();
-        });
-    } catch (const TooLargeError&) {
-        throw CloudFailure(translatable("결과 파일이 너무 큽니다."));
+    // A busy proxy's page can come typed as a film, and an answer can be cut short: only whole boxes with a
+    // movie and its media are kept. Bytes that are not are fetched once more before the caller hears of it.
+    auto cut = std::make_shared<std::atomic_bool>(false);
+    const auto verify = [noFilm, cut](const QString& partial, qint64 size) {
+        if (size == 0)
+            throw CloudFailure(translatable("결과 파일이 비어 있습니다."));
+        if (!isWholeMedia(partial, "video")) {
+            *cut = true;
+            throw noFilm();
+        }
+    };
+    for (int attempt = 1;; ++attempt) {
+        try {
+            co_await http_->download(request, file, verify);
+            break;
+        } catch (const TooLargeError&) {
+            throw CloudFailure(translatable("결과 파일이 너무 큽니다."));
+        } catch (const CloudFailure&) {
+            if (!cut->exchange(false) || attempt == 2)
+                throw;
+        }
     }
     discard.dismiss();
 }

@@ -27,4 +27,9 @@ Task<> downloadWithOwnClient(std::shared_ptr<CloudApi> cloud, QString assetId, Q
     co_await own.client->download(assetId, file);
 }
 
+Task<> ensureWithOwnClient(std::shared_ptr<CloudApi> cloud, QString assetId, QString file, QString kind) {
+    const OwnClient own(std::move(cloud));
+    co_await own.client->ensure(assetId, file, kind);
+}
+
 } // namespace sv

@@ -14,5 +14,7 @@ class CloudApi;
 
 Task<QString> uploadWithOwnClient(std::shared_ptr<CloudApi> cloud, QString file, QString mime);
 Task<> downloadWithOwnClient(std::shared_ptr<CloudApi> cloud, QString assetId, QString file);
+/// As `BeautyApi::ensure`.
+Task<> ensureWithOwnClient(std::shared_ptr<CloudApi> cloud, QString assetId, QString file, QString kind);
 
 } // namespace sv

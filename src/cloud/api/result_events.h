@@ -26,6 +26,12 @@ public:
     /// Gives the signed-in account's id, empty for a guest.
     std::function<QString()> currentUid;
     std::shared_ptr<const Observer> observer;
+    /// The file in which the account keeps a finished result of that kind, downloaded if need be, once for
+    /// all who ask at the same time; nothing when the account keeps no such result. Installed with the
+    /// observer.
+    using KeptFile =
+        std::function<Task<std::optional<QString>>(QString account, QString assetId, QString kind)>;
+    std::shared_ptr<const KeptFile> keptFile;
 
     QString account() const { return currentUid ? currentUid() : QString(); }
 

@@ -13,13 +13,17 @@ TemporaryResultSession::TemporaryResultSession(std::shared_ptr<CorvelStore> stor
     if (currentUid().isEmpty() || !cloud_->configured())
         return;
     beauty_ = std::make_shared<BeautyApi>(cloud_);
-    vault_ = std::make_shared<TemporaryResultVault>(std::move(store), currentUid(), currentUid,
-                                                    std::bind_front(&BeautyApi::download, beauty_),
-                                                    std::move(clock));
+    vault_ = std::make_shared<TemporaryResultVault>(
+        std::move(store), currentUid(), currentUid,
+        [beauty = beauty_](QString id, QString file) { return beauty->downloadAlone(id, file); },
+        std::move(clock));
     observer_ = std::make_shared<GeneratedResultEvents::Observer>(
         std::bind_front(&TemporaryResultVault::observe, vault_));
+    keptFile_ = std::make_shared<GeneratedResultEvents::KeptFile>(
+        std::bind_front(&TemporaryResultVault::keptFile, vault_));
     cloud_->resultEvents().currentUid = currentUid;
     cloud_->resultEvents().observer = observer_;
+    cloud_->resultEvents().keptFile = keptFile_;
     resume();
 }
 
@@ -33,6 +37,8 @@ void TemporaryResultSession::dispose() {
         return;
     if (cloud_->resultEvents().observer == observer_)
         cloud_->resultEvents().observer.reset();
+    if (cloud_->resultEvents().keptFile == keptFile_)
+        cloud_->resultEvents().keptFile.reset();
     vault_->dispose();
     beauty_->close();
 }

@@ -29,6 +29,7 @@ private:
     std::shared_ptr<BeautyApi> beauty_;
     std::shared_ptr<TemporaryResultVault> vault_;
     std::shared_ptr<const GeneratedResultEvents::Observer> observer_;
+    std::shared_ptr<const GeneratedResultEvents::KeptFile> keptFile_;
 };
 
 } // namespace sv

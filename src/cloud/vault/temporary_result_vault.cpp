@@ -4,6 +4,7 @@
 #include "base/files.h"
 #include "base/http/http_errors.h"
 #include "base/media/image_type.h"
+#include "base/media/whole_media.h"
 #include "cloud/api/cloud_api.h"
 #include "cloud/api/ids.h"
 #include "cloud/vault/vault_files.h"
@@ -167,11 +168,19 @@ Task<QString> TemporaryResultVault::ensure(QString id) {
     co_return co_await downloads_.run(id, [this, id] { return save(id); });
 }
 
+Task<std::optional<QString>> TemporaryResultVault::keptFile(QString account, QString id, QString kind) {
+    const auto self = keepAlive();
+    const auto item = entry(id);
+    if (account != owner_ || !available(id) || (!kind.isEmpty() && item->kind != kind))
+        co_return std::nullopt;
+    co_return co_await ensure(id);
+}
+
 Task<QString> TemporaryResultVault::save(QString id) {
     const QString kept = file(id);
     const QString kind = entry(id)->kind;
     if (QFile::exists(kept)) {
-        if (verified_.contains(id) || co_await inBackground([&] { return holdsKind(kept, kind); })) {
+        if (verified_.contains(id) || co_await inBackground([&] { return isWholeMedia(kept, kind); })) {
             verified_.insert(id);
             co_return kept;
         }
@@ -193,7 +202,7 @@ Task<QString> TemporaryResultVault::save(QString id) {
     } catch (const UnreadableAnswer&) {
         refuseBytes(kind);
     }
-    if (!co_await inBackground([&] { return holdsKind(pending, kind); }))
+    if (!co_await inBackground([&] { return isWholeMedia(pending, kind); }))
         refuseBytes(kind);
     checkAvailable(id);
     if (!QFile::exists(kept)) {

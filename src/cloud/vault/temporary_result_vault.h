@@ -54,6 +54,9 @@ public:
     /// The result's file, downloaded if need be. A download takes the final name only once its bytes are of
     /// the result's kind; a kept file that is not is fetched again.
     Task<QString> ensure(QString id);
+    /// `ensure`'s file, for any of the account's downloads of a result that the vault keeps as `kind` (or as
+    /// any kind when empty); nothing for another account or result.
+    Task<std::optional<QString>> keptFile(QString account, QString id, QString kind);
     /// The result's bytes, with the type that they declare.
     Task<ExportedResult> exportResult(QString id);
 
@@ -88,7 +91,7 @@ private:
     SingleFlight<QString> downloads_;
     /// The ".pending" files of the downloads under way, which the sweep leaves alone.
     QSet<QString> pending_;
-    /// Ids whose kept file has passed `holdsKind` in this run.
+    /// Ids whose kept file has passed `isWholeMedia` in this run.
     QSet<QString> verified_;
     bool disposed_ = false;
     Timer expiry_;

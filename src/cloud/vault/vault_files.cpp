@@ -1,12 +1,9 @@
 #include "cloud/vault/vault_files.h"
 
 #include "base/digest.h"
-#include "base/media/image_type.h"
-#include "base/media/mp4_box.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 
 namespace sv {
@@ -25,35 +22,6 @@ std::vector<VaultFile> listVaultFiles(const QString& folder, const QString& pref
                              !entry.fileName().endsWith(".media")});
     }
     return files;
-}
-
-namespace {
-
-bool holdsFilm(QFile& file) {
-    const quint64 size = file.size();
-    bool typed = false, movie = false, media = false;
-    for (quint64 at = 0; at < size;) {
-        if (!file.seek(qint64(at)))
-            return false;
-        const QByteArray start = file.read(Mp4BoxHeader::longest);
-        const auto header = Mp4BoxHeader::read(start, size - at);
-        if (!header || header->size > size - at || (at == 0 && header->type != "ftyp"))
-            return false;
-        typed |= header->type == "ftyp";
-        movie |= header->type == "moov";
-        media |= header->type == "mdat" && header->size > quint64(header->length);
-        at += header->size;
-    }
-    return typed && movie && media;
-}
-
-} // namespace
-
-bool holdsKind(const QString& path, const QString& kind) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    return kind == "video" ? holdsFilm(file) : imageTypeOf(file.read(16)).has_value();
 }
 
 } // namespace sv

@@ -24,8 +24,4 @@ struct VaultFile {
 /// is the partial files' sweep's. Blocks.
 std::vector<VaultFile> listVaultFiles(const QString& folder, const QString& prefix);
 
-/// Whether the file holds what a result of `kind` must: an image by its first bytes, a film by boxes that
-/// fill it and include a file type, a movie and media data. Reads no more than the box headers. Blocks.
-bool holdsKind(const QString& path, const QString& kind);
-
 } // namespace sv

@@ -4,6 +4,7 @@
 #include "base/digest.h"
 #include "base/files.h"
 #include "base/partial_files.h"
+#include "base/media/whole_media.h"
 #include "cloud/api/ids.h"
 #include "core/store/corvel_store.h"
 
@@ -90,7 +91,11 @@ Task<OwnedTasteResult> loadOwnedTasteResult(CurrentMember currentUid, AssetDownl
     const QString assetId = textAt(job, "resultAssetId");
     const QString file = store->pathFor("taste-result-" + assetId + ".jpg");
 
-    const Holds held = co_await inBackground([file] { return whatIsAt(file); });
+    // A kept file that is not a whole picture, such as a cut download, goes and is fetched again.
+    const Holds held = co_await inBackground([file] {
+        const Holds found = whatIsAt(file);
+        return found == Holds::File && !keepIfWhole(file, "image") ? Holds::Nothing : found;
+    });
     requireAccount(currentUid, uid);
     if (held == Holds::Other)
         throw FileError("Invalid cache");

@@ -2,12 +2,12 @@
 
 #include "base/async/background.h"
 #include "base/files.h"
+#include "base/media/whole_media.h"
 #include "base/scratch_folder.h"
 #include "cloud/api/beauty_api.h"
 #include "cloud/api/cloud_api.h"
 #include "cloud/api/cloud_failure.h"
 #include "cloud/api/ids.h"
-#include "cloud/vault/vault_files.h"
 #include "core/store/corvel_store.h"
 #include "platform/file_dialogs.h"
 #include "platform/file_export.h"
@@ -357,7 +357,7 @@ Task<std::optional<QString>> CameraVideoPanelModel::saveCompletedVideo(QString i
     // A download can bring something else under the film's name, such as an error page, which must not
     // reach the member's file as their film.
     const QByteArray bytes = co_await inBackground([file] {
-        if (!holdsKind(file, "video"))
+        if (!isWholeMedia(file, "video"))
             throw FormatError("not_a_film");
         return readFile(file);
     });

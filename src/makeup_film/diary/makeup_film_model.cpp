@@ -3,6 +3,7 @@
 #include "base/async/background.h"
 #include "base/errors.h"
 #include "base/files.h"
+#include "base/media/whole_media.h"
 #include "cloud/api/beauty_api.h"
 #include "cloud/api/ids.h"
 #include "core/store/corvel_store.h"
@@ -18,8 +19,6 @@
 #include "routes/video_routes.h"
 #include "ui/clients/beauty_client.h"
 #include "ui/photos/photo_intake.h"
-
-#include <QFileInfo>
 
 namespace sv {
 namespace {
@@ -117,8 +116,7 @@ Task<> MakeupFilmModel::loadJobPhoto() {
     const QString sourceId = textAt(*state_->job, "sourceId");
     try {
         const QString file = store().pathFor("film-source-" + sourceId + ".jpg");
-        if (!QFileInfo::exists(file))
-            co_await fetchAsset(sourceId, file);
+        co_await fetchAsset(sourceId, file);
         if (sameAccount()) {
             state_->photo = file;
             co_await state_->persist();
@@ -134,14 +132,15 @@ Task<> MakeupFilmModel::loadJobPhoto() {
 
 Task<QString> MakeupFilmModel::cache(QString remote, QString name) {
     const QString file = store().pathFor(name);
-    if (!QFileInfo::exists(file))
+    if (!co_await inBackground([file] { return keepIfWhole(file); }))
         co_await downloads_.run(file,
                                 [this, remote, file] { return beauty()->downloadFilmMedia(remote, file); });
     co_return QString(file);
 }
 
 Task<> MakeupFilmModel::fetchAsset(QString assetId, QString file) {
-    co_await downloads_.run(file, [this, assetId, file] { return beauty()->download(assetId, file); });
+    co_await downloads_.run(
+        file, [this, assetId, file] { return beauty()->ensure(assetId, file, mediaKindByName(file)); });
 }
 
 QString MakeupFilmModel::revisionText() const {
@@ -255,14 +254,7 @@ Task<std::optional<QString>> MakeupFilmModel::masterFile(QString master) {
     if (!sameAccount())
         co_return std::nullopt;
     const QString file = store().pathFor("film-master-" + master + ".mp4");
-    if (!QFileInfo::exists(file) || QFileInfo(file).size() == 0) {
-        try {
-            co_await fetchAsset(master, file);
-        } catch (...) {
-            removeFile(file);
-            throw;
-        }
-    }
+    co_await fetchAsset(master, file);
     if (!sameAccount())
         co_return std::nullopt;
     co_return std::optional<QString>(file);

@@ -8,8 +8,6 @@
 #include "ui/video/download/clip_download_model.h"
 #include "ui/video/video_sources.h"
 
-#include <QFileInfo>
-
 namespace sv {
 
 Task<> MakeupFilmModel::loadMainPreview() {
@@ -63,8 +61,7 @@ Task<> MakeupFilmModel::loadMainPreview() {
                         revision > 0 && numberAt(*state_->job, "templateVersion") == revision;
                     if (current) {
                         result = store().pathFor("diary-result-" + textAt(cut, "assetId") + ".mp4");
-                        if (!QFileInfo::exists(result))
-                            co_await fetchAsset(textAt(cut, "assetId"), result);
+                        co_await fetchAsset(textAt(cut, "assetId"), result);
                     }
                     break;
                 }

@@ -2,9 +2,7 @@
 // results filed among the member's saved results.
 #include "base/async/background.h"
 #include "base/files.h"
-#include "base/media/image_type.h"
-#include "base/media/mp4_box.h"
-#include "base/partial_files.h"
+#include "base/media/whole_media.h"
 #include "beauty/saved/saved_results_repository.h"
 #include "cloud/api/beauty_api.h"
 #include "core/store/corvel_store.h"
@@ -12,51 +10,13 @@
 #include "quick_studio/studio/quick_studio_model.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 namespace sv {
 namespace {
 
-bool isFilled(const QString& path) {
-    const QFileInfo file(path);
-    return file.exists() && file.size() > 0;
-}
-
-/// What a "quick-" file must begin with: a film's first box, or a picture.
-bool isResultMedia(const QString& path, bool film) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray head = file.read(Mp4BoxHeader::longest);
-    if (film) {
-        const auto box = Mp4BoxHeader::read(head, quint64(file.size()));
-        return box && box->type == "ftyp";
-    }
-    return imageTypeOf(head).has_value();
-}
-
-/// A download takes the result's name only once it has proven to be media, so bytes that are not, such as an
-/// error page, are fetched again later instead of standing in for the result.
-Task<> fetchResult(std::shared_ptr<BeautyApi> api, QString id, QString path) {
-    const QString incoming = path + ".partial";
-    const PartialClaim claim(incoming);
-    bool proven = false;
-    try {
-        co_await api->download(id, incoming);
-        proven = co_await inBackground(
-            [incoming, film = path.endsWith(".mp4")] { return isResultMedia(incoming, film); });
-    } catch (const Cancelled&) {
-        throw;
-    } catch (const std::exception&) {
-    }
-    co_await inBackground([incoming, path, proven] {
-        if (proven)
-            moveIntoPlace(incoming, path);
-        else
-            removeFile(incoming);
-    });
-    if (!proven)
-        throw FormatError(QString("결과를 불러오지 못했습니다."));
+/// A file of the project is used only while it is whole; anything else under its name is fetched again.
+bool isWhole(const QString& path) {
+    return keepIfWhole(path, mediaKindByName(path));
 }
 
 } // namespace
@@ -95,15 +55,15 @@ Task<> QuickStudioModel::receiveProject(Json incoming, bool fetchMissing) {
     for (const QString& id : quick::assetIdsOf(incoming)) {
         if (!sameUser())
             co_return;
-        if (files.contains(id) && co_await inBackground([path = files[id]] { return isFilled(path); }))
+        if (files.contains(id) && co_await inBackground([path = files[id]] { return isWhole(path); }))
             continue;
         try {
             const QString path =
                 store().pathFor(quick::resultFileName(uid_, id, quick::kindOfAsset(incoming, id)));
-            if (!co_await inBackground([path] { return isFilled(path); })) {
+            if (!co_await inBackground([path] { return isWhole(path); })) {
                 if (!fetchMissing)
                     continue;
-                co_await fetchResult(api(), id, path);
+                co_await api()->download(id, path, mediaKindByName(path));
             }
             files[id] = path;
         } catch (const Cancelled&) {

@@ -3,38 +3,13 @@
 #include "base/async/background.h"
 #include "base/files.h"
 #include "base/media/image_type.h"
+#include "base/media/whole_media.h"
 #include "platform/platform.h"
 
-#include <QBuffer>
 #include <QFileInfo>
-#include <QImageReader>
-#include <QtEndian>
 
 namespace sv {
 namespace {
-
-// The decoders report a cut-off picture only as a warning, or draw its missing part grey, so each
-// format's own end is looked for before the picture is decoded.
-bool endsWhole(const QByteArray& bytes, ImageType type) {
-    switch (type) {
-    case ImageType::Png:
-        // The IEND chunk, with its length and checksum, closes every PNG.
-        return bytes.endsWith(QByteArrayView("\0\0\0\0IEND\xae\x42\x60\x82", 12));
-    case ImageType::Jpeg:
-        // The end marker follows the last scan; a camera may add bytes after it.
-        return bytes.lastIndexOf("\xff\xd9") > bytes.lastIndexOf("\xff\xda");
-    case ImageType::WebP:
-        return 8 + qint64(qFromLittleEndian<quint32>(bytes.constData() + 4)) <= bytes.size();
-    }
-    return false;
-}
-
-bool decodes(QByteArray bytes) {
-    QBuffer buffer(&bytes);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    return !reader.read().isNull();
-}
 
 TakenPhoto readPhoto(const QString& path, qint64 largest) {
     const QFileInfo linked(path);
@@ -44,7 +19,7 @@ TakenPhoto readPhoto(const QString& path, qint64 largest) {
     // The limit also holds for a file that grows while it is read.
     const QByteArray bytes = readFile(file.filePath(), largest);
     const auto type = imageTypeOf(bytes);
-    if (!type || !endsWhole(bytes, *type) || !decodes(bytes))
+    if (!type || !isWholePicture(bytes))
         throw FormatError("not a whole JPEG, PNG or WebP picture");
     return {file.filePath(), bytes, mimeOf(*type)};
 }

@@ -3,6 +3,7 @@
 #include "base/async/background.h"
 #include "base/files.h"
 #include "base/media/image_type.h"
+#include "base/scratch_folder.h"
 #include "platform/file_export.h"
 #include "ui/navigation/screen_model.h"
 
@@ -53,14 +54,13 @@ Task<QByteArray> glamResizeShortSide(QByteArray bytes) {
 Task<> glamSave720(ScreenModel* screen, QByteArray bytes) {
     try {
         const QByteArray png = co_await glamResizeShortSide(bytes);
-        const QString folder = screen->platform().folders.temporary;
+        // The folder goes, with the picture, once the dialog has taken it.
+        const ScratchFolder folder =
+            co_await makeScratchFolder(screen->platform().folders.temporary, "starvale-coaching-");
         const QString name =
             QString("starvale-coaching-%1.png").arg(screen->clock().millisecondsSinceEpoch());
-        const QString path = folder + "/" + name;
-        co_await inBackground([&] {
-            createFolder(folder);
-            writeFileAtomically(path, png);
-        });
+        const QString path = folder->filePath(name);
+        co_await inBackground([&] { writeFileAtomically(path, png); });
         if (!screen->isCurrent())
             co_return;
         // The save dialog stands in for the share sheet, so the invitation to choose has to come first.

@@ -68,6 +68,9 @@ TEST_F(MakeoverJourney, APhotoIsRestyledComparedAndAdopted) {
     EXPECT_TRUE(shows("makeover-result-view"));
     press("makeover-show-wipe");
     EXPECT_TRUE(shows("beauty-compare-canvas"));
+    // The comparison, the thumbnail, the result view and the vault share one download of the result.
+    const auto made = sandbox.with([](sandbox::World& world) { return world.assets.all().back().id; });
+    EXPECT_EQ(sandbox.requests("GET", "/v1/beauty/assets/" + made).size(), 1u);
 
     const std::string jobPath = "/v1/identity-makeovers/" + storedRequestId().toStdString();
     const size_t polls = sandbox.requests("GET", jobPath).size();
@@ -75,7 +78,6 @@ TEST_F(MakeoverJourney, APhotoIsRestyledComparedAndAdopted) {
     sandbox.inject(jobPath + "/approve", Fault::answer(sandbox::Response::json({{"approved", false}})));
     press("makeover-approve");
     press("makeover-approve");
-    const auto made = sandbox.with([](sandbox::World& world) { return world.assets.all().back().id; });
     EXPECT_EQ(await(std::move(adopted)), QString::fromStdString(made));
     EXPECT_EQ(sandbox.requests("GET", jobPath).size(), polls);
     EXPECT_EQ(posts(jobsPath), 1u);

@@ -74,6 +74,22 @@ TEST_F(StillsJourney, ACameraOfTheOpenStudioShowsItsStillAndTheNextNeedsOnlyItsO
         "public-studio-input-" + sha256Hex(readFile(machine.platform.folders.asset(sample))) + ".png")));
 }
 
+TEST_F(StillsJourney, EachTapOnACameraOfAFinishedJobReadsItOnce) {
+    openStudio();
+    shootStillOfCamera(1);
+    const std::string job =
+        "/v1/camera-stills/" + textAt(store().value(journalKey("publicStudioStillsV1")), "id").toStdString();
+    advance(2min);
+    settle();
+    for (const int camera : {3, 4, 1}) {
+        const size_t reads = count("GET", job);
+        press("public-cam-" + QString::number(camera));
+        ASSERT_EVENTUALLY(count("GET", job) > reads);
+        settle();
+        EXPECT_EQ(count("GET", job), reads + 1) << "camera " << camera;
+    }
+}
+
 TEST_F(StillsJourney, ALostCreateAndARestartLeadToTheSameJobAndOneCharge) {
     openStudio();
     sandbox.inject(stillJobs, Fault::dropAnswer());

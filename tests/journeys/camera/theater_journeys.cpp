@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 namespace sv::test {
 namespace {
@@ -120,6 +121,40 @@ TEST_F(TheaterJourney, AnUploadedPhotoStarsInAFilmThatJoinsTheHistoryAndIsSaved)
     press("template-another");
     ASSERT_TRUE(waitUntil([this] { return shows("template-generate"); }));
     ASSERT_EVENTUALLY(store().value("templateH3DraftV1")["requestId"] == nullptr);
+}
+
+TEST_F(TheaterJourney, AFilmIsSavedFromAFolderOfItsOwnThatGoesWithThePage) {
+    const QString asset = approvedAsset();
+    openTheater({.photo = machine.path("approved.png"), .approvedSourceId = asset});
+    press("template-consent");
+    press("template-generate");
+    ASSERT_TRUE(finishes());
+    ASSERT_EVENTUALLY(history().size() == 1u);
+    const QString film = textAt(history()[0], "assetId");
+    // What another local user left under the name that the film would take in a shared folder.
+    const QString temporary = machine.platform.folders.temporary;
+    const QStringList planted{QDir::temp().filePath("template-film-" + film + ".mp4"),
+                              temporary + "/template-film-" + film + ".mp4"};
+    for (const QString& file : planted)
+        writeFileAtomically(file, "planted");
+    const auto removePlanted = qScopeGuard([&] { std::ranges::for_each(planted, removeFile); });
+
+    machine.dialogs->saveFolder = machine.path("saved");
+    QDir().mkpath(machine.dialogs->saveFolder);
+    press("template-save");
+    const QString saved = machine.dialogs->saveFolder + "/Starvale-" + film + ".mp4";
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo(saved).size() > 0; }));
+    const std::string member = sandbox.seededMember().uid;
+    EXPECT_EQ(readFile(saved).toStdString(), sandbox.with([&](sandbox::World& world) {
+        return world.assets.bytes(member, film.toStdString());
+    }));
+    const QStringList folders = QDir(temporary).entryList({"template-film-*"}, QDir::Dirs);
+    ASSERT_EQ(folders.size(), 1);
+    EXPECT_EQ(QFileInfo(temporary + "/" + folders[0]).permissions().toInt() & 0x0077, 0);
+    EXPECT_EQ(QFileInfo(temporary).permissions().toInt() & 0x0077, 0);
+
+    navigator().back();
+    ASSERT_EVENTUALLY(QDir(temporary).entryList({"template-film-*"}, QDir::Dirs).isEmpty());
 }
 
 TEST_F(TheaterJourney, AnApprovedResultSkipsTheUploadKeepsItsOwnDraftAndResumesAfterARestart) {

@@ -85,8 +85,11 @@ TEST_F(FilmStudio, AFilmWithoutAMovieBoxIsRefusedAndOfferedAgain) {
                             "\0\0\0\x10"
                             "mdatxxxxxxxx",
                             32);
-    sandbox.inject("/v1/jobs/" + id + "/output",
-                   sandbox::Fault::answer(sandbox::Response::bytes(noMoov.toStdString(), "video/mp4")));
+    // Once, such bytes are fetched again at once; twice in a row, the film is refused.
+    sandbox::Fault wrong =
+        sandbox::Fault::answer(sandbox::Response::bytes(noMoov.toStdString(), "video/mp4"));
+    wrong.times = 2;
+    sandbox.inject("/v1/jobs/" + id + "/output", wrong);
     openWorkspace();
     ASSERT_EVENTUALLY(shows("film-preview-retry"));
     EXPECT_FALSE(QFileInfo::exists(archived(id)));

@@ -42,6 +42,8 @@ public:
     /// How long after the start the page polls at the latest; a program that is killed lets that much time
     /// pass and then waits.
     virtual std::chrono::seconds firstPollWithin() const { return std::chrono::seconds(10); }
+    /// The service's path of the result's download, with GET.
+    virtual std::string resultPath() const { return "/v1/beauty/assets/*"; }
     /// The member of a start's body that holds its request id.
     virtual std::string requestIdKey() const { return "requestId"; }
 
@@ -84,6 +86,8 @@ struct JobContract {
     QString shown = {};
     /// Results that the account's vault holds, each with its file, at the end.
     std::size_t results = 1;
+    /// Every picture and film in the account's folder, whatever its name, is whole at the end.
+    bool keptWhole = false;
 
     friend void PrintTo(const JobContract& row, std::ostream* out) { *out << row.name; }
 };
@@ -114,6 +118,8 @@ JobRoad::Outcome settleInto(Journey& app, const std::function<bool()>& finished,
 /// A fault on the road's start or upload path.
 std::function<void(Journey&, const JobRoad&)> onStart(std::vector<sandbox::Fault> faults);
 std::function<void(Journey&, const JobRoad&)> onUpload(std::vector<sandbox::Fault> faults);
+/// The next download of the road's result brings half of the file in a whole answer.
+void cutDownload(Journey& app, const JobRoad& road);
 /// The next job of the road's kind ends in "attention".
 void attention(Journey& app, const JobRoad& road);
 /// The first read of the road's job after the page has opened is answered "not found".

@@ -1,10 +1,13 @@
 // The contract of every page that starts a paid job: a row a page and a fault, and what must follow it.
 // A new job page adds its rows at the end of `contracts`, next to its rows in scripts/faults.
 #include "base/files.h"
+#include "base/media/image_type.h"
+#include "base/media/whole_media.h"
 #include "cloud/vault/temporary_result_vault.h"
 #include "journeys/jobs/job_contract.h"
 #include "support/journey/main_road.h"
 
+#include <QDirIterator>
 #include <QProcess>
 
 namespace sv::test {
@@ -634,8 +637,7 @@ const std::vector<JobContract> contracts = {
      .uploads = 0,
      .results = 0},
 
-    // Every paid road whose job makes a picture or a film under an asset id: a result under an id that is
-    // none
+    // Every paid road whose job makes a picture or a film under an asset id: a result under an id that is none
     // is not waited for and says so, and nothing more is paid until the member presses a priced button again.
     // (The coach chat names its media by free text, fetched as one path segment.)
     {.name = "PhotoSelect_UnusableResult",
@@ -683,6 +685,61 @@ const std::vector<JobContract> contracts = {
      .charges = 2,
      .shown = "The service sent a result that cannot be fetched.",
      .results = 0},
+    // A result whose download is cut short once is fetched again: the page shows it, and no part of a
+    // picture or film stays under any name.
+    {.name = "PhotoSelect_DownloadCutShort",
+     .road = photoSelectRoad,
+     .fault = cutDownload,
+     .outcomes = {Finished},
+     .uploads = 2,
+     .keptWhole = true},
+    {.name = "GlowUp_DownloadCutShort",
+     .road = glowUpRoad,
+     .fault = cutDownload,
+     .outcomes = {Finished},
+     .keptWhole = true},
+    {.name = "QuickStudio_DownloadCutShort",
+     .road = quickStudioRoad,
+     .fault = cutDownload,
+     .outcomes = {Finished},
+     .charges = 2,
+     .keptWhole = true},
+    {.name = "Debut_DownloadCutShort",
+     .road = debutRoad,
+     .fault = cutDownload,
+     .outcomes = {Finished},
+     .uploads = 6,
+     .keptWhole = true},
+    {.name = "MakeupFilm_DownloadCutShort",
+     .road = makeupFilmRoad,
+     .fault = cutDownload,
+     .outcomes = {Finished},
+     .uploads = 0,
+     .keptWhole = true},
+    {.name = "DramaStills_DownloadCutShort",
+     .road = dramaStillsRoad,
+     .fault = cutDownload,
+     .outcomes = {Finished},
+     .results = 0,
+     .keptWhole = true},
+    {.name = "TheaterFilm_DownloadCutShort",
+     .road = theaterFilmRoad,
+     .fault = cutDownload,
+     .outcomes = {Finished},
+     .uploads = 0,
+     .keptWhole = true},
+    {.name = "CameraStills_DownloadCutShort",
+     .road = cameraStillsRoad,
+     .fault = cutDownload,
+     .outcomes = {Finished},
+     .results = 0,
+     .keptWhole = true},
+    {.name = "CameraFilm_DownloadCutShort",
+     .road = cameraFilmRoad,
+     .fault = cutDownload,
+     .outcomes = {Finished},
+     .charges = 2,
+     .keptWhole = true},
 };
 
 struct JobContracts : Journey, testing::WithParamInterface<JobContract> {
@@ -770,6 +827,24 @@ TEST_P(JobContracts, DISABLED_TheProgramThatIsKilled) {
     settle(120'000);
 }
 
+/// The files below `folder`, other than a download's or a writer's own, that begin as a picture or a film
+/// but are not whole.
+QStringList cutMedia(const QString& folder) {
+    QStringList cut;
+    QDirIterator found(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (found.hasNext()) {
+        const QString file = found.next();
+        if (file.endsWith(".part") || file.endsWith(".partial") || file.endsWith(".pending"))
+            continue;
+        QFile opened(file);
+        const QByteArray head = opened.open(QIODevice::ReadOnly) ? opened.read(12) : QByteArray();
+        const bool media = imageTypeOf(head) || head.mid(4, 4) == "ftyp";
+        if (media && !isWholeMedia(file))
+            cut << found.fileName();
+    }
+    return cut;
+}
+
 std::set<std::string> requestIdsOf(const std::vector<sandbox::Received>& requests, const std::string& key) {
     std::set<std::string> ids;
     for (const auto& request : requests)
@@ -823,6 +898,8 @@ TEST_P(JobContracts, HoldsAfterItsFault) {
                });
     })) << vault.visible().size()
         << " results";
+    if (row.keptWhole)
+        EXPECT_EQ(cutMedia(store().folder()), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(, JobContracts, testing::ValuesIn(contracts),

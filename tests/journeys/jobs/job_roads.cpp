@@ -167,6 +167,10 @@ std::function<void(Journey&, const JobRoad&)> onUpload(std::vector<sandbox::Faul
     };
 }
 
+void cutDownload(Journey& app, const JobRoad& road) {
+    app.sandbox.inject(road.resultPath(), sandbox::Fault::truncated().only("GET"));
+}
+
 void attention(Journey& app, const JobRoad& road) {
     app.sandbox.with([kind = road.kind()](sandbox::World& world) { world.jobs.failNext(kind); });
 }

@@ -19,6 +19,7 @@ Response addFault(World& world, const Request& request) {
         {"unsized", Fault::unsized()},
         {"cutBody", Fault::cutBody()},
         {"wrongBytes", Fault::wrongBytes()},
+        {"truncated", Fault::truncated()},
         {"dropAnswer", Fault::dropAnswer()},
         {"throttle", Fault::throttle(body.value("bytesPerSecond", 1 << 20))}};
     const auto found = faults.find(body["kind"]);

@@ -15,6 +15,7 @@ struct Fault {
         Unsized,    ///< as `Stall`, but in chunks and without a length, so that only reading shows the size
         CutBody,    ///< half of the body is sent, then the connection ends
         WrongBytes, ///< the body keeps its length, but its second half is changed
+        Truncated,  ///< a whole answer whose body is the first half of the real one, as a cut file is
         DropAnswer, ///< the work is done, then the connection ends without an answer
         Throttle,   ///< the body goes out at `bytesPerSecond` of real time
     };
@@ -39,6 +40,7 @@ struct Fault {
     static Fault unsized() { return {Kind::Unsized}; }
     static Fault cutBody() { return {Kind::CutBody}; }
     static Fault wrongBytes() { return {Kind::WrongBytes}; }
+    static Fault truncated() { return {Kind::Truncated}; }
     static Fault dropAnswer() { return {Kind::DropAnswer}; }
     static Fault throttle(std::size_t bytesPerSecond);
 

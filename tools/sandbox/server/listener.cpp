@@ -118,6 +118,9 @@ void Listener::handle(const httplib::Request& in, httplib::Response& out) {
         for (std::size_t i = response.body.size() / 2; i < response.body.size(); ++i)
             response.body[i] = static_cast<char>(~response.body[i]);
         break;
+    case Fault::Kind::Truncated:
+        response.body.resize((response.body.size() + 1) / 2);
+        break;
     }
     out.set_content(response.body, response.contentType);
 }
