@@ -77,7 +77,8 @@ TEST_F(MakeupFilmJourney, TheCameraIsChosenInItsDialogAndKeptInTheDraft) {
 
     press("cam-4");
     ASSERT_TRUE(waitUntil([&] { return choice() == "CAM 4 · " + tr("전체 부감"); }));
-    EXPECT_EQ(storedCamera().camera, 4);
+    // The picker shows its pick at once; the draft takes it once the store has written it.
+    EXPECT_TRUE(waitUntil([&] { return storedCamera().camera == 4; }));
     // The fifth camera only shows its still.
     press("cam-5");
     settle(300);
