@@ -104,10 +104,12 @@ bool DramaSetModel::inProgress() const {
     return job_ && !isTerminalDrama(*job_);
 }
 
-// While the service says that it does not know the stored job, it is still followed: a press would pay for
-// another one.
+// While the service says that it does not know a job that it showed, it is still followed: a press would pay
+// for another one. A stored request that it never answered may be pressed for: it goes again under its own
+// id.
 bool DramaSetModel::canShoot() const {
-    return !photo_.isEmpty() && consent_ && !busy_ && !takingUp_ && !inProgress() && !unknown_.isDoubted();
+    return !photo_.isEmpty() && consent_ && !busy_ && !takingUp_ && !inProgress() &&
+           (!unknown_.isDoubted() || !job_);
 }
 
 bool DramaSetModel::canFilm() const {
@@ -222,7 +224,13 @@ Task<> DramaSetModel::shootSet() {
     // A stored job that could not be read yet may have been paid for: read it before making another.
     if (!id_.isEmpty() && !job_) {
         co_await takeUp();
-        if (!id_.isEmpty() || !current())
+        if (!current())
+            co_return;
+        if (!id_.isEmpty() && !job_ && unknown_.isDoubted()) {
+            co_await sendKeptAgain();
+            co_return;
+        }
+        if (!id_.isEmpty())
             co_return;
     }
     setStatus({"사진을 올리고 세트를 준비하고 있어요…", "Uploading your photo and preparing the set…"});
@@ -274,6 +282,38 @@ Task<> DramaSetModel::shootSet() {
             rebuild();
             launch(takeUp());
         }
+    }
+}
+
+// The service does not know a stored request that it never answered, perhaps because it never arrived: the
+// member's press sends it again under the same id, so that a service that has it after all charges nothing
+// more.
+Task<> DramaSetModel::sendKeptAgain() {
+    const QString id = id_;
+    const std::optional<QString> sourceId = optionalText(valueAt(store().value(storageKey()), "sourceId"));
+    if (!sourceId) {
+        co_await forget(id);
+        co_return;
+    }
+    setStatus({"사진을 올리고 세트를 준비하고 있어요…", "Uploading your photo and preparing the set…"});
+    try {
+        const Json answer = co_await service<CloudApi>().call("POST", "/v1/drama/jobs",
+                                                              dramaJobRequest(id, *sourceId, set_.setId));
+        check();
+        if (id_ != id)
+            co_return;
+        job_ = answer;
+        dispatched_ = id;
+        unknown_.clear();
+        status_ = {"CAM 1–5 스틸을 만들고 있어요 (1–2분)", "Making CAM 1–5 stills (1–2 min)"};
+        rebuild();
+        co_await dispatch();
+    } catch (const std::exception& failure) {
+        if (current())
+            setStatus(dynamic_cast<const CloudFailure*>(&failure)
+                          ? KoEnText{messageOf(failure), messageOf(failure)}
+                          : KoEnText{"촬영을 시작하지 못했어요. 다시 시도해 주세요.",
+                                     "Could not start. Please try again."});
     }
 }
 

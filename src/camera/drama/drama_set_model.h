@@ -104,6 +104,7 @@ private:
     Task<> shootSet();
     /// Reads a job that this page did not create, and starts its waiting cameras once.
     Task<> takeUp();
+    Task<> sendKeptAgain();
     /// Starts the waiting cameras, then reads the job and follows it.
     Task<> dispatch();
     Task<> startWaitingCams();
