@@ -63,6 +63,7 @@ TEST_F(WholeMedia, APictureOrAFilmIsWholeOnlyToItsEnd) {
         {"a PNG whose body is noise", lyingPng, false, false},
         {"a JPEG", jpeg, true, false},
         {"a JPEG cut in its data", jpeg.first(jpeg.size() * 2 / 3), false, false},
+        {"a JPEG with a camera's bytes after its end", jpeg + QByteArray(4096, 'c'), true, false},
         {"a film", film, false, true},
         {"a film cut in its media", film.chopped(30), false, false},
         {"a film without a movie", box("ftyp", "isom") + box("mdat", "d"), false, false},

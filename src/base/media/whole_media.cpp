@@ -33,12 +33,12 @@ bool jpegRunsToItsEnd(const QByteArray& bytes) {
     return bytes.lastIndexOf("\xff\xd9") > bytes.lastIndexOf("\xff\xda");
 }
 
-/// The RIFF header declares the size of what follows it, padded to an even count.
+/// The RIFF header declares the size of what follows it; what a program appends after that is not the
+/// picture.
 bool webpRunsToItsEnd(const QByteArray& bytes) {
     if (bytes.size() < 8)
         return false;
-    const quint64 size = qFromLittleEndian<quint32>(bytes.constData() + 4) + 8ULL;
-    return size <= quint64(bytes.size()) && size + 1 >= quint64(bytes.size());
+    return qFromLittleEndian<quint32>(bytes.constData() + 4) + 8ULL <= quint64(bytes.size());
 }
 
 bool decodes(QByteArray bytes) {
