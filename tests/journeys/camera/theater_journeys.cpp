@@ -5,6 +5,7 @@
 #include "support/journey/journey.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QScopeGuard>
 
@@ -148,13 +149,22 @@ TEST_F(TheaterJourney, AFilmIsSavedFromAFolderOfItsOwnThatGoesWithThePage) {
     EXPECT_EQ(readFile(saved).toStdString(), sandbox.with([&](sandbox::World& world) {
         return world.assets.bytes(member, film.toStdString());
     }));
-    const QStringList folders = QDir(temporary).entryList({"template-film-*"}, QDir::Dirs);
+    // The page's folder lies in the screen's own, below the program's.
+    const auto scratch = [&] {
+        QStringList found;
+        QDirIterator folder(temporary, {"template-film-*"}, QDir::Dirs | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+        while (folder.hasNext())
+            found << folder.next();
+        return found;
+    };
+    const QStringList folders = scratch();
     ASSERT_EQ(folders.size(), 1);
-    EXPECT_EQ(QFileInfo(temporary + "/" + folders[0]).permissions().toInt() & 0x0077, 0);
+    EXPECT_EQ(QFileInfo(folders[0]).permissions().toInt() & 0x0077, 0);
     EXPECT_EQ(QFileInfo(temporary).permissions().toInt() & 0x0077, 0);
 
     navigator().back();
-    ASSERT_EVENTUALLY(QDir(temporary).entryList({"template-film-*"}, QDir::Dirs).isEmpty());
+    ASSERT_EVENTUALLY(scratch().isEmpty());
 }
 
 TEST_F(TheaterJourney, AnApprovedResultSkipsTheUploadKeepsItsOwnDraftAndResumesAfterARestart) {

@@ -367,7 +367,14 @@ const Step pickDramaPhoto{
             walker.answerDialog(walker.photo);
             walker.screen.press("drama-pick");
         },
-    .complaint = [](WindowDriver& screen) { return shown(screen, "drama-status", "text").toString(); }};
+    // A set that a restart took up says how far it is, which is no complaint of the pick.
+    .complaint =
+        [](WindowDriver& screen) {
+            const QString status = shown(screen, "drama-status", "text").toString();
+            const bool progress = status == "CAM 1–5 스틸을 만들고 있어요 (1–2분)" ||
+                                  status == "Making CAM 1–5 stills (1–2 min)";
+            return progress ? QString() : status;
+        }};
 
 const Step consentDrama{
     .name = "consent to the photo",
