@@ -3,8 +3,8 @@
 #include "base/async/background.h"
 #include "base/digest.h"
 #include "base/files.h"
-#include "base/partial_files.h"
 #include "base/media/whole_media.h"
+#include "base/partial_files.h"
 #include "cloud/api/ids.h"
 #include "core/store/corvel_store.h"
 

@@ -637,8 +637,9 @@ const std::vector<JobContract> contracts = {
      .uploads = 0,
      .results = 0},
 
-    // Every paid road whose job makes a picture or a film under an asset id: a result under an id that is none
-    // is not waited for and says so, and nothing more is paid until the member presses a priced button again.
+    // Every paid road whose job makes a picture or a film under an asset id: a result under an id that is
+    // none is not waited for and says so, and nothing more is paid until the member presses a priced button
+    // again.
     // (The coach chat names its media by free text, fetched as one path segment.)
     {.name = "PhotoSelect_UnusableResult",
      .road = photoSelectRoad,
