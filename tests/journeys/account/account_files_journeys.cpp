@@ -3,6 +3,7 @@
 #include "sandbox/media/picture.h"
 #include "support/journey/journey.h"
 #include "support/journey/main_road.h"
+#include "support/journey/makeover_approval.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
@@ -73,16 +74,7 @@ struct AccountFilesJourney : OpenUmask, Journey {
             waitUntil([&] { return QFileInfo::exists(savedFolder() + "/Starvale-" + asset + ".mp4"); }));
         return asset;
     }
-    void approveMakeover() {
-        ASSERT_TRUE(waitUntil([this] { return shows("makeover-approve") || shows("makeover-start"); }));
-        if (!shows("makeover-approve")) {
-            press("makeover-consent");
-            press("makeover-start");
-        }
-        ASSERT_TRUE(advanceUntil([this] { return shows("makeover-approve"); }));
-        press("makeover-approve");
-        ASSERT_TRUE(waitUntil([this] { return shows("template-h3"); }));
-    }
+    void approveMakeover() { ASSERT_TRUE(approveTheaterMakeover(*this)); }
     QString savedFolder() const { return machine.path("saved"); }
 };
 

@@ -3,6 +3,7 @@
 #include "routes/studio_routes.h"
 #include "sandbox/media/picture.h"
 #include "support/journey/journey.h"
+#include "support/journey/makeover_approval.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -23,16 +24,7 @@ struct TheaterJourney : Journey {
         return machine.path(name);
     }
     /// Drives the makeover page that the theater opened until the member approves its result.
-    void approveMakeover() {
-        ASSERT_TRUE(waitUntil([this] { return shows("makeover-approve") || shows("makeover-start"); }));
-        if (!shows("makeover-approve")) {
-            press("makeover-consent");
-            press("makeover-start");
-        }
-        ASSERT_TRUE(advanceUntil([this] { return shows("makeover-approve"); }));
-        press("makeover-approve");
-        ASSERT_TRUE(waitUntil([this] { return shows("template-h3"); }));
-    }
+    void approveMakeover() { ASSERT_TRUE(approveTheaterMakeover(*this)); }
     /// An image that the service approved as the member's own, as the selected-result actions hand it on.
     QString approvedAsset() {
         auto approved = navigator().open(IdentityMakeoverRoute{writePhoto("approved.png")});
