@@ -273,6 +273,13 @@ TEST_F(OwnCutJourney, TheDividerFollowsTheMouseAndTheKeysWithTheOwnCutLeftOfIt) 
 }
 
 TEST_F(OwnCutJourney, TheShownFramesStayWithinEightyMillisecondsAndRewindTogether) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    // Under the sanitizers both decoders run several times behind the clips' own time, so the promise is
+    // measured in the builds that the program ships as; the other journeys of the pair run here as well.
+    GTEST_SKIP() << "A timing promise, measured without the sanitizers.";
+#endif
+#endif
     drag(0.7, 0.5);
     constexpr int frame = 1000 / counterFramesPerSecond;
     // One frame more than the promise: the two pictures of one screenshot may come from either side of a

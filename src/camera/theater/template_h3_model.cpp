@@ -203,6 +203,36 @@ Task<> TemplateH3Model::refresh() {
     }
 }
 
+Task<> TemplateH3Model::checkJob() {
+    co_await refresh();
+    if (isCurrent() && !busy_ && requestId_ && unanswered_ == requestId_ && !job_ && unknown_.isDoubted())
+        co_await sendKeptAgain();
+}
+
+// The service does not know a request that it never answered, perhaps because it never arrived: the member's
+// press sends it again under the same id, so that a service that has it after all charges nothing more.
+Task<> TemplateH3Model::sendKeptAgain() {
+    if (!request_ || textAt(*request_, "requestId") != *requestId_)
+        co_return;
+    const QString kept = *requestId_;
+    busy_ = true;
+    error_.clear();
+    emit changed();
+    try {
+        const Json answer = co_await service<CloudApi>().call("POST", "/v1/template-films/jobs", *request_);
+        if (isCurrent() && requestId_ == kept) {
+            unanswered_.reset();
+            adoptJob(answer);
+        }
+    } catch (const std::exception& failure) {
+        setError(failure);
+    }
+    if (!isClosed()) {
+        busy_ = false;
+        emit changed();
+    }
+}
+
 Task<> TemplateH3Model::followJob() {
     co_await poller_.run({.interval = pollInterval}, [this] { return pollOnce(); });
 }
@@ -326,6 +356,8 @@ Task<> TemplateH3Model::create() {
                     request_.reset();
                     emit changed();
                 }
+                if (sent && requestId_ == kept)
+                    unanswered_ = kept;
                 throw;
             }
         }

@@ -90,7 +90,7 @@ public:
     Q_INVOKABLE void selectTemplate(const QString& id);
     Q_INVOKABLE void selectSeconds(int seconds);
     Q_INVOKABLE void make() { launch(create()); }
-    Q_INVOKABLE void check() { launch(refresh()); }
+    Q_INVOKABLE void check() { launch(checkJob()); }
     Q_INVOKABLE void another() { launch(reset()); }
     Q_INVOKABLE void watch() { launch(result(*job_)); }
     Q_INVOKABLE void watchHistory(int index);
@@ -105,6 +105,9 @@ protected:
 private:
     Task<> load();
     Task<> refresh();
+    /// The member's press on "check": reads the held job, and sends a create that was never answered again.
+    Task<> checkJob();
+    Task<> sendKeptAgain();
     /// Reads the held request's job every 8 seconds until the page closes.
     Task<> followJob();
     Task<Poll> pollOnce();
@@ -134,6 +137,9 @@ private:
     /// way.
     bool forgotten_ = false;
     UnknownJob unknown_{clock(), pollInterval};
+    /// The held request, when its create was sent in this page and no answer came back: the service may never
+    /// have had it.
+    std::optional<QString> unanswered_;
     /// The body of the held request, and after a forgotten one the body to send again under its id.
     std::optional<Json> request_;
     std::optional<Json> job_;

@@ -239,5 +239,25 @@ TEST_F(TheaterJourney, AFilmThatTheServiceLosesSightOfIsFollowedAndTheSameFilmGo
     EXPECT_EQ(sandbox.charges().size(), 2u); // The makeover and one film.
 }
 
+TEST_F(TheaterJourney, ACreateThatNeverArrivedGoesAgainUnderItsIdWhenTheMemberChecks) {
+    const QString asset = approvedAsset();
+    openTheater({.photo = machine.path("approved.png"), .approvedSourceId = asset});
+    press("template-consent");
+    sandbox.inject(jobsPath, Fault::reset());
+    press("template-generate");
+    ASSERT_TRUE(waitUntil([this] {
+        return shows("template-check") && item("template-check")->isEnabled() &&
+               !item("template-error")->property("text").toString().isEmpty();
+    }));
+    const auto sent = [this] { return sandbox.requests("POST", jobsPath); };
+    press("template-check");
+    // Not a minute of "not found" first: the press itself sends the kept request.
+    ASSERT_TRUE(waitUntil([&] { return sent().size() == 2; }));
+    EXPECT_EQ(textAt(Json::parse(sent().at(1).body), "requestId"),
+              textAt(Json::parse(sent().at(0).body), "requestId"));
+    ASSERT_TRUE(finishes());
+    EXPECT_EQ(sandbox.charges().size(), 2u); // The makeover and one film.
+}
+
 } // namespace
 } // namespace sv::test

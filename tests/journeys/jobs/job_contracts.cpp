@@ -329,6 +329,16 @@ const std::vector<JobContract> contracts = {
      .steps = {Start, Restart, Look},
      .outcomes = {Finished, Finished},
      .uploads = 0},
+    // A create that never arrived is given up once the service has long not known it; the next press is a
+    // new film, paid once.
+    {.name = "MakeupFilm_CreateNeverArrived",
+     .road = makeupFilmRoad,
+     .fault = onStart({Fault::reset()}),
+     .steps = {Start, Start},
+     .outcomes = {Offered, Finished},
+     .starts = 2,
+     .oneRequestId = false,
+     .uploads = 0},
     {.name = "MakeupFilm_PaymentRefused",
      .road = makeupFilmRoad,
      .fault = onStart({Fault::status(402)}),
@@ -413,6 +423,15 @@ const std::vector<JobContract> contracts = {
      .fault = onStart({Fault::dropAnswer()}),
      .steps = {Start, Restart, Look},
      .outcomes = {Finished, Finished},
+     .uploads = 0},
+    // A create that never arrived is given up once the service has long not known it; the same film then
+    // goes again under its id, and is paid once.
+    {.name = "TheaterFilm_CreateNeverArrived",
+     .road = theaterFilmRoad,
+     .fault = onStart({Fault::reset()}),
+     .steps = {Start, Start},
+     .outcomes = {Offered, Finished},
+     .starts = 2,
      .uploads = 0},
     {.name = "TheaterFilm_CreateRefused",
      .road = theaterFilmRoad,

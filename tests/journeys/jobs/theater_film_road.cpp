@@ -26,7 +26,15 @@ public:
             throw std::runtime_error("The theater does not open.");
         app_.settle();
     }
+    // A held job offers no start, only its check; one that the service forgot offers another film first.
     void press() override {
+        if (app_.shows("template-check"))
+            return app_.press("template-check");
+        if (app_.shows("template-another")) {
+            app_.press("template-another");
+            if (!waitUntil([this] { return app_.shows("template-generate"); }))
+                throw std::runtime_error("The theater offers no new film.");
+        }
         if (!app_.item("template-consent")->property("checked").toBool())
             app_.press("template-consent");
         app_.press("template-generate");
