@@ -15,8 +15,8 @@ public:
 
     /// `pause` waits and then answers whether the follow may go on; the page's own delay, which ends with it.
     /// `clock` is the page's, by which a step that the service says it does not know is given up.
-    SequentialTasteController(TasteServices services, QString uid, CurrentMember currentUid, const Clock& clock,
-                              std::function<Task<bool>(Duration)> pause);
+    SequentialTasteController(TasteServices services, QString uid, CurrentMember currentUid,
+                              const Clock& clock, std::function<Task<bool>(Duration)> pause);
 
     std::optional<Json> pending() override;
     QString resultModel() override;
