@@ -21,10 +21,17 @@ struct CoachEngine : ScreenTest {
         openAccount(sandbox.memberId());
     }
 
+    /// Opens the chat and lets the page's time pass until it has settled.
     std::shared_ptr<CoachEngineModel> open() {
         auto model = ScreenTest::open<CoachEngineModel>(CoachEngineRoute{.coachId = "coach_d01"});
-        EXPECT_TRUE(waitUntil([&] { return !model->isLoading() && !model->isBusy(); }));
+        settle(*model);
         return model;
+    }
+    void settle(const CoachEngineModel& model) {
+        const auto settled = [&] { return !model.isLoading() && !model.isBusy(); };
+        for (int second = 0; second < 300 && !waitUntil(settled, 50ms); ++second)
+            machine.clock->advance(1s);
+        EXPECT_TRUE(settled());
     }
     std::shared_ptr<CoachEngineModel> talkedThrough() {
         auto model = open();
@@ -149,7 +156,7 @@ TEST_F(CoachEngine, AStatusThatFailsOffersNothingAndAKeyWithoutAnIdIsLeftAlone) 
 }
 
 // The stored id is the only way back to images that exist only on the service.
-TEST_F(CoachEngine, AReopenedChatKeepsItsSessionUnlessTheServiceDoesNotKnowIt) {
+TEST_F(CoachEngine, AReopenedChatKeepsItsSessionUntilTheServiceHasNotKnownItForAMinute) {
     talkedThrough()->dismiss();
     const std::string id = storedId();
     const std::string restorePath = std::string(sessionsPath) + "/" + id;
@@ -172,10 +179,24 @@ TEST_F(CoachEngine, AReopenedChatKeepsItsSessionUnlessTheServiceDoesNotKnowIt) {
     ASSERT_EVENTUALLY(model->mediaRevision() == 1);
     model->dismiss();
 
+    // One "not found" may come from a service that has not caught up: the session is asked for again.
     sandbox.inject(restorePath, Fault::status(404));
     model = open();
+    EXPECT_TRUE(model->isComplete());
+    EXPECT_EQ(storedId(), id);
+    model->dismiss();
+
+    // Only a minute of them gives it up, and no new session is offered meanwhile.
+    sandbox.inject(restorePath, Fault::status(404).always());
+    const std::size_t before = sandbox.requests("GET", restorePath).size();
+    model = ScreenTest::open<CoachEngineModel>(CoachEngineRoute{.coachId = "coach_d01"});
+    ASSERT_EVENTUALLY(sandbox.requests("GET", restorePath).size() == before + 1 && model->isLoading());
+    EXPECT_FALSE(model->offersStart());
+    EXPECT_EQ(storedId(), id);
+    settle(*model);
     EXPECT_TRUE(model->offersStart() && model->error().isEmpty());
     EXPECT_TRUE(store().value(key).is_null());
+    EXPECT_GE(sandbox.requests("GET", restorePath).size(), before + 13);
 }
 
 } // namespace

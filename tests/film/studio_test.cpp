@@ -95,6 +95,27 @@ TEST_F(StudioTest, AFilmWithoutAMovieBoxIsRefusedAndLeavesNothing) {
     EXPECT_TRUE(leftovers(store().folder()).isEmpty());
 }
 
+// A service that has not caught up with a running job says "not found" too: the poll reads past it for a
+// minute, and only then pauses, as after any other failed read.
+TEST_F(StudioTest, AListNotFoundWhileAJobRunsIsReadPastForAMinute) {
+    addJob({{"task", "video"}}, 10min);
+    const auto studio = openStudio();
+    sandbox.inject("/v1/jobs", Fault::status(404).only("GET").always());
+    const auto pollAfter = [&](std::size_t reads) {
+        machine.clock->advance(10s);
+        ASSERT_EVENTUALLY(sent("GET", "/v1/jobs").size() == reads && !studio->refreshing());
+    };
+    for (std::size_t read = 2; read <= 7; ++read) {
+        ASSERT_NO_FATAL_FAILURE(pollAfter(read));
+        EXPECT_EQ(studio->connectionError(), "") << read;
+    }
+    ASSERT_NO_FATAL_FAILURE(pollAfter(8));
+    EXPECT_NE(studio->connectionError(), "");
+    machine.clock->advance(30s);
+    std::ignore = waitUntil([] { return false; }, std::chrono::milliseconds(300));
+    EXPECT_EQ(sent("GET", "/v1/jobs").size(), 8u);
+}
+
 TEST_F(StudioTest, ResumingAsksAgainAndDeletingLeavesTheArchive) {
     const std::string unclear = addJob({{"task", "video"}}, 0ms, "unknown");
     const std::string done = addJob({{"task", "video"}});

@@ -5,6 +5,7 @@
 #include "cloud/api/beauty_api.h"
 #include "cloud/api/cloud_api.h"
 #include "cloud/jobs/failure_case.h"
+#include "cloud/jobs/unknown_job.h"
 #include "core/language/app_language.h"
 #include "core/store/corvel_store.h"
 #include "platform/media_picker.h"
@@ -72,25 +73,42 @@ Task<> CoachEngineModel::load() {
 }
 
 // The stored id is the only way back to a session whose paid images exist only on the service, so it goes
-// only when the service says that it does not know it. Any other failure keeps it for the next opening.
+// only once the service has said for a while that it does not know it (`UnknownJob`): one "not found" can
+// come from a service that has not caught up. Any other failure keeps it for the next opening.
 Task<> CoachEngineModel::restore(QString id) {
-    try {
-        const Json session =
-            co_await service<CloudApi>().call("GET", "/v1/coach-engine/sessions/" + pathSegment(id));
-        check();
-        consent_ = true;
-        gifRequested_ = !valueAt(session, "gif").is_null();
-        setSession(session);
-    } catch (const CloudFailure& failure) {
-        check();
-        if (classifyFailure(failure) != FailureCase::Unknown) {
-            restoreFailed_ = true;
-            throw;
+    UnknownJob unknown(clock(), pollInterval);
+    bool givenUp = false;
+    while (!givenUp && !hasSession()) {
+        try {
+            const Json session =
+                co_await service<CloudApi>().call("GET", "/v1/coach-engine/sessions/" + pathSegment(id));
+            check();
+            consent_ = true;
+            gifRequested_ = !valueAt(session, "gif").is_null();
+            restoring_ = false;
+            setSession(session);
+        } catch (const CloudFailure& failure) {
+            check();
+            if (classifyFailure(failure) != FailureCase::Unknown) {
+                restoreFailed_ = true;
+                restoring_ = false;
+                throw;
+            }
+            givenUp = unknown.failed(failure);
+        }
+        if (!givenUp && !hasSession()) {
+            restoring_ = true;
+            emit changed();
+            if (!co_await delay(pollInterval))
+                co_return;
+            check();
         }
     }
+    restoring_ = false;
     if (!hasSession()) {
         co_await store().change([key = storageKey().toStdString()](Json& state) { state.erase(key); });
         check();
+        emit changed();
         co_return;
     }
     co_await loadMedia();
@@ -253,7 +271,7 @@ Task<> CoachEngineModel::requestImage(QString tier) {
 
 Task<Json> CoachEngineModel::poll(Poller* poller, std::function<bool(const Json&)> test) {
     Json found;
-    const PollEnd end = co_await poller->run({.interval = 5s, .checkLimit = 48},
+    const PollEnd end = co_await poller->run({.interval = pollInterval, .checkLimit = 48},
                                              [this, test, &found] { return pollOnce(test, &found); });
     if (end == PollEnd::Finished && !found.is_null())
         co_return Json(found);

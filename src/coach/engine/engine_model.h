@@ -54,8 +54,11 @@ public:
     QString coachName() const;
     QString coachPart() const;
     QString coachImage() const;
-    bool isLoading() const { return status_.is_null() && error_.isEmpty(); }
-    bool offersStart() const { return status_.is_object() && !session_.is_object() && !restoreFailed_; }
+    /// The status is on its way, or a stored session that the service has not known yet is asked for again.
+    bool isLoading() const { return (status_.is_null() && error_.isEmpty()) || restoring_; }
+    bool offersStart() const {
+        return status_.is_object() && !session_.is_object() && !restoreFailed_ && !restoring_;
+    }
     bool hasSession() const { return session_.is_object(); }
     bool isComplete() const { return isTrueAt(session_, "complete"); }
     bool isBusy() const { return busy_.isBusy(); }
@@ -93,6 +96,9 @@ signals:
     void jumpDown();
 
 private:
+    /// The pace at which the page reads a session that it waits for.
+    static constexpr Duration pollInterval = 5s;
+
     void start() override;
     void check() const;
     Task<> load();
@@ -126,6 +132,8 @@ private:
     bool gifRequested_ = false;
     /// A stored session could not be read for a reason other than the service not knowing it.
     bool restoreFailed_ = false;
+    /// The service has said that it does not know the stored session, not yet for long enough to drop it.
+    bool restoring_ = false;
     QString error_;
     QString draft_;
     QString facePhoto_;

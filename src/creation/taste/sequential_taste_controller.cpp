@@ -8,6 +8,7 @@
 #include "cloud/api/own_beauty_client.h"
 #include "cloud/content/stage_source_loader.h"
 #include "cloud/jobs/failure_case.h"
+#include "cloud/jobs/unknown_job.h"
 #include "core/language/tr.h"
 #include "core/store/corvel_store.h"
 #include "core/store/shared_keys.h"
@@ -45,9 +46,10 @@ std::optional<QByteArray> readPortrait(const QString& file) {
 } // namespace
 
 SequentialTasteController::SequentialTasteController(TasteServices services, QString uid,
-                                                     CurrentMember currentUid,
+                                                     CurrentMember currentUid, const Clock& clock,
                                                      std::function<Task<bool>(Duration)> pause)
     : TasteEntryController(std::move(services), std::move(uid), std::move(currentUid)),
+      clock_(clock),
       pause_(std::move(pause)) {}
 
 QString SequentialTasteController::sequenceKey() const {
@@ -291,7 +293,9 @@ Task<> SequentialTasteController::send(QString key) {
         co_await saveResponse(key, std::move(*answer));
 }
 
+// A step that the service accepted is not given up on one "not found": it may not have caught up yet.
 Task<> SequentialTasteController::follow(QString key) {
+    UnknownJob unknown(clock_, followInterval);
     for (int round = 0; round < mostRounds; ++round) {
         active(key);
         const std::optional<Json> stored = record();
@@ -303,7 +307,13 @@ Task<> SequentialTasteController::follow(QString key) {
         }
         if (!co_await pause_(followInterval))
             co_return;
-        co_await refresh();
+        try {
+            co_await refresh();
+            unknown.clear();
+        } catch (const std::exception& failure) {
+            if (!unknown.readPast(failure))
+                throw;
+        }
     }
 }
 

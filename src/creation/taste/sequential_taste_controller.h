@@ -14,8 +14,9 @@ public:
     static constexpr int mostRounds = 60;
 
     /// `pause` waits and then answers whether the follow may go on; the page's own delay, which ends with it.
+    /// `clock` is the page's, by which a step that the service says it does not know is given up.
     SequentialTasteController(TasteServices services, QString uid, CurrentMember currentUid,
-                              std::function<Task<bool>(Duration)> pause);
+                              const Clock& clock, std::function<Task<bool>(Duration)> pause);
 
     std::optional<Json> pending() override;
     QString resultModel() override;
@@ -50,6 +51,7 @@ private:
     Task<> follow(QString key);
     Task<> createFor(QString key);
 
+    const Clock& clock_;
     std::function<Task<bool>(Duration)> pause_;
     bool usePointsOnce_ = false;
     std::optional<QString> latestKey_;

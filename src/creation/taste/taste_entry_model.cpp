@@ -76,7 +76,7 @@ SequentialTasteController& TasteEntryModel::controller() {
                           .images = service<IdolStageSourceLoader>(),
                           .content = service<PublishedContent>(),
                           .assets = service<AssetIndex>()},
-            memberId(), [&auth] { return auth.member() ? auth.member()->id : QString(); },
+            memberId(), [&auth] { return auth.member() ? auth.member()->id : QString(); }, clock(),
             [this](Duration pause) { return delay(pause); });
     }
     return *controller_;

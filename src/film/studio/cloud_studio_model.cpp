@@ -131,6 +131,7 @@ Task<> CloudStudioModel::connect() {
     }
     const QString uid = memberId();
     poller_.stop();
+    unknown_.clear();
     connecting_ = true;
     connectionError_.clear();
     if (connectedUid_ != uid) {
@@ -169,7 +170,7 @@ Task<> CloudStudioModel::connect() {
 }
 
 Task<> CloudStudioModel::followJobs() {
-    co_await poller_.run({.interval = 10s}, [this] { return pollOnce(); });
+    co_await poller_.run({.interval = pollInterval}, [this] { return pollOnce(); });
 }
 
 // The poll refreshes only while a job is active and no failure waits for the member.
@@ -200,6 +201,7 @@ Task<> CloudStudioModel::refresh() {
             settleOnRefresh(serverJobs);
             const Json archived = co_await archive().availableJobs();
             if (stillOwner()) {
+                unknown_.clear();
                 jobs_ = film::mergeJobs(serverJobs, archived);
                 connectionError_.clear();
                 lastRefresh_ = QDateTime::fromMSecsSinceEpoch(clock().microsecondsSinceEpoch() / 1000)
@@ -210,13 +212,17 @@ Task<> CloudStudioModel::refresh() {
             }
         }
     } catch (const Failure& failure) {
-        if (isOwner(uid)) {
+        // A service that has not caught up with a job that it took says "not found" too: the list is read
+        // again at the poll's pace, and only a job that stays unknown for a while stops the poll.
+        const bool readPast = isOwner(uid) && anyActive(jobs_) && unknown_.readPast(failure);
+        if (isOwner(uid) && !readPast) {
             const auto* cloud = dynamic_cast<const CloudFailure*>(&failure);
             connectionError_ = cloud ? cloud->message() : QString("작업 목록을 갱신하지 못했습니다.");
             refreshing_ = false;
             emit changed();
         }
-        throw;
+        if (!readPast)
+            throw;
     }
     if (isCurrent()) {
         refreshing_ = false;

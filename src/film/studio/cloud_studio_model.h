@@ -2,6 +2,7 @@
 
 #include "base/async/single_flight.h"
 #include "cloud/jobs/poller.h"
+#include "cloud/jobs/unknown_job.h"
 #include "film/archive/film_archive.h"
 #include "routes/film_routes.h"
 #include "ui/navigation/busy_lane.h"
@@ -182,10 +183,12 @@ protected:
     void stop() override;
 
 private:
+    static constexpr Duration pollInterval = 10s;
+
     Task<> connect();
     Task<> refresh();
     Task<Poll> pollOnce();
-    /// Polls every 10 seconds until the page closes or connects again.
+    /// Polls every `pollInterval` until the page closes or connects again.
     Task<> followJobs();
     Task<> restoreLocalJobs();
     Task<> resumeJob(QString jobId);
@@ -242,6 +245,8 @@ private:
     bool archiving_ = false;
     QString archiveNotice_;
     Poller poller_{*this};
+    /// The service's "not found" while it runs a job of the member's.
+    UnknownJob unknown_{clock(), pollInterval};
     SingleFlight<QString> downloads_;
     std::map<QString, ScreenModel*> previews_;
     std::map<QString, ScreenModel*> coachings_;

@@ -176,6 +176,23 @@ TEST_F(DebutJourney, ARestartFollowsTheSameImageWithReadsOnly) {
     EXPECT_EQ(creates().size(), 1u);
 }
 
+// A service that has not caught up says "not found" too: the image is followed for a minute of such answers
+// before the page says so, and its record stays for the next press to ask about.
+TEST_F(DebutJourney, AnImageIsGivenUpOnlyAfterAMinuteOfNotFound) {
+    prepare();
+    sandbox.inject(DebutRoad::stepPaths, Fault::status(404).only("GET").always());
+    press("taste-generate");
+    ASSERT_EVENTUALLY(creates().size() == 1u);
+    const ScreenModel* page = navigator().top();
+    const Duration began = machine.clock->elapsed();
+    ASSERT_TRUE(advanceUntil([page] { return !page->property("busy").toBool(); }, 3s));
+    EXPECT_GE(machine.clock->elapsed() - began, 60s);
+    EXPECT_GE(sandbox.requests("GET", DebutRoad::stepPaths).size(), 21u);
+    EXPECT_TRUE(showsText("The server could not complete the request. (404)"));
+    EXPECT_EQ(record()["id"], creates()[0]["sequenceId"]);
+    EXPECT_EQ(sandbox.charges().size(), 1u);
+}
+
 TEST_F(DebutJourney, TheConsultationBelongsToTheAccount) {
     prepare(false);
     consult({1, 1, 2});
