@@ -1,5 +1,7 @@
 #include "ui/text/label_fonts.h"
 
+#include "ui/text/script_faces.h"
+
 #include <QFontMetricsF>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -37,6 +39,47 @@ void LabelFonts::prepare(QQuickItem* label) {
     prepared_.insert(key);
     window->scheduleRenderJob(QRunnable::create([face = sameFace(font)] { QFontMetricsF(face).height(); }),
                               QQuickWindow::NoStage);
+}
+
+bool LabelFonts::follow(QQuickItem* label, const QString& text, bool made) {
+    const bool needed = needsScriptFace(text);
+    if (label)
+        follow(label, needed, made);
+    return needed;
+}
+
+void LabelFonts::follow(QObject* label, bool needed, bool made) {
+    const QFont current = label->property("font").value<QFont>();
+    auto known = scripted_.find(label);
+    if (known == scripted_.end()) {
+        if (!needed)
+            return;
+        connect(label, SIGNAL(fontChanged(QFont)), this, SLOT(fontChanged()));
+        connect(label, &QObject::destroyed, this, [this](QObject* gone) { scripted_.remove(gone); });
+        known = scripted_.insert(label, {current, {}});
+    } else if (current != known->drawn) {
+        // A binding of one part of the font writes all of it back, with the family and the size drawn. One
+        // that sets the size drawn is taken for one that keeps it.
+        QFont designed = current;
+        if (current.families() == known->drawn.families())
+            designed.setFamilies(known->designed.families());
+        if (current.pixelSize() == known->drawn.pixelSize())
+            designed.setPixelSize(known->designed.pixelSize());
+        known->designed = designed;
+    }
+    known->drawn = known->designed;
+    if (needed) {
+        known->drawn = scriptFont(known->designed);
+        if (!made)
+            known->drawn.setPixelSize(known->designed.pixelSize());
+    }
+    if (current != known->drawn)
+        label->setProperty("font", known->drawn);
+}
+
+void LabelFonts::fontChanged() {
+    QObject* label = sender();
+    follow(label, needsScriptFace(label->property("text").toString()), true);
 }
 
 } // namespace sv
