@@ -9,7 +9,7 @@ ColumnLayout {
     property alias title: titleText.text
     property alias subtitle: subtitleText.text
     // The title's as designed: the title may draw a script of its own larger.
-    property font font: Qt.application.font
+    property font font
     property alias color: titleText.color
 
     spacing: 2
