@@ -1,4 +1,5 @@
 #include "controls/qml_scene.h"
+#include "core/language/app_language.h"
 #include "support/basics/test_machine.h"
 #include "support/basics/warnings.h"
 #include "ui/text/application_fonts.h"
@@ -88,6 +89,24 @@ TEST_F(Labels, DrawDevanagariInAFaceThatHasItAsHighAsTheThemesCapitals) {
     eval("later.text = 'English'");
     EXPECT_EQ(fontOf("later").family(), Theme::fontFamily());
     EXPECT_EQ(fontOf("later").pixelSize(), eval("later.Theme.sizes.bodyMedium")) << "its own size again";
+}
+
+TEST_F(Labels, TakeTheirFaceBeforeTheirTextsTurnToDevanagari) {
+    show(R"(
+        Column {
+            AppText { id: saved; text: Lang.tr("저장"); font.pixelSize: 16 }
+            AppText { id: plain; text: "English"; font.pixelSize: 16 }
+        })");
+    const qsizetype before = loggedLines().filter("OpenType support missing").size();
+    await(services->get<AppLanguage>().choose("hi"));
+    EXPECT_EQ(eval("saved.text"), "सहेजें");
+    EXPECT_EQ(eval("saved.font.family"), "Noto Sans Devanagari");
+    EXPECT_GT(eval("saved.font.pixelSize").toInt(), 16);
+    EXPECT_EQ(eval("plain.font.family + ' ' + plain.font.pixelSize"), Theme::fontFamily() + " 16");
+    EXPECT_EQ(loggedLines().filter("OpenType support missing").size(), before);
+
+    await(services->get<AppLanguage>().choose("en"));
+    EXPECT_EQ(eval("saved.font.family + ' ' + saved.font.pixelSize"), Theme::fontFamily() + " 16");
 }
 
 TEST(ApplicationFonts, AfterTheFirstFrameOnlyTheFontsAddedBeforeAreGiven) {

@@ -1,8 +1,10 @@
 #include "ui/text/label_fonts.h"
 
+#include "core/language/app_language.h"
 #include "ui/text/script_faces.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRunnable>
@@ -26,7 +28,43 @@ QFont sameFace(const QFont& font) {
     return face;
 }
 
+// Every label of the window, shown or not.
+void collectLabels(QQuickItem* item, QList<QQuickItem*>& labels) {
+    if (item->property("scriptFace").isValid())
+        labels << item;
+    for (QQuickItem* child : item->childItems())
+        collectLabels(child, labels);
+}
+
 } // namespace
+
+LabelFonts::LabelFonts() {
+    if (const AppLanguage* language = AppLanguage::instance())
+        connect(language, &AppLanguage::aboutToChange, this,
+                [this](const Language& next) { beforeLanguage(next.name); });
+}
+
+void LabelFonts::beforeLanguage(const QString& name) {
+    if (!needsScriptFace(name))
+        return;
+    QList<QQuickItem*> labels;
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (const auto* quick = qobject_cast<QQuickWindow*>(window))
+            collectLabels(quick->contentItem(), labels);
+    }
+    for (QQuickItem* label : labels)
+        follow(label, true, false);
+    // Connected last, so that it comes once every text has followed the language.
+    auto* language = AppLanguage::instance();
+    auto once = std::make_shared<QMetaObject::Connection>();
+    *once = connect(language, &AppLanguage::changed, this, [this, once] {
+        disconnect(*once);
+        for (const QObject* known : scripted_.keys()) {
+            auto* label = const_cast<QObject*>(known);
+            follow(label, needsScriptFace(label->property("text").toString()), true);
+        }
+    });
+}
 
 void LabelFonts::prepare(QQuickItem* label) {
     QQuickWindow* window = label ? label->window() : nullptr;

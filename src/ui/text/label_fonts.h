@@ -23,6 +23,8 @@ class LabelFonts : public QObject {
     QML_SINGLETON
 
 public:
+    LabelFonts();
+
     /// For a `Text` that has just been made. It opens nothing ahead while its window has no render thread.
     Q_INVOKABLE void prepare(QQuickItem* label);
 
@@ -38,6 +40,7 @@ private:
     };
 
     void follow(QObject* label, bool needed, bool made);
+    void beforeLanguage(const QString& name);
     Q_SLOT void fontChanged();
 
     QSet<QString> prepared_;
