@@ -8,7 +8,7 @@ Text {
     // Set once every binding of the label has given it its font.
     property bool made: false
     // Bound to the text, so that a text in a script of its own has its face before the first layout.
-    readonly property bool scriptFace: LabelFonts.follow(label, text, made)
+    readonly property bool scriptFace: LabelFonts.follow(label, text)
 
     textFormat: Text.PlainText
     wrapMode: Text.Wrap

@@ -67,6 +67,8 @@ void LabelFonts::beforeLanguage(const QString& name) {
 }
 
 void LabelFonts::prepare(QQuickItem* label) {
+    if (scripted_.contains(label))
+        follow(label, needsScriptFace(label->property("text").toString()), true);
     QQuickWindow* window = label ? label->window() : nullptr;
     if (!window || !window->isSceneGraphInitialized())
         return;
@@ -79,10 +81,11 @@ void LabelFonts::prepare(QQuickItem* label) {
                               QQuickWindow::NoStage);
 }
 
-bool LabelFonts::follow(QQuickItem* label, const QString& text, bool made) {
+bool LabelFonts::follow(QQuickItem* label, const QString& text) {
     const bool needed = needsScriptFace(text);
+    // Read here, not in the binding, so that making a label does not run the binding again.
     if (label)
-        follow(label, needed, made);
+        follow(label, needed, label->property("made").toBool());
     return needed;
 }
 
