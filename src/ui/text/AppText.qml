@@ -6,7 +6,7 @@ Text {
     id: label
 
     // Set once every binding of the label has given it its font.
-    property bool made: false
+    property bool labelMade: false
     // Bound to the text, so that a text in a script of its own has its face before the first layout.
     readonly property bool scriptFace: LabelFonts.follow(label, text)
 
@@ -17,7 +17,7 @@ Text {
     Accessible.role: Accessible.StaticText
     Accessible.name: text
     Component.onCompleted: {
-        made = true;
+        labelMade = true;
         LabelFonts.prepare(label);
     }
 }

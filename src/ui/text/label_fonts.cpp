@@ -85,7 +85,7 @@ bool LabelFonts::follow(QQuickItem* label, const QString& text) {
     const bool needed = needsScriptFace(text);
     // Read here, not in the binding, so that making a label does not run the binding again.
     if (label)
-        follow(label, needed, label->property("made").toBool());
+        follow(label, needed, label->property("labelMade").toBool());
     return needed;
 }
 

@@ -30,7 +30,8 @@ public:
 
     /// For a `Text` whose text is now `text`: gives it the face for that text's script, or its own font
     /// again, and says whether it needs one. Bound to the text, so that it runs before the first layout; the
-    /// face grows to its size once the label is `made` and prepared, when its own bindings have set theirs.
+    /// face grows to its size once the label is `labelMade` and prepared, when its own bindings have set
+    /// theirs.
     Q_INVOKABLE bool follow(QQuickItem* label, const QString& text);
 
 private:
