@@ -2,9 +2,12 @@
 
 #include "ui/theme/theme.h"
 
+#include <QFontDatabase>
 #include <QHash>
 #include <QPainterPath>
 #include <QRawFont>
+
+#include <algorithm>
 
 namespace sv {
 namespace {

@@ -9,7 +9,7 @@
 /// one has failed, with the warning "OpenType support missing" once for each font. The theme's CJK faces have
 /// no Devanagari, and the Devanagari faces draw their letters lower than the theme's capitals at one size. So
 /// a text with Devanagari in it is set in a Devanagari face of its own, grown until its headline stands as
-/// high as the capitals of the family that the text was given.
+/// high as the capitals of the theme's face of the same style.
 namespace sv {
 
 struct ScriptFace {
