@@ -52,6 +52,7 @@ SV_ENGINE_API void sv_view_controller_force_redraw(SvViewController* controller)
 SV_ENGINE_API void sv_engine_set_next_frame_callback(SvEngine* engine, void (*callback)(void*),
                                                      void* context);
 
+/* Told that the system's fonts changed. The engine keeps the fonts that it had before its first item. */
 SV_ENGINE_API void sv_engine_reload_system_fonts(SvEngine* engine);
 
 /* The registrar to hand to the registration function of the plug-in of that name. */

@@ -81,8 +81,8 @@ void sv_engine_set_next_frame_callback(SvEngine* engine, void (*callback)(void*)
     engine->afterNextFrame = [callback, context] { callback(context); };
 }
 
-void sv_engine_reload_system_fonts(SvEngine* engine) {
-    // The one public call that makes Qt forget what it knows of the installed fonts.
-    QFontDatabase::removeAllApplicationFonts();
-    addShippedFonts(*engine);
+void sv_engine_reload_system_fonts(SvEngine* /*engine*/) {
+    // Removing and adding fonts clears Qt's font caches, whose engines the render thread may be drawing with
+    // while the interface lays out its labels, and the next layout crashes. So the fonts stay as they were
+    // before the first item was made; one installed in the system meanwhile is seen at the next start.
 }

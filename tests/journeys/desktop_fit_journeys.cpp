@@ -77,12 +77,8 @@ TEST_F(DesktopFit, TheHomeStepsKeepTheirTitlesCaptionsAndMargins) {
 }
 
 TEST_F(DesktopFit, TheCastingHubShowsWholeDisciplinesAndProfiles) {
-    inEverySizeAndLanguage(PcView::Casting, [this] {
-        QStringList cut = cutOrSmall("taste-survey-hub");
-        // A lead's long Korean profile may still end in an ellipsis within its five lines.
-        cut.removeIf([](const QString& fault) { return fault.startsWith("cut: 캐릭터 창작 설정"); });
-        EXPECT_EQ(cut, QStringList());
-    });
+    inEverySizeAndLanguage(PcView::Casting,
+                           [this] { EXPECT_EQ(cutOrSmall("taste-survey-hub"), QStringList()); });
 }
 
 TEST_F(DesktopFit, TheGuidebooksFeatureMapKeepsOneSizeOfTextAndWholeNames) {

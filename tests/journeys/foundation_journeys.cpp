@@ -2,6 +2,7 @@
 #include "core/auth/sign_in_state.h"
 #include "core/continuations/login_continuations.h"
 #include "routes/common_routes.h"
+#include "support/basics/warnings.h"
 #include "support/journey/journey.h"
 #include "ui/theme/theme.h"
 
@@ -89,6 +90,14 @@ TEST_F(Foundation, OnlyAMemberTakesWhatASignInInterrupted) {
     EXPECT_EQ(requested.first().first, "creation-flow");
     EXPECT_EQ(store().value("creationFlowDrafts")["d01:mina"]["ownerUid"], "mina");
     EXPECT_FALSE(parked.accountEntry || parked.creationDraft);
+}
+
+TEST_F(Foundation, TheLanguagePacksDrawEachNameInAFaceThatHasItsScript) {
+    start();
+    navigator().open(LanguagePacksRoute{});
+    item("language-pack-hi");
+    settle(300);
+    EXPECT_EQ(loggedLines().filter("OpenType support missing"), QStringList());
 }
 
 TEST_F(Foundation, ADialogAnswersItsCallerAndKeepsTheKeyboard) {

@@ -87,7 +87,9 @@ QString AppLanguage::translate(const QString& source, const QString& code) {
 void AppLanguage::restore(std::shared_ptr<CorvelStore> store) {
     store_ = std::move(store);
     const Language* stored = findLanguage(textAt(*store_->data(), "language"));
-    current_ = stored ? stored : findLanguage(defaultForDevice(deviceLanguage_));
+    const Language* next = stored ? stored : findLanguage(defaultForDevice(deviceLanguage_));
+    emit aboutToChange(*next);
+    current_ = next;
     emit changed();
 }
 
@@ -104,6 +106,7 @@ Task<> AppLanguage::choose(QString code) {
 
     co_await store->set("language", code);
     if (store == store_) {
+        emit aboutToChange(*chosen);
         current_ = chosen;
         emit changed();
     }

@@ -48,6 +48,8 @@ public:
     std::shared_ptr<CorvelStore> store() const { return store_; }
 
 signals:
+    /// Just before `changed`, with the language about to be current.
+    void aboutToChange(const Language& next);
     void changed();
 
 private:

@@ -46,8 +46,9 @@ GlamRimCard {
             ColumnLayout {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                // Close enough that a small card keeps two lines of profile under a motto of two.
-                spacing: Math.round(4 * Theme.zoom)
+                // Close enough that a small card keeps three lines of profile under a motto of two, its text
+                // staying legible where the card shrinks.
+                spacing: Math.round(2 * Theme.zoom)
 
                 PcLine {
                     Layout.fillWidth: true
@@ -58,7 +59,7 @@ GlamRimCard {
                 }
                 PcGoldTitle {
                     Layout.fillWidth: true
-                    Layout.topMargin: Math.round(4 * Theme.zoom)
+                    Layout.topMargin: Math.round(2 * Theme.zoom)
                     size: 30
                     text: lead.card.name
                 }

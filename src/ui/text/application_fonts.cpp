@@ -1,7 +1,7 @@
 #include "ui/text/application_fonts.h"
 
 #include "platform/folders.h"
-#include "ui/theme/theme.h"
+#include "ui/text/script_faces.h"
 
 #include <QDir>
 #include <QFont>
@@ -26,10 +26,11 @@ Added& added() {
     return registry;
 }
 
-// Noto's CJK faces have no Devanagari, and Qt would otherwise take whatever face the system offers first.
+// Noto's CJK faces have no Devanagari, and a text that is not a label would otherwise take whatever face the
+// system offers first.
 void addScriptFaces() {
-    QFont::insertSubstitution(Theme::fontFamily(), QStringLiteral("Noto Sans Devanagari"));
-    QFont::insertSubstitution(Theme::serifFamily(), QStringLiteral("Noto Serif Devanagari"));
+    for (const ScriptFace& face : scriptFaces())
+        QFont::insertSubstitution(face.family, face.devanagari);
 }
 
 } // namespace

@@ -8,7 +8,8 @@ ColumnLayout {
 
     property alias title: titleText.text
     property alias subtitle: subtitleText.text
-    property alias font: titleText.font
+    // The title's as designed: the title may draw a script of its own larger.
+    property font font
     property alias color: titleText.color
 
     spacing: 2
@@ -16,6 +17,7 @@ ColumnLayout {
     AppText {
         id: titleText
         Layout.fillWidth: true
+        font: root.font
         wrapMode: Text.Wrap
         Accessible.ignored: true
     }
@@ -25,7 +27,7 @@ ColumnLayout {
         Layout.fillWidth: true
         visible: text !== ""
         color: Theme.colors.mutedText
-        font.pixelSize: Math.max(Theme.sizes.bodySmall, titleText.font.pixelSize - 2)
+        font.pixelSize: Math.max(Theme.sizes.bodySmall, root.font.pixelSize - 2)
         wrapMode: Text.Wrap
         Accessible.ignored: true
     }
