@@ -8,6 +8,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRunnable>
+#include <QScopedValueRollback>
 
 namespace sv {
 namespace {
@@ -114,11 +115,17 @@ void LabelFonts::follow(QObject* label, bool needed, bool made) {
         if (!made)
             known->drawn.setPixelSize(known->designed.pixelSize());
     }
-    if (current != known->drawn)
+    if (current != known->drawn) {
+        // The label says at once that its font changed, while its text may still be the one before a
+        // language change: that is this change, not one to follow.
+        const QScopedValueRollback writing(writing_, true);
         label->setProperty("font", known->drawn);
+    }
 }
 
 void LabelFonts::fontChanged() {
+    if (writing_)
+        return;
     QObject* label = sender();
     follow(label, needsScriptFace(label->property("text").toString()), true);
 }

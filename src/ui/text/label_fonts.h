@@ -46,6 +46,8 @@ private:
 
     QSet<QString> prepared_;
     QHash<const QObject*, Drawn> scripted_;
+    /// A label's font is being written here.
+    bool writing_ = false;
 };
 
 } // namespace sv
