@@ -33,6 +33,7 @@ class Text:
     text: str
     regime: str  # "translated", "pair", "fixed" or "unmarked"
     table: bool  # written in a list of values, not where it is shown
+    span: tuple  # where the literal stands in the code
 
 
 def _decoded(pieces):
@@ -53,7 +54,7 @@ def _is_table(code, at, qml):
         return "block"
     if before[-1] in "=,({[?" or re.search(r"\breturn$", before):
         return "table"
-    if qml or before[-1] == ")" or re.search(r"\b(?:else|try|do|const|override|noexcept|mutable)$", before):
+    if qml or before[-1] in ")]" or re.search(r"\b(?:else|try|do|const|override|noexcept|mutable)$", before):
         return "block"
     statement = re.split(r"[;{}]", before)[-1]
     return "block" if re.search(r"\b(?:struct|class|namespace|enum|union)\b", statement) else "table"
@@ -88,7 +89,7 @@ def _tokens(code, qml):
                 yield "text", start, i, pieces, callers, table
         elif code[i] in "([{":
             callee = CALLEE.search(code, max(0, i - 80), i) if code[i] != "[" else None
-            stack.append((_is_table(code, i, qml), _name(callee[1]) if callee and code[i] == "(" else ""))
+            stack.append((_is_table(code, i, qml), _name(callee[1]) if callee else ""))
             yield "open", i, i + 1
             i += 1
         elif code[i] in ")]}":
@@ -149,4 +150,4 @@ def source_texts(code, qml=False):
             regime = "fixed"
         else:
             regime = "unmarked"
-        yield Text(code.count("\n", 0, start) + 1, text, regime, table)
+        yield Text(code.count("\n", 0, start) + 1, text, regime, table, (start, end))

@@ -61,6 +61,16 @@ class SourceTextsTest(unittest.TestCase):
             [(text.line, text.regime) for text in source_texts(code)],
             [(2, "fixed"), (3, "fixed"), (4, "unmarked"), (5, "fixed"), (7, "translated"), (9, "fixed"),
              (10, "unmarked")])
+        definition = (
+            "// Fixed: words matched in file names\n"
+            'QString kind(const QString& name) {\n'
+            '    if (containsAny(name, {u"무대"}))\n'
+            '        return "stage";\n'
+            '    return containsAny(name, {u"일상"}) ? "daily" : "look";\n'
+            "}\n"
+            'const QStringList shown{"무대"};\n'
+        )
+        self.assertEqual([text.regime for text in source_texts(definition)], ["fixed", "fixed", "unmarked"])
         qml = '// Fixed: keys of the record\nproperty var keys: ["눈", "입"]\nproperty var shown: ["눈"]\n'
         self.assertEqual([text.regime for text in source_texts(qml, qml=True)], ["fixed", "fixed", "unmarked"])
 
