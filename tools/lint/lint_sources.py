@@ -63,10 +63,10 @@ def check_file(path, code, sources, problems, direct=None):
         where = f"{path.relative_to(ROOT)}:{text.line}"
         if text.regime == "translated" and not is_translated(text.text, sources):
             problems.append(f"{where}: no English row for {text.text!r}")
-        elif text.regime == "unmarked":
-            (problems if text.table else direct if direct is not None else []).append(
-                f"{where}: {text.text!r} in a table is neither marked for translation nor `Fixed:`"
-                if text.table else f"{where}: {text.text!r} carries no mark")
+        elif text.regime == "unmarked" and text.table:
+            problems.append(f"{where}: {text.text!r} in a table is neither marked for translation nor `Fixed:`")
+        elif text.regime == "unmarked" and direct is not None:
+            direct.append(f"{where}: {text.text!r} carries no mark")
     for endings, pattern, exceptions, advice in FORBIDDEN:
         if path.name.endswith(endings) and path.name not in exceptions:
             for match in pattern.finditer(code):

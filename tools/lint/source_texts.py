@@ -8,9 +8,10 @@ A Korean literal is written in one of three regimes:
   `korean ? "…" : "English"` or `"…", "English"`;
 - fixed, because no member reads it or it must stay as written (an id, a key, a prompt the service reads): after a
   comment that starts with `Fixed:` and says why. At the end of a line it covers that line; on a line of its own,
-  the statement or the entry of a list that follows.
+  the statement, definition or entry of a list that follows.
 
-Any other Korean literal is unmarked, and the lint names it.
+Any other Korean literal is unmarked. Each text also says whether it is written in a table (a list, array or map in
+C++, a list or object in QML) or where it is shown; the lint fails on an unmarked one in a table.
 """
 import json
 import re
@@ -65,7 +66,7 @@ def _name(callee):
 
 
 def _tokens(code, qml):
-    """Yields ("text", start, end, pieces, callers), and ("comment" / "open" / "close", start, end)."""
+    """Yields ("text", start, end, pieces, callers, in_table), and ("comment" / "open" / "close", start, end)."""
     i, stack = 0, []
     while i < len(code):
         if code.startswith("//", i) or code.startswith("/*", i):
@@ -117,7 +118,7 @@ def _fixed_spans(code, tokens, qml):
                 continue
             gap = code[last:other_start] if last is not None else ""
             ends = ";" in gap or "," in gap or ("\n" in gap and (qml or closed_block))
-            if depth == 0 and ends or depth + (other_kind == "close") * -1 < 0:
+            if depth == 0 and (ends or other_kind == "close"):
                 covered = other_start
                 break
             depth += {"open": 1, "close": -1}.get(other_kind, 0)
