@@ -2,14 +2,18 @@
 """Checks what the compiler cannot: translation rows, the one label type and includes that leave a module.
 
 A source text needs its English row wherever it is written: given to `tr`, `translatable` or `message`, marked
-with `QT_TR_NOOP` in a table of the code, or kept in a packaged table of texts (DATA_TABLES).
+with `QT_TR_NOOP` in a table of the code, or kept in a packaged table of texts (DATA_TABLES). A Korean text in a
+table of the code is marked as one of the three regimes (source_texts.py).
 
-Also lists the destinations that have no owner yet, unless --quiet is given.
+Also lists the destinations that have no owner yet, unless --quiet is given. --direct also lists the Korean texts
+written where they are shown, outside any table, that carry no mark; they do not fail the check.
 """
 import json
 import re
 import sys
 from pathlib import Path
+
+from source_texts import source_texts
 
 ROOT = Path(__file__).resolve().parents[2]
 ALL_FIVE = {"en", "es", "pt", "hi", "fr"}
@@ -22,8 +26,6 @@ COVERAGE = {  # table: (languages that each row must have, languages that it may
     "6_account": ({"en"}, {"en"}),
     "7_main": (ALL_FIVE, ALL_FIVE),
 }
-LITERAL = r'"(?:[^"\\\n]|\\.)*"'
-TRANSLATED = re.compile(rf"\b(?:tr|translatable|message|QT_TR_NOOP)\(\s*((?:{LITERAL}\s*)+)\)")
 DATA_TABLES = ["assets/data/catalog.json"]  # every text in them is shown through `tr`
 FORBIDDEN = [
     (".qml", re.compile(r"^\s*(?:[\w.]+:\s*)?(?:Text|Label)\s*\{", re.M), ("AppText.qml", "Icon.qml"), "use AppText, the one label"),
@@ -53,14 +55,18 @@ def is_translated(text, sources):
     return bool(separator) and all(is_translated(piece, sources) for piece in text.split(separator))
 
 
-def check_file(path, code, sources, problems):
+def check_file(path, code, sources, problems, direct=None):
     def report(match, problem):
         problems.append(f"{path.relative_to(ROOT)}:{code.count(chr(10), 0, match.start()) + 1}: {problem}")
 
-    for match in TRANSLATED.finditer(code):
-        text = "".join(json.loads(piece.replace("\\'", "'")) for piece in re.findall(LITERAL, match[1]))
-        if not is_translated(text, sources):
-            report(match, f"no English row for {text!r}")
+    for text in source_texts(code, qml=path.suffix == ".qml"):
+        where = f"{path.relative_to(ROOT)}:{text.line}"
+        if text.regime == "translated" and not is_translated(text.text, sources):
+            problems.append(f"{where}: no English row for {text.text!r}")
+        elif text.regime == "unmarked" and text.table:
+            problems.append(f"{where}: {text.text!r} in a table is neither marked for translation nor `Fixed:`")
+        elif text.regime == "unmarked" and direct is not None:
+            direct.append(f"{where}: {text.text!r} carries no mark")
     for endings, pattern, exceptions, advice in FORBIDDEN:
         if path.name.endswith(endings) and path.name not in exceptions:
             for match in pattern.finditer(code):
@@ -92,13 +98,16 @@ def main():
     sources = read_tables(problems)
     paths = sorted(path for path in (ROOT / "src").rglob("*") if path.suffix in (".cpp", ".h", ".qml"))
     files = {path: path.read_text("utf-8") for path in paths}
+    direct = [] if "--direct" in sys.argv else None
     for path, code in files.items():
-        check_file(path, code, sources, problems)
+        check_file(path, code, sources, problems, direct)
     for path in DATA_TABLES:
         check_data_table(path, sources, problems)
 
     if "--quiet" not in sys.argv:
         print("Destinations without an owner:", ", ".join(unowned_destinations(files)) or "none")
+    for text in direct or []:
+        print(text)
     for problem in problems:
         print(problem, file=sys.stderr)
     return 1 if problems else 0

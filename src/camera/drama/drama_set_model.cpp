@@ -427,9 +427,9 @@ void DramaSetModel::followStatus() {
         QStringList cams;
         for (const int n : unusable_)
             cams << QString::number(n);
-        setStatus(
-            {QString("CAM %1 스틸은 받을 수 없는 결과로 와서 가져오지 못했어요.").arg(cams.join(", ")),
-             QString("The stills of CAM %1 came in a form that cannot be fetched.").arg(cams.join(", "))});
+        setStatus(KoEnText{
+            QString("CAM %1 스틸은 받을 수 없는 결과로 와서 가져오지 못했어요.").arg(cams.join(", ")),
+            QString("The stills of CAM %1 came in a form that cannot be fetched.").arg(cams.join(", "))});
         return;
     }
     const bool allShown = std::ranges::all_of(dramaCams(*job_), [this](const DramaCam& cam) {

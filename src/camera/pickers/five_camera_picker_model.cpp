@@ -6,7 +6,8 @@ namespace sv {
 
 FiveCameraPickerModel::FiveCameraPickerModel(ScreenContext context, FiveCameraPickerRoute route)
     : CameraPickerSession(std::move(context),
-                          {.labels = {"좌측", "정면", "우측", "정면 부감", "정면 로우샷"},
+                          {.labels = {QT_TR_NOOP("좌측"), QT_TR_NOOP("정면"), QT_TR_NOOP("우측"),
+                                      QT_TR_NOOP("정면 부감"), QT_TR_NOOP("정면 로우샷")},
                            .scene = "portrait",
                            .inputPrefix = "orbit-input-"},
                           route.selection.camera, route.photo, route.imageRef),

@@ -142,6 +142,13 @@ QString CameraPickerSession::cell() const {
     return "text";
 }
 
+QStringList CameraPickerSession::labels() const {
+    QStringList shown;
+    for (const QString& label : setup_.labels)
+        shown << sv::tr(label);
+    return shown;
+}
+
 QString CameraPickerSession::cellText() const {
     const QString kind = cell();
     if (kind == "login")

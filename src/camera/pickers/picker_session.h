@@ -41,7 +41,8 @@ public:
     CameraPickerSession(ScreenContext context, Setup setup, int camera, QString photo, QString imageRef);
 
     int camera() const { return camera_; }
-    const QStringList& labels() const { return setup_.labels; }
+    /// The cameras' names in the current language; `Setup::labels` keeps the source texts.
+    QStringList labels() const;
     const QString& scene() const { return setup_.scene; }
     const QString& photo() const { return photo_; }
     const QString& imageRef() const { return imageRef_; }

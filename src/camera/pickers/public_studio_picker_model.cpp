@@ -7,7 +7,8 @@ namespace sv {
 
 PublicStudioPickerModel::PublicStudioPickerModel(ScreenContext context, PublicStudioPickerRoute route)
     : CameraPickerSession(std::move(context),
-                          {.labels = {"정면", "좌측", "우측", "후면 부감", "정면 로우샷"},
+                          {.labels = {QT_TR_NOOP("정면"), QT_TR_NOOP("좌측"), QT_TR_NOOP("우측"),
+                                      QT_TR_NOOP("후면 부감"), QT_TR_NOOP("정면 로우샷")},
                            .scene = "studio",
                            .inputPrefix = "public-studio-input-"},
                           route.selection.camera, {}, route.imageRef),

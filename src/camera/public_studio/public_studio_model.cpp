@@ -39,7 +39,7 @@ QVariantList PublicStudioModel::samples() const {
                             {"imageRef", sample},
                             {"alignY", sampleFocus[index]},
                             {"selected", sample == imageRef_},
-                            {"label", "공개 스튜디오 샘플 " + QString::number(index + 1)}};
+                            {"label", sv::tr("공개 스튜디오 샘플 %1").arg(index + 1)}};
     }
     return list;
 }

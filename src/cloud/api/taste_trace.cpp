@@ -16,6 +16,7 @@ Json expectedPartOf(const Json& capabilities) {
     static const QStringList requirements{"GPT_IMAGE_2_AUTH_AND_ENABLE", "PUBLIC_REFERENCE_RESOLVER",
                                           "RESULT_STORAGE", "APPROVED_TASTE_PRICE_AND_BUDGET_POLICY",
                                           "TASTE_SERVICE_CONFIGURATION"};
+    // Fixed: the service's own refusals, matched as it words them.
     static const QStringList errors{"Not found",
                                     "Not Found",
                                     "요청 경로를 확인해 주세요.",

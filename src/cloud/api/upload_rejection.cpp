@@ -7,6 +7,7 @@
 namespace sv {
 
 QString uploadRejectionCode(const QString& error) {
+    // Fixed: the service's own refusals, matched as it words them.
     static const QHash<QString, QString> codes{
         {"미디어 형식·용량을 확인해 주세요.", "MEDIA_SIZE_OR_TYPE"},
         {"미디어 크기를 확인해 주세요.", "MEDIA_DIMENSIONS"},

@@ -48,7 +48,7 @@ AppLanguage* AppLanguage::instance() {
 std::span<const Language> AppLanguage::languages() {
     static const Language all[] = {
         {"en", "English", translatable("전 세계 · 영어")},
-        {"ko", "한국어", translatable("대한민국 · 한국어")},
+        {"ko", "한국어", translatable("대한민국 · 한국어")}, // Fixed: a language is named in its own tongue
         {"es", "Español", translatable("스페인·중남미 · 스페인어")},
         {"pt", "Português", translatable("브라질·포르투갈 · 포르투갈어")},
         {"hi", "हिन्दी", translatable("인도 · 힌디어")},

@@ -57,7 +57,7 @@ GlamRimCard {
                         Layout.fillWidth: true
                         implicitHeight: 46
                         fontSize: 15
-                        text: modelData
+                        text: Lang.tr(modelData)
                         enabled: card.model.actionable
                         onClicked: card.model.choose(modelData)
                     }

@@ -42,7 +42,7 @@ ColumnLayout {
     BasicCharacterGuide {
         Layout.fillWidth: true
         screenId: "first-image-preview"
-        message: ["샘플 이미지 · 개인화 결과가 아니에요", "제작 전 이용 조건과 비용을 확인해 주세요."]
+        message: [QT_TR_NOOP("샘플 이미지 · 개인화 결과가 아니에요"), QT_TR_NOOP("제작 전 이용 조건과 비용을 확인해 주세요.")]
     }
 
     Flow {

@@ -28,8 +28,9 @@ const Json& tasteExamples() {
 }
 
 const QStringList& tasteCategories() {
-    static const QStringList categories = {"전체", "인물",   "헤어",         "메이크업",
-                                           "의상", "분위기", "선택한 이미지"};
+    static const QStringList categories = {
+        QT_TR_NOOP("전체"), QT_TR_NOOP("인물"),   QT_TR_NOOP("헤어"),         QT_TR_NOOP("메이크업"),
+        QT_TR_NOOP("의상"), QT_TR_NOOP("분위기"), QT_TR_NOOP("선택한 이미지")};
     return categories;
 }
 

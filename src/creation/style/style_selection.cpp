@@ -7,7 +7,7 @@
 namespace sv {
 
 const QList<StyleSelection::OptionGroup>& StyleSelection::optionTable() {
-    // Stored as they stand here, whatever the language.
+    // Fixed: stored, and sent in the wish, as they stand here, whatever the language.
     static const QList<OptionGroup> table{
         {"얼굴 특징", {"부드러운 인상", "선명한 인상", "자연스러운 표정"}},
         {"헤어·메이크업", {"자연스럽게", "컬러 헤어", "화려하게"}},

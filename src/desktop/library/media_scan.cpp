@@ -48,6 +48,7 @@ bool isWidescreenPng(const QString& path) {
     return height > 0 && width * 100 >= height * 170 && width * 100 <= height * 186;
 }
 
+// Fixed: words that people put in file names, matched as they are written.
 QString imageCategory(const QString& fileName) {
     const QString name = fileName.toLower();
     if (containsAny(name, {u"무대", u"콘서트", u"스테이지", u"군무", u"퍼포머", u"피날레", u"앙코르",
@@ -73,6 +74,7 @@ QString titleFromName(QString name) {
     return name.replace('_', ' ').trimmed();
 }
 
+// Fixed: words that people put in file names, matched as they are written.
 QString filmCategory(const QString& fileName) {
     static const Pattern recorded("^[0-9]{10,}video");
     const QString name = fileName.toLower();
@@ -86,6 +88,7 @@ QString filmCategory(const QString& fileName) {
 }
 
 QString promotionalTitle(const QString& fileName, qsizetype position) {
+    // Fixed: the promotional films' own titles.
     static constexpr std::pair<const char*, const char*> titles[] = {{"followme", "카메라도 내 꺼야"},
                                                                      {"0gyosi", "0교시"},
                                                                      {"diner", "다이너의 밤"},

@@ -1,5 +1,7 @@
 #include "film/jobs/film_job.h"
 
+#include "core/language/tr.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -46,15 +48,15 @@ bool photoStopped(const Json& job) {
 }
 
 QString statusLabel(const QString& status) {
-    static const QHash<QString, QString> labels{{"queued", "순서 대기"},
-                                                {"processing", "처리 중"},
-                                                {"submitting", "AI 요청 중"},
-                                                {"polling", "AI 제작 중"},
-                                                {"succeeded", "완료"},
-                                                {"failed", "실패"},
-                                                {"unknown", "처리 여부 확인 필요"},
-                                                {"deleted", "서버 자료 삭제됨"},
-                                                {"expired", "서버 보관 기간 만료"}};
+    static const QHash<QString, QString> labels{{"queued", translatable("순서 대기")},
+                                                {"processing", translatable("처리 중")},
+                                                {"submitting", translatable("AI 요청 중")},
+                                                {"polling", translatable("AI 제작 중")},
+                                                {"succeeded", translatable("완료")},
+                                                {"failed", translatable("실패")},
+                                                {"unknown", translatable("처리 여부 확인 필요")},
+                                                {"deleted", translatable("서버 자료 삭제됨")},
+                                                {"expired", translatable("서버 보관 기간 만료")}};
     return labels.value(status, status);
 }
 

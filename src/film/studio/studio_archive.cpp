@@ -142,7 +142,7 @@ Task<> CloudStudioModel::saveResult(QString jobId, bool openPlayer) {
         if (isCurrent())
             emit changed();
     } else {
-        notify({.text = "MY FILMS에 저장했습니다.", .duration = 4s});
+        notify({.text = sv::tr("MY FILMS에 저장했습니다."), .duration = 4s});
     }
 }
 

@@ -308,10 +308,10 @@ Task<bool> CloudStudioModel::confirmSelectedReference(Json* body) {
     const film::ReferenceRoute route =
         film::ReferenceRoute::from(preview, valueAt(*body, "referenceBinding"));
     const auto yes = co_await open(ConfirmRoute{
-        .title = "제작에 사용할 원본 확인",
-        .text = route.confirmation(textAt(activePlan_, "lookbookTitle", "선택한 영상"), seconds_),
-        .cancelLabel = "돌아가기",
-        .confirmLabel = "이 영상으로 제작"});
+        .title = sv::tr("제작에 사용할 원본 확인"),
+        .text = route.confirmation(textAt(activePlan_, "lookbookTitle", sv::tr("선택한 영상")), seconds_),
+        .cancelLabel = sv::tr("돌아가기"),
+        .confirmLabel = sv::tr("이 영상으로 제작")});
     if (!yes.value_or(false) || !isOwner(uid) || !online())
         co_return false;
     (*body)["referenceRouteConsent"] = route.consent();

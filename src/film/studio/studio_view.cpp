@@ -29,10 +29,10 @@ QStringList textsOf(const Json& list) {
     return texts;
 }
 
-const QList<std::pair<QString, QString>> taskTable{{"analyze", "내 자료 분석"},
-                                                   {"video", "AI 영상"},
-                                                   {"polish", "내 노래·랩 원음 정리"},
-                                                   {"music", "새 음악 만들기"}};
+const QList<std::pair<QString, QString>> taskTable{{"analyze", translatable("내 자료 분석")},
+                                                   {"video", translatable("AI 영상")},
+                                                   {"polish", translatable("내 노래·랩 원음 정리")},
+                                                   {"music", translatable("새 음악 만들기")}};
 
 QString taskLabel(const QString& task) {
     for (const auto& [key, label] : taskTable) {
@@ -183,9 +183,9 @@ QVariantMap CloudStudioModel::cardOf(const Json& job) {
         film::photoStopped(job) ? QString("영상을 만들지 못했습니다") : film::statusLabel(status);
     QVariantMap card{{"id", id},
                      {"task", textAt(job, "task")},
-                     {"headline", isTrueAt(job, "localSaved") ? QString("MY FILMS에 보관됨")
-                                  : group == "active"         ? QString("나만의 영상을 만들고 있습니다")
-                                                              : label},
+                     {"headline", sv::tr(isTrueAt(job, "localSaved") ? QString("MY FILMS에 보관됨")
+                                         : group == "active" ? QString("나만의 영상을 만들고 있습니다")
+                                                             : label)},
                      {"taskLine", sv::tr(taskLabel(textAt(job, "task"))) + " · " + sv::tr(label)},
                      {"active", group == "active"},
                      {"message", shownForm(valueAt(job, "message"))},
@@ -234,10 +234,13 @@ QVariantList CloudStudioModel::filmCards() {
 
 QVariantList CloudStudioModel::filterChips() const {
     QVariantList chips;
-    for (const auto& [key, label] : QList<std::pair<QString, QString>>{
-             {"all", "전체"}, {"active", "진행 중"}, {"done", "완료"}, {"attention", "확인 필요"}})
-        chips << QVariantMap{{"key", key},
-                             {"label", label + " " + QString::number(film::countInGroup(jobs_, key))}};
+    for (const auto& [key, label] :
+         QList<std::pair<QString, QString>>{{"all", translatable("전체")},
+                                            {"active", translatable("진행 중")},
+                                            {"done", translatable("완료")},
+                                            {"attention", translatable("확인 필요")}})
+        chips << QVariantMap{
+            {"key", key}, {"label", sv::tr(label) + " " + QString::number(film::countInGroup(jobs_, key))}};
     return chips;
 }
 

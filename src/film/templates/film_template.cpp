@@ -1,6 +1,7 @@
 #include "film/templates/film_template.h"
 
 #include "cloud/content/published_content.h"
+#include "core/language/tr.h"
 
 #include <QRegularExpression>
 #include <QUrl>
@@ -98,17 +99,17 @@ FilmTemplate FilmTemplate::fromLook(const QString& id, const Frozen& look) {
 
 const QList<FilmTemplate>& mainFilmTemplates() {
     static const QList<FilmTemplate> templates{
-        {"cover-star", "PINK DEBUT", "핑크 무대와 매거진 속 나", "pink", "glitch"},
-        {"my-arrival", "MY ARRIVAL", "코르벨에 도착한 첫날의 나", "neon", "glitch"},
-        {"metal-icon", "STREET ICON", "네온 거리 위의 패션 퍼포먼스", "chrome", "glitch"}};
+        {"cover-star", "PINK DEBUT", translatable("핑크 무대와 매거진 속 나"), "pink", "glitch"},
+        {"my-arrival", "MY ARRIVAL", translatable("코르벨에 도착한 첫날의 나"), "neon", "glitch"},
+        {"metal-icon", "STREET ICON", translatable("네온 거리 위의 패션 퍼포먼스"), "chrome", "glitch"}};
     return templates;
 }
 
 const QList<FilmTemplate>& externalFilmTemplates() {
     static const QList<FilmTemplate> templates{
-        {"y2k-magazine", "Y2K MAGAZINE", "Y2K 매거진 커버 속 무대"},
-        {"street_lookbook", "STREET LOOKBOOK", "의상 디테일과 다양한 카메라 워크"},
-        {"star-corvel-cover", "STAR CORVEL", "커버와 무대를 오가는 스타 연출"}};
+        {"y2k-magazine", "Y2K MAGAZINE", translatable("Y2K 매거진 커버 속 무대")},
+        {"street_lookbook", "STREET LOOKBOOK", translatable("의상 디테일과 다양한 카메라 워크")},
+        {"star-corvel-cover", "STAR CORVEL", translatable("커버와 무대를 오가는 스타 연출")}};
     return templates;
 }
 

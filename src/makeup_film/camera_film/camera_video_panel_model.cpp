@@ -27,17 +27,19 @@ struct Named {
     const char* label;
 };
 
-constexpr Named motionTable[] = {{"basic", "기본 동작"}, {"cover", "커버댄스"}, {"orbit", "Orbit 무빙"}};
-constexpr Named engineTable[] = {{"auto", "자동"},
+constexpr Named motionTable[] = {{"basic", QT_TR_NOOP("기본 동작")},
+                                 {"cover", QT_TR_NOOP("커버댄스")},
+                                 {"orbit", QT_TR_NOOP("Orbit 무빙")}};
+constexpr Named engineTable[] = {{"auto", QT_TR_NOOP("자동")},
                                  {"minimax", "MiniMax H3"},
                                  {"higgsfield", "Higgsfield"},
-                                 {"google", "Google 영상"},
+                                 {"google", QT_TR_NOOP("Google 영상")},
                                  {"wan", "Wan"}};
 
 QString engineLabel(const QString& engine) {
     for (const Named& row : engineTable) {
         if (engine == row.id)
-            return QString::fromUtf8(row.label);
+            return sv::tr(QString::fromUtf8(row.label));
     }
     return engine;
 }
@@ -89,7 +91,7 @@ QString CameraVideoPanelModel::header() const {
 QVariantList CameraVideoPanelModel::motions() const {
     QVariantList list;
     for (const Named& row : motionTable)
-        list << QVariantMap{{"id", row.id}, {"label", QString::fromUtf8(row.label)}};
+        list << QVariantMap{{"id", row.id}, {"label", sv::tr(QString::fromUtf8(row.label))}};
     return list;
 }
 
@@ -101,7 +103,8 @@ QVariantList CameraVideoPanelModel::engines() const {
             if (textAt(record, "id") == row.id && isTrueAt(record, "available"))
                 enabled = !(choice_.motion == "cover" && QString(row.id) == "wan");
         }
-        list << QVariantMap{{"id", row.id}, {"label", QString::fromUtf8(row.label)}, {"enabled", enabled}};
+        list << QVariantMap{
+            {"id", row.id}, {"label", sv::tr(QString::fromUtf8(row.label))}, {"enabled", enabled}};
     }
     return list;
 }
@@ -375,7 +378,7 @@ void CameraVideoPanelModel::rebuild() {
             QVariantMap row = {{"key", id},
                                {"state", state},
                                {"line", "CAM " + textForm(valueAt(entry, "camera")) + " · " +
-                                            textForm(valueAt(entry, "seconds")) + "초 · " +
+                                            sv::tr("%1초").arg(textForm(valueAt(entry, "seconds"))) + " · " +
                                             engineLabel(textAt(entry, "engine"))},
                                {"kind", state == "completed" && assetId && isServiceId(*assetId) ? "video"
                                         : state == "failed"                                      ? "failed"

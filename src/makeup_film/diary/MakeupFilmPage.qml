@@ -96,7 +96,7 @@ Item {
         }
 
         AppText {
-            text: Lang.tr(page.model.templates.length + "단계 메이크업 영상")
+            text: Lang.tr("%1단계 메이크업 영상").arg(page.model.templates.length)
             color: Glam.lightGold
             font.pixelSize: Theme.sizes.titleSmall
             font.weight: Font.Bold

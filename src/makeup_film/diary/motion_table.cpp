@@ -23,6 +23,7 @@ QString motionTitle(const Json& motion) {
     QString text = textAt(title, languageCode().toStdString());
     if (text.isEmpty())
         text = textAt(title, "en");
+    // Fixed: the service's titles, already in the member's language, and their shorter forms.
     static const QHash<QString, QString> shorter = {{"콤팩트·퍼프", "콤팩트"},
                                                     {"Compact & puff", "Puff"},
                                                     {"아이브로", "눈썹"},

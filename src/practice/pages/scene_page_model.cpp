@@ -13,7 +13,7 @@ QStringList ScenePageModel::translated(std::string_view key) const {
 
 void ScenePageModel::playStoryboard() {
     open(VideoPageRoute{.asset = "assets/clips/acting-short-" + QString::number(index_ + 1) + ".mp4",
-                        .title = "STORYBOARD · 움직임 시범 아님",
+                        .title = sv::tr("STORYBOARD · 움직임 시범 아님"),
                         .exportable = false,
                         .finished = false});
 }

@@ -24,40 +24,45 @@ std::function<void()> QuickStudioModel::running(std::function<Task<>(QuickStudio
 QuickStudioModel::BarStep QuickStudioModel::barStep() const {
     auto* self = const_cast<QuickStudioModel*>(this);
     if (!sameUser())
-        return {"가입 · 로그인", "guide", [self] { self->open(LoginRoute{}); }};
+        return {translatable("가입 · 로그인"), "guide", [self] { self->open(LoginRoute{}); }};
     if (!capabilities_.is_object() || !quickEnabled())
-        return {"연결 다시 확인", "guide", running([](auto* m) { return m->load(); })};
+        return {translatable("연결 다시 확인"), "guide", running([](auto* m) { return m->load(); })};
     if (!hasProject()) {
         if (hasPendingCreate())
-            return {"접수한 제작 연결", "guide", running([](auto* m) { return m->resumeCreate(); }),
-                    "기존 사진과 선택 장면으로 접수 상태를 확인합니다."};
+            return {translatable("접수한 제작 연결"), "guide",
+                    running([](auto* m) { return m->resumeCreate(); }),
+                    translatable("기존 사진과 선택 장면으로 접수 상태를 확인합니다.")};
         if (photo_.isEmpty())
-            return {"내 사진 선택", "upload", running([](auto* m) { return m->pickPhoto(); })};
+            return {translatable("내 사진 선택"), "upload", running([](auto* m) { return m->pickPhoto(); })};
         if (videoOnly_ && !quick::singleFilmReady(capabilities_))
-            return {"사진 영상 연결 준비 중", "guide", running([](auto* m) { return m->load(); })};
+            return {translatable("사진 영상 연결 준비 중"), "guide",
+                    running([](auto* m) { return m->load(); })};
         if (!brief_.is_object())
-            return {"이 분위기로 시작하기", "guide", running([](auto* m) { return m->prepare(); })};
+            return {translatable("이 분위기로 시작하기"), "guide",
+                    running([](auto* m) { return m->prepare(); })};
         if (!guidanceChecked_ || !rightsConfirmed_ || !dataConsent_.value_or(false))
-            return {"안내 · 제작 방식 확인하기", "guide", [self] { emit self->reveal("brief"); }};
-        return {videoOnly_ ? "사진 한 장으로 영상 만들기" : "나의 첫 이미지 만들기", "generate",
-                running([](auto* m) { return m->create(); })};
+            return {translatable("안내 · 제작 방식 확인하기"), "guide",
+                    [self] { emit self->reveal("brief"); }};
+        return {videoOnly_ ? translatable("사진 한 장으로 영상 만들기")
+                           : translatable("나의 첫 이미지 만들기"),
+                "generate", running([](auto* m) { return m->create(); })};
     }
     if (!connected_)
-        return {"기존 작업 연결 확인", "guide", running([](auto* m) { return m->load(); }),
-                "보관된 사진은 내 결과에서 다시 볼 수 있어요."};
+        return {translatable("기존 작업 연결 확인"), "guide", running([](auto* m) { return m->load(); }),
+                translatable("보관된 사진은 내 결과에서 다시 볼 수 있어요.")};
     if (const auto operation = active()) {
         const bool unknown = textAt(*operation, "state") == "unknown";
-        return {unknown ? "작업 상태 복구" : "진행 상태 확인", "guide",
+        return {unknown ? translatable("작업 상태 복구") : translatable("진행 상태 확인"), "guide",
                 running([operation](auto* m) { return m->refreshOperation(*operation); }),
-                unknown ? "확인만 진행하며 새 제작을 요청하지 않습니다." : ""};
+                unknown ? translatable("확인만 진행하며 새 제작을 요청하지 않습니다.") : ""};
     }
     if (const auto operation = inReview()) {
         const QString asset = textAt(*operation, "assetId");
-        BarStep step{textAt(*operation, "kind") == "candidate" ? "마음에 들어요 · 영상으로"
-                                                               : "이 영상으로 확정",
+        BarStep step{textAt(*operation, "kind") == "candidate" ? translatable("마음에 들어요 · 영상으로")
+                                                               : translatable("이 영상으로 확정"),
                      "guide", running([operation](auto* m) { return m->review(*operation, true); })};
         if (fileOf(asset).isEmpty())
-            step = {"결과 다시 불러오기", "guide", running([](auto* m) { return m->load(); })};
+            step = {translatable("결과 다시 불러오기"), "guide", running([](auto* m) { return m->load(); })};
         step.secondary = "다른 방향으로 바꿀래요";
         step.secondaryAction = running([operation](auto* m) { return m->review(*operation, false); });
         return step;
@@ -65,23 +70,25 @@ QuickStudioModel::BarStep QuickStudioModel::barStep() const {
     const auto lastFailed = failed();
     if (!lastFailed && saved()["pendingOperation"].is_object()) {
         const QString kind = textAt(saved()["pendingOperation"], "kind");
-        return {"접수했던 요청 이어가기", "generate", running([kind](auto* m) { return m->generate(kind); })};
+        return {translatable("접수했던 요청 이어가기"), "generate",
+                running([kind](auto* m) { return m->generate(kind); })};
     }
     if (!lastFailed && !hasFilmAsset() && selectedImage().isEmpty())
-        return {"새 이미지 만들기", "generate", running([](auto* m) { return m->generate("candidate"); })};
+        return {translatable("새 이미지 만들기"), "generate",
+                running([](auto* m) { return m->generate("candidate"); })};
     if (!lastFailed && !hasFilmAsset()) {
         const bool offered =
             isTrueAt(capabilities_, "filmEnabled") && (!videoOnly_ || quick::singleFilmReady(capabilities_));
-        return {"이 모습으로 AI 쇼츠 만들기", "generate",
+        return {translatable("이 모습으로 AI 쇼츠 만들기"), "generate",
                 offered ? running([](auto* m) { return m->generate("film"); }) : std::function<void()>()};
     }
     if (!lastFailed) {
         const QString film = textAt(snapshot_, "voicedAsset", textAt(snapshot_, "filmAsset"));
-        return {"내 필름 재생", "guide", [self, film] { self->launch(self->play(film)); }};
+        return {translatable("내 필름 재생"), "guide", [self, film] { self->launch(self->play(film)); }};
     }
-    return {"제작 다시 시도", "generate",
+    return {translatable("제작 다시 시도"), "generate",
             running([lastFailed](auto* m) { return m->retryFailed(*lastFailed); }),
-            "선택한 사진과 분위기로 새 제작을 요청합니다."};
+            translatable("선택한 사진과 분위기로 새 제작을 요청합니다.")};
 }
 
 QVariantMap QuickStudioModel::barView() const {
@@ -96,9 +103,9 @@ QVariantMap QuickStudioModel::barView() const {
             {"allowed", generating ? confirmed : true},
             {"price", generating && confirmed ? sv::tr("서버 확인 무료 제작") : QString()},
             {"hasAction", bool(step.action)},
-            {"hint", step.hint},
+            {"hint", sv::tr(step.hint)},
             {"highlight", highlight},
-            {"secondary", step.secondary}};
+            {"secondary", sv::tr(step.secondary)}};
 }
 
 void QuickStudioModel::barAction() {
@@ -117,10 +124,10 @@ void QuickStudioModel::barSecondaryAction() {
 
 std::vector<QuickStudioModel::Entry> QuickStudioModel::menuEntries() const {
     auto* self = const_cast<QuickStudioModel*>(this);
-    std::vector<Entry> entries{{"내 결과 · 다시보기", [self] { self->openGallery(); }}};
+    std::vector<Entry> entries{{translatable("내 결과 · 다시보기"), [self] { self->openGallery(); }}};
     if (!hasProject()) {
         if (!photo_.isEmpty())
-            entries.push_back({"사진 바꾸기", running([](auto* m) { return m->pickPhoto(); })});
+            entries.push_back({translatable("사진 바꾸기"), running([](auto* m) { return m->pickPhoto(); })});
         // One entry a project: two made in the same minute share a label, yet each opens its own.
         for (const Json& project : projects_.mid(0, 5)) {
             const QString id = textAt(project, "id");
@@ -136,30 +143,37 @@ std::vector<QuickStudioModel::Entry> QuickStudioModel::menuEntries() const {
                                       : running_ && textAt(*running_, "state") == "unknown" ? running_
                                                                                             : std::nullopt;
     if (stuck)
-        entries.push_back({"진단 내용 복사", [self, stuck] { self->launch(self->copyStatus(*stuck)); }});
+        entries.push_back(
+            {translatable("진단 내용 복사"), [self, stuck] { self->launch(self->copyStatus(*stuck)); }});
     if (review && textAt(*review, "kind") != "candidate" && !fileOf(textAt(*review, "assetId")).isEmpty()) {
         const QString asset = textAt(*review, "assetId");
-        entries.push_back({"완성 영상 먼저 보기", [self, asset] { self->launch(self->play(asset)); }});
+        entries.push_back(
+            {translatable("완성 영상 먼저 보기"), [self, asset] { self->launch(self->play(asset)); }});
     }
     if (!running_ && !selectedImage().isEmpty() && !review) {
         const auto& content = service<PublishedContent>();
         for (int index = 0; const FilmTemplateChoice& choice : quickFilmTemplates()) {
             const QString title = content.text("template." + choice.id, "title", choice.title);
-            entries.push_back({title + " 편집", [self, index] { self->launch(self->openTemplate(index)); }});
+            entries.push_back(
+                {sv::tr("%1 편집").arg(title), [self, index] { self->launch(self->openTemplate(index)); }});
             ++index;
         }
         if (hasFilmAsset() && voiceConsent_) {
-            entries.push_back({"10초 녹화하기", running([](auto* m) { return m->voice(true); })});
-            entries.push_back({"녹음 파일 선택", running([](auto* m) { return m->voice(false); })});
+            entries.push_back(
+                {translatable("10초 녹화하기"), running([](auto* m) { return m->voice(true); })});
+            entries.push_back(
+                {translatable("녹음 파일 선택"), running([](auto* m) { return m->voice(false); })});
             if (audioId_)
-                entries.push_back(
-                    {"영상에 내 목소리 넣기", running([](auto* m) { return m->generate("voice"); }), true});
+                entries.push_back({translatable("영상에 내 목소리 넣기"),
+                                   running([](auto* m) { return m->generate("voice"); }), true});
         } else if (hasFilmAsset()) {
-            entries.push_back({"내 목소리 넣기 · 동의 확인", [self] { emit self->reveal("voice"); }});
+            entries.push_back(
+                {translatable("내 목소리 넣기 · 동의 확인"), [self] { emit self->reveal("voice"); }});
         }
     }
     if (!running_ && !review)
-        entries.push_back({"새로운 룩 시작하기", running([](auto* m) { return m->startNewLook(); })});
+        entries.push_back(
+            {translatable("새로운 룩 시작하기"), running([](auto* m) { return m->startNewLook(); })});
     return entries;
 }
 
@@ -170,7 +184,7 @@ QVariantList QuickStudioModel::menuView() const {
     const bool confirmed = freeCreationConfirmed();
     for (const Entry& entry : menuEntries()) {
         const bool enabled = !entry.costGated || confirmed;
-        items.append(QVariantMap{{"label", enabled ? entry.label : sv::tr("제작 비용 확인 중")},
+        items.append(QVariantMap{{"label", sv::tr(enabled ? entry.label : "제작 비용 확인 중")},
                                  {"enabled", enabled}});
     }
     return items;

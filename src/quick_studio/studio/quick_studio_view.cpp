@@ -164,12 +164,12 @@ QStringList QuickStudioModel::statusLines() const {
         const QString state = textAt(*operation, "state");
         const QString phase = textAt(*operation, "phase");
         static const QHash<QString, QString> phases{
-            {"direction", "선택한 분위기에 맞춰 스타일을 잡고 있어요"},
-            {"image", "나만의 이미지를 만들고 있어요"},
-            {"saving", "완성된 결과를 저장하고 있어요"},
-            {"film", "내 모습으로 필름을 만들고 있어요"},
-            {"coach", "내 목소리를 듣고 있어요"},
-            {"voice", "영상에 내 목소리를 담고 있어요"}};
+            {"direction", translatable("선택한 분위기에 맞춰 스타일을 잡고 있어요")},
+            {"image", translatable("나만의 이미지를 만들고 있어요")},
+            {"saving", translatable("완성된 결과를 저장하고 있어요")},
+            {"film", translatable("내 모습으로 필름을 만들고 있어요")},
+            {"coach", translatable("내 목소리를 듣고 있어요")},
+            {"voice", translatable("영상에 내 목소리를 담고 있어요")}};
         lines << (state == "unknown"  ? "제작이 멈춰 확인이 필요해요"
                   : state == "queued" ? "제작 순서를 기다리고 있어요"
                                       : phases.value(phase, "선택한 장면을 만들고 있어요"));
@@ -216,8 +216,8 @@ QVariantMap QuickStudioModel::briefView() const {
         steps.append(QVariantMap{{"label", textAt(step, "label")}, {"guide", textAt(step, "guide")}});
     return {{"notice", textAt(brief_, "notice")},
             {"steps", steps},
-            {"dataLine",
-             textAt(brief_, "dataScope") + " 보관 기간: " + textForm(valueAt(brief_, "dataDays")) + "일."},
+            {"dataLine", sv::tr("%1 보관 기간: %2일.")
+                             .arg(textAt(brief_, "dataScope"), textForm(valueAt(brief_, "dataDays")))},
             {"freeAvailable", isTrueAt(brief_, "freeAvailable")}};
 }
 

@@ -44,7 +44,7 @@ Loader {
                     screenId: "video-lookbook-" + root.model.placement.toLowerCase()
                     character: GuideCharacter.Vuv
                     announceNew: false
-                    message: ["짧게 보고, 나의 장면을 떠올려 보세요. ▶", "AI 제작 참고 영상 · 연기·안무 시범과는 구분됩니다."]
+                    message: [QT_TR_NOOP("짧게 보고, 나의 장면을 떠올려 보세요. ▶"), QT_TR_NOOP("AI 제작 참고 영상 · 연기·안무 시범과는 구분됩니다.")]
                 }
             }
         }

@@ -79,7 +79,7 @@ Task<> TemporaryResultsModel::save(QString id) {
     } catch (const StateError& refusal) {
         notice_ = {refusal.message(), failed};
     } catch (const std::exception&) {
-        notice_ = {"다운로드하지 못했습니다.", failed};
+        notice_ = KoEnText{"다운로드하지 못했습니다.", failed};
     }
     savingId_.clear();
     refresh();

@@ -38,7 +38,7 @@ struct DebutJourney : Journey {
     void consult(std::array<int, 3> choices) {
         for (int question = 0; question < 3; ++question) {
             const auto& asked = imageConsultationQuestions()[static_cast<size_t>(question)];
-            ASSERT_EVENTUALLY(showsText(asked.question) && item("consultation-option-0")->isEnabled());
+            ASSERT_EVENTUALLY(showsText(tr(asked.question)) && item("consultation-option-0")->isEnabled());
             press("consultation-option-" + QString::number(choices[static_cast<size_t>(question)]));
         }
         ASSERT_EVENTUALLY(shows("vevu-answer-2"));
@@ -199,7 +199,7 @@ TEST_F(DebutJourney, TheConsultationBelongsToTheAccount) {
     EXPECT_EQ(store().value("imageConsultationV1"),
               Json::array({"우아하고 영화처럼", "차분하고 깊은 눈빛", "정면 부감샷"}));
     press("vevu-answer-1");
-    ASSERT_EVENTUALLY(showsText(imageConsultationQuestions()[1].question));
+    ASSERT_EVENTUALLY(showsText(tr(imageConsultationQuestions()[1].question)));
     press("consultation-option-2");
     ASSERT_EVENTUALLY(shows("vevu-answer-1"));
     EXPECT_EQ(store().value("imageConsultationV1")[1], "당당하고 생기 있게");

@@ -57,7 +57,7 @@ TEST_F(FilmStudio, ARunningFilmIsFollowedKeptAndPlayed) {
     }
     EXPECT_THAT(paths, testing::ElementsAre("/v1/me", "/v1/capabilities", "/v1/jobs"));
     EXPECT_TRUE(sent("POST", "/v1/jobs*").empty() && sent("POST", "/v1/video*").empty());
-    ASSERT_EVENTUALLY(showsText("나만의 영상을 만들고 있습니다"));
+    ASSERT_EVENTUALLY(showsText(tr("나만의 영상을 만들고 있습니다")));
 
     advance(10s);
     ASSERT_EVENTUALLY(sent("GET", "/v1/jobs").size() == 2u);

@@ -279,7 +279,8 @@ const Step consult{.name = "answer the consultation",
                    .complaint =
                        [](WindowDriver& screen) {
                            const QString failed = "답변을 저장하지 못했어요. 다시 선택해 주세요.";
-                           if (screen.showsText(failed))
+                           if (screen.showsText(failed) ||
+                               screen.showsText("Your answer could not be saved. Please choose again."))
                                return failed;
                            // A question that still waits once the page is idle, as after a failed request.
                            return isUsable(screen, "consultation-option-0")
