@@ -69,7 +69,8 @@ struct Vault : SandboxTest {
 
     void open() {
         session.reset();
-        session.emplace(store, services->find<CloudApi>(), services->find<SignInState>(), machine.clock);
+        session.emplace(store, services->find<CloudApi>(), services->find<SignInState>(), machine.clock,
+                        machine.platform.folders.temporary);
         vault = session->vault();
     }
 
@@ -165,7 +166,7 @@ TEST_F(Vault, AnAnswerAfterAnAccountChangeIsFiledForNobody) {
     signIn(QString::fromStdString(sandbox.addMember("other@starvale.test").uid));
     const auto otherStore = openStore("other");
     const TemporaryResultSession other(otherStore, services->find<CloudApi>(), services->find<SignInState>(),
-                                       machine.clock);
+                                       machine.clock, machine.platform.folders.temporary);
     EXPECT_EQ(failureOf<StateError>(vault->ensure(id)), "현재 계정에서 보관함을 열어 주세요.");
     session.reset();
 
@@ -279,9 +280,42 @@ TEST_F(Vault, BytesOfTheWrongTypeAreNotExported) {
     EXPECT_EQ(failureOf<StateError>(vault->exportResult(id)), "영상 파일을 확인하지 못했습니다.");
 }
 
+// Source photos and stills, which the vault does not keep, are shared too: by the views that ask at the same
+// time, by those that ask later, and by clients of their own.
+TEST_F(Vault, EveryViewOfAnAssetSharesOneDownloadWithinTheAccount) {
+    const auto fetches = [&] { return sandbox.requests("GET", assetPaths).size(); };
+    const auto beauty = std::make_shared<BeautyApi>(services->find<CloudApi>());
+    const auto other = std::make_shared<BeautyApi>(services->find<CloudApi>());
+    sandbox.inject(assetPaths, Fault::status(503));
+    EXPECT_THROW(await(beauty->download(id, machine.path("failed"))), HttpError);
+
+    sandbox.inject(assetPaths, Fault::hold());
+    auto first = beauty->download(id, machine.path("first"));
+    auto second = other->download(id, machine.path("second"), "image");
+    ASSERT_EVENTUALLY(sandbox.waiting() == 1);
+    sandbox.release();
+    await(std::move(first));
+    await(std::move(second));
+    await(beauty->ensure(id, machine.path("later"), "image"));
+    for (const char* name : {"first", "second", "later"})
+        EXPECT_EQ(readFile(machine.path(name)).toStdString(), picture) << name;
+    EXPECT_THROW(await(beauty->download(id, machine.path("film"), "video")), UnreadableAnswer);
+    EXPECT_EQ(fetches(), 2u);
+
+    // Another account gets nothing of it, and a new session of this one fetches it afresh.
+    signIn(QString::fromStdString(sandbox.addMember("other@starvale.test").uid));
+    EXPECT_THROW(await(beauty->download(id, machine.path("theirs"))), HttpError);
+    EXPECT_EQ(fetches(), 3u);
+    signIn(owner);
+    open();
+    await(beauty->download(id, machine.path("again")));
+    EXPECT_EQ(fetches(), 4u);
+}
+
 TEST_F(Vault, AGuestOrAnUnusableAddressGetsNoVault) {
     const auto unconfigured = std::make_shared<CloudApi>("", cloud().http(), machine.clock);
-    TemporaryResultSession member(store, unconfigured, services->find<SignInState>(), machine.clock);
+    TemporaryResultSession member(store, unconfigured, services->find<SignInState>(), machine.clock,
+                                  machine.platform.folders.temporary);
     member.resume();
     EXPECT_FALSE(member.vault());
     EXPECT_FALSE(unconfigured->resultEvents().observer);

@@ -35,7 +35,8 @@ void CorvelShellModel::stop() {
 void CorvelShellModel::openResultSession() {
     Services& services = context()->services();
     results_ = std::make_shared<TemporaryResultSession>(sharedStore(), services.find<CloudApi>(),
-                                                        services.find<SignInState>(), services.find<Clock>());
+                                                        services.find<SignInState>(), services.find<Clock>(),
+                                                        platform().folders.temporary);
     if (results_->vault())
         services.add(results_->vault());
 }

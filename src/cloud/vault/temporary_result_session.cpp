@@ -7,7 +7,7 @@ namespace sv {
 TemporaryResultSession::TemporaryResultSession(std::shared_ptr<CorvelStore> store,
                                                std::shared_ptr<CloudApi> cloud,
                                                std::shared_ptr<const SignInState> signIn,
-                                               std::shared_ptr<Clock> clock)
+                                               std::shared_ptr<Clock> clock, QString scratchParent)
     : cloud_(std::move(cloud)) {
     const auto currentUid = [signIn] { return signIn->memberId(); };
     if (currentUid().isEmpty() || !cloud_->configured())
@@ -21,9 +21,15 @@ TemporaryResultSession::TemporaryResultSession(std::shared_ptr<CorvelStore> stor
         std::bind_front(&TemporaryResultVault::observe, vault_));
     keptFile_ = std::make_shared<GeneratedResultEvents::KeptFile>(
         std::bind_front(&TemporaryResultVault::keptFile, vault_));
+    downloads_ = std::make_shared<AssetDownloads>(
+        currentUid(), currentUid, std::move(scratchParent),
+        [beauty = beauty_](QString id, QString file) { return beauty->downloadAlone(id, file); });
+    assetFile_ = std::make_shared<GeneratedResultEvents::KeptFile>(
+        std::bind_front(&AssetDownloads::file, downloads_));
     cloud_->resultEvents().currentUid = currentUid;
     cloud_->resultEvents().observer = observer_;
     cloud_->resultEvents().keptFile = keptFile_;
+    cloud_->resultEvents().assetFile = assetFile_;
     resume();
 }
 
@@ -39,7 +45,10 @@ void TemporaryResultSession::dispose() {
         cloud_->resultEvents().observer.reset();
     if (cloud_->resultEvents().keptFile == keptFile_)
         cloud_->resultEvents().keptFile.reset();
+    if (cloud_->resultEvents().assetFile == assetFile_)
+        cloud_->resultEvents().assetFile.reset();
     vault_->dispose();
+    downloads_->dispose();
     beauty_->close();
 }
 
