@@ -34,7 +34,7 @@ Task<std::optional<QString>> AssetDownloads::file(QString account, QString asset
         throw StateError("owner_changed");
     if (!kind.isEmpty() && kind != kept->kind)
         throw UnreadableAnswer(translatable("결과를 불러오지 못했습니다."), 200);
-    co_return kept->file;
+    co_return QString(kept->file);
 }
 
 Task<AssetDownloads::Kept> AssetDownloads::fetch(QString assetId) {

@@ -24,8 +24,8 @@ TemporaryResultSession::TemporaryResultSession(std::shared_ptr<CorvelStore> stor
     downloads_ = std::make_shared<AssetDownloads>(
         currentUid(), currentUid, std::move(scratchParent),
         [beauty = beauty_](QString id, QString file) { return beauty->downloadAlone(id, file); });
-    assetFile_ = std::make_shared<GeneratedResultEvents::KeptFile>(
-        std::bind_front(&AssetDownloads::file, downloads_));
+    assetFile_ =
+        std::make_shared<GeneratedResultEvents::KeptFile>(std::bind_front(&AssetDownloads::file, downloads_));
     cloud_->resultEvents().currentUid = currentUid;
     cloud_->resultEvents().observer = observer_;
     cloud_->resultEvents().keptFile = keptFile_;
