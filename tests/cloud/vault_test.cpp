@@ -6,6 +6,7 @@
 #include "sandbox/media/picture.h"
 #include "support/basics/sandbox_fixture.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 
 namespace sv::test {
@@ -69,8 +70,7 @@ struct Vault : SandboxTest {
 
     void open() {
         session.reset();
-        session.emplace(store, services->find<CloudApi>(), services->find<SignInState>(), machine.clock,
-                        machine.platform.folders.temporary);
+        session.emplace(store, services->find<CloudApi>(), services->find<SignInState>(), machine.clock);
         vault = session->vault();
     }
 
@@ -166,7 +166,7 @@ TEST_F(Vault, AnAnswerAfterAnAccountChangeIsFiledForNobody) {
     signIn(QString::fromStdString(sandbox.addMember("other@starvale.test").uid));
     const auto otherStore = openStore("other");
     const TemporaryResultSession other(otherStore, services->find<CloudApi>(), services->find<SignInState>(),
-                                       machine.clock, machine.platform.folders.temporary);
+                                       machine.clock);
     EXPECT_EQ(failureOf<StateError>(vault->ensure(id)), "현재 계정에서 보관함을 열어 주세요.");
     session.reset();
 
@@ -302,11 +302,14 @@ TEST_F(Vault, EveryViewOfAnAssetSharesOneDownloadWithinTheAccount) {
     EXPECT_THROW(await(beauty->download(id, machine.path("film"), "video")), UnreadableAnswer);
     EXPECT_EQ(fetches(), 2u);
 
-    // Another account gets nothing of it, and a new session of this one fetches it afresh.
+    // Another account gets nothing of it, and a new session of this one fetches it afresh: the files go with
+    // the session.
     signIn(QString::fromStdString(sandbox.addMember("other@starvale.test").uid));
     EXPECT_THROW(await(beauty->download(id, machine.path("theirs"))), HttpError);
     EXPECT_EQ(fetches(), 3u);
     signIn(owner);
+    session.reset();
+    EXPECT_THAT(QDir(folder).entryList({"shared-downloads-*"}, QDir::Dirs), testing::IsEmpty());
     open();
     await(beauty->download(id, machine.path("again")));
     EXPECT_EQ(fetches(), 4u);
@@ -314,8 +317,7 @@ TEST_F(Vault, EveryViewOfAnAssetSharesOneDownloadWithinTheAccount) {
 
 TEST_F(Vault, AGuestOrAnUnusableAddressGetsNoVault) {
     const auto unconfigured = std::make_shared<CloudApi>("", cloud().http(), machine.clock);
-    TemporaryResultSession member(store, unconfigured, services->find<SignInState>(), machine.clock,
-                                  machine.platform.folders.temporary);
+    TemporaryResultSession member(store, unconfigured, services->find<SignInState>(), machine.clock);
     member.resume();
     EXPECT_FALSE(member.vault());
     EXPECT_FALSE(unconfigured->resultEvents().observer);

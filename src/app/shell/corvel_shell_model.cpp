@@ -35,8 +35,7 @@ void CorvelShellModel::stop() {
 void CorvelShellModel::openResultSession() {
     Services& services = context()->services();
     results_ = std::make_shared<TemporaryResultSession>(sharedStore(), services.find<CloudApi>(),
-                                                        services.find<SignInState>(), services.find<Clock>(),
-                                                        platform().folders.temporary);
+                                                        services.find<SignInState>(), services.find<Clock>());
     if (results_->vault())
         services.add(results_->vault());
 }

@@ -5,15 +5,21 @@
 #include "base/media/whole_media.h"
 #include "core/language/tr.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace sv {
+namespace {
 
-AssetDownloads::AssetDownloads(QString owner, std::function<QString()> currentUid, QString scratchParent,
+constexpr auto folderPrefix = "shared-downloads-";
+
+} // namespace
+
+AssetDownloads::AssetDownloads(QString owner, std::function<QString()> currentUid, QString accountFolder,
                                Download download)
     : owner_(std::move(owner)),
       currentUid_(std::move(currentUid)),
-      scratchParent_(std::move(scratchParent)),
+      accountFolder_(std::move(accountFolder)),
       download_(std::move(download)) {}
 
 bool AssetDownloads::current() const {
@@ -25,7 +31,7 @@ Task<std::optional<QString>> AssetDownloads::file(QString account, QString asset
     if (account != owner_ || !current())
         co_return std::nullopt;
     std::optional<Kept> kept;
-    // Whatever removed a file from its scratch folder, it is fetched again.
+    // Whatever removed a file from the folder, it is fetched again.
     if (const auto found = kept_.find(assetId); found != kept_.end() && QFile::exists(found->second.file))
         kept = found->second;
     if (!kept)
@@ -39,19 +45,41 @@ Task<std::optional<QString>> AssetDownloads::file(QString account, QString asset
 
 Task<AssetDownloads::Kept> AssetDownloads::fetch(QString assetId) {
     const auto self = keepAlive();
-    Kept kept{.folder = co_await makeScratchFolder(scratchParent_, "asset-")};
-    kept.file = kept.folder->filePath("asset.media");
+    // Held until the download ends, so that nothing is written after the folder has gone.
+    const ScratchFolder held = co_await folder();
+    Kept kept{.file = held->filePath(assetId + ".media")};
     co_await download_(assetId, kept.file);
     kept.kind = co_await inBackground([file = kept.file] { return isWholeFilm(file) ? "video" : "image"; });
-    if (!current())
+    if (!current() || held != folder_)
         throw StateError("owner_changed");
     kept_[assetId] = kept;
     co_return kept;
 }
 
+Task<ScratchFolder> AssetDownloads::folder() {
+    if (folder_)
+        co_return ScratchFolder(folder_);
+    co_return co_await making_.run("folder", [this] { return makeFolder(); });
+}
+
+Task<ScratchFolder> AssetDownloads::makeFolder() {
+    const auto self = keepAlive();
+    // Only a kill leaves one behind: every folder of this object goes with it.
+    co_await inBackground([parent = accountFolder_] {
+        for (const QString& left : QDir(parent).entryList({QString(folderPrefix) + "*"}, QDir::Dirs))
+            QDir(parent + "/" + left).removeRecursively();
+    });
+    const ScratchFolder made = co_await makeScratchFolder(accountFolder_, folderPrefix);
+    if (!current())
+        throw StateError("owner_changed");
+    folder_ = made;
+    co_return ScratchFolder(folder_);
+}
+
 void AssetDownloads::dispose() {
     disposed_ = true;
     kept_.clear();
+    folder_.reset();
 }
 
 } // namespace sv

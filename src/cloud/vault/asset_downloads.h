@@ -11,14 +11,15 @@ namespace sv {
 
 /// One download of each asset of an account for as long as the account is shown: whoever asks for an
 /// asset, at the same time as another or later, gets that one file. Only a whole picture or film is kept
-/// (`isWholeMedia`); a download that fails keeps nothing, so the next ask tries again. Each file lies in a
-/// scratch folder of its own below `scratchParent`, which goes with this object.
+/// (`isWholeMedia`); a download that fails keeps nothing, so the next ask tries again. The files lie in a
+/// scratch folder of the session's own in the account's folder, which goes with this object; what an
+/// earlier run left there goes before the first download.
 class AssetDownloads : public TaskOwner {
 public:
     /// Gives `destination` only once it holds a whole picture or film.
     using Download = std::function<Task<>(QString assetId, QString destination)>;
 
-    AssetDownloads(QString owner, std::function<QString()> currentUid, QString scratchParent,
+    AssetDownloads(QString owner, std::function<QString()> currentUid, QString accountFolder,
                    Download download);
 
     /// The asset's file, downloaded if need be; nothing for another account than the owner, or once
@@ -31,20 +32,23 @@ public:
 
 private:
     struct Kept {
-        ScratchFolder folder;
         QString file;
         QString kind;
     };
 
     bool current() const;
     Task<Kept> fetch(QString assetId);
+    Task<ScratchFolder> folder();
+    Task<ScratchFolder> makeFolder();
 
     QString owner_;
     std::function<QString()> currentUid_;
-    QString scratchParent_;
+    QString accountFolder_;
     Download download_;
+    ScratchFolder folder_;
     std::map<QString, Kept> kept_;
     SingleFlight<Kept> flights_;
+    SingleFlight<ScratchFolder> making_;
     bool disposed_ = false;
 };
 

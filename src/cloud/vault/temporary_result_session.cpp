@@ -7,12 +7,13 @@ namespace sv {
 TemporaryResultSession::TemporaryResultSession(std::shared_ptr<CorvelStore> store,
                                                std::shared_ptr<CloudApi> cloud,
                                                std::shared_ptr<const SignInState> signIn,
-                                               std::shared_ptr<Clock> clock, QString scratchParent)
+                                               std::shared_ptr<Clock> clock)
     : cloud_(std::move(cloud)) {
     const auto currentUid = [signIn] { return signIn->memberId(); };
     if (currentUid().isEmpty() || !cloud_->configured())
         return;
     beauty_ = std::make_shared<BeautyApi>(cloud_);
+    const QString folder = store->folder();
     vault_ = std::make_shared<TemporaryResultVault>(
         std::move(store), currentUid(), currentUid,
         [beauty = beauty_](QString id, QString file) { return beauty->downloadAlone(id, file); },
@@ -22,7 +23,7 @@ TemporaryResultSession::TemporaryResultSession(std::shared_ptr<CorvelStore> stor
     keptFile_ = std::make_shared<GeneratedResultEvents::KeptFile>(
         std::bind_front(&TemporaryResultVault::keptFile, vault_));
     downloads_ = std::make_shared<AssetDownloads>(
-        currentUid(), currentUid, std::move(scratchParent),
+        currentUid(), currentUid, folder,
         [beauty = beauty_](QString id, QString file) { return beauty->downloadAlone(id, file); });
     assetFile_ =
         std::make_shared<GeneratedResultEvents::KeptFile>(std::bind_front(&AssetDownloads::file, downloads_));

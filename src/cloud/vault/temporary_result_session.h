@@ -8,14 +8,12 @@ namespace sv {
 
 class SignInState;
 
-/// Ties the signed-in member's vault and shared downloads, kept below `scratchParent`, to the result hooks
-/// for as long as the account is shown. For a guest, and without a usable service address, it holds and
-/// installs nothing.
+/// Ties the signed-in member's vault and shared downloads to the result hooks for as long as the account is
+/// shown. For a guest, and without a usable service address, it holds and installs nothing.
 class TemporaryResultSession {
 public:
     TemporaryResultSession(std::shared_ptr<CorvelStore> store, std::shared_ptr<CloudApi> cloud,
-                           std::shared_ptr<const SignInState> signIn, std::shared_ptr<Clock> clock,
-                           QString scratchParent);
+                           std::shared_ptr<const SignInState> signIn, std::shared_ptr<Clock> clock);
     TemporaryResultSession(const TemporaryResultSession&) = delete;
     TemporaryResultSession& operator=(const TemporaryResultSession&) = delete;
     ~TemporaryResultSession() { dispose(); }
