@@ -6,6 +6,7 @@
 #include "sandbox/media/picture.h"
 #include "support/basics/sandbox_fixture.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 
 namespace sv::test {
@@ -277,6 +278,41 @@ TEST_F(Vault, BytesOfTheWrongTypeAreNotExported) {
     await(vault->registerResult(id, "video"));
     EXPECT_EQ(failureOf<StateError>(vault->exportResult(gif)), "이미지 파일을 확인하지 못했습니다.");
     EXPECT_EQ(failureOf<StateError>(vault->exportResult(id)), "영상 파일을 확인하지 못했습니다.");
+}
+
+// Source photos and stills, which the vault does not keep, are shared too: by the views that ask at the same
+// time, by those that ask later, and by clients of their own.
+TEST_F(Vault, EveryViewOfAnAssetSharesOneDownloadWithinTheAccount) {
+    const auto fetches = [&] { return sandbox.requests("GET", assetPaths).size(); };
+    const auto beauty = std::make_shared<BeautyApi>(services->find<CloudApi>());
+    const auto other = std::make_shared<BeautyApi>(services->find<CloudApi>());
+    sandbox.inject(assetPaths, Fault::status(503));
+    EXPECT_THROW(await(beauty->download(id, machine.path("failed"))), HttpError);
+
+    sandbox.inject(assetPaths, Fault::hold());
+    auto first = beauty->download(id, machine.path("first"));
+    auto second = other->download(id, machine.path("second"), "image");
+    ASSERT_EVENTUALLY(sandbox.waiting() == 1);
+    sandbox.release();
+    await(std::move(first));
+    await(std::move(second));
+    await(beauty->ensure(id, machine.path("later"), "image"));
+    for (const char* name : {"first", "second", "later"})
+        EXPECT_EQ(readFile(machine.path(name)).toStdString(), picture) << name;
+    EXPECT_THROW(await(beauty->download(id, machine.path("film"), "video")), UnreadableAnswer);
+    EXPECT_EQ(fetches(), 2u);
+
+    // Another account gets nothing of it, and a new session of this one fetches it afresh: the files go with
+    // the session.
+    signIn(QString::fromStdString(sandbox.addMember("other@starvale.test").uid));
+    EXPECT_THROW(await(beauty->download(id, machine.path("theirs"))), HttpError);
+    EXPECT_EQ(fetches(), 3u);
+    signIn(owner);
+    session.reset();
+    EXPECT_THAT(QDir(folder).entryList({"shared-downloads-*"}, QDir::Dirs), testing::IsEmpty());
+    open();
+    await(beauty->download(id, machine.path("again")));
+    EXPECT_EQ(fetches(), 4u);
 }
 
 TEST_F(Vault, AGuestOrAnUnusableAddressGetsNoVault) {

@@ -94,6 +94,45 @@ TEST_F(MakeupFilmJourney, TheCameraIsChosenInItsDialogAndKeptInTheDraft) {
     EXPECT_FALSE(item("film-camera-button")->isEnabled());
 }
 
+// A tap reads the still job that serves its camera once, while it is being made and once it is finished,
+// and no other; a picker opened again shows the stills without fetching them again.
+TEST_F(MakeupFilmJourney, EachCameraTapReadsOneStillJobOnceAndTheStillsComeDownOnce) {
+    const auto reads = [this] { return sandbox.requests("GET", "/v1/camera-stills/*").size(); };
+    const auto readsOfATap = [&](int camera) {
+        const size_t before = reads();
+        press("cam-" + QString::number(camera));
+        if (!waitUntil([&] { return reads() > before; }))
+            return size_t(0);
+        settle();
+        return reads() - before;
+    };
+    const auto openPicker = [this] {
+        press("film-camera-button");
+        return waitUntil([this] { return shows("orbit-camera-picker"); });
+    };
+    ASSERT_TRUE(openPicker());
+    press("cam-1");
+    ASSERT_EVENTUALLY(sandbox.requests("POST", "/v1/camera-stills/*").size() == 4);
+    settle();
+    EXPECT_EQ(readsOfATap(3), 1u) << "camera 3 while its job is being made";
+    EXPECT_EQ(readsOfATap(5), 1u) << "camera 5, whose job it starts";
+    ASSERT_TRUE(advanceUntil([this] { return shows("camera-still"); }));
+    advance(2min);
+    settle();
+    for (const int camera : {2, 5, 4})
+        EXPECT_EQ(readsOfATap(camera), 1u) << "camera " << camera << " of a finished job";
+
+    const size_t stills = sandbox.requests("GET", "/v1/beauty/assets/*").size();
+    EXPECT_GE(stills, 5u);
+    press("diary-camera-close");
+    ASSERT_TRUE(waitUntil([this] { return !shows("diary-camera"); }));
+    ASSERT_TRUE(openPicker());
+    ASSERT_TRUE(advanceUntil([this] { return shows("camera-still"); }));
+    settle();
+    EXPECT_THAT(repeatedDownloads(), testing::IsEmpty());
+    EXPECT_EQ(sandbox.requests("GET", "/v1/beauty/assets/*").size(), stills);
+}
+
 TEST_F(MakeupFilmJourney, ALostCreateAnswerIsFoundByItsRequestAndRecoveredAfterA404) {
     sandbox.inject(MakeupFilmRoad::createPath, Fault::dropAnswer());
     sandbox.inject("/v1/beauty/makeup-film/jobs/request/*", Fault::status(404).only("GET"));

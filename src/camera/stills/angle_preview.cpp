@@ -188,6 +188,9 @@ Task<> AnglePreviewController::restoreJob(PublicStudioStillController& job) {
     const std::optional<QString> sourceId = optionalText(valueAt(entry, "sourceId"));
     if (!id || !sourceId)
         throw StateError("invalid_journal");
+    // A job already read for this photo is read again by the selection that needs it, and by the poll.
+    if (job.job() && job.id() == *id && job.sourceId() == *sourceId)
+        co_return;
     job.restoreIds(key, *id, *sourceId);
     try {
         co_await job.refresh();
@@ -243,6 +246,12 @@ Task<> AnglePreviewController::selectGuarded(int camera, bool retry) {
     co_await prepare();
     check();
     auto& serving = setup_.secondCameras.contains(camera) ? corrections_ : model_;
+    // A tap reads the job that serves its camera once: here, or in its start when it was never read.
+    if (serving.job() && !readBySelection_.contains(&serving)) {
+        co_await serving.refresh();
+        readBySelection_.insert(&serving);
+        check();
+    }
     if (!serving.terminal()) {
         QString sourceId = serving.sourceId();
         if (sourceId.isEmpty())
@@ -253,13 +262,10 @@ Task<> AnglePreviewController::selectGuarded(int camera, bool retry) {
             sourceId = co_await hooks_.upload(source_, sourceMime_);
         check();
         watch();
-        co_await serving.start(sourceId, digest_);
+        co_await serving.start(sourceId, digest_, readBySelection_.contains(&serving));
         check();
         co_return;
     }
-    // A tap reads a finished job once.
-    if (!readBySelection_.contains(&serving))
-        co_await serving.refresh();
     if (setup_.retriesLowFront && camera == 5 && retry)
         co_await retryLowFront(serving);
 }

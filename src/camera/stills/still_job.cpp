@@ -103,7 +103,7 @@ Task<> PublicStudioStillController::refresh() {
     }
 }
 
-Task<> PublicStudioStillController::dispatch() {
+Task<> PublicStudioStillController::dispatch(bool justRead) {
     QStringList pending;
     if (job_) {
         for (const Json& angle : listAt(*job_, "angles")) {
@@ -111,6 +111,8 @@ Task<> PublicStudioStillController::dispatch() {
                 pending << textAt(angle, "id");
         }
     }
+    if (pending.isEmpty() && justRead)
+        co_return;
     std::vector<Task<>> starts;
     for (const QString& angle : pending) {
         starts.push_back([](PublicStudioStillController* self, QString path) -> Task<> {
@@ -128,15 +130,15 @@ Task<> PublicStudioStillController::dispatch() {
     co_await refresh();
 }
 
-Task<> PublicStudioStillController::start(QString sourceId, QString digest) {
+Task<> PublicStudioStillController::start(QString sourceId, QString digest, bool justRead) {
     if (busy_)
         co_return;
     busy_ = true;
     const auto done = qScopeGuard([this] { busy_ = false; });
-    co_await startUnguarded(std::move(sourceId), std::move(digest));
+    co_await startUnguarded(std::move(sourceId), std::move(digest), justRead);
 }
 
-Task<> PublicStudioStillController::startUnguarded(QString sourceId, QString digest) {
+Task<> PublicStudioStillController::startUnguarded(QString sourceId, QString digest, bool justRead) {
     check();
     key_ = set_.prefix + ":" + digest;
     const Json entry = valueAt(*store_->data(), key_.toStdString());
@@ -145,11 +147,13 @@ Task<> PublicStudioStillController::startUnguarded(QString sourceId, QString dig
         const std::optional<QString> source = optionalText(valueAt(entry, "sourceId"));
         if (!id || !source)
             throw StateError("invalid_journal");
+        const bool read = justRead && job_ && id_ == *id && sourceId_ == *source;
         id_ = *id;
         sourceId_ = *source;
         bool lost = false;
         try {
-            co_await refresh();
+            if (!read)
+                co_await refresh();
         } catch (const std::exception& failure) {
             if (!answeredNotFound(failure) || textAt(entry, "stage") == "accepted")
                 throw;
@@ -160,7 +164,7 @@ Task<> PublicStudioStillController::startUnguarded(QString sourceId, QString dig
             for (const Json& angle : listAt(*job_, "angles"))
                 givenUp = givenUp && textAt(angle, "state") == "attention";
             if (!givenUp) {
-                co_await dispatch();
+                co_await dispatch(true);
                 co_return;
             }
             id_ = CloudApi::requestId();

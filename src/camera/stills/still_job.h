@@ -34,12 +34,15 @@ public:
     PublicStudioStillController(std::shared_ptr<CorvelStore> store, std::function<bool()> isCurrent,
                                 ServiceCall call, AngleSet set);
 
-    /// Creates or resumes the job for the photo; returns at once while another start runs.
-    Task<> start(QString sourceId, QString digest);
+    /// Creates or resumes the job for the photo; returns at once while another start runs. `justRead` says
+    /// that `job` is the answer of a read just now, which a resumed job then needs no other of unless it
+    /// starts an angle.
+    Task<> start(QString sourceId, QString digest, bool justRead = false);
     /// Reads the job again; nothing without an id.
     Task<> refresh();
-    /// Starts every angle that is still pending, then reads the job.
-    Task<> dispatch();
+    /// Starts every angle that is still pending, then reads the job; when `justRead` and none was pending,
+    /// it reads nothing.
+    Task<> dispatch(bool justRead = false);
     /// Throws `StateError` "invalid_result" or "invalid_angle" and keeps the previous job.
     void accept(const Json& answer);
     /// Throws `StateError` "owner_changed" once the owner is gone.
@@ -61,7 +64,7 @@ public:
     void forget();
 
 private:
-    Task<> startUnguarded(QString sourceId, QString digest);
+    Task<> startUnguarded(QString sourceId, QString digest, bool justRead);
     Task<> writeJournal(const char* stage);
     QString jobPath() const;
 

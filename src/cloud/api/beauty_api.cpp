@@ -180,24 +180,38 @@ Task<> BeautyApi::download(QString assetId, QString destination, QString kind) {
     const auto self = keepAlive();
     if (!isServiceId(assetId))
         throw UnusableResult();
+    if (const std::optional<QString> file = co_await sharedFile(assetId, kind)) {
+        co_await inBackground([&] { copyFileAtomically(*file, destination); });
+        co_return;
+    }
+    co_await downloadAlone(assetId, destination, kind);
+}
+
+Task<std::optional<QString>> BeautyApi::sharedFile(QString assetId, QString kind) {
     const GeneratedResultEvents& events = cloud_->resultEvents();
+    const QString account = events.account();
+    // Each hook is held while it is asked, since a change of account replaces it.
     if (const std::shared_ptr<const GeneratedResultEvents::KeptFile> kept = events.keptFile) {
         std::optional<QString> file;
         try {
-            file = co_await (*kept)(events.account(), assetId, kind);
+            file = co_await (*kept)(account, assetId, kind);
         } catch (const Cancelled&) {
             throw;
         } catch (const std::exception&) {
-            // The vault could not keep it: this download is tried on its own.
+            // The vault could not keep it: the account's own download of the asset is asked.
         }
         if (closing_.stop_requested())
             throw Cancelled();
-        if (file) {
-            co_await inBackground([&] { copyFileAtomically(*file, destination); });
-            co_return;
-        }
+        if (file)
+            co_return file;
     }
-    co_await downloadAlone(assetId, destination, kind);
+    if (const std::shared_ptr<const GeneratedResultEvents::KeptFile> shared = events.assetFile) {
+        std::optional<QString> file = co_await (*shared)(account, assetId, kind);
+        if (closing_.stop_requested())
+            throw Cancelled();
+        co_return file;
+    }
+    co_return std::nullopt;
 }
 
 Task<> BeautyApi::downloadAlone(QString assetId, QString destination, QString kind) {

@@ -28,10 +28,10 @@ public:
 
     /// The destination exists only once it holds a whole picture or film (`isWholeMedia`, of `kind` when
     /// given). Refused with a plain `HttpError`; bytes that are not whole, twice, are an `UnreadableAnswer`.
-    /// A result that the member's vault keeps is copied from its file, so that every view of one result and
-    /// the vault share one download.
+    /// It is copied from the account's one file of the asset: the vault's for a result that it keeps, else
+    /// that of the account's shared downloads, so that every view of one asset shares one download.
     Task<> download(QString assetId, QString destination, QString kind = {});
-    /// The same, from the service alone: the vault's own download.
+    /// The same, from the service alone: the vault's and the shared downloads' own.
     Task<> downloadAlone(QString assetId, QString destination, QString kind = {});
     /// The same, but a whole file already at the destination is kept; whatever else stands there is fetched
     /// again, once.
@@ -47,6 +47,8 @@ public:
     void close() { closing_.request_stop(); }
 
 private:
+    /// The account's one file of the asset, when a hook of `GeneratedResultEvents` has one.
+    Task<std::optional<QString>> sharedFile(QString assetId, QString kind);
     Task<HttpRequest> prepare(QString path, Duration answerLimit);
     /// Every answer that is read as JSON is capped; more is an `UnreadableAnswer`, and is not read on.
     Task<HttpResponse> sendForJson(HttpRequest request);

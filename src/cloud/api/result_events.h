@@ -32,6 +32,10 @@ public:
     using KeptFile =
         std::function<Task<std::optional<QString>>(QString account, QString assetId, QString kind)>;
     std::shared_ptr<const KeptFile> keptFile;
+    /// The account's one file of any asset, downloaded once for all who ask at the same time or later; a
+    /// failed download is tried again at the next ask. Nothing for another account. Installed with the
+    /// observer, and asked when `keptFile` gives nothing.
+    std::shared_ptr<const KeptFile> assetFile;
 
     QString account() const { return currentUid ? currentUid() : QString(); }
 

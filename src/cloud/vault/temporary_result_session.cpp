@@ -13,6 +13,7 @@ TemporaryResultSession::TemporaryResultSession(std::shared_ptr<CorvelStore> stor
     if (currentUid().isEmpty() || !cloud_->configured())
         return;
     beauty_ = std::make_shared<BeautyApi>(cloud_);
+    const QString folder = store->folder();
     vault_ = std::make_shared<TemporaryResultVault>(
         std::move(store), currentUid(), currentUid,
         [beauty = beauty_](QString id, QString file) { return beauty->downloadAlone(id, file); },
@@ -21,9 +22,15 @@ TemporaryResultSession::TemporaryResultSession(std::shared_ptr<CorvelStore> stor
         std::bind_front(&TemporaryResultVault::observe, vault_));
     keptFile_ = std::make_shared<GeneratedResultEvents::KeptFile>(
         std::bind_front(&TemporaryResultVault::keptFile, vault_));
+    downloads_ = std::make_shared<AssetDownloads>(
+        currentUid(), currentUid, folder,
+        [beauty = beauty_](QString id, QString file) { return beauty->downloadAlone(id, file); });
+    assetFile_ =
+        std::make_shared<GeneratedResultEvents::KeptFile>(std::bind_front(&AssetDownloads::file, downloads_));
     cloud_->resultEvents().currentUid = currentUid;
     cloud_->resultEvents().observer = observer_;
     cloud_->resultEvents().keptFile = keptFile_;
+    cloud_->resultEvents().assetFile = assetFile_;
     resume();
 }
 
@@ -39,7 +46,10 @@ void TemporaryResultSession::dispose() {
         cloud_->resultEvents().observer.reset();
     if (cloud_->resultEvents().keptFile == keptFile_)
         cloud_->resultEvents().keptFile.reset();
+    if (cloud_->resultEvents().assetFile == assetFile_)
+        cloud_->resultEvents().assetFile.reset();
     vault_->dispose();
+    downloads_->dispose();
     beauty_->close();
 }
 

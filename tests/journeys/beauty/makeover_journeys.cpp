@@ -83,6 +83,25 @@ TEST_F(MakeoverJourney, APhotoIsRestyledComparedAndAdopted) {
     EXPECT_EQ(posts(jobsPath), 1u);
 }
 
+TEST_F(MakeoverJourney, ThePhotoAndTheResultComeDownOnceAlsoForAPageOpenedAgain) {
+    auto first = openWithPhoto();
+    consentAndStart();
+    ASSERT_TRUE(completes());
+    ASSERT_EVENTUALLY(shows("beauty-compare-canvas"));
+    navigator().back();
+    ASSERT_TRUE(waitUntil([this] { return !shows("makeover-approve"); }));
+
+    auto second = openWithPhoto();
+    ASSERT_TRUE(completes());
+    ASSERT_EVENTUALLY(shows("beauty-compare-canvas"));
+    press("makeover-show-result");
+    ASSERT_EVENTUALLY(shows("makeover-result-view"));
+    settle();
+    EXPECT_EQ(posts(jobsPath), 1u);
+    EXPECT_EQ(sandbox.requests("GET", "/v1/beauty/assets/*").size(), 2u);
+    EXPECT_THAT(repeatedDownloads(), testing::IsEmpty());
+}
+
 TEST_F(MakeoverJourney, AStartAfterAFailedLookUpTakesUpTheJobOfTheSameBytes) {
     auto first = openWithPhoto();
     consentAndStart();

@@ -93,6 +93,9 @@ TEST_F(DebutJourney, FromTheAnswersToAVerifiedDebutPhoto) {
     press("taste-save-" + id);
     ASSERT_EVENTUALLY(!machine.dialogs->suggestedNames.isEmpty());
     EXPECT_TRUE(machine.dialogs->suggestedNames.last().startsWith("Starvale-" + id));
+    // The page, its picture, its save button and the vault share one download of the photo.
+    EXPECT_EQ(sandbox.requests("GET", "/v1/beauty/assets/" + id.toStdString()).size(), 1u);
+    EXPECT_THAT(repeatedDownloads(), testing::IsEmpty());
     EXPECT_EQ(sandbox.charges().size(), 1u);
 }
 

@@ -79,6 +79,10 @@ TEST_F(QuickStudioJourney, APhotoBecomesABriefAProjectAndASavedResult) {
     EXPECT_EQ(readFile(store().pathFor("quick-" + uid + "-" + source + ".png")), photo);
     EXPECT_TRUE(QFile::exists(store().pathFor("quick-" + uid + "-" + result + ".png")));
     EXPECT_TRUE(shows("compare-" + projectId() + "-" + result));
+    // The studio's copies, its comparison and the saved result share one download of each picture.
+    settle();
+    EXPECT_EQ(sandbox.requests("GET", "/v1/beauty/assets/" + result.toStdString()).size(), 1u);
+    EXPECT_THAT(repeatedDownloads(), testing::IsEmpty());
 
     const QStringList saved = filesIn(store().folder(), "beauty-r44-*");
     ASSERT_EQ(saved.size(), 3) << saved.join(", ").toStdString();
