@@ -39,5 +39,19 @@ TEST_F(OrbitPreviews, WhatIsNoStillLeavesNoFile) {
     EXPECT_EQ(previews(), QStringList{QFileInfo(file).fileName()});
 }
 
+// Each picker keeps its stills under names of its own, so none is read again once it has closed.
+TEST_F(OrbitPreviews, TheStillsGoWithTheirPicker) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    QImage(8, 8, QImage::Format_RGB32).save(&buffer, "PNG");
+    {
+        OrbitPreviewCache cache = cacheBringing(png);
+        await(cache.get(QString(32, 'c')));
+        await(cache.get(QString(32, 'd')));
+        EXPECT_EQ(previews().size(), 2);
+    }
+    EXPECT_THAT(previews(), testing::IsEmpty());
+}
+
 } // namespace
 } // namespace sv::test

@@ -19,6 +19,12 @@ OrbitPreviewCache::OrbitPreviewCache(std::shared_ptr<CorvelStore> store, std::fu
       download_(std::move(download)),
       validate_(std::move(validate)) {}
 
+// At most five unlinks, as the picker closes: not worth a worker.
+OrbitPreviewCache::~OrbitPreviewCache() {
+    for (const auto& [asset, file] : files_)
+        removeFile(file);
+}
+
 void OrbitPreviewCache::check() const {
     if (!current_())
         throw StateError("owner_changed");

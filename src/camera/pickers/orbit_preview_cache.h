@@ -22,6 +22,10 @@ public:
 
     OrbitPreviewCache(std::shared_ptr<CorvelStore> store, std::function<bool()> current, Download download,
                       Validate validate);
+    /// The stills are this cache's own copies, under names that no later cache reads: they go with it.
+    ~OrbitPreviewCache();
+    OrbitPreviewCache(const OrbitPreviewCache&) = delete;
+    OrbitPreviewCache& operator=(const OrbitPreviewCache&) = delete;
 
     /// The file of a completed still. Throws `StateError` ("invalid_asset", "cache_collision",
     /// "invalid_image", "owner_changed") or what the download or the validation threw.

@@ -37,7 +37,9 @@ AnglePreviewController::AnglePreviewController(AnglePreviewSetup setup, Hooks ho
       hooks_(std::move(hooks)),
       model_(
           hooks_.store, [this] { return current(); }, hooks_.call, setup_.main),
-      corrections_(hooks_.store, [this] { return current(); }, hooks_.call, setup_.second) {}
+      corrections_(
+          hooks_.store, [this] { return current(); }, hooks_.call, setup_.second),
+      unknown_(*hooks_.clock, 5s) {}
 
 void AnglePreviewController::check() const {
     if (!current())
@@ -126,6 +128,7 @@ Task<> AnglePreviewController::refresh() {
                 co_await (busy_ ? job->refresh() : job->dispatch());
         }
         check();
+        unknown_.clear();
         // A selection may be between forgetting a job and creating the next, and stops the timer itself.
         if (terminal() && !busy_)
             stopPolling();
@@ -139,8 +142,13 @@ Task<> AnglePreviewController::refresh() {
             stopPolling();
             notify();
         }
-    } catch (const std::exception&) {
-        // The next tick tries again.
+    } catch (const std::exception& failure) {
+        // The next tick tries again, until the service has not known the job for a while.
+        if (current() && unknown_.failed(failure)) {
+            error_ = errorLine;
+            stopPolling();
+            notify();
+        }
     }
 }
 
@@ -228,8 +236,10 @@ Task<> AnglePreviewController::select(int camera, bool retry) {
     notify();
     try {
         co_await selectGuarded(camera, retry);
-    } catch (const std::exception&) {
-        if (current())
+    } catch (const std::exception& failure) {
+        // A job that the service took is not given up on one "not found": the poll reads it on.
+        const bool held = !model_.id().isEmpty() || !corrections_.id().isEmpty();
+        if (current() && !(held && unknown_.readPast(failure)))
             error_ = errorLine;
     }
     busy_ = false;

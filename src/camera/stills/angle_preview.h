@@ -4,6 +4,7 @@
 #include "base/async/task_owner.h"
 #include "base/time/clock.h"
 #include "camera/stills/still_job.h"
+#include "cloud/jobs/unknown_job.h"
 
 #include <array>
 #include <set>
@@ -102,6 +103,8 @@ private:
     Hooks hooks_;
     PublicStudioStillController model_;
     PublicStudioStillController corrections_;
+    /// "Not found" for a job that the service took, heard while the poll reads it every five seconds.
+    UnknownJob unknown_;
     bool active_ = true;
     bool busy_ = false;
     bool refreshing_ = false;
