@@ -178,8 +178,7 @@ Task<QString> BeautyApi::uploadVoice(QString file, bool video) {
 
 Task<> BeautyApi::download(QString assetId, QString destination, QString kind) {
     const auto self = keepAlive();
-    if (!isServiceId(assetId))
-        throw UnusableResult();
+    usableResultId(assetId);
     const GeneratedResultEvents& events = cloud_->resultEvents();
     if (const std::shared_ptr<const GeneratedResultEvents::KeptFile> kept = events.keptFile) {
         std::optional<QString> file;
@@ -201,8 +200,7 @@ Task<> BeautyApi::download(QString assetId, QString destination, QString kind) {
 }
 
 Task<> BeautyApi::downloadAlone(QString assetId, QString destination, QString kind) {
-    if (!isServiceId(assetId))
-        throw UnusableResult();
+    usableResultId(assetId);
     // An answer cut short is fetched once more before the caller hears of it.
     for (int attempt = 1;; ++attempt) {
         try {

@@ -7,9 +7,11 @@
 namespace sv {
 namespace {
 
+/// A succeeded image names its asset. A text that is no asset id is the service's own fault, which asking
+/// again does not mend.
 bool isAssetIdAt(const Json& object) {
     const auto id = optionalText(valueAt(object, "resultAssetId"));
-    return id && isServiceId(*id);
+    return id && !usableResultId(*id).isEmpty();
 }
 
 bool isImageOfTheSequence(const Json& object) {
