@@ -1,6 +1,6 @@
 // What the screen shows of the engine's state, and the choices that it changes.
-#include "cloud/catalogs/style_preferences.h"
 #include "cloud/api/ids.h"
+#include "cloud/catalogs/style_preferences.h"
 #include "cloud/content/published_content.h"
 #include "core/store/corvel_store.h"
 #include "quick_studio/engine/film_templates.h"
