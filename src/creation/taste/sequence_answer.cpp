@@ -11,7 +11,10 @@ namespace {
 /// again does not mend.
 bool isAssetIdAt(const Json& object) {
     const auto id = optionalText(valueAt(object, "resultAssetId"));
-    return id && !usableResultId(*id).isEmpty();
+    if (!id)
+        return false;
+    usableResultId(*id);
+    return true;
 }
 
 bool isImageOfTheSequence(const Json& object) {
