@@ -18,6 +18,8 @@ namespace {
 
 constexpr QLatin1StringView prefix("screen-");
 constexpr QLatin1StringView lockEnd(".lock");
+/// What a lock's takeover holds while it removes the lock of a program that is gone.
+constexpr QLatin1StringView takeoverEnd(".lock.rmlock");
 
 /// This program's mark and lock in each temporary folder that it has used, for as long as it runs.
 struct Mark {
@@ -55,14 +57,19 @@ std::unique_ptr<QLockFile> take(const QString& path) {
     return lock;
 }
 
-/// The mark that the name of a screen folder or lock bears: empty for a folder of an earlier version, and
-/// nothing for what is neither.
+/// The mark that the name of a screen folder, lock or takeover bears: empty for a folder of an earlier
+/// version, and nothing for what is none of them.
 std::optional<QString> markOf(const QString& name, bool folder) {
     if (!name.startsWith(prefix))
         return std::nullopt;
     const QString rest = name.mid(prefix.size());
-    if (!folder)
-        return rest.endsWith(lockEnd) ? std::optional(rest.chopped(lockEnd.size())) : std::nullopt;
+    if (!folder) {
+        for (const QLatin1StringView end : {takeoverEnd, lockEnd}) {
+            if (rest.endsWith(end))
+                return rest.chopped(end.size());
+        }
+        return std::nullopt;
+    }
     const qsizetype dash = rest.indexOf('-');
     return dash < 0 ? QString() : rest.left(dash);
 }
@@ -131,6 +138,10 @@ int sweepScreenFolders(const QString& temporary) {
         const std::unique_ptr<QLockFile> lock = mark.isEmpty() ? nullptr : take(lockOf(folder, mark));
         if (!mark.isEmpty() && !lock)
             continue;
+        // A start that was killed while it took a lock over leaves its takeover behind. Now that this program
+        // holds the lock, no other takes it over.
+        if (lock)
+            QFile::remove(lockOf(folder, mark) + ".rmlock");
         for (const QString& path : folders) {
             std::error_code error;
             removed += fs::remove_all(path.toStdU16String(), error) > 0 && !error;

@@ -211,6 +211,8 @@ TEST(Files, TheSweepTakesTheScreenFoldersOfProgramsThatAreGone) {
     writeFileAtomically(outside + "/photo.jpg", "x");
     ASSERT_TRUE(QFile::link(outside, temporary + "/screen-fedcba9876543210-link"));
     writeFileAtomically(temporary + "/starvale-video-1.mp4", "x");
+    // What a start that was killed while it took a gone program's lock over leaves.
+    writeFileAtomically(temporary + "/screen-fedcba9876543210.lock.rmlock", "");
 
     EXPECT_EQ(sweepScreenFolders(temporary), gone.size());
     for (const QString& folder : gone)
@@ -220,6 +222,7 @@ TEST(Files, TheSweepTakesTheScreenFoldersOfProgramsThatAreGone) {
     EXPECT_TRUE(QFileInfo::exists(outside + "/photo.jpg"));
     EXPECT_TRUE(QFileInfo::exists(temporary + "/starvale-video-1.mp4"));
     EXPECT_FALSE(QFileInfo::exists(temporary + "/screen-fedcba9876543210.lock"));
+    EXPECT_FALSE(QFileInfo::exists(temporary + "/screen-fedcba9876543210.lock.rmlock"));
     EXPECT_EQ(modeOf(temporary + "/" + QFileInfo(own).fileName().section('-', 0, 1) + ".lock"), 0600);
 
     // The other copy has ended.
