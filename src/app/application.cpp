@@ -5,6 +5,7 @@
 #include "app/startup/startup_gate.h"
 #include "base/async/background.h"
 #include "base/http/http_client.h"
+#include "base/screen_folders.h"
 #include "ui/qml_engine.h"
 #include "ui/text/application_fonts.h"
 
@@ -47,6 +48,7 @@ Application::~Application() {
     accounts_.reset();
     services_->get<HttpClient>().close();
     finishBackgroundWork();
+    releaseScreenFolders();
 }
 
 } // namespace sv

@@ -4,6 +4,8 @@
 #include "app/boot/boot_model.h"
 #include "app/my/my_routes.h"
 #include "app/shell/style_choice_model.h"
+#include "base/async/background.h"
+#include "base/screen_folders.h"
 #include "beauty/beauty_module.h"
 #include "beauty/landing/last_pick.h"
 #include "camera/camera_module.h"
@@ -71,6 +73,9 @@ std::shared_ptr<Services> makeProcessServices(Settings settings, Platform platfo
 }
 
 Task<> startProcessServices(std::shared_ptr<Services> services) {
+    // What the screens of a killed copy of the program left goes first: a few folders, quickly removed.
+    co_await inBackground(
+        [folder = services->get<Platform>().folders.temporary] { sweepScreenFolders(folder); });
     co_await services->get<MemberAuth>().initialize();
 }
 

@@ -2,12 +2,14 @@
 #include "base/files.h"
 #include "base/json.h"
 #include "base/partial_files.h"
+#include "base/screen_folders.h"
 #include "base/settings.h"
 #include "support/basics/test_machine.h"
 #include "support/basics/wait.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QLockFile>
 
 namespace sv::test {
 namespace {
@@ -186,6 +188,48 @@ TEST(Files, TheSweepTakesEveryPartialFileThatNoWriteHolds) {
     // The claims have ended.
     EXPECT_EQ(sweepPartialFiles(root), 1);
     EXPECT_FALSE(QFile::exists(root + "/held.partial"));
+}
+
+// A screen's folder stays while its program runs, this one or another, and goes once none does.
+TEST(Files, TheSweepTakesTheScreenFoldersOfProgramsThatAreGone) {
+    const TestMachine machine;
+    const QString temporary = machine.path("temporary");
+    const QString own = newScreenFolder(temporary);
+    // Another copy of the program, which runs and holds its lock.
+    QLockFile running(temporary + "/screen-0123456789abcdef.lock");
+    running.setStaleLockTime(0);
+    ASSERT_TRUE(running.tryLock(0));
+    const QString outside = machine.path("elsewhere");
+    const QStringList gone = {"screen-fedcba9876543210-0123456789abcdef", "screen-fedcba9876543210-1",
+                              "screen-00112233445566778899aabbccddeeff"};
+    const QStringList kept = {own, temporary + "/screen-0123456789abcdef-0011223344556677"};
+    for (const QString& folder : kept + gone) {
+        createFolder(QDir(temporary).absoluteFilePath(folder) + "/inner");
+        writeFileAtomically(QDir(temporary).absoluteFilePath(folder) + "/inner/picked.jpg", "x");
+    }
+    createFolder(outside);
+    writeFileAtomically(outside + "/photo.jpg", "x");
+    ASSERT_TRUE(QFile::link(outside, temporary + "/screen-fedcba9876543210-link"));
+    writeFileAtomically(temporary + "/starvale-video-1.mp4", "x");
+    // What a start that was killed while it took a gone program's lock over leaves.
+    writeFileAtomically(temporary + "/screen-fedcba9876543210.lock.rmlock", "");
+
+    EXPECT_EQ(sweepScreenFolders(temporary), gone.size());
+    for (const QString& folder : gone)
+        EXPECT_FALSE(QFileInfo::exists(temporary + "/" + folder)) << folder.toStdString();
+    for (const QString& folder : kept)
+        EXPECT_TRUE(QFileInfo::exists(folder + "/inner/picked.jpg")) << folder.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(outside + "/photo.jpg"));
+    EXPECT_TRUE(QFileInfo::exists(temporary + "/starvale-video-1.mp4"));
+    EXPECT_FALSE(QFileInfo::exists(temporary + "/screen-fedcba9876543210.lock"));
+    EXPECT_FALSE(QFileInfo::exists(temporary + "/screen-fedcba9876543210.lock.rmlock"));
+    EXPECT_EQ(modeOf(temporary + "/" + QFileInfo(own).fileName().section('-', 0, 1) + ".lock"), 0600);
+
+    // The other copy has ended.
+    running.unlock();
+    EXPECT_EQ(sweepScreenFolders(temporary), 1);
+    EXPECT_FALSE(QFileInfo::exists(kept[1]));
+    EXPECT_TRUE(QFileInfo::exists(own));
 }
 
 TEST(Settings, AreOptionalButNeverMisread) {

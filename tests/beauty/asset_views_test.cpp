@@ -34,7 +34,12 @@ struct AssetViews : ScreenTest {
         return static_cast<BeautyAssetModel*>(host().embed(std::move(route)));
     }
     ScreenModel& host() const { return *navigator().top(); }
-    bool isTidy() const { return QDir(machine.platform.folders.temporary).isEmpty(); }
+    /// Nothing but the program's own lock, which lasts as long as the program, stays in the temporary folder.
+    bool isTidy() const {
+        const QStringList left =
+            QDir(machine.platform.folders.temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        return std::ranges::all_of(left, [](const QString& name) { return name.endsWith(".lock"); });
+    }
 
     TestSandbox sandbox;
     std::shared_ptr<BeautyApi> api;

@@ -1,5 +1,6 @@
 #include "base/digest.h"
 #include "base/files.h"
+#include "cloud/api/ids.h"
 #include "core/store/corvel_store.h"
 #include "creation/consultation/image_consultation.h"
 #include "creation/taste/owned_taste_result.h"
@@ -85,9 +86,14 @@ TEST(SequenceAnswer, EveryRuleHasItsOwnMessage) {
         {with("steps", Json::array({step(0, "succeeded", asset)})), "생성 순서 응답이 올바르지 않습니다."},
         {with("steps", Json::array({step(0, "unknown"), step(1, "succeeded", asset)})),
          "이미지 결과 기록이 올바르지 않습니다."},
+        {with("steps", Json::array({step(0, "succeeded", 7), step(1, "succeeded", asset)})),
+         "이미지 결과 기록이 올바르지 않습니다."},
+        // An image that the service made under an id that is none cannot be fetched, however often it asks.
         {with("steps",
               Json::array({step(0, "succeeded", "B" + QString(31, u'b')), step(1, "succeeded", asset)})),
-         "이미지 결과 기록이 올바르지 않습니다."},
+         UnusableResult().message()},
+        {with("steps", Json::array({step(0, "succeeded", asset), step(1, "succeeded", "../../escape")})),
+         UnusableResult().message()},
         {with("steps", Json::array({step(1, "succeeded", asset), step(1, "succeeded", asset)})),
          "이미지 결과 기록이 올바르지 않습니다."},
         {with("steps", Json::array({step(0, "succeeded", asset), step(1, "succeeded", QString(32, u'c'))})),
@@ -99,6 +105,8 @@ TEST(SequenceAnswer, EveryRuleHasItsOwnMessage) {
             checkSequenceAnswer(record, answer);
             ADD_FAILURE() << "Accepted " << answer;
         } catch (const StateError& error) {
+            EXPECT_EQ(error.message(), message) << answer;
+        } catch (const UnusableResult& error) {
             EXPECT_EQ(error.message(), message) << answer;
         }
     }

@@ -40,6 +40,11 @@ const QStringList plantedPartials = {
     "selection-generation-0123456789abcdef.png.partial",
     "quick-0123456789abcdef-image.png.part"};
 
+/// The screen folders of a program that no longer runs, planted after each kill in the temporary folder
+/// beside those that the killed program left there itself: the next start removes all of them.
+const QStringList plantedScreenFolders = {"screen-0123456789abcdef-fedcba9876543210",
+                                          "screen-0011223344556677"};
+
 /// A computer on which the built program is started until it has walked the road to its end.
 class Computer {
 public:
@@ -74,6 +79,7 @@ public:
                       << std::endl;
             expectSound(lane_.road(), home_, sandbox_);
             plantPartials();
+            plantScreenFolders();
         } else {
             EXPECT_TRUE(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0);
             expectArrived(lane_.road(), home_, sandbox_, resultFile_);
@@ -96,6 +102,18 @@ private:
                 writeFileAtomically(path, "part of something");
                 planted_ << path;
             }
+        }
+    }
+
+    void plantScreenFolders() {
+        const QDir temporary(home_ + "/temporary");
+        for (const QString& left : temporary.entryList({"screen-*"}, QDir::Dirs | QDir::Files))
+            planted_ << temporary.filePath(left);
+        for (const QString& name : plantedScreenFolders) {
+            const QString path = temporary.filePath(name);
+            createFolder(path + "/inner");
+            writeFileAtomically(path + "/inner/draft.json", "{}");
+            planted_ << path;
         }
     }
 

@@ -110,8 +110,10 @@ void expectSound(const Road& road, const QString& home, sandbox::Sandbox& sandbo
 
     const QStringList unfinished = unfinishedFiles(home);
     for (const QString& path : entriesBelow(home, QDir::Files)) {
-        // A guide's mark says all by being there.
-        if (unfinished.contains(path) || path.endsWith(".seen"))
+        // A guide's mark, and a program's lock on its screens' folders and the takeover of one, say all by
+        // being there.
+        if (unfinished.contains(path) || path.endsWith(".seen") || path.endsWith(".lock") ||
+            path.endsWith(".lock.rmlock"))
             continue;
         const QByteArray bytes = readFile(path);
         // A take is the member's own clip, copied in.

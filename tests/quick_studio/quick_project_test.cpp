@@ -119,6 +119,16 @@ TEST(QuickOperations, ChooseTheActiveTheReviewedAndTheFailedOne) {
     EXPECT_EQ(textAt(*reviewOperation(operations), "id"), "3");
     EXPECT_FALSE(failedOperation(operations)) << "an older failure does not count";
     EXPECT_EQ(textAt(*failedOperation({{{"id", "1"}, {"state", "failed"}}}), "id"), "1");
+
+    // A result named under an id that is none ends its operation as failed; an earlier review stands.
+    const std::string usable(32, 'a');
+    for (const std::string& id : {std::string("../../escape"), std::string("a/b"), std::string(".."),
+                                  std::string(5000, 'a'), usable + "\n"}) {
+        const std::vector<Json> unusable{{{"id", "1"}, {"state", "review"}, {"assetId", usable}},
+                                         {{"id", "2"}, {"state", "review"}, {"assetId", id}}};
+        EXPECT_EQ(textAt(*reviewOperation(unusable), "id"), "1") << id.size();
+        EXPECT_EQ(textAt(*failedOperation(unusable), "id"), "2") << id.size();
+    }
 }
 
 TEST(QuickChoices, JoinTheWishesAndCheckTheFilmOptions) {

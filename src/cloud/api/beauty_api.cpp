@@ -178,8 +178,7 @@ Task<QString> BeautyApi::uploadVoice(QString file, bool video) {
 
 Task<> BeautyApi::download(QString assetId, QString destination, QString kind) {
     const auto self = keepAlive();
-    if (!isServiceId(assetId))
-        throw UnusableResult();
+    usableResultId(assetId);
     if (const std::optional<QString> file = co_await sharedFile(assetId, kind)) {
         co_await inBackground([&] { copyFileAtomically(*file, destination); });
         co_return;
@@ -215,8 +214,7 @@ Task<std::optional<QString>> BeautyApi::sharedFile(QString assetId, QString kind
 }
 
 Task<> BeautyApi::downloadAlone(QString assetId, QString destination, QString kind) {
-    if (!isServiceId(assetId))
-        throw UnusableResult();
+    usableResultId(assetId);
     // An answer cut short is fetched once more before the caller hears of it.
     for (int attempt = 1;; ++attempt) {
         try {

@@ -17,4 +17,8 @@ struct UnusableResult : FormatError {
     UnusableResult();
 };
 
+/// `id` when it has the form of an asset id; otherwise throws `UnusableResult`. Before a result's id names a
+/// file or a download.
+const QString& usableResultId(const QString& id);
+
 } // namespace sv

@@ -7,9 +7,14 @@
 namespace sv {
 namespace {
 
+/// A succeeded image names its asset. A text that is no asset id is the service's own fault, which asking
+/// again does not mend.
 bool isAssetIdAt(const Json& object) {
     const auto id = optionalText(valueAt(object, "resultAssetId"));
-    return id && isServiceId(*id);
+    if (!id)
+        return false;
+    usableResultId(*id);
+    return true;
 }
 
 bool isImageOfTheSequence(const Json& object) {

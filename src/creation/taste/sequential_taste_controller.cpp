@@ -5,6 +5,7 @@
 #include "base/files.h"
 #include "base/media/image_type.h"
 #include "cloud/api/cloud_api.h"
+#include "cloud/api/ids.h"
 #include "cloud/api/own_beauty_client.h"
 #include "cloud/content/stage_source_loader.h"
 #include "cloud/jobs/failure_case.h"
@@ -106,6 +107,13 @@ bool SequentialTasteController::succeeded() {
     return current && isVerifiedAnswer(resultModel());
 }
 
+bool SequentialTasteController::resultUnusable() const {
+    if (!isSameMember() || !unusable_)
+        return false;
+    const std::optional<Json> stored = record();
+    return stored && unusable_->first == sequenceKey() && unusable_->second == valueAt(*stored, "submitted");
+}
+
 void SequentialTasteController::active(const QString& key) const {
     check();
     if (sequenceKey() != key)
@@ -139,7 +147,13 @@ Task<> SequentialTasteController::saveResponse(QString key, Json answer) {
     std::optional<Json> stored = record();
     if (!stored)
         throw StateError(translatable("생성 결과를 확인하지 못했습니다."));
-    checkSequenceAnswer(*stored, answer);
+    try {
+        checkSequenceAnswer(*stored, answer);
+    } catch (const UnusableResult&) {
+        unusable_.emplace(key, valueAt(*stored, "submitted"));
+        throw;
+    }
+    unusable_.reset();
     (*stored)["latest"] = answer;
     co_await storeRecord(key, std::move(*stored));
     active(key);

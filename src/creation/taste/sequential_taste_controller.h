@@ -30,6 +30,9 @@ public:
     bool hasPending() const;
     /// The eighth image is made.
     bool finished() const;
+    /// The service's last answer for the current image named it under an id that is none (`UnusableResult`):
+    /// that image is made and cannot be fetched, and asking again brings the same.
+    bool resultUnusable() const;
 
     /// Makes or follows the image of the current index. A second call while one runs returns at once.
     Task<> createImage();
@@ -55,6 +58,8 @@ private:
     std::function<Task<bool>(Duration)> pause_;
     bool usePointsOnce_ = false;
     std::optional<QString> latestKey_;
+    /// The sequence key and index whose answer named an unusable result.
+    std::optional<std::pair<QString, Json>> unusable_;
 };
 
 } // namespace sv

@@ -5,6 +5,7 @@
 #include "base/files.h"
 #include "cloud/api/cloud_api.h"
 #include "cloud/api/cloud_failure.h"
+#include "cloud/api/ids.h"
 #include "cloud/api/own_beauty_client.h"
 #include "cloud/content/asset_index.h"
 #include "cloud/content/published_content.h"
@@ -138,6 +139,8 @@ Task<> TasteEntryModel::loadConnection() {
         issue_ = TasteIssue::Disabled;
     try {
         co_await tasks.loadExisting();
+    } catch (const UnusableResult&) {
+        // The status says so.
     } catch (const CloudFailure& failure) {
         // The service does not know the step: the page shows what the store holds.
         if (failure.status != 404)
@@ -155,6 +158,8 @@ Task<> TasteEntryModel::createImage() {
         if (!isTrueAt(capabilities_.value_or(Json()), "enabled"))
             throw StateError(translatable("이미지 제작 연결을 확인해 주세요."));
         co_await controller().createImage();
+    } catch (const UnusableResult&) {
+        // The status says so.
     } catch (const StateError& failure) {
         notice_ = failure.message();
     } catch (...) {
@@ -323,6 +328,8 @@ QString TasteEntryModel::status() const {
         return sv::tr("결과를 확인하고 있어요");
     if (controller_->succeeded())
         return sv::tr("이미지가 완성됐어요.");
+    if (controller_->resultUnusable())
+        return UnusableResult().message();
     if (controller_->isChecking() || !controller_->isLoaded())
         return sv::tr("결과를 확인하고 있어요");
     const QString state = textAt(controller_->latest().value_or(Json()), "state");

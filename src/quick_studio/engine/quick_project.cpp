@@ -1,6 +1,7 @@
 #include "quick_studio/engine/quick_project.h"
 
 #include "base/errors.h"
+#include "cloud/api/ids.h"
 #include "core/language/tr.h"
 
 #include <algorithm>
@@ -153,17 +154,24 @@ Json recordWithSnapshot(Json record, const Json& snapshot) {
     return record;
 }
 
+bool endedUnusable(const Json& operation) {
+    const QString assetId = textAt(operation, "assetId");
+    return textAt(operation, "state") == "review" && !assetId.isEmpty() && !isServiceId(assetId);
+}
+
 std::optional<Json> activeOperation(const std::vector<Json>& operations) {
     return lastWhere(operations, [](const Json& operation) { return isRunning(textAt(operation, "state")); });
 }
 
 std::optional<Json> reviewOperation(const std::vector<Json>& operations) {
-    return lastWhere(operations,
-                     [](const Json& operation) { return textAt(operation, "state") == "review"; });
+    return lastWhere(operations, [](const Json& operation) {
+        return textAt(operation, "state") == "review" && !endedUnusable(operation);
+    });
 }
 
 std::optional<Json> failedOperation(const std::vector<Json>& operations) {
-    if (operations.empty() || textAt(operations.back(), "state") != "failed")
+    if (operations.empty() ||
+        (textAt(operations.back(), "state") != "failed" && !endedUnusable(operations.back())))
         return std::nullopt;
     return operations.back();
 }

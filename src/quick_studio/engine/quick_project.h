@@ -44,10 +44,14 @@ bool restoresFilmOptions(const Json& shown, const Json& incoming);
 /// The record after a snapshot was applied. Moving to another project forgets what belonged to the old one.
 Json recordWithSnapshot(Json record, const Json& snapshot);
 
+/// An operation whose result the service names under an id that is none has ended without it: asking again
+/// brings the same id (`UnusableResult`).
+bool endedUnusable(const Json& operation);
 /// The last operation in one of the running states.
 std::optional<Json> activeOperation(const std::vector<Json>& operations);
+/// The last operation in review, of those whose result can be fetched.
 std::optional<Json> reviewOperation(const std::vector<Json>& operations);
-/// The last operation, when it has failed.
+/// The last operation, when it has failed or its result is named under an id that is none.
 std::optional<Json> failedOperation(const std::vector<Json>& operations);
 
 /// The mime type that an upload declares for a photo, by its file's extension.

@@ -5,6 +5,7 @@
 #include "base/media/whole_media.h"
 #include "beauty/saved/saved_results_repository.h"
 #include "cloud/api/beauty_api.h"
+#include "cloud/api/ids.h"
 #include "core/store/corvel_store.h"
 #include "quick_studio/engine/quick_project.h"
 #include "quick_studio/studio/quick_studio_model.h"
@@ -58,8 +59,8 @@ Task<> QuickStudioModel::receiveProject(Json incoming, bool fetchMissing) {
         if (files.contains(id) && co_await inBackground([path = files[id]] { return isWhole(path); }))
             continue;
         try {
-            const QString path =
-                store().pathFor(quick::resultFileName(uid_, id, quick::kindOfAsset(incoming, id)));
+            const QString path = store().pathFor(
+                quick::resultFileName(uid_, usableResultId(id), quick::kindOfAsset(incoming, id)));
             if (!co_await inBackground([path] { return isWhole(path); })) {
                 if (!fetchMissing)
                     continue;
@@ -68,6 +69,8 @@ Task<> QuickStudioModel::receiveProject(Json incoming, bool fetchMissing) {
             files[id] = path;
         } catch (const Cancelled&) {
             throw;
+        } catch (const UnusableResult&) {
+            // Its operation shows as failed, and says why.
         } catch (const std::exception&) {
             failed = true;
         }

@@ -1,4 +1,5 @@
 // What the screen shows of the engine's state, and the choices that it changes.
+#include "cloud/api/ids.h"
 #include "cloud/catalogs/style_preferences.h"
 #include "cloud/content/published_content.h"
 #include "core/store/corvel_store.h"
@@ -50,7 +51,7 @@ QString QuickStudioModel::shownResult() const {
         return selectedImage();
     QString last;
     for (const Json& operation : operations()) {
-        if (textAt(operation, "kind") == "candidate" && !textAt(operation, "assetId").isEmpty())
+        if (textAt(operation, "kind") == "candidate" && isServiceId(textAt(operation, "assetId")))
             last = textAt(operation, "assetId");
     }
     return last;
@@ -183,7 +184,9 @@ QStringList QuickStudioModel::statusLines() const {
             lines << "제작 중인 작업은 화면을 나가도 이어집니다.";
         }
     }
-    if (const auto operation = failed()) {
+    if (const auto operation = failed(); operation && quick::endedUnusable(*operation)) {
+        lines << UnusableResult().message();
+    } else if (operation) {
         lines << (valueAt(*operation, "message").is_null()
                       ? QString("사진과 선택은 유지됩니다. 아래에서 다시 시도해 주세요.")
                       : textForm(valueAt(*operation, "message")));

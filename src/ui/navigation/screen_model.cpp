@@ -1,6 +1,6 @@
 #include "ui/navigation/screen_model.h"
 
-#include "base/digest.h"
+#include "base/screen_folders.h"
 #include "base/settings.h"
 #include "core/language/app_language.h"
 #include "core/store/corvel_store.h"
@@ -27,7 +27,7 @@ std::unique_ptr<const Platform> withOwnTemporaryFolder(const std::shared_ptr<Pla
     if (!machine)
         return nullptr;
     auto platform = std::make_unique<Platform>(*machine);
-    platform->folders.temporary += "/screen-" + secureRandomBytes(8).toHex();
+    platform->folders.temporary = newScreenFolder(platform->folders.temporary);
     return platform;
 }
 

@@ -91,7 +91,9 @@ TEST_F(AccountFilesJourney, AnImageAFilmAndAScaledPhotoLeaveNothingThatOthersCan
     EXPECT_EQ(modeOf(savedFolder() + "/Starvale-" + asset + ".mp4"), 0644);
 
     navigator().popToRoot();
-    ASSERT_EVENTUALLY(filesBelow(machine.platform.folders.temporary).isEmpty());
+    // Only the program's own lock on the folder lasts while it runs.
+    ASSERT_EVENTUALLY(filesBelow(machine.platform.folders.temporary).filter(QRegularExpression("\\.lock$")) ==
+                      filesBelow(machine.platform.folders.temporary));
     EXPECT_THAT(readableByOthers(), testing::IsEmpty());
     const QStringList shared = QDir::temp().entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     EXPECT_THAT(shared.filter(asset), testing::IsEmpty());

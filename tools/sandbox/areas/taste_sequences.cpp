@@ -20,8 +20,11 @@ std::string stepKind(int index) {
     return "taste-sequence-" + std::to_string(index);
 }
 
-/// The image of a step is a JPEG, as the member's own debut photo must be.
+/// The image of a step is a JPEG, as the member's own debut photo must be. A step told to name another id
+/// (`Jobs::answerNextWith`) names that one and makes nothing.
 std::string resultOf(World& world, Job& job) {
+    if (!job.givenAsset().empty())
+        return job.givenAsset();
     if (job.result.empty()) {
         const Json& plan = job.input["plan"];
         const std::string source =
@@ -57,6 +60,7 @@ Response describe(World& world, const std::string& member, const std::string& se
     for (int i = 0; i <= index; ++i)
         steps.push_back(stepOf(world, world.jobs.get(member, stepKind(i), sequenceId)));
     const Json& own = steps.back();
+    const bool made = world.jobs.get(member, stepKind(index), sequenceId).givenAsset().empty();
     Json answer{{"sequenceId", sequenceId},
                 {"index", index},
                 {"model", model},
@@ -67,7 +71,8 @@ Response describe(World& world, const std::string& member, const std::string& se
                 {"steps", steps}};
     if (own.contains("resultAssetId")) {
         answer["resultAssetId"] = own["resultAssetId"];
-        answer["resultDigest"] = world.assets.get(member, own["resultAssetId"]).sha256;
+        if (made)
+            answer["resultDigest"] = world.assets.get(member, own["resultAssetId"]).sha256;
     }
     return Response::json(answer);
 }
