@@ -309,7 +309,7 @@ TEST_F(Vault, EveryViewOfAnAssetSharesOneDownloadWithinTheAccount) {
     EXPECT_EQ(fetches(), 3u);
     signIn(owner);
     session.reset();
-    EXPECT_THAT(QDir(folder).entryList({"shared-downloads-*"}, QDir::Dirs), testing::IsEmpty());
+    EXPECT_THAT(QDir(folder).entryList({"screen-*"}, QDir::Dirs), testing::IsEmpty());
     open();
     await(beauty->download(id, machine.path("again")));
     EXPECT_EQ(fetches(), 4u);

@@ -3,18 +3,13 @@
 #include "base/async/background.h"
 #include "base/http/http_errors.h"
 #include "base/media/whole_media.h"
+#include "base/screen_folders.h"
 #include "core/language/tr.h"
 
-#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace sv {
-namespace {
-
-constexpr auto folderPrefix = "shared-downloads-";
-
-} // namespace
-
 AssetDownloads::AssetDownloads(QString owner, std::function<QString()> currentUid, QString accountFolder,
                                Download download)
     : owner_(std::move(owner)),
@@ -64,12 +59,14 @@ Task<ScratchFolder> AssetDownloads::folder() {
 
 Task<ScratchFolder> AssetDownloads::makeFolder() {
     const auto self = keepAlive();
-    // Only a kill leaves one behind: every folder of this object goes with it.
-    co_await inBackground([parent = accountFolder_] {
-        for (const QString& left : QDir(parent).entryList({QString(folderPrefix) + "*"}, QDir::Dirs))
-            QDir(parent + "/" + left).removeRecursively();
+    // Only a kill leaves one behind: every folder of this object goes with it. Another copy of the program
+    // may show the same account, so only the folders of copies that have ended go; the name bears this
+    // program's mark, as a screen's folder does.
+    const QString name = co_await inBackground([parent = accountFolder_] {
+        sweepScreenFolders(parent);
+        return QFileInfo(newScreenFolder(parent)).fileName();
     });
-    const ScratchFolder made = co_await makeScratchFolder(accountFolder_, folderPrefix);
+    const ScratchFolder made = co_await makeScratchFolder(accountFolder_, name + "-");
     if (!current())
         throw StateError("owner_changed");
     folder_ = made;
