@@ -7,6 +7,12 @@
 #include <QDir>
 #include <QLockFile>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
+
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -55,6 +61,26 @@ std::unique_ptr<QLockFile> take(const QString& path) {
         return nullptr;
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     return lock;
+}
+
+/// Whether the lock at `path`, which could not be taken, has no running owner all the same: its program was
+/// killed while it wrote the lock, or is gone but not yet reaped, so that it still counts as running. While
+/// it runs, the owner holds a lock on the open file, which ends with the process; on Windows it keeps the
+/// file open unshared, so that the removal that follows fails.
+bool abandoned(const QString& path) {
+#ifdef Q_OS_UNIX
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool free = ::flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+    ::close(descriptor);
+    return free;
+#else
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    return !QLockFile(path).getLockInfo(&pid, &host, &application);
+#endif
 }
 
 /// The mark that the name of a screen folder, lock or takeover bears: empty for a folder of an earlier
@@ -135,7 +161,10 @@ int sweepScreenFolders(const QString& temporary) {
     }
     int removed = 0;
     for (const auto& [mark, folders] : found) {
-        const std::unique_ptr<QLockFile> lock = mark.isEmpty() ? nullptr : take(lockOf(folder, mark));
+        std::unique_ptr<QLockFile> lock = mark.isEmpty() ? nullptr : take(lockOf(folder, mark));
+        if (!mark.isEmpty() && !lock && abandoned(lockOf(folder, mark)) &&
+            QFile::remove(lockOf(folder, mark)))
+            lock = take(lockOf(folder, mark));
         if (!mark.isEmpty() && !lock)
             continue;
         // A start that was killed while it took a lock over leaves its takeover behind. Now that this program

@@ -201,7 +201,7 @@ TEST(Files, TheSweepTakesTheScreenFoldersOfProgramsThatAreGone) {
     ASSERT_TRUE(running.tryLock(0));
     const QString outside = machine.path("elsewhere");
     const QStringList gone = {"screen-fedcba9876543210-0123456789abcdef", "screen-fedcba9876543210-1",
-                              "screen-00112233445566778899aabbccddeeff"};
+                              "screen-00112233445566778899aabbccddeeff", "screen-aaaaaaaaaaaaaaaa-1"};
     const QStringList kept = {own, temporary + "/screen-0123456789abcdef-0011223344556677"};
     for (const QString& folder : kept + gone) {
         createFolder(QDir(temporary).absoluteFilePath(folder) + "/inner");
@@ -213,6 +213,8 @@ TEST(Files, TheSweepTakesTheScreenFoldersOfProgramsThatAreGone) {
     writeFileAtomically(temporary + "/starvale-video-1.mp4", "x");
     // What a start that was killed while it took a gone program's lock over leaves.
     writeFileAtomically(temporary + "/screen-fedcba9876543210.lock.rmlock", "");
+    // And a program killed while it wrote its lock, which names no process.
+    writeFileAtomically(temporary + "/screen-aaaaaaaaaaaaaaaa.lock", "");
 
     EXPECT_EQ(sweepScreenFolders(temporary), gone.size());
     for (const QString& folder : gone)
@@ -223,6 +225,8 @@ TEST(Files, TheSweepTakesTheScreenFoldersOfProgramsThatAreGone) {
     EXPECT_TRUE(QFileInfo::exists(temporary + "/starvale-video-1.mp4"));
     EXPECT_FALSE(QFileInfo::exists(temporary + "/screen-fedcba9876543210.lock"));
     EXPECT_FALSE(QFileInfo::exists(temporary + "/screen-fedcba9876543210.lock.rmlock"));
+    EXPECT_FALSE(QFileInfo::exists(temporary + "/screen-aaaaaaaaaaaaaaaa.lock"));
+    EXPECT_TRUE(QFileInfo::exists(temporary + "/screen-0123456789abcdef.lock"));
     EXPECT_EQ(modeOf(temporary + "/" + QFileInfo(own).fileName().section('-', 0, 1) + ".lock"), 0600);
 
     // The other copy has ended.
