@@ -421,15 +421,18 @@ Task<std::optional<bool>> DramaSetModel::read() {
     for (const DramaCam& cam : dramaCams(*answer)) {
         if (!owed_.isOwed(dramaStillKey(cam.n)) || !stillOf(cam.n).isEmpty())
             continue;
-        const bool kept = co_await fetchStill(&owed_, id, cam);
+        const std::optional<FailureCase> failed = co_await fetchStill(&owed_, id, cam);
         if (!current() || id_ != id)
             co_return std::optional<bool>();
-        if (!kept && owed_.isOwed(dramaStillKey(cam.n))) {
-            // A still that did not come down is fetched at the next read, also once every camera has ended.
+        if (failed && owed_.isOwed(dramaStillKey(cam.n))) {
+            // A still that did not come down is fetched at the next read, also once every camera has ended;
+            // the others wait for it while the service cannot answer.
             missedStill = true;
-            break;
+            if (*failed == FailureCase::MayHaveArrived || *failed == FailureCase::Trouble)
+                break;
+            continue;
         }
-        if (kept && stillOf(cam.n).isEmpty()) {
+        if (!failed && stillOf(cam.n).isEmpty()) {
             stills_.emplace_back(cam.n, store().pathFor(dramaStillName(id, cam.n)));
             rebuild();
         }
@@ -441,16 +444,16 @@ Task<std::optional<bool>> DramaSetModel::read() {
     co_return std::optional<bool>(missedStill);
 }
 
-Task<bool> DramaSetModel::fetchStill(OwedResults* owed, QString id, DramaCam cam) {
+Task<std::optional<FailureCase>> DramaSetModel::fetchStill(OwedResults* owed, QString id, DramaCam cam) {
     const QString key = dramaStillKey(cam.n);
     try {
         co_await beauty()->ensure(cam.assetId, store().pathFor(dramaStillName(id, cam.n)), "image");
     } catch (const std::exception& failure) {
         owed->fetchFailed(key, failure);
-        co_return false;
+        co_return std::optional<FailureCase>(classifyFailure(failure));
     }
     owed->keep(key);
-    co_return true;
+    co_return std::optional<FailureCase>();
 }
 
 void DramaSetModel::followStatus() {
@@ -465,8 +468,10 @@ void DramaSetModel::followStatus() {
         return;
     }
     QStringList cams;
-    for (const auto& [key, message] : owed_.failures())
-        cams << key.mid(3);
+    for (int n = 1; n <= cameraCount; ++n) {
+        if (owed_.hasFailed(dramaStillKey(n)))
+            cams << QString::number(n);
+    }
     if (cams.isEmpty())
         setStatus({});
     else

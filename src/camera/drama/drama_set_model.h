@@ -2,6 +2,7 @@
 
 #include "camera/drama/drama_films.h"
 #include "camera/drama/drama_job.h"
+#include "cloud/jobs/failure_case.h"
 #include "cloud/jobs/owed_results.h"
 #include "cloud/jobs/poller.h"
 #include "cloud/jobs/unknown_job.h"
@@ -125,8 +126,9 @@ private:
     /// Fetches the stills of the listed sets that the page no longer shows.
     Task<> keepEarlierSets();
     Task<> keepEarlier(QString id);
-    /// One camera's still into the account folder, told to `owed`: whether it is there.
-    Task<bool> fetchStill(OwedResults* owed, QString id, DramaCam cam);
+    /// One camera's still into the account folder, told to `owed`: how its fetch failed, or nothing once it
+    /// is there.
+    Task<std::optional<FailureCase>> fetchStill(OwedResults* owed, QString id, DramaCam cam);
     Task<> loadStatus();
     Task<> loadFilms();
     /// One look at the films: whether one is still to come, or nothing when the job is another one now.

@@ -2,6 +2,7 @@
 #include "base/media/whole_media.h"
 #include "camera/drama/drama_set_model.h"
 #include "routes/camera_routes.h"
+#include "sandbox/media/picture.h"
 #include "support/journey/journey.h"
 #include "support/journey/main_road.h"
 
@@ -252,6 +253,25 @@ TEST_F(DramaJourney, AStillThatFailsToComeDownIsFetchedAtTheNextRead) {
     ASSERT_EVENTUALLY(camStarts() == 5);
     sandbox.inject("/v1/beauty/assets/*", Fault::status(500).only("GET"));
     ASSERT_TRUE(allStillsShow());
+}
+
+// Another account's still: its download is answered "not found" however often it is asked for.
+TEST_F(DramaJourney, StillsThatTheServiceDoesNotHandOverEndTheirCamerasWithAMessageAfterAMinute) {
+    openSet();
+    const std::string foreign = sandbox.with([](sandbox::World& world) {
+        return world.assets.add("someone-else", "image/png", sandbox::samplePicture({64, 64})).id;
+    });
+    sandbox.with([&](sandbox::World& world) { world.jobs.answerNextWith("drama", foreign); });
+    shoot();
+    ASSERT_TRUE(advanceUntil([this] { return showsText("Saving the CAM 1–5 stills…"); }));
+    EXPECT_FALSE(item("drama-shoot")->isEnabled());
+    ASSERT_TRUE(advanceUntil([this] {
+        return showsText("The stills of CAM 1, 2, 3, 4, 5 came in a form that cannot be fetched.");
+    }));
+    EXPECT_TRUE(item("drama-shoot")->isEnabled());
+    EXPECT_EQ(stillsOnDisk(), 0);
+    EXPECT_EQ(sandbox.charges().size(), 1u);
+    EXPECT_TRUE(advanceUntil([this] { return owedSets().is_null(); }));
 }
 
 TEST_F(DramaJourney, AFilmOfCamera3ComesBackToThePageAndPlaysInTheOwnStillsConsole) {
