@@ -31,12 +31,12 @@ GlamRimCard {
         width: parent.width
         spacing: 4
 
-        GlamGoldText { Layout.alignment: Qt.AlignHCenter; Layout.fillWidth: false; text: "비포 · 애프터"; size: 26 }
+        GlamGoldText { Layout.alignment: Qt.AlignHCenter; Layout.fillWidth: false; text: Lang.tr("비포 · 애프터"); size: 26 }
 
         AppText {
             Layout.fillWidth: true
             Layout.bottomMargin: 10
-            text: "비교선을 좌우로 움직여 변화를 확인하세요."
+            text: Lang.tr("비교선을 좌우로 움직여 변화를 확인하세요.")
             color: Glam.muted
             horizontalAlignment: Text.AlignHCenter
         }
@@ -73,7 +73,7 @@ GlamRimCard {
 
             Thumbnail {
                 objectName: "makeover-show-photo"
-                text: "원본"
+                text: Lang.tr("원본")
                 selected: card.model.viewMode === IdentityMakeoverModel.Photo
                 picture: ContentImage { anchors.fill: parent; reference: card.model.photo; fit: PictureFit.Contain }
                 onClicked: card.model.viewMode = IdentityMakeoverModel.Photo
@@ -81,7 +81,7 @@ GlamRimCard {
 
             Thumbnail {
                 objectName: "makeover-show-result"
-                text: "완성"
+                text: Lang.tr("완성")
                 selected: card.model.viewMode === IdentityMakeoverModel.Result
                 picture: ScreenHost { anchors.fill: parent; screen: card.model.thumbnail }
                 onClicked: card.model.viewMode = IdentityMakeoverModel.Result
@@ -99,14 +99,14 @@ GlamRimCard {
                     reserveSpace: false
                     variant: ButtonVariant.Outlined
                     iconName: "compare"
-                    text: "와이퍼로 비교"
+                    text: Lang.tr("와이퍼로 비교")
                     onClicked: card.model.viewMode = IdentityMakeoverModel.Wipe
                 }
 
                 GlamJellyButton {
                     objectName: "makeover-approve"
                     Layout.fillWidth: true
-                    label: "이 모습 사용하기"
+                    label: Lang.tr("이 모습 사용하기")
                     enabled: !card.model.busy
                     onClicked: card.model.approve()
                 }

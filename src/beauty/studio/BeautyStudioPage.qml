@@ -43,13 +43,13 @@ Item {
                     CorvelButton {
                         objectName: "beauty-studio-sign-in"
                         role: CorvelActionRole.Guide
-                        text: "회원가입 · 로그인"
+                        text: Lang.tr("회원가입 · 로그인")
                         onClicked: page.model.recoverAccount()
                     }
                     CorvelButton {
                         variant: ButtonVariant.Outlined
                         role: CorvelActionRole.Navigation
-                        text: "이전 화면으로"
+                        text: Lang.tr("이전 화면으로")
                         onClicked: page.model.dismiss()
                     }
                 }

@@ -102,8 +102,8 @@ QStringList BeautyStudioModel::briefLines() const {
 
 QString BeautyStudioModel::briefSummary() const {
     const QString summary = textAt(objectAt(objectAt(brief_, "sourceSurvey"), "analysis"), "summary");
-    return "기준 설문 결과: " +
-           (summary.isEmpty() ? QString("완료된 설문 분석 결과를 반영합니다.") : summary);
+    return sv::tr("기준 설문 결과: %1")
+        .arg(summary.isEmpty() ? sv::tr("완료된 설문 분석 결과를 반영합니다.") : summary);
 }
 
 qint64 BeautyStudioModel::briefPrice() const {
@@ -112,8 +112,8 @@ qint64 BeautyStudioModel::briefPrice() const {
 
 QString BeautyStudioModel::paidLabel() const {
     if (briefPrice() < 1)
-        return "유료 제작 · 가격 설정 준비 중";
-    return "동의하지 않고 유료 제작 · " + QString::number(briefPrice()) + "원";
+        return sv::tr("유료 제작 · 가격 설정 준비 중");
+    return sv::tr("동의하지 않고 유료 제작 · %1원").arg(briefPrice());
 }
 
 bool BeautyStudioModel::offersCreate() const {
@@ -123,7 +123,9 @@ bool BeautyStudioModel::offersCreate() const {
 }
 
 QString BeautyStudioModel::createLabel() const {
-    return !route_.selection && usage_ == Paid ? "유료 제작 준비" : "무료 제작 접수";
+    // Shown through the action button, which translates its label.
+    return !route_.selection && usage_ == Paid ? translatable("유료 제작 준비")
+                                               : translatable("무료 제작 접수");
 }
 
 bool BeautyStudioModel::freeCreationConfirmed() const {

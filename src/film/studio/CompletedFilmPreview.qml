@@ -14,7 +14,7 @@ ColumnLayout {
     RowLayout {
         spacing: 6
         Icon { name: "check_circle"; color: "#FF4CAF50" }
-        AppText { text: "영상이 완성됐습니다"; font.weight: Font.DemiBold }
+        AppText { text: Lang.tr("영상이 완성됐습니다"); font.weight: Font.DemiBold }
     }
 
     Item {
@@ -24,7 +24,7 @@ ColumnLayout {
         ColumnLayout {
             anchors.centerIn: parent
             Spinner { Layout.alignment: Qt.AlignHCenter; visible: preview.model.loading }
-            AppText { text: "완성 영상 미리보기를 불러오는 중…" }
+            AppText { text: Lang.tr("완성 영상 미리보기를 불러오는 중…") }
         }
     }
 
@@ -34,7 +34,7 @@ ColumnLayout {
         variant: ButtonVariant.Text
         role: CorvelActionRole.Guide
         iconName: "refresh"
-        text: "미리보기 다시 불러오기"
+        text: Lang.tr("미리보기 다시 불러오기")
         onClicked: preview.model.retry()
     }
 
@@ -44,7 +44,7 @@ ColumnLayout {
         Layout.alignment: Qt.AlignHCenter
         Layout.preferredWidth: Math.min(320, 280 * (preview.model.player ? preview.model.player.aspectRatio : 1))
         Layout.preferredHeight: Layout.preferredWidth / (preview.model.player ? preview.model.player.aspectRatio : 1)
-        text: "완성 영상 재생"
+        text: Lang.tr("완성 영상 재생")
         enabled: preview.model.openable
         onClicked: preview.model.openFilm()
 

@@ -19,8 +19,8 @@ GlamRimCard {
 
         AppText { objectName: "film-job-headline"; text: root.card.headline; font.weight: Font.Bold; color: Glam.lightGold; Layout.fillWidth: true }
         ProgressLine { visible: root.card.active }
-        AppText { visible: root.card.active; text: "완료되면 영상 미리보기가 나타납니다."; Layout.fillWidth: true }
-        AppText { visible: root.card.message !== ""; text: root.card.message; color: Glam.muted; Layout.fillWidth: true }
+        AppText { visible: root.card.active; text: Lang.tr("완료되면 영상 미리보기가 나타납니다."); Layout.fillWidth: true }
+        AppText { visible: root.card.message !== ""; text: Lang.tr(root.card.message); color: Glam.muted; Layout.fillWidth: true }
 
         CorvelPageGuide {
             visible: root.card.hasFilm
@@ -34,7 +34,7 @@ GlamRimCard {
             objectName: "film-play"
             visible: root.card.hasFilm
             Layout.fillWidth: true
-            label: "영상 재생 · 내보내기"
+            label: QT_TR_NOOP("영상 재생 · 내보내기")
             role: CorvelActionRole.Guide
             available: !root.studio.busy
             onClicked: root.studio.save(root.card.id, true)
@@ -45,7 +45,7 @@ GlamRimCard {
             variant: ButtonVariant.Outlined
             role: CorvelActionRole.Guide
             iconName: "save"
-            text: "MY FILMS에 저장"
+            text: Lang.tr("MY FILMS에 저장")
             enabled: !root.studio.busy
             onClicked: root.studio.save(root.card.id, false)
         }
@@ -54,7 +54,7 @@ GlamRimCard {
             visible: root.card.offersResume
             variant: ButtonVariant.Text
             role: CorvelActionRole.Guide
-            text: "진행 상태 확인"
+            text: Lang.tr("진행 상태 확인")
             enabled: !root.studio.busy && !root.studio.refreshing
             onClicked: root.studio.resume(root.card.id)
         }

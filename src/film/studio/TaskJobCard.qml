@@ -35,7 +35,7 @@ GlamRimCard {
                         objectName: "studio-style-" + recommendation.modelData.templateId
                         variant: ButtonVariant.Text
                         role: CorvelActionRole.Navigation
-                        text: "이 스타일 선택"
+                        text: Lang.tr("이 스타일 선택")
                         onClicked: root.studio.openTemplate(recommendation.modelData.templateId)
                     }
                 }
@@ -54,7 +54,7 @@ GlamRimCard {
                 objectName: "studio-coaching-" + root.card.id
                 visible: root.card.coaching !== undefined
                 Layout.fillWidth: true
-                title: "연습 코칭 보기 · 선택 사항"
+                title: Lang.tr("연습 코칭 보기 · 선택 사항")
 
                 ScreenHost {
                     Layout.fillWidth: true

@@ -84,32 +84,34 @@ void CloudStudioModel::setJobFilter(const QString& filter) {
 
 QString CloudStudioModel::accountLine() const {
     if (!isMember())
-        return "계정으로 로그인한 뒤 서버 작업을 확인하세요.";
+        return sv::tr("계정으로 로그인한 뒤 서버 작업을 확인하세요.");
     const auto& member = service<SignInState>().member();
     const QString name = !member ? QString() : !member->email.isEmpty() ? member->email : member->displayName;
-    return "로그인 계정 · " + (name.isEmpty() ? QString("회원") : name);
+    return sv::tr("로그인 계정 · %1").arg(name.isEmpty() ? sv::tr("회원") : name);
 }
 
 QString CloudStudioModel::connectionStatus() const {
     if (online())
-        return "제작 준비 완료";
+        return sv::tr("제작 준비 완료");
     if (!isMember())
-        return "로그인 필요";
+        return sv::tr("로그인 필요");
     if (connecting_)
-        return "서버 연결 확인 중";
-    return connectionError_.isEmpty() ? "서버 연결 확인 전" : "서버 연결 재확인 필요";
+        return sv::tr("서버 연결 확인 중");
+    return connectionError_.isEmpty() ? sv::tr("서버 연결 확인 전") : sv::tr("서버 연결 재확인 필요");
 }
 
 QString CloudStudioModel::connectLabel() const {
-    return connecting_ ? "연결 확인 중…" : !isMember() ? "로그인하고 연결" : "서버 연결 확인";
+    return connecting_   ? sv::tr("연결 확인 중…")
+           : !isMember() ? sv::tr("로그인하고 연결")
+                         : sv::tr("서버 연결 확인");
 }
 
 QString CloudStudioModel::activityLine() const {
-    return activity_ + " · " + QString::number(elapsedSeconds_) + "초";
+    return sv::tr(activity_) + " · " + sv::tr("%1초").arg(elapsedSeconds_);
 }
 
 QString CloudStudioModel::referenceTitle() const {
-    return textAt(activePlan_, "lookbookTitle", "나의 참고 영상");
+    return textAt(activePlan_, "lookbookTitle", sv::tr("나의 참고 영상"));
 }
 
 QString CloudStudioModel::referencePoster() const {
@@ -180,7 +182,7 @@ QVariantMap CloudStudioModel::cardOf(const Json& job) {
     const QString status = textAt(job, "status");
     const QString group = film::jobGroup(job);
     const QString label =
-        film::photoStopped(job) ? QString("영상을 만들지 못했습니다") : film::statusLabel(status);
+        film::photoStopped(job) ? translatable("영상을 만들지 못했습니다") : film::statusLabel(status);
     QVariantMap card{{"id", id},
                      {"task", textAt(job, "task")},
                      {"headline", sv::tr(isTrueAt(job, "localSaved") ? QString("MY FILMS에 보관됨")
@@ -266,10 +268,11 @@ QString CloudStudioModel::emptyJobsLine() const {
     if (busy_.isBusy() || refreshing_ || !film::visibleJobs(jobs_, jobFilter_).empty())
         return {};
     if (lastRefresh_.isEmpty())
-        return "서버 연결 후 작업 목록을 확인할 수 있습니다.";
+        return sv::tr("서버 연결 후 작업 목록을 확인할 수 있습니다.");
     if (!connectionError_.isEmpty())
-        return "최근 조회에 실패했습니다. 연결을 다시 확인해 주세요.";
-    return jobs_.empty() ? "아직 접수된 작업이 없습니다." : "이 항목에 해당하는 작업이 없습니다.";
+        return sv::tr("최근 조회에 실패했습니다. 연결을 다시 확인해 주세요.");
+    return jobs_.empty() ? sv::tr("아직 접수된 작업이 없습니다.")
+                         : sv::tr("이 항목에 해당하는 작업이 없습니다.");
 }
 
 QVariantList CloudStudioModel::remakeTakes() const {
@@ -339,10 +342,11 @@ Task<> CloudStudioModel::pickFilmPhoto() {
     } catch (const Failure& failure) {
         if (isCurrent()) {
             const bool ownWords = dynamic_cast<const CloudFailure*>(&failure) || isInputError(failure);
-            notice_ = ownWords
-                          ? messageOf(failure)
-                          : QString("사진을 열지 못했습니다. 사진 접근 권한을 확인하고 다시 선택해 주세요.");
-            notify({.text = notice_});
+            notice_ =
+                ownWords
+                    ? messageOf(failure)
+                    : translatable("사진을 열지 못했습니다. 사진 접근 권한을 확인하고 다시 선택해 주세요.");
+            notify({.text = sv::tr(notice_)});
         }
     }
     if (isCurrent()) {
@@ -361,14 +365,14 @@ Task<> CloudStudioModel::pickFilmVideo() {
         if (picked && isCurrent()) {
             const QString lower = picked->toLower();
             if (!lower.endsWith(".mp4") && !lower.endsWith(".mov"))
-                throw CloudFailure("MP4·MOV 영상을 선택해 주세요.");
+                throw CloudFailure(translatable("MP4·MOV 영상을 선택해 주세요."));
             if (QFileInfo(*picked).size() > film::largestMaterial)
-                throw CloudFailure("12MB 이하의 영상을 선택해 주세요.");
+                throw CloudFailure(translatable("12MB 이하의 영상을 선택해 주세요."));
             const auto player = fileVideo(*this, *picked);
             const auto release = qScopeGuard([this, player] { launch(player->dispose()); });
             co_await player->initialize();
             if (player->durationMs() < 2'000 || player->durationMs() > 65'000)
-                throw CloudFailure("2~65초 영상을 선택해 주세요.");
+                throw CloudFailure(translatable("2~65초 영상을 선택해 주세요."));
             source_ = *picked;
             sourceMime_ = lower.endsWith(".mov") ? "video/quicktime" : "video/mp4";
             notice_.clear();
@@ -376,7 +380,7 @@ Task<> CloudStudioModel::pickFilmVideo() {
     } catch (const Failure& failure) {
         if (isCurrent()) {
             const auto* cloud = dynamic_cast<const CloudFailure*>(&failure);
-            notice_ = cloud ? cloud->message() : QString("영상을 불러오지 못했습니다.");
+            notice_ = cloud ? cloud->message() : translatable("영상을 불러오지 못했습니다.");
         }
     }
     if (isCurrent()) {
@@ -401,7 +405,8 @@ Task<> CloudStudioModel::pickMaterial(bool image) {
     if (!picked)
         co_return;
     if (QFileInfo(*picked).size() > film::largestMaterial)
-        throw CloudFailure("12MB 이하 파일을 선택해 주세요. 영상은 먼저 짧게 편집할 수 있습니다.");
+        throw CloudFailure(
+            translatable("12MB 이하 파일을 선택해 주세요. 영상은 먼저 짧게 편집할 수 있습니다."));
     if (isCurrent()) {
         source_ = *picked;
         sourceMime_ = picked->toLower().endsWith(".mov") ? "video/quicktime" : "video/mp4";
