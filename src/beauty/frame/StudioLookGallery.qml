@@ -1,5 +1,6 @@
 import QtQuick
 import Starvale.Beauty
+import Starvale.Ui
 
 // The mood gallery of the makeup studio: three archive pictures a step from the look's own, for reference.
 MoodCardRow {
