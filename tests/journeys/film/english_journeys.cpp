@@ -13,8 +13,9 @@
 namespace sv::test {
 namespace {
 
-// An English member opens the film studio's, the makeover's and the remake's pages: what they read and what a
-// screen reader tells them is English, but for the overlay's own two buttons, which stay as written.
+// An English member opens the pages of the film studio, the makeover, the remake and the makeup studio: what
+// they read and what a screen reader tells them is English, but for the texts that stay as written in every
+// language, those of the overlay and of the video frame.
 class EnglishPages : public Journey {
 protected:
     void SetUp() override {
@@ -24,7 +25,8 @@ protected:
 
     QStringList koreanShown() const {
         static const QRegularExpression hangul("[가-힣]");
-        static const QStringList asWritten{"홈", "뒤로가기"};
+        static const QStringList asWritten{"홈", "뒤로가기", "전체 화면 재생", "영상을 불러오지 못했습니다.",
+                                           "다시 시도"};
         QStringList found;
         for (QQuickItem* item : shownItems()) {
             QStringList said{probe::textOf(item)};
@@ -76,6 +78,45 @@ TEST_F(EnglishPages, TheMakeoverBeforeItStarts) {
     settle();
     EXPECT_THAT(koreanShown(), testing::IsEmpty());
 }
+
+/// A page opened by its destination's name, and the key that it shows.
+struct NamedPage {
+    const char* destination;
+    const char* arguments;
+    const char* key;
+};
+
+class EnglishNamedPages : public EnglishPages, public testing::WithParamInterface<NamedPage> {};
+
+TEST_P(EnglishNamedPages, ShowNoKorean) {
+    const NamedPage& page = GetParam();
+    ASSERT_TRUE(navigator().openNamed(page.destination, page.arguments));
+    ASSERT_EVENTUALLY(shows(page.key));
+    settle(800);
+    EXPECT_THAT(koreanShown(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , EnglishNamedPages,
+    testing::Values(NamedPage{"film-studio-landing", "", "film-studio-landing"},
+                    NamedPage{"film-studio-set", "", "film-studio-set"},
+                    NamedPage{"film-template",
+                              R"({"templateId": "my-arrival", "recommendationTemplateId": "my-arrival"})",
+                              "film-template-page"},
+                    NamedPage{"film-studio-video",
+                              R"({"firstClip": "assets/clips/template-my-arrival.mp4", )"
+                              R"("fallbackClip": "assets/clips/template-my-arrival.mp4", "title": "SAMPLE"})",
+                              "film-studio-video"},
+                    NamedPage{"remake-sample", R"({"templateId": "my-arrival"})", "remake-sample"},
+                    NamedPage{"idol-beauty-landing", "", "idol-beauty-landing"},
+                    NamedPage{"beauty-studio", "", "beauty-studio"},
+                    NamedPage{"beauty-makeup-film-guide", "", "beauty-makeup-film-guide"},
+                    NamedPage{"beauty-result-gallery", "", "beauty-result-gallery"},
+                    NamedPage{"makeup-film-result", "", "makeup-film-result"}),
+    [](const auto& row) {
+        QString name = row.param.destination;
+        return name.replace('-', '_').toStdString();
+    });
 
 } // namespace
 } // namespace sv::test
