@@ -29,21 +29,6 @@ TEST_F(StudioTest, OpeningChecksTheMemberAndTheServiceAndSendsNoRequest) {
     EXPECT_FALSE(studio->previousOnFile());
 }
 
-TEST_F(StudioTest, ItsLinesAndRefusalsFollowTheMembersLanguage) {
-    const auto studio =
-        openStudio({.task = "analyze", .plan = {{"field", "dance"}}, .survey = {{"goal", "stage"}}});
-    await(services->get<AppLanguage>().choose("en"));
-    EXPECT_EQ(studio->connectionStatus(), "Ready to create");
-    EXPECT_EQ(studio->connectLabel(), "Check server connection");
-    EXPECT_EQ(studio->emptyJobsLine(), "No jobs have been received yet.");
-    EXPECT_EQ(studio->referenceTitle(), "My reference video");
-    // Without the consent the request is refused in the member's words, and nothing is sent.
-    studio->submit();
-    ASSERT_EVENTUALLY(!studio->busy() && !studio->notice().isEmpty());
-    EXPECT_EQ(notice(), "Your consent to processing is needed.");
-    EXPECT_TRUE(sent("POST").empty());
-}
-
 TEST_F(StudioTest, AnEmptyFieldShowsTheCastingHub) {
     EXPECT_EQ(open<CloudStudioModel>(CloudStudioRoute{})->face(), "hub");
     EXPECT_EQ(

@@ -1,4 +1,3 @@
-#include "core/language/app_language.h"
 #include "makeup_film/camera_film/camera_film_list.h"
 #include "makeup_film/camera_film/camera_video_panel_model.h"
 #include "makeup_film/camera_film/result_actions_model.h"
@@ -149,18 +148,6 @@ TEST_F(CameraFilmPanels, AnUnansweredCreateIsSentAgainOnlyWhenAskedAndUnderItsId
     EXPECT_EQ(creates[0].body, creates[1].body);
     EXPECT_EQ(textAt(shown->filmList()[0], "state"), "processing");
     EXPECT_EQ(sandbox.charges().size(), charges + 1);
-}
-
-TEST_F(CameraFilmPanels, ItsHeaderAndStatusFollowTheMembersLanguage) {
-    CameraVideoPanelModel* shown = panel();
-    await(services->get<AppLanguage>().choose("en"));
-    EXPECT_EQ(shown->header(), "CAM 2 · video shoot");
-    EXPECT_EQ(shown->status(),
-              "Vevu · Try shooting from this angle. Videos stay in your archive for one day.");
-    sandbox.inject("/v1/camera-films/jobs", sandbox::Fault::reset());
-    shown->shoot();
-    ASSERT_EVENTUALLY(!shown->isBusy());
-    EXPECT_EQ(shown->status(), "Vevu · Please check the request again.");
 }
 
 // A finished film that could not be stored is no longer asked about, so its row must show it at once; the

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Starvale.Beauty
 import Starvale.Ui
 
-// Its texts are Korean in every language.
+// Fixed: its texts are Korean in every language.
 CorvelScaffold {
     id: page
 
@@ -15,7 +15,7 @@ CorvelScaffold {
     }
 
     objectName: "identity-makeover"
-    title: Lang.tr("아름다운 내 모습")
+    title: "아름다운 내 모습"
     Theme.name: "glam"
 
     GlamBackdrop { anchors.fill: parent }
@@ -37,17 +37,17 @@ CorvelScaffold {
                 spacing: 12
 
                 Line {
-                    text: Lang.tr("사진의 얼굴 특징과 분위기에 맞춰 헤어·메이크업·의상·배경을 정합니다. 원본은 보존합니다.")
+                    text: "사진의 얼굴 특징과 분위기에 맞춰 헤어·메이크업·의상·배경을 정합니다. 원본은 보존합니다."
                     font.pixelSize: Theme.sizes.bodyLarge
                 }
 
-                Line { text: Lang.tr("내 원본 사진"); color: Glam.lightGold; font.weight: Font.Bold }
+                Line { text: "내 원본 사진"; color: Glam.lightGold; font.weight: Font.Bold }
 
                 ContentImage {
                     Layout.fillWidth: true
                     Layout.preferredHeight: 220
                     reference: page.model.photo
-                    label: Lang.tr("내 원본 사진")
+                    label: "내 원본 사진"
                     fit: PictureFit.Contain
                     radius: 16
                 }
@@ -57,7 +57,7 @@ CorvelScaffold {
                     Layout.alignment: Qt.AlignHCenter
                     Layout.fillWidth: false
                     Layout.maximumWidth: parent.width
-                    text: Lang.tr("내 사진을 AI 스타일 분석과 이미지 변환에 사용하는 데 동의합니다.")
+                    text: "내 사진을 AI 스타일 분석과 이미지 변환에 사용하는 데 동의합니다."
                     checked: page.model.consent
                     enabled: page.model.offersStart && !page.model.busy
                     onToggleRequested: value => page.model.consent = value
@@ -69,25 +69,25 @@ CorvelScaffold {
                     Layout.fillWidth: true
                     Layout.maximumWidth: 420
                     visible: page.model.offersStart
-                    label: Lang.tr("이미지 변환 시작")
+                    label: "이미지 변환 시작"
                     enabled: page.model.consent && !page.model.busy
                     onClicked: page.model.generate()
                 }
 
                 ProgressLine { visible: page.model.working }
-                Line { visible: page.model.working; text: Lang.tr("이미지를 변환하고 있어요. 완료 후 전후 모습을 비교해 주세요.") }
+                Line { visible: page.model.working; text: "이미지를 변환하고 있어요. 완료 후 전후 모습을 비교해 주세요." }
 
                 Line {
                     objectName: "makeover-error"
                     visible: text !== ""
-                    text: Lang.tr(page.model.error)
+                    text: page.model.error
                     color: Theme.colors.error
                     onVisibleChanged: if (visible) column.reveal(setUp)
                 }
 
                 Line {
                     visible: page.model.needsAttention
-                    text: Lang.tr("요청 결과 확인이 필요합니다. 중복 생성하지 않고 기존 요청을 보존했습니다.")
+                    text: "요청 결과 확인이 필요합니다. 중복 생성하지 않고 기존 요청을 보존했습니다."
                     color: Glam.lightGold
                 }
             }
@@ -111,20 +111,20 @@ CorvelScaffold {
                 width: parent.width
                 spacing: 10
 
-                Line { text: Lang.tr("변화 GIF · 샘플"); color: Glam.lightGold; font.weight: Font.Bold }
+                Line { text: "변화 GIF · 샘플"; color: Glam.lightGold; font.weight: Font.Bold }
 
                 ContentImage {
                     Layout.fillWidth: true
                     Layout.preferredHeight: 140
                     reference: "assets/images/makeover-sample.gif"
-                    label: Lang.tr("변화 GIF · 샘플")
+                    label: "변화 GIF · 샘플"
                     fit: PictureFit.Contain
                     radius: 12
                 }
 
-                Line { text: Lang.tr("개인 GIF는 별도 유료 기능으로 준비 중입니다. 자동 생성·차감되지 않습니다."); color: Glam.muted }
+                Line { text: "개인 GIF는 별도 유료 기능으로 준비 중입니다. 자동 생성·차감되지 않습니다."; color: Glam.muted }
                 Line {
-                    text: Lang.tr("영상 길이와 관계없이 제작 요청 1건당 180P입니다. 이미지 변환 화면에서는 포인트를 차감하지 않습니다.")
+                    text: "영상 길이와 관계없이 제작 요청 1건당 180P입니다. 이미지 변환 화면에서는 포인트를 차감하지 않습니다."
                     color: Glam.muted
                 }
             }

@@ -4,6 +4,7 @@ import Starvale.Beauty
 import Starvale.Ui
 
 // The finished makeover: one of three views, the choice between them, and the approval.
+// Fixed: a piece of the makeover page, whose texts are Korean in every language.
 GlamRimCard {
     id: card
 
@@ -31,12 +32,12 @@ GlamRimCard {
         width: parent.width
         spacing: 4
 
-        GlamGoldText { Layout.alignment: Qt.AlignHCenter; Layout.fillWidth: false; text: Lang.tr("비포 · 애프터"); size: 26 }
+        GlamGoldText { Layout.alignment: Qt.AlignHCenter; Layout.fillWidth: false; text: "비포 · 애프터"; size: 26 }
 
         AppText {
             Layout.fillWidth: true
             Layout.bottomMargin: 10
-            text: Lang.tr("비교선을 좌우로 움직여 변화를 확인하세요.")
+            text: "비교선을 좌우로 움직여 변화를 확인하세요."
             color: Glam.muted
             horizontalAlignment: Text.AlignHCenter
         }
@@ -73,7 +74,7 @@ GlamRimCard {
 
             Thumbnail {
                 objectName: "makeover-show-photo"
-                text: Lang.tr("원본")
+                text: "원본"
                 selected: card.model.viewMode === IdentityMakeoverModel.Photo
                 picture: ContentImage { anchors.fill: parent; reference: card.model.photo; fit: PictureFit.Contain }
                 onClicked: card.model.viewMode = IdentityMakeoverModel.Photo
@@ -81,7 +82,7 @@ GlamRimCard {
 
             Thumbnail {
                 objectName: "makeover-show-result"
-                text: Lang.tr("완성")
+                text: "완성"
                 selected: card.model.viewMode === IdentityMakeoverModel.Result
                 picture: ScreenHost { anchors.fill: parent; screen: card.model.thumbnail }
                 onClicked: card.model.viewMode = IdentityMakeoverModel.Result
@@ -99,14 +100,14 @@ GlamRimCard {
                     reserveSpace: false
                     variant: ButtonVariant.Outlined
                     iconName: "compare"
-                    text: Lang.tr("와이퍼로 비교")
+                    text: "와이퍼로 비교"
                     onClicked: card.model.viewMode = IdentityMakeoverModel.Wipe
                 }
 
                 GlamJellyButton {
                     objectName: "makeover-approve"
                     Layout.fillWidth: true
-                    label: Lang.tr("이 모습 사용하기")
+                    label: "이 모습 사용하기"
                     enabled: !card.model.busy
                     onClicked: card.model.approve()
                 }

@@ -3,8 +3,8 @@ import QtQuick.Layouts
 import Starvale.Beauty
 import Starvale.Ui
 
-// The set-up of a new makeup project: survey, brief, usage, portrait and the request. Its fixed texts are
-// Korean in every language; the guide, the buttons and the sharing block are translated.
+// The set-up of a new makeup project: survey, brief, usage, portrait and the request.
+// Fixed: its texts are Korean in every language, but for the guide, the buttons and the sharing block.
 CorvelScaffold {
     id: studioScreen
 
@@ -53,7 +53,7 @@ CorvelScaffold {
 
         AppText {
             Layout.fillWidth: true
-            text: Lang.tr("마음에 드는 나부터, 영상으로.")
+            text: "마음에 드는 나부터, 영상으로."
             font.pixelSize: Theme.sizes.headlineSmall
             font.weight: Font.Bold
             horizontalAlignment: Text.AlignHCenter
@@ -173,10 +173,10 @@ CorvelScaffold {
             spacing: 16
 
             Section {
-            Heading { text: Lang.tr("1. 나의 메이크업 설문") }
+            Heading { text: "1. 나의 메이크업 설문" }
             CorvelDropdown {
                 objectName: "beauty-survey-result"
-                label: Lang.tr("나의 설문 결과")
+                label: "나의 설문 결과"
                 model: studioScreen.model.surveyResults
                 textRole: "label"
                 valueRole: "value"
@@ -192,7 +192,7 @@ CorvelScaffold {
                     required property var modelData
                     objectName: "beauty-question-" + modelData.key
                     label: modelData.label
-                    placeholderText: Lang.tr("직접 선택해 주세요")
+                    placeholderText: "직접 선택해 주세요"
                     model: modelData.options
                     textRole: "label"
                     valueRole: "value"
@@ -215,7 +215,7 @@ CorvelScaffold {
             Section {
                 visible: studioScreen.model.briefHeld
 
-                Heading { text: Lang.tr("2. 제작 전에 확인해 주세요") }
+                Heading { text: "2. 제작 전에 확인해 주세요" }
                 Line { text: studioScreen.model.briefSummary }
                 Repeater {
                     model: studioScreen.model.briefLines
@@ -224,7 +224,7 @@ CorvelScaffold {
                 CorvelCheckBox {
                     objectName: "beauty-guidance"
                     Layout.fillWidth: true
-                    text: Lang.tr("맞춤 메이크업의 순서와 도구, 예상 표현을 확인했습니다.")
+                    text: "맞춤 메이크업의 순서와 도구, 예상 표현을 확인했습니다."
                     checked: studioScreen.model.guidanceAccepted
                     enabled: !studioScreen.busy
                     onToggleRequested: value => studioScreen.model.guidanceAccepted = value
@@ -234,13 +234,13 @@ CorvelScaffold {
             Section {
                 visible: studioScreen.model.briefHeld && !studioScreen.model.hasSelection
 
-                Heading { text: Lang.tr("3. 이용 방식 선택") }
+                Heading { text: "3. 이용 방식 선택" }
                 Muted { text: studioScreen.model.dataScope }
-                Muted { text: Lang.tr("데이터 보관: %1일 · 제작 후 활용 동의를 철회할 수 있습니다.").arg(studioScreen.model.dataDays) }
+                Muted { text: "데이터 보관: " + studioScreen.model.dataDays + "일 · 제작 후 활용 동의를 철회할 수 있습니다." }
                 CorvelRadio {
                     objectName: "beauty-usage-free"
                     Layout.fillWidth: true
-                    text: Lang.tr("데이터 활용에 동의하고 무료 제작")
+                    text: "데이터 활용에 동의하고 무료 제작"
                     checked: studioScreen.model.usage === 1
                     enabled: !studioScreen.busy && studioScreen.model.freeAvailable
                     onClicked: studioScreen.model.chooseUsage(1)
@@ -254,7 +254,7 @@ CorvelScaffold {
                     onClicked: studioScreen.model.chooseUsage(0)
                 }
                 Muted { text: studioScreen.model.paidScope }
-                Muted { visible: studioScreen.model.usage === 0; text: Lang.tr("결제 확인 후 제작됩니다. 현재 결제 화면 연결 준비 중입니다.") }
+                Muted { visible: studioScreen.model.usage === 0; text: "결제 확인 후 제작됩니다. 현재 결제 화면 연결 준비 중입니다." }
             }
 
             Section {
@@ -277,7 +277,7 @@ CorvelScaffold {
             CorvelCheckBox {
                 objectName: "beauty-photo-consent"
                 Layout.fillWidth: true
-                text: Lang.tr("본인 사진이며 AI 가공에 동의합니다.")
+                text: "본인 사진이며 AI 가공에 동의합니다."
                 checked: studioScreen.model.photoConsent
                 enabled: !studioScreen.busy
                 onToggleRequested: value => studioScreen.model.photoConsent = value
@@ -292,7 +292,7 @@ CorvelScaffold {
                 label: studioScreen.model.createLabel
                 busy: studioScreen.busy
                 costConfirmed: studioScreen.model.freeCreationConfirmed
-                costNote: studioScreen.model.freeCreationConfirmed ? Lang.tr("서버 확인 무료 제작") : ""
+                costNote: studioScreen.model.freeCreationConfirmed ? "서버 확인 무료 제작" : ""
                 onClicked: studioScreen.model.create()
             }
             }

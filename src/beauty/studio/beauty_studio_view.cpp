@@ -100,20 +100,22 @@ QStringList BeautyStudioModel::briefLines() const {
     return lines;
 }
 
+// Fixed: the set-up screen shows this line in Korean in every language.
 QString BeautyStudioModel::briefSummary() const {
     const QString summary = textAt(objectAt(objectAt(brief_, "sourceSurvey"), "analysis"), "summary");
-    return sv::tr("기준 설문 결과: %1")
-        .arg(summary.isEmpty() ? sv::tr("완료된 설문 분석 결과를 반영합니다.") : summary);
+    return "기준 설문 결과: " +
+           (summary.isEmpty() ? QString("완료된 설문 분석 결과를 반영합니다.") : summary);
 }
 
 qint64 BeautyStudioModel::briefPrice() const {
     return integerAt(brief_, "priceKrw").value_or(0);
 }
 
+// Fixed: the set-up screen shows its usage choices in Korean in every language.
 QString BeautyStudioModel::paidLabel() const {
     if (briefPrice() < 1)
-        return sv::tr("유료 제작 · 가격 설정 준비 중");
-    return sv::tr("동의하지 않고 유료 제작 · %1원").arg(briefPrice());
+        return "유료 제작 · 가격 설정 준비 중";
+    return "동의하지 않고 유료 제작 · " + QString::number(briefPrice()) + "원";
 }
 
 bool BeautyStudioModel::offersCreate() const {

@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Starvale.Film
 import Starvale.Ui
 
+// Fixed: a piece of the film screen, whose texts are Korean in every language.
 ColumnLayout {
     id: view
 
@@ -12,5 +13,5 @@ ColumnLayout {
 
     ProgressLine {}
     AppText { objectName: "film-activity"; text: view.model.activityLine; Layout.fillWidth: true }
-    AppText { text: Lang.tr("응답을 기다리고 있습니다. 중복 요청은 보내지 않습니다."); color: Theme.colors.mutedText; Layout.fillWidth: true }
+    AppText { text: "응답을 기다리고 있습니다. 중복 요청은 보내지 않습니다."; color: Theme.colors.mutedText; Layout.fillWidth: true }
 }

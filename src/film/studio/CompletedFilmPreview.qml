@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Starvale.Film
 import Starvale.Ui
 
-// The first frame of a finished film. Its texts are Korean in every language.
+// The first frame of a finished film.
+// Fixed: its texts are Korean in every language.
 ColumnLayout {
     id: preview
 
@@ -14,7 +15,7 @@ ColumnLayout {
     RowLayout {
         spacing: 6
         Icon { name: "check_circle"; color: "#FF4CAF50" }
-        AppText { text: Lang.tr("영상이 완성됐습니다"); font.weight: Font.DemiBold }
+        AppText { text: "영상이 완성됐습니다"; font.weight: Font.DemiBold }
     }
 
     Item {
@@ -24,7 +25,7 @@ ColumnLayout {
         ColumnLayout {
             anchors.centerIn: parent
             Spinner { Layout.alignment: Qt.AlignHCenter; visible: preview.model.loading }
-            AppText { text: Lang.tr("완성 영상 미리보기를 불러오는 중…") }
+            AppText { text: "완성 영상 미리보기를 불러오는 중…" }
         }
     }
 
@@ -34,7 +35,7 @@ ColumnLayout {
         variant: ButtonVariant.Text
         role: CorvelActionRole.Guide
         iconName: "refresh"
-        text: Lang.tr("미리보기 다시 불러오기")
+        text: "미리보기 다시 불러오기"
         onClicked: preview.model.retry()
     }
 
@@ -44,7 +45,7 @@ ColumnLayout {
         Layout.alignment: Qt.AlignHCenter
         Layout.preferredWidth: Math.min(320, 280 * (preview.model.player ? preview.model.player.aspectRatio : 1))
         Layout.preferredHeight: Layout.preferredWidth / (preview.model.player ? preview.model.player.aspectRatio : 1)
-        text: Lang.tr("완성 영상 재생")
+        text: "완성 영상 재생"
         enabled: preview.model.openable
         onClicked: preview.model.openFilm()
 

@@ -4,6 +4,7 @@ import Starvale.Film
 import Starvale.Ui
 
 // The state of the connection, and the button that checks it. Online it is one row.
+// Fixed: a piece of the film screen, whose texts are Korean in every language.
 Panel {
     id: card
 
@@ -24,18 +25,18 @@ Panel {
         AppText {
             objectName: "film-connection-error"
             visible: !card.model.online && card.model.connectionError !== ""
-            text: Lang.tr(card.model.connectionError)
+            text: card.model.connectionError
             color: "#FFFF9800"
             Layout.fillWidth: true
         }
         AppText {
             visible: !card.model.online && card.model.connectionError !== "" && card.model.filmCount + card.model.taskCards.length > 0
-            text: Lang.tr("아래는 마지막으로 확인한 작업입니다. 최신 상태는 다시 조회해 주세요.")
+            text: "아래는 마지막으로 확인한 작업입니다. 최신 상태는 다시 조회해 주세요."
             Layout.fillWidth: true
         }
         AppText {
             visible: !card.model.configured
-            text: Lang.tr("이 설치본의 서버 주소 설정을 확인해야 합니다.")
+            text: "이 설치본의 서버 주소 설정을 확인해야 합니다."
             Layout.fillWidth: true
         }
 
@@ -49,7 +50,7 @@ Panel {
         }
         AppText {
             visible: !card.model.online
-            text: Lang.tr("연결 확인은 영상 생성 요청을 보내지 않습니다.")
+            text: "연결 확인은 영상 생성 요청을 보내지 않습니다."
             color: Theme.colors.mutedText
             font.pixelSize: Theme.sizes.bodySmall
             Layout.fillWidth: true

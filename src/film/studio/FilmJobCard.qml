@@ -4,6 +4,7 @@ import Starvale.Film
 import Starvale.Ui
 
 // One film job on the film screen.
+// Fixed: its texts are Korean in every language, but for its guide and its action button.
 GlamRimCard {
     id: root
 
@@ -19,8 +20,8 @@ GlamRimCard {
 
         AppText { objectName: "film-job-headline"; text: root.card.headline; font.weight: Font.Bold; color: Glam.lightGold; Layout.fillWidth: true }
         ProgressLine { visible: root.card.active }
-        AppText { visible: root.card.active; text: Lang.tr("완료되면 영상 미리보기가 나타납니다."); Layout.fillWidth: true }
-        AppText { visible: root.card.message !== ""; text: Lang.tr(root.card.message); color: Glam.muted; Layout.fillWidth: true }
+        AppText { visible: root.card.active; text: "완료되면 영상 미리보기가 나타납니다."; Layout.fillWidth: true }
+        AppText { visible: root.card.message !== ""; text: root.card.message; color: Glam.muted; Layout.fillWidth: true }
 
         CorvelPageGuide {
             visible: root.card.hasFilm
@@ -45,7 +46,7 @@ GlamRimCard {
             variant: ButtonVariant.Outlined
             role: CorvelActionRole.Guide
             iconName: "save"
-            text: Lang.tr("MY FILMS에 저장")
+            text: "MY FILMS에 저장"
             enabled: !root.studio.busy
             onClicked: root.studio.save(root.card.id, false)
         }
@@ -54,7 +55,7 @@ GlamRimCard {
             visible: root.card.offersResume
             variant: ButtonVariant.Text
             role: CorvelActionRole.Guide
-            text: Lang.tr("진행 상태 확인")
+            text: "진행 상태 확인"
             enabled: !root.studio.busy && !root.studio.refreshing
             onClicked: root.studio.resume(root.card.id)
         }

@@ -4,6 +4,7 @@ import Starvale.Film
 import Starvale.Ui
 
 // The film screen.
+// Fixed: its texts are Korean in every language, but for the guides and the action buttons.
 CorvelScaffold {
     id: screen
 
@@ -27,7 +28,7 @@ CorvelScaffold {
         CorvelButton {
             objectName: "film-beauty-studio"
             role: CorvelActionRole.Navigation
-            text: Lang.tr("GLIMRA · 메이크업 영상 제작")
+            text: "GLIMRA · 메이크업 영상 제작"
             enabled: !screen.model.filmWorkInProgress
             onClicked: screen.model.openBeautyStudio()
         }
@@ -38,15 +39,15 @@ CorvelScaffold {
         }
 
         GlamGoldText {
-            text: screen.remake ? Lang.tr("내 영상, 나만의 아이돌 필름.") : Lang.tr("사진 한 장, 나만의 아이돌 필름.")
+            text: screen.remake ? "내 영상, 나만의 아이돌 필름." : "사진 한 장, 나만의 아이돌 필름."
             size: 24
             Layout.fillWidth: true
         }
         AppText {
             Layout.fillWidth: true
-            text: screen.selected ? Lang.tr("선택한 영상의 의상, 장신구, 조명과 장면 흐름을 기준으로 제작합니다.")
-                : screen.remake ? Lang.tr("선택한 버전의 장면 전환과 스타일로 MiniMax가 자동 제작합니다.")
-                : Lang.tr("키워드를 입력하면 스타일과 움직임, 타이포그래피를 함께 연출합니다.")
+            text: screen.selected ? "선택한 영상의 의상, 장신구, 조명과 장면 흐름을 기준으로 제작합니다."
+                : screen.remake ? "선택한 버전의 장면 전환과 스타일로 MiniMax가 자동 제작합니다."
+                : "키워드를 입력하면 스타일과 움직임, 타이포그래피를 함께 연출합니다."
         }
 
         CorvelPageGuide {
@@ -93,7 +94,7 @@ CorvelScaffold {
         }
         AppText {
             visible: screen.model.reference !== ""
-            text: Lang.tr("선택한 영상 · %1").arg(screen.model.referenceTitle)
+            text: "선택한 영상 · " + screen.model.referenceTitle
             color: Theme.colors.accent
             Layout.fillWidth: true
         }
@@ -107,7 +108,7 @@ CorvelScaffold {
                 objectName: "film-source"
                 radius: 18
                 color: "#33FFFFFF"
-                text: screen.remake ? Lang.tr("원본 영상 선택 또는 변경") : Lang.tr("내 사진 선택 또는 변경")
+                text: screen.remake ? "원본 영상 선택 또는 변경" : "내 사진 선택 또는 변경"
                 enabled: !screen.model.inputsLocked
                 onClicked: screen.model.pickFilmSource()
 
@@ -121,7 +122,7 @@ CorvelScaffold {
                         anchors.margins: 8
                         visible: !screen.model.preparingSource && !screen.remake && screen.model.sourceIsImage
                         reference: visible ? screen.model.source : ""
-                        label: Lang.tr("내 사진")
+                        label: "내 사진"
                         fit: PictureFit.Contain
                         radius: 14
                     }
@@ -135,13 +136,13 @@ CorvelScaffold {
                             Layout.fillWidth: true
                             horizontalAlignment: Text.AlignHCenter
                             font.weight: Font.DemiBold
-                            text: !screen.remake ? Lang.tr("내 사진 선택") : screen.model.source === "" ? Lang.tr("원본 영상 선택") : Lang.tr("원본 영상 준비됨")
+                            text: !screen.remake ? "내 사진 선택" : screen.model.source === "" ? "원본 영상 선택" : "원본 영상 준비됨"
                         }
                         AppText {
                             Layout.fillWidth: true
                             horizontalAlignment: Text.AlignHCenter
                             color: Glam.muted
-                            text: screen.remake ? Lang.tr("눌러서 다른 영상으로 바꿀 수 있습니다.") : Lang.tr("이 영역을 눌러 사진을 선택하세요.")
+                            text: screen.remake ? "눌러서 다른 영상으로 바꿀 수 있습니다." : "이 영역을 눌러 사진을 선택하세요."
                         }
                     }
                 }
@@ -153,7 +154,7 @@ CorvelScaffold {
             visible: screen.model.source !== ""
             variant: ButtonVariant.Text
             role: CorvelActionRole.Upload
-            text: screen.remake ? Lang.tr("영상 변경") : Lang.tr("사진 변경")
+            text: screen.remake ? "영상 변경" : "사진 변경"
             enabled: !screen.model.inputsLocked
             onClicked: screen.model.pickFilmSource()
         }
@@ -161,8 +162,8 @@ CorvelScaffold {
         CorvelTextField {
             objectName: "film-keywords"
             visible: !screen.remake
-            label: screen.selected ? Lang.tr("영상 제목 (선택)") : Lang.tr("자막용 키워드")
-            placeholderText: screen.selected ? Lang.tr("비워두면 선택한 영상의 제목을 사용합니다") : Lang.tr("예: MY DEBUT · 나의 첫 무대")
+            label: screen.selected ? "영상 제목 (선택)" : "자막용 키워드"
+            placeholderText: screen.selected ? "비워두면 선택한 영상의 제목을 사용합니다" : "예: MY DEBUT · 나의 첫 무대"
             limit: 60
             showCounter: true
             enabled: !screen.model.inputsLocked
@@ -172,7 +173,7 @@ CorvelScaffold {
         }
 
         AppText {
-            text: Lang.tr("영상 길이 · %1초").arg(screen.model.seconds)
+            text: "영상 길이 · " + screen.model.seconds + "초"
             color: Theme.colors.accent
             Layout.fillWidth: true
         }
@@ -182,22 +183,22 @@ CorvelScaffold {
             to: screen.selected ? 10 : 12
             stepSize: 1
             value: screen.model.seconds
-            valueText: Lang.tr("%1초").arg(Math.round(value))
-            label: Lang.tr("영상 길이")
+            valueText: Math.round(value) + "초"
+            label: "영상 길이"
             enabled: !screen.model.inputsLocked
             onMoved: screen.model.seconds = Math.round(value)
         }
         RowLayout {
             Layout.fillWidth: true
-            AppText { text: Lang.tr("%1초").arg(6); color: Glam.muted }
+            AppText { text: "6초"; color: Glam.muted }
             Item { Layout.fillWidth: true }
-            AppText { text: Lang.tr("%1초").arg(screen.selected ? 10 : 12); color: Glam.muted }
+            AppText { text: screen.selected ? "10초" : "12초"; color: Glam.muted }
         }
 
         CorvelCheckBox {
             objectName: "film-consent"
-            text: screen.remake ? Lang.tr("영상 이용 권한 및 AI 가공에 동의합니다.") : Lang.tr("사진 이용 권한 및 AI 가공에 동의합니다.")
-            subtitle: Lang.tr("등장 인물의 동의를 확보했으며, 서버·AI 제공업체 전송과 외형이 달라질 수 있는 영상 생성에 동의합니다.")
+            text: screen.remake ? "영상 이용 권한 및 AI 가공에 동의합니다." : "사진 이용 권한 및 AI 가공에 동의합니다."
+            subtitle: "등장 인물의 동의를 확보했으며, 서버·AI 제공업체 전송과 외형이 달라질 수 있는 영상 생성에 동의합니다."
             checked: screen.model.rightsAccepted
             enabled: !screen.model.inputsLocked
             onToggleRequested: value => screen.model.rightsAccepted = value
@@ -207,27 +208,27 @@ CorvelScaffold {
 
         AppText {
             visible: screen.model.planNotReady
-            text: Lang.tr("새 템플릿 서버 적용이 필요합니다. 연결을 다시 확인해 주세요.")
+            text: "새 템플릿 서버 적용이 필요합니다. 연결을 다시 확인해 주세요."
             Layout.fillWidth: true
         }
         CorvelButton {
             visible: screen.model.planNotReady
             variant: ButtonVariant.Text
             role: CorvelActionRole.Guide
-            text: Lang.tr("연결 확인")
+            text: "연결 확인"
             enabled: !screen.model.busy
             onClicked: screen.model.connectService()
         }
         AppText {
             visible: screen.model.referenceNotReady
-            text: Lang.tr("선택한 템플릿을 연결하려면 서버 업데이트 후 연결을 다시 확인해 주세요.")
+            text: "선택한 템플릿을 연결하려면 서버 업데이트 후 연결을 다시 확인해 주세요."
             Layout.fillWidth: true
         }
-        AppText { visible: text !== ""; text: Lang.tr(screen.model.archiveNotice); Layout.fillWidth: true }
+        AppText { visible: text !== ""; text: screen.model.archiveNotice; Layout.fillWidth: true }
         AppText {
             objectName: "film-notice"
             visible: text !== ""
-            text: Lang.tr(screen.model.notice)
+            text: screen.model.notice
             color: Theme.colors.error
             Layout.fillWidth: true
         }
@@ -250,7 +251,7 @@ CorvelScaffold {
 
         AppText {
             visible: screen.model.waitingFilm || screen.model.keptInStore
-            text: Lang.tr("이전 요청이 남아 있습니다. 먼저 상태를 확인해 주세요. 선택한 영상과 다른 요청은 자동으로 재전송하지 않습니다.")
+            text: "이전 요청이 남아 있습니다. 먼저 상태를 확인해 주세요. 선택한 영상과 다른 요청은 자동으로 재전송하지 않습니다."
             Layout.fillWidth: true
         }
         CorvelButton {
@@ -258,7 +259,7 @@ CorvelScaffold {
             visible: screen.model.keptInStore
             variant: ButtonVariant.Text
             role: CorvelActionRole.Guide
-            text: Lang.tr("이전 요청 상태 확인")
+            text: "이전 요청 상태 확인"
             enabled: !screen.model.busy
             onClicked: screen.model.refreshJobs()
         }
@@ -268,7 +269,7 @@ CorvelScaffold {
             variant: ButtonVariant.Text
             role: CorvelActionRole.Navigation
             iconName: "movie"
-            text: screen.model.showAllFilms ? Lang.tr("최근 영상만 보기") : Lang.tr("지난 영상 모두 보기 · %1개").arg(screen.model.filmCount)
+            text: screen.model.showAllFilms ? "최근 영상만 보기" : "지난 영상 모두 보기 · " + screen.model.filmCount + "개"
             onClicked: screen.model.showAllFilms = !screen.model.showAllFilms
         }
 

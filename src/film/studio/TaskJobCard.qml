@@ -4,6 +4,7 @@ import Starvale.Film
 import Starvale.Ui
 
 // One job of any task on the task page.
+// Fixed: the texts that it does not translate are Korean in every language.
 GlamRimCard {
     id: root
 
@@ -35,7 +36,7 @@ GlamRimCard {
                         objectName: "studio-style-" + recommendation.modelData.templateId
                         variant: ButtonVariant.Text
                         role: CorvelActionRole.Navigation
-                        text: Lang.tr("이 스타일 선택")
+                        text: "이 스타일 선택"
                         onClicked: root.studio.openTemplate(recommendation.modelData.templateId)
                     }
                 }
@@ -54,7 +55,7 @@ GlamRimCard {
                 objectName: "studio-coaching-" + root.card.id
                 visible: root.card.coaching !== undefined
                 Layout.fillWidth: true
-                title: Lang.tr("연습 코칭 보기 · 선택 사항")
+                title: "연습 코칭 보기 · 선택 사항"
 
                 ScreenHost {
                     Layout.fillWidth: true

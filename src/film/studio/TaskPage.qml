@@ -4,6 +4,7 @@ import Starvale.Film
 import Starvale.Ui
 
 // The tasks besides films, and every job of the account.
+// Fixed: the texts that it does not translate are Korean in every language.
 CorvelScaffold {
     id: page
 
@@ -25,7 +26,7 @@ CorvelScaffold {
         CorvelPageIntro {
             steps: "PHOTO → DIRECTION → GENERATE"
             title: "AI FILM"
-            body: Lang.tr("본인 사진과 연출 방향으로 움직이는 클립을 만드세요.")
+            body: "본인 사진과 연출 방향으로 움직이는 클립을 만드세요."
         }
         CorvelPageGuide {
             pageKey: "cloud-studio-entry"
@@ -41,7 +42,7 @@ CorvelScaffold {
                 variant: ButtonVariant.Outlined
                 role: CorvelActionRole.Navigation
                 iconName: "auto_awesome"
-                text: Lang.tr("저장한 영상 · MiniMax로 다시 만들기")
+                text: "저장한 영상 · MiniMax로 다시 만들기"
                 enabled: !page.model.busy
                 onClicked: page.model.openRemake(modelData)
             }
@@ -254,10 +255,10 @@ CorvelScaffold {
                 }
             }
             ActivityView { visible: page.model.busy; model: page.model; Layout.fillWidth: true }
-            AppText { visible: text !== ""; text: Lang.tr(page.model.notice); color: Theme.colors.error; Layout.fillWidth: true }
+            AppText { visible: text !== ""; text: page.model.notice; color: Theme.colors.error; Layout.fillWidth: true }
 
-            AppText { visible: page.model.lastRefresh !== ""; text: Lang.tr("마지막 조회 · %1").arg(page.model.lastRefresh); Layout.fillWidth: true }
-            AppText { visible: page.model.refreshing; text: Lang.tr("최신 작업 상태를 가져오는 중…"); Layout.fillWidth: true }
+            AppText { visible: page.model.lastRefresh !== ""; text: "마지막 조회 · " + page.model.lastRefresh; Layout.fillWidth: true }
+            AppText { visible: page.model.refreshing; text: "최신 작업 상태를 가져오는 중…"; Layout.fillWidth: true }
             Flow {
                 Layout.fillWidth: true
                 spacing: 6

@@ -40,7 +40,7 @@ CloudStudioModel::CloudStudioModel(ScreenContext context, CloudStudioRoute route
       busy_(*this, {.begin =
                         [this] {
                             elapsedSeconds_ = 0;
-                            activity_ = translatable("작업 처리 중");
+                            activity_ = "작업 처리 중"; // Fixed: the activity view's words
                             notice_.clear();
                             busyTicker_ = every(1s, [this] {
                                 ++elapsedSeconds_;
@@ -77,7 +77,8 @@ CloudStudioModel::CloudStudioModel(ScreenContext context, CloudStudioRoute route
     if (task_ == "video")
         prompt_ = videoRemake() ? "STARVALE" : textAt(activePlan_, "keywords");
     else
-        prompt_ = textAt(activePlan_, "purpose", sv::tr("연습 자료를 분석해 주세요."));
+        prompt_ = textAt(activePlan_, "purpose",
+                         "연습 자료를 분석해 주세요."); // Fixed: sent as the member leaves it
 }
 
 void CloudStudioModel::start() {
@@ -124,7 +125,7 @@ film::FilmArchive CloudStudioModel::archive() const {
 
 // Runs one operation that the member started; a second one while it runs is ignored, not queued.
 Task<> CloudStudioModel::connect() {
-    activity_ = translatable("로그인 및 서버 연결 확인 중");
+    activity_ = "로그인 및 서버 연결 확인 중"; // Fixed: the activity view's words
     emit changed();
     if (!isMember()) {
         // A sign-in rebuilds the account's pages, so this one is gone when it succeeds.
@@ -206,9 +207,10 @@ Task<> CloudStudioModel::refresh() {
                 unknown_.clear();
                 jobs_ = film::mergeJobs(serverJobs, archived);
                 connectionError_.clear();
-                lastRefresh_ = QDateTime::fromMSecsSinceEpoch(clock().microsecondsSinceEpoch() / 1000)
-                                   .toString("HH:mm:ss") +
-                               " · " + sv::tr("%1개 작업 확인").arg(jobs_.size());
+                lastRefresh_ =
+                    QDateTime::fromMSecsSinceEpoch(clock().microsecondsSinceEpoch() / 1000)
+                        .toString("HH:mm:ss") +
+                    QString(" · %1개 작업 확인").arg(jobs_.size()); // Fixed: the job summary's words
                 emit changed();
                 launch(archiveCompleted());
             }

@@ -119,7 +119,8 @@ Task<> CloudStudioModel::submitRequest() {
         const auto most = numberAt(caps, "maxVideoSeconds");
         const int max = most ? int(*most) : 12;
         if (seconds_ < 6 || seconds_ > max)
-            refuse(sv::tr("현재 제작권은 6~%1초입니다. 영상 길이를 선택해 주세요.").arg(max));
+            // Fixed: the film screen shows its notice as written in every language.
+            refuse(QString("현재 제작권은 6~%1초입니다. 영상 길이를 선택해 주세요.").arg(max));
         if (isTrueAt(caps, "videoImageOnly") && !sourceMime_.startsWith("image/"))
             refuse(translatable("사진을 선택해 주세요. 선택한 템플릿 영상은 함께 유지됩니다."));
         if (!reference_.isEmpty() && !isTrueAt(caps, "videoReferenceEnabled"))
@@ -130,7 +131,7 @@ Task<> CloudStudioModel::submitRequest() {
     if (!reference && trimmed.isEmpty())
         refuse(translatable("영상에 넣을 자막 키워드를 입력해 주세요."));
 
-    activity_ = remake ? translatable("영상 전송 준비 중") : translatable("사진 전송 준비 중");
+    activity_ = remake ? "영상 전송 준비 중" : "사진 전송 준비 중"; // Fixed: the activity view's words
     emit changed();
     Json body{{"requestId", keptId.isEmpty() ? CloudApi::requestId() : keptId},
               {"responseLanguage", languageCode()},
@@ -222,7 +223,7 @@ Task<> CloudStudioModel::sendPending() {
     const QString uid = memberId();
     const Json body = *heldRequest_;
     const QString requestId = textAt(body, "requestId");
-    activity_ = translatable("영상 제작 준비 중");
+    activity_ = "영상 제작 준비 중"; // Fixed: the activity view's words
     emit changed();
     Json answer;
     try {

@@ -82,36 +82,39 @@ void CloudStudioModel::setJobFilter(const QString& filter) {
     emit changed();
 }
 
+// Fixed: the connection card of the film screen and the task page reads so in every language.
 QString CloudStudioModel::accountLine() const {
     if (!isMember())
-        return sv::tr("계정으로 로그인한 뒤 서버 작업을 확인하세요.");
+        return "계정으로 로그인한 뒤 서버 작업을 확인하세요.";
     const auto& member = service<SignInState>().member();
     const QString name = !member ? QString() : !member->email.isEmpty() ? member->email : member->displayName;
-    return sv::tr("로그인 계정 · %1").arg(name.isEmpty() ? sv::tr("회원") : name);
+    return "로그인 계정 · " + (name.isEmpty() ? QString("회원") : name);
 }
 
+// Fixed: the connection card of the film screen and the task page reads so in every language.
 QString CloudStudioModel::connectionStatus() const {
     if (online())
-        return sv::tr("제작 준비 완료");
+        return "제작 준비 완료";
     if (!isMember())
-        return sv::tr("로그인 필요");
+        return "로그인 필요";
     if (connecting_)
-        return sv::tr("서버 연결 확인 중");
-    return connectionError_.isEmpty() ? sv::tr("서버 연결 확인 전") : sv::tr("서버 연결 재확인 필요");
+        return "서버 연결 확인 중";
+    return connectionError_.isEmpty() ? "서버 연결 확인 전" : "서버 연결 재확인 필요";
 }
 
+// Fixed: the connection card of the film screen and the task page reads so in every language.
 QString CloudStudioModel::connectLabel() const {
-    return connecting_   ? sv::tr("연결 확인 중…")
-           : !isMember() ? sv::tr("로그인하고 연결")
-                         : sv::tr("서버 연결 확인");
+    return connecting_ ? "연결 확인 중…" : !isMember() ? "로그인하고 연결" : "서버 연결 확인";
 }
 
+// Fixed: the activity view reads so in every language.
 QString CloudStudioModel::activityLine() const {
-    return sv::tr(activity_) + " · " + sv::tr("%1초").arg(elapsedSeconds_);
+    return activity_ + " · " + QString::number(elapsedSeconds_) + "초";
 }
 
+// Fixed: the film screen names a plan without a title so in every language.
 QString CloudStudioModel::referenceTitle() const {
-    return textAt(activePlan_, "lookbookTitle", sv::tr("나의 참고 영상"));
+    return textAt(activePlan_, "lookbookTitle", "나의 참고 영상");
 }
 
 QString CloudStudioModel::referencePoster() const {
@@ -264,15 +267,15 @@ QVariantList CloudStudioModel::taskCards() const {
     return cards;
 }
 
+// Fixed: the task page's job summary reads so in every language.
 QString CloudStudioModel::emptyJobsLine() const {
     if (busy_.isBusy() || refreshing_ || !film::visibleJobs(jobs_, jobFilter_).empty())
         return {};
     if (lastRefresh_.isEmpty())
-        return sv::tr("서버 연결 후 작업 목록을 확인할 수 있습니다.");
+        return "서버 연결 후 작업 목록을 확인할 수 있습니다.";
     if (!connectionError_.isEmpty())
-        return sv::tr("최근 조회에 실패했습니다. 연결을 다시 확인해 주세요.");
-    return jobs_.empty() ? sv::tr("아직 접수된 작업이 없습니다.")
-                         : sv::tr("이 항목에 해당하는 작업이 없습니다.");
+        return "최근 조회에 실패했습니다. 연결을 다시 확인해 주세요.";
+    return jobs_.empty() ? "아직 접수된 작업이 없습니다." : "이 항목에 해당하는 작업이 없습니다.";
 }
 
 QVariantList CloudStudioModel::remakeTakes() const {
@@ -318,6 +321,7 @@ ScreenModel* CloudStudioModel::coachingOf(const QString& jobId, const Json& coac
     return report;
 }
 
+// Fixed: the film screen shows its notice as written in every language.
 Task<> CloudStudioModel::pickFilmPhoto() {
     if (preparingSource_ || submitting_)
         co_return;
@@ -342,11 +346,10 @@ Task<> CloudStudioModel::pickFilmPhoto() {
     } catch (const Failure& failure) {
         if (isCurrent()) {
             const bool ownWords = dynamic_cast<const CloudFailure*>(&failure) || isInputError(failure);
-            notice_ =
-                ownWords
-                    ? messageOf(failure)
-                    : translatable("사진을 열지 못했습니다. 사진 접근 권한을 확인하고 다시 선택해 주세요.");
-            notify({.text = sv::tr(notice_)});
+            notice_ = ownWords
+                          ? messageOf(failure)
+                          : QString("사진을 열지 못했습니다. 사진 접근 권한을 확인하고 다시 선택해 주세요.");
+            notify({.text = notice_});
         }
     }
     if (isCurrent()) {
@@ -355,6 +358,7 @@ Task<> CloudStudioModel::pickFilmPhoto() {
     }
 }
 
+// Fixed: the film screen shows its notice as written in every language.
 Task<> CloudStudioModel::pickFilmVideo() {
     if (preparingSource_ || submitting_)
         co_return;
@@ -365,14 +369,14 @@ Task<> CloudStudioModel::pickFilmVideo() {
         if (picked && isCurrent()) {
             const QString lower = picked->toLower();
             if (!lower.endsWith(".mp4") && !lower.endsWith(".mov"))
-                throw CloudFailure(translatable("MP4·MOV 영상을 선택해 주세요."));
+                throw CloudFailure("MP4·MOV 영상을 선택해 주세요.");
             if (QFileInfo(*picked).size() > film::largestMaterial)
-                throw CloudFailure(translatable("12MB 이하의 영상을 선택해 주세요."));
+                throw CloudFailure("12MB 이하의 영상을 선택해 주세요.");
             const auto player = fileVideo(*this, *picked);
             const auto release = qScopeGuard([this, player] { launch(player->dispose()); });
             co_await player->initialize();
             if (player->durationMs() < 2'000 || player->durationMs() > 65'000)
-                throw CloudFailure(translatable("2~65초 영상을 선택해 주세요."));
+                throw CloudFailure("2~65초 영상을 선택해 주세요.");
             source_ = *picked;
             sourceMime_ = lower.endsWith(".mov") ? "video/quicktime" : "video/mp4";
             notice_.clear();
@@ -380,7 +384,7 @@ Task<> CloudStudioModel::pickFilmVideo() {
     } catch (const Failure& failure) {
         if (isCurrent()) {
             const auto* cloud = dynamic_cast<const CloudFailure*>(&failure);
-            notice_ = cloud ? cloud->message() : translatable("영상을 불러오지 못했습니다.");
+            notice_ = cloud ? cloud->message() : QString("영상을 불러오지 못했습니다.");
         }
     }
     if (isCurrent()) {

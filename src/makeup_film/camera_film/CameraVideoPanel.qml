@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Starvale.MakeupFilm
 import Starvale.Ui
 
-// Its own texts are Korean in every language; only the step guides follow the language.
+// Fixed: its own texts are Korean in every language; only the step guides follow the language.
 ColumnLayout {
     id: panel
 
@@ -67,7 +67,7 @@ ColumnLayout {
     CorvelButton {
         objectName: "camera-video-reference"
         visible: panel.model.motion === "cover"
-        text: panel.model.referenceChosen ? Lang.tr("동작 영상 선택됨") : Lang.tr("따라 할 동작 영상 선택")
+        text: panel.model.referenceChosen ? "동작 영상 선택됨" : "따라 할 동작 영상 선택"
         iconName: "video_library"
         variant: ButtonVariant.Outlined
         enabled: !panel.model.busy
@@ -86,7 +86,7 @@ ColumnLayout {
                 required property int modelData
 
                 objectName: "camera-video-seconds-" + modelData
-                text: Lang.tr("%1초").arg(modelData)
+                text: modelData + "초"
                 reserveSpace: false
                 selected: panel.model.seconds === modelData
                 enabled: !panel.model.busy
@@ -99,7 +99,7 @@ ColumnLayout {
     CorvelDropdown {
         id: engines
         objectName: "camera-video-engine"
-        label: Lang.tr("영상 엔진")
+        label: "영상 엔진"
         model: panel.model.engines
         textRole: "label"
         currentIndex: panel.model.engineIndex
@@ -130,7 +130,7 @@ ColumnLayout {
 
     CorvelButton {
         objectName: "camera-video-shoot"
-        text: panel.model.busy ? Lang.tr("촬영 요청 중…") : Lang.tr("동영상 만들기")
+        text: panel.model.busy ? "촬영 요청 중…" : "동영상 만들기"
         iconName: "movie"
         busy: panel.model.busy
         enabled: panel.model.canShoot
@@ -171,7 +171,7 @@ ColumnLayout {
             }
             AppText {
                 visible: film.row.kind === "failed"
-                text: Lang.tr("루미 · 촬영을 완료하지 못했어요.")
+                text: "루미 · 촬영을 완료하지 못했어요."
                 color: Theme.colors.mutedText
                 Layout.fillWidth: true
             }
@@ -182,7 +182,7 @@ ColumnLayout {
             CorvelButton {
                 objectName: "camera-film-recover-" + film.row.key
                 visible: film.row.kind === "pending" || film.row.kind === "attention"
-                text: Lang.tr("촬영 상태 확인")
+                text: "촬영 상태 확인"
                 variant: ButtonVariant.Text
                 enabled: !panel.model.busy
                 onClicked: panel.model.recover(film.row.key)

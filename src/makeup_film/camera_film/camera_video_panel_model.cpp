@@ -84,8 +84,9 @@ const std::shared_ptr<BeautyApi>& CameraVideoPanelModel::beauty() {
     return beauty_;
 }
 
+// Fixed: the panel shows its own texts in Korean in every language.
 QString CameraVideoPanelModel::header() const {
-    return sv::tr("CAM %1 · 동영상 촬영").arg(choice_.camera);
+    return "CAM " + QString::number(choice_.camera) + " · 동영상 촬영";
 }
 
 QVariantList CameraVideoPanelModel::motions() const {
@@ -127,12 +128,12 @@ bool CameraVideoPanelModel::available() const {
     return false;
 }
 
+// Fixed: the panel shows its own texts in Korean in every language.
 QString CameraVideoPanelModel::status() const {
     if (!message_.isEmpty())
-        return sv::tr(message_);
-    return choice_.sourceId.isEmpty()
-               ? sv::tr("루미 · 카메라 이미지가 완성되면 이 앵글로 촬영할 수 있어요.")
-               : sv::tr("루미 · 이 앵글로 촬영해 보세요. 영상은 보관함에 하루 동안 보관돼요.");
+        return message_;
+    return choice_.sourceId.isEmpty() ? "루미 · 카메라 이미지가 완성되면 이 앵글로 촬영할 수 있어요."
+                                      : "루미 · 이 앵글로 촬영해 보세요. 영상은 보관함에 하루 동안 보관돼요.";
 }
 
 bool CameraVideoPanelModel::canShoot() const {
@@ -196,7 +197,8 @@ Task<> CameraVideoPanelModel::load() {
         rebuild();
         co_await refresh();
     } catch (const std::exception&) {
-        setMessage(translatable("루미 · 영상 촬영 연결을 확인하고 있어요."));
+        // Fixed: the panel's own words, Korean in every language.
+        setMessage("루미 · 영상 촬영 연결을 확인하고 있어요.");
         rebuild();
     }
 }
@@ -231,9 +233,11 @@ Task<> CameraVideoPanelModel::accept(Json answer) {
     if (state == "completed" && !isServiceId(textAt(answer, "assetId")))
         setMessage(UnusableResult().message());
     else if (state == "completed")
-        setMessage(translatable("루미 · 영상이 완성됐어요. 재생하거나 폰에 저장해 주세요."));
+        // Fixed: the panel's own words, Korean in every language.
+        setMessage("루미 · 영상이 완성됐어요. 재생하거나 폰에 저장해 주세요.");
     else if (state == "failed" || state == "attention")
-        setMessage(translatable("루미 · 촬영 결과를 확인하지 못했어요."));
+        // Fixed: the panel's own words, Korean in every language.
+        setMessage("루미 · 촬영 결과를 확인하지 못했어요.");
     // The rows show the answer even when it could not be stored: a row that is no longer pending is not
     // asked about again, so it would stay as it was for good. The store still has the older state, which the
     // next opening asks the service about.
@@ -251,7 +255,8 @@ Task<> CameraVideoPanelModel::shootFilm() {
     const Json request = cameraFilmRequest(CloudApi::requestId(), choice_);
     const QString id = request["requestId"].get<QString>();
     busy_ = true;
-    message_ = translatable("루미 · 선택한 앵글로 동작을 만들고 있어요.");
+    // Fixed: the panel's own words, Korean in every language.
+    message_ = "루미 · 선택한 앵글로 동작을 만들고 있어요.";
     const Json entry = cameraFilmEntry(request);
     films_.insert(films_.begin(), entry);
     rebuild();
@@ -261,7 +266,8 @@ Task<> CameraVideoPanelModel::shootFilm() {
         check();
         co_await accept(co_await service<CloudApi>().call("POST", filmPath(id, "/submit"), Json::object()));
     } catch (const std::exception&) {
-        setMessage(translatable("루미 · 접수 상태를 다시 확인해 주세요."));
+        // Fixed: the panel's own words, Korean in every language.
+        setMessage("루미 · 접수 상태를 다시 확인해 주세요.");
     }
     if (current())
         setBusy(false);
@@ -311,7 +317,8 @@ Task<> CameraVideoPanelModel::recoverFilm(QString id) {
             co_await accept(
                 co_await service<CloudApi>().call("POST", filmPath(id, "/submit"), Json::object()));
     } catch (const std::exception&) {
-        setMessage(translatable("루미 · 촬영 상태를 아직 확인하지 못했어요."));
+        // Fixed: the panel's own words, Korean in every language.
+        setMessage("루미 · 촬영 상태를 아직 확인하지 못했어요.");
     }
     if (current())
         setBusy(false);
@@ -336,7 +343,8 @@ Task<> CameraVideoPanelModel::pickReference() {
             choice_.referenceId = referenceId;
         }
     } catch (const std::exception&) {
-        setMessage(translatable("루미 · 12MB 이하의 동작 MP4 영상을 선택해 주세요."));
+        // Fixed: the panel's own words, Korean in every language.
+        setMessage("루미 · 12MB 이하의 동작 MP4 영상을 선택해 주세요.");
     }
     if (current())
         setBusy(false);

@@ -4,6 +4,7 @@ import Starvale.MakeupFilm
 import Starvale.Ui
 
 // The video remake: the member's clip and one of the three main templates go to the film studio.
+// Fixed: its texts are Korean in every language, but for its title and the draft button.
 GlamPage {
     id: page
 
@@ -33,8 +34,8 @@ GlamPage {
         GlamHeadline {
             width: parent.width
             badge: "REMAKE"
-            title: Lang.tr("내 영상을 아이돌 필름으로")
-            subtitle: Lang.tr("내 영상을 넣고, 랜딩페이지의 세 가지 버전 중 하나를 고르세요.")
+            title: "내 영상을 아이돌 필름으로"
+            subtitle: "내 영상을 넣고, 랜딩페이지의 세 가지 버전 중 하나를 고르세요."
         }
     }
 
@@ -49,7 +50,7 @@ GlamPage {
             Layout.preferredWidth: 1
             role: CorvelActionRole.Upload
             iconName: "video_library"
-            text: page.model.busy ? Lang.tr("영상 준비 중…") : page.model.hasClip ? Lang.tr("영상 바꾸기") : Lang.tr("내 영상 선택")
+            text: page.model.busy ? "영상 준비 중…" : page.model.hasClip ? "영상 바꾸기" : "내 영상 선택"
             enabled: !page.model.busy
             onClicked: page.model.chooseVideo()
         }
@@ -61,7 +62,7 @@ GlamPage {
             role: CorvelActionRole.Navigation
             variant: ButtonVariant.Outlined
             iconName: "play_circle"
-            text: Lang.tr("원본 보기")
+            text: "원본 보기"
             enabled: !page.model.busy
             onClicked: page.model.openOriginal()
         }
@@ -126,15 +127,15 @@ GlamPage {
                         Layout.fillWidth: true
                         variant: ButtonVariant.Outlined
                         iconName: "play_arrow"
-                        text: Lang.tr("샘플 보기")
-                        Accessible.name: Lang.tr("%1 샘플 보기").arg(card.modelData.title)
+                        text: "샘플 보기"
+                        Accessible.name: Lang.koEn(card.modelData.title + " 샘플 보기", "Sample of " + card.modelData.title)
                         onClicked: page.model.openSample(card.modelData.id)
                     }
                     CorvelButton {
                         objectName: "remake-create:" + card.modelData.id
                         Layout.fillWidth: true
                         role: CorvelActionRole.Generate
-                        text: Lang.tr("이 버전으로 만들기")
+                        text: "이 버전으로 만들기"
                         enabled: !page.model.busy && page.model.hasClip
                         onClicked: page.model.create(card.modelData.id)
                     }
@@ -145,7 +146,7 @@ GlamPage {
 
     AppText {
         Layout.fillWidth: true
-        text: Lang.tr("선택한 원본과 샘플을 MiniMax에 전달해 새 영상을 제작합니다. 원본의 얼굴·동작이 결과에서 달라질 수 있습니다.")
+        text: "선택한 원본과 샘플을 MiniMax에 전달해 새 영상을 제작합니다. 원본의 얼굴·동작이 결과에서 달라질 수 있습니다."
         color: Glam.muted
         font.pixelSize: 13
         wrapMode: Text.Wrap

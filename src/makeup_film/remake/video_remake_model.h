@@ -26,7 +26,7 @@ public:
     QVariantList templates() const;
     bool hasClip() const { return !source_.isEmpty(); }
     bool busy() const { return busy_; }
-    QString message() const { return sv::tr(message_); }
+    QString message() const { return message_; }
     int seconds() const { return seconds_; }
 
     Q_INVOKABLE void chooseVideo() { launch(choose()); }

@@ -119,7 +119,7 @@ TEST_F(StillsJourney, AStillBecomesAFilmThatPlaysIsKeptAndSavesWhole) {
     EXPECT_FALSE(item("camera-video-shoot")->isEnabled());
     machine.dialogs->filesToChoose = {{writeColorClip(machine.path("dance.mp4"))}};
     press("camera-video-reference");
-    ASSERT_EVENTUALLY(showsText(tr("동작 영상 선택됨")));
+    ASSERT_EVENTUALLY(showsText("동작 영상 선택됨"));
     press("camera-video-shoot");
     ASSERT_TRUE(advanceUntil([this] { return shows("camera-video-save"); }));
 

@@ -101,7 +101,7 @@ const std::vector<JobContract> contracts = {
      .road = glowUpRoad,
      .fault = attention,
      .outcomes = {Held},
-     .shown = "Nothing was created twice; the existing request was kept.",
+     .shown = "중복 생성하지 않고 기존 요청을 보존했습니다.",
      .results = 0},
 
     // The quick studio: a project is created once, and its first picture is made without a further press.
