@@ -251,7 +251,7 @@ TEST_F(Desktop, ThePhotoToFilmViewRemembersItsChoices) {
     press("film-template-2");
     press("pc-back");
     press("debut-card-film");
-    EXPECT_TRUE(showsText("CAM 5 · Low · STREET ICON"));
+    EXPECT_TRUE(showsText("CAM 5 · 로우 · STREET ICON"));
     press("pc.film.preview.2.video");
     ASSERT_TRUE(item("pc-video-dialog"));
     press("pc-video-close");
