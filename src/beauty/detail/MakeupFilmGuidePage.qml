@@ -51,7 +51,7 @@ CorvelScaffold {
                 objectName: "makeup-film-start"
                 anchors.fill: parent
                 role: CorvelActionRole.Navigation
-                label: "메이크업 설문·비용 확인"
+                label: QT_TR_NOOP("메이크업 설문·비용 확인")
                 onClicked: page.model.openStudio()
             }
         }

@@ -51,6 +51,7 @@ QString beautyDetailWish(int index) {
     if (index < 0 || index >= int(beautyDetailShots().size()))
         throw ArgumentError("No such detail.");
     const BeautyDetailShot& shot = beautyDetailShots()[index];
+    // Fixed: the wish that the service reads, in the words it is trained on.
     return QString::fromUtf8("메이크업 · ") + shot.label + ". " + QString::fromUtf8(shot.caption) +
            QString::fromUtf8(
                " 제 사진의 얼굴, 나이, 피부색은 유지해주세요. 자연스러운 피부와 머릿결, 가까운 인물 구도로 "

@@ -18,6 +18,6 @@ StageHeroFrame {
     }
 
     AppText { text: "YOUR FIRST IDOL MOMENT"; color: Glam.lightGold; font.letterSpacing: 2; font.pixelSize: Theme.sizes.labelMedium }
-    AppText { text: "나다운 룩,\n나만의 필름."; font.pixelSize: Theme.sizes.headlineMedium; font.weight: Font.Bold; color: Theme.colors.text }
+    AppText { text: Lang.tr("나다운 룩,\n나만의 필름."); font.pixelSize: Theme.sizes.headlineMedium; font.weight: Font.Bold; color: Theme.colors.text }
     AppText { text: "MAKE UP  ·  FILM"; color: Theme.colors.mutedText; font.letterSpacing: 1.4 }
 }

@@ -31,7 +31,7 @@ CorvelScaffold {
             visible: !page.sameAccount
             screenId: "gallery-account"
             announceNew: true
-            message: "현재 계정에서 보관함을 다시 열어 주세요."
+            message: QT_TR_NOOP("현재 계정에서 보관함을 다시 열어 주세요.")
         }
     ]
 }

@@ -102,6 +102,7 @@ Task<> IdolBeautyLandingModel::selectAtEntry() {
         co_await store().change([record, remaining = pick.remaining](Json& state) {
             state.update(record);
             if (remaining <= 2)
+                // Fixed: a stored record that no screen reads.
                 state["idolArchiveNotice"] =
                     "이미지 보충 안내 · " + std::to_string(remaining) + "장 남음 · 전체 사용 후 자동 순환";
             else

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Starvale.Beauty
 import Starvale.Ui
 
-// Its texts are Korean in every language.
+// Fixed: its texts are Korean in every language.
 CorvelScaffold {
     id: page
 

@@ -4,6 +4,7 @@ import Starvale.Beauty
 import Starvale.Ui
 
 // The finished makeover: one of three views, the choice between them, and the approval.
+// Fixed: a piece of the makeover page, whose texts are Korean in every language.
 GlamRimCard {
     id: card
 

@@ -37,6 +37,7 @@ QString BeautyMoodSelection::selectionId() const {
 
 QString BeautyMoodSelection::imageWish() const {
     if (languageCode() == "ko")
+        // Fixed: the wish that the service reads; the English one follows.
         return title + ". " + korean +
                " 제 사진의 얼굴, 나이, 피부색은 유지하고 자연스러운 피부 표현으로 만들어 주세요.";
     return title + ". " + english +

@@ -24,12 +24,12 @@ SheetFrame {
     AppText {
         Layout.fillWidth: true
         horizontalAlignment: Text.AlignHCenter
-        text: "분위기 참고용 이미지입니다. 내 사진과 선택한 분위기로 나만의 룩을 만들어요."
+        text: Lang.tr("분위기 참고용 이미지입니다. 내 사진과 선택한 분위기로 나만의 룩을 만들어요.")
         color: Theme.colors.mutedText
     }
     BeautyActionBar {
         Layout.fillWidth: true
-        label: "다른 분위기도 보기"
+        label: QT_TR_NOOP("다른 분위기도 보기")
         onPressed: sheet.model.dismiss()
     }
 }

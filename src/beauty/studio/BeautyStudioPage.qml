@@ -43,13 +43,13 @@ Item {
                     CorvelButton {
                         objectName: "beauty-studio-sign-in"
                         role: CorvelActionRole.Guide
-                        text: "회원가입 · 로그인"
+                        text: "회원가입 · 로그인" // Fixed: the notice screen's buttons read so in every language
                         onClicked: page.model.recoverAccount()
                     }
                     CorvelButton {
                         variant: ButtonVariant.Outlined
                         role: CorvelActionRole.Navigation
-                        text: "이전 화면으로"
+                        text: "이전 화면으로" // Fixed: the notice screen's buttons read so in every language
                         onClicked: page.model.dismiss()
                     }
                 }

@@ -3,8 +3,8 @@ import QtQuick.Layouts
 import Starvale.Beauty
 import Starvale.Ui
 
-// The set-up of a new makeup project: survey, brief, usage, portrait and the request. Its fixed texts are
-// Korean in every language; the guide, the buttons and the sharing block are translated.
+// The set-up of a new makeup project: survey, brief, usage, portrait and the request.
+// Fixed: its texts are Korean in every language, but for the guide, the buttons and the sharing block.
 CorvelScaffold {
     id: studioScreen
 
@@ -161,7 +161,7 @@ CorvelScaffold {
             Layout.alignment: Qt.AlignHCenter
             visible: studioScreen.model.hasPending
             role: CorvelActionRole.Guide
-            label: "이전 접수 복구 · 같은 요청 확인"
+            label: QT_TR_NOOP("이전 접수 복구 · 같은 요청 확인")
             busy: studioScreen.busy
             onClicked: studioScreen.model.retryPending()
         }
@@ -206,7 +206,7 @@ CorvelScaffold {
                 objectName: "beauty-prepare-brief"
                 Layout.alignment: Qt.AlignHCenter
                 role: CorvelActionRole.Guide
-                label: "설문 결과로 메이크업 안내 보기"
+                label: QT_TR_NOOP("설문 결과로 메이크업 안내 보기")
                 busy: studioScreen.busy
                 onClicked: studioScreen.model.prepareBrief()
             }

@@ -100,6 +100,7 @@ QStringList BeautyStudioModel::briefLines() const {
     return lines;
 }
 
+// Fixed: the set-up screen shows this line in Korean in every language.
 QString BeautyStudioModel::briefSummary() const {
     const QString summary = textAt(objectAt(objectAt(brief_, "sourceSurvey"), "analysis"), "summary");
     return "기준 설문 결과: " +
@@ -110,6 +111,7 @@ qint64 BeautyStudioModel::briefPrice() const {
     return integerAt(brief_, "priceKrw").value_or(0);
 }
 
+// Fixed: the set-up screen shows its usage choices in Korean in every language.
 QString BeautyStudioModel::paidLabel() const {
     if (briefPrice() < 1)
         return "유료 제작 · 가격 설정 준비 중";
@@ -123,7 +125,9 @@ bool BeautyStudioModel::offersCreate() const {
 }
 
 QString BeautyStudioModel::createLabel() const {
-    return !route_.selection && usage_ == Paid ? "유료 제작 준비" : "무료 제작 접수";
+    // Shown through the action button, which translates its label.
+    return !route_.selection && usage_ == Paid ? translatable("유료 제작 준비")
+                                               : translatable("무료 제작 접수");
 }
 
 bool BeautyStudioModel::freeCreationConfirmed() const {

@@ -6,6 +6,7 @@
 #include "cloud/api/beauty_api.h"
 #include "cloud/api/cloud_failure.h"
 #include "core/auth/sign_in_state.h"
+#include "core/language/tr.h"
 #include "core/store/corvel_store.h"
 #include "platform/media_picker.h"
 #include "platform/platform.h"
@@ -19,8 +20,9 @@
 namespace sv {
 namespace {
 
-const char* defaultFailure = "제작 연결을 완료하지 못했습니다. 다시 연결하거나 계정을 확인해 주세요.";
-const char* pollFailure = "연결 확인 중 · 서버의 제작 작업은 계속됩니다.";
+const char* defaultFailure =
+    QT_TR_NOOP("제작 연결을 완료하지 못했습니다. 다시 연결하거나 계정을 확인해 주세요.");
+const char* pollFailure = QT_TR_NOOP("연결 확인 중 · 서버의 제작 작업은 계속됩니다.");
 
 QString failureText(const std::exception& failure) {
     if (dynamic_cast<const CloudFailure*>(&failure) || dynamic_cast<const HttpError*>(&failure) ||
@@ -219,7 +221,7 @@ Task<> BeautyStudioModel::pickPhoto() {
         co_return;
     const QString type = beautyPhotoType(*picked);
     if (type.isEmpty())
-        throw StateError("JPG·PNG·WebP 사진을 선택해 주세요.");
+        throw StateError(translatable("JPG·PNG·WebP 사진을 선택해 주세요."));
     const TakenPhoto photo = co_await takeMemberPhoto(*picked, {.largest = BeautyApi::largestPhoto});
     if (!ownerHolds())
         co_return;
@@ -233,7 +235,7 @@ Task<> BeautyStudioModel::pickPhoto() {
 Task<Json> BeautyStudioModel::submit(QString path, Json body) {
     auto journal = this->journal();
     if (!journal)
-        throw StateError("안전한 요청 복구를 위해 저장소 연결이 필요합니다.");
+        throw StateError(translatable("안전한 요청 복구를 위해 저장소 연결이 필요합니다."));
     co_return co_await journal->submit(
         std::move(path), std::move(body),
         [api = beauty()](QString to, Json sent) { return api->request(to, sent); });
@@ -242,26 +244,27 @@ Task<Json> BeautyStudioModel::submit(QString path, Json body) {
 Task<> BeautyStudioModel::createProject() {
     const bool shared = route_.selection.has_value();
     if (shared && (!photoAvailable_ || !link_.is_object()))
-        throw StateError("사진을 불러오지 못했어요.");
+        throw StateError(translatable("사진을 불러오지 못했어요."));
     if (shared && !valueAt(*route_.selection, "filmPlan").is_null() &&
         textAt(capabilities_, "cameraFilmVersion") != "makeup-six-v1")
-        throw StateError("30초 영상 연결을 준비하고 있어요.");
+        throw StateError(translatable("30초 영상 연결을 준비하고 있어요."));
     if (shared && !freeCreationConfirmed())
-        throw StateError("공개 공유 조건과 무료 자격을 아직 확인하지 못했어요. 제작은 실행되지 않습니다.");
+        throw StateError(
+            translatable("공개 공유 조건과 무료 자격을 아직 확인하지 못했어요. 제작은 실행되지 않습니다."));
     if (auto journal = this->journal(); journal && journal->read())
-        throw StateError("접수 상태 확인이 필요한 요청을 먼저 복구해 주세요.");
+        throw StateError(translatable("접수 상태 확인이 필요한 요청을 먼저 복구해 주세요."));
     if (!briefHeld() || !guidanceAccepted_ || (shared ? !publicSharingConsent_ : usage_ == Unset))
-        throw StateError("설문과 메이크업 안내, 이용 방식을 확인해 주세요.");
+        throw StateError(translatable("설문과 메이크업 안내, 이용 방식을 확인해 주세요."));
     if (!capabilities_.is_object() || !valueAt(capabilities_, "maxProjectBudget").is_number_integer())
         throw FormatError("The budget limit is missing.");
     const qint64 budget = projectBudget(capabilities_);
     if (budget <= 0 || budget > valueAt(capabilities_, "maxProjectBudget").get<qint64>())
-        throw StateError(
-            "전체 제작 예산이 계정 한도를 넘거나 설정되지 않았습니다. 운영자 설정을 확인해 주세요.");
+        throw StateError(translatable(
+            "전체 제작 예산이 계정 한도를 넘거나 설정되지 않았습니다. 운영자 설정을 확인해 주세요."));
     if (!photoConsent_ || photoType_.isEmpty())
-        throw StateError("사진과 처리 동의를 확인해 주세요.");
+        throw StateError(translatable("사진과 처리 동의를 확인해 주세요."));
     if (shared && photo_ != route_.photo)
-        throw StateError("생성 이미지가 바뀌었어요. 촬영 계획을 다시 확인해 주세요.");
+        throw StateError(translatable("생성 이미지가 바뀌었어요. 촬영 계획을 다시 확인해 주세요."));
 
     QString sourceId = textAt(link_, "recoveredSourceAssetId");
     if (sourceId.isEmpty() && shared)
@@ -288,7 +291,7 @@ Task<> BeautyStudioModel::createProject() {
 Task<> BeautyStudioModel::resendPending() {
     auto journal = this->journal();
     if (!journal)
-        throw StateError("안전한 요청 복구를 위해 저장소 연결이 필요합니다.");
+        throw StateError(translatable("안전한 요청 복구를 위해 저장소 연결이 필요합니다."));
     Json project =
         co_await journal->retry([api = beauty()](QString to, Json sent) { return api->request(to, sent); });
     if (ownerHolds())

@@ -20,7 +20,7 @@ Item {
         BasicCharacterGuide {
             visible: view.model.content === BeautyComparisonModel.OtherAccount
             screenId: "comparison-account"
-            message: "이미지를 보려면 같은 계정으로 다시 열어 주세요."
+            message: QT_TR_NOOP("이미지를 보려면 같은 계정으로 다시 열어 주세요.")
         }
 
         Loader {
@@ -38,14 +38,14 @@ Item {
         BasicCharacterGuide {
             visible: view.model.needsReview
             screenId: "comparison-frame"
-            message: "전후 구도 확인이 필요해요. 확인 전에는 비교 영상을 만들지 않아요."
+            message: QT_TR_NOOP("전후 구도 확인이 필요해요. 확인 전에는 비교 영상을 만들지 않아요.")
         }
 
         BasicCharacterGuide {
             visible: view.model.content === BeautyComparisonModel.Failed
             screenId: "comparison-image"
             announceNew: true
-            message: "사진을 불러오지 못했어요."
+            message: QT_TR_NOOP("사진을 불러오지 못했어요.")
         }
 
         ProgressLine { visible: view.model.content === BeautyComparisonModel.Waiting }

@@ -56,7 +56,7 @@ CorvelScaffold {
             character: page.model.message === "" ? GuideCharacter.Vevu : GuideCharacter.Vuv
             announceNew: page.model.message !== ""
             message: page.model.message !== "" ? page.model.message
-                : "사진과 스타일을 선택하고, 완성된 이미지에서 전후 모습을 비교합니다. 사진 제작 안내는 시작 전에 확인합니다. 예시는 AI로 연출한 스타일이며 실제 시술 결과를 예측하지 않습니다."
+                : QT_TR_NOOP("사진과 스타일을 선택하고, 완성된 이미지에서 전후 모습을 비교합니다. 사진 제작 안내는 시작 전에 확인합니다. 예시는 AI로 연출한 스타일이며 실제 시술 결과를 예측하지 않습니다.")
         }
 
         RowLayout {

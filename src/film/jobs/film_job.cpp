@@ -44,6 +44,7 @@ QString jobGroup(const Json& job) {
 
 bool photoStopped(const Json& job) {
     const QString status = statusOf(job);
+    // Fixed: the service's own words for a stopped photo analysis.
     return (status == "unknown" || status == "failed") && textAt(job, "message").startsWith("사진 분석");
 }
 

@@ -51,7 +51,7 @@ void validateEditorial(const Json& editorial) {
     const Json& layers = valueAt(editorial, "layers");
     if (!isWhole(duration) || whole(duration) < 4000 || whole(duration) > 15000 || !layers.is_array() ||
         layers.size() > 32)
-        fault("모션 디자인 설정을 확인해 주세요.");
+        fault(QT_TR_NOOP("모션 디자인 설정을 확인해 주세요."));
     for (const Json& layer : layers) {
         const Json& text = valueAt(layer, "text");
         const Json& start = valueAt(layer, "startMs");
@@ -59,7 +59,7 @@ void validateEditorial(const Json& editorial) {
         if (!layer.is_object() || !text.is_string() ||
             QString::fromStdString(text.get<std::string>()).size() > 80 || !isWhole(start) || !isWhole(end) ||
             whole(start) < 0 || whole(start) >= whole(end) || whole(end) > whole(duration))
-            fault("모션 디자인 문구와 시간을 확인해 주세요.");
+            fault(QT_TR_NOOP("모션 디자인 문구와 시간을 확인해 주세요."));
     }
 }
 
@@ -73,7 +73,7 @@ void validateLayout(const Json& layout) {
     const QString alignment = textAt(layout, "alignment");
     if (!sizeFits || !QStringList{"upper", "middle", "lower"}.contains(position) ||
         !QStringList{"left", "center"}.contains(alignment) || !valueAt(layout, "background").is_boolean())
-        fault("자막 크기와 위치 설정을 확인해 주세요.");
+        fault(QT_TR_NOOP("자막 크기와 위치 설정을 확인해 주세요."));
 }
 
 } // namespace
@@ -90,7 +90,7 @@ Json DirectorShot::toJson() const {
 void DirectorShot::validate() const {
     if (!actions.contains(action) || !angles.contains(angle) || !cameras.contains(camera) ||
         !framings.contains(framing))
-        fault("장면 설정을 확인해 주세요.");
+        fault(QT_TR_NOOP("장면 설정을 확인해 주세요."));
 }
 
 Json CaptionCue::toJson() const {
@@ -152,14 +152,14 @@ void DirectorPlan::validate() const {
     validateLayout(captionLayout);
     if (shots.size() != 3 || captions.size() > 3 || !QStringList{"cut", "fade"}.contains(transition) ||
         !QStringList{"subtle", "bold", "glitch", "fade"}.contains(captionStyle))
-        fault("15초 영상의 장면과 자막 설정을 확인해 주세요.");
+        fault(QT_TR_NOOP("15초 영상의 장면과 자막 설정을 확인해 주세요."));
     for (const DirectorShot& shot : shots)
         shot.validate();
     qint64 previousEnd = 0;
     for (const CaptionCue& caption : captions) {
         if (caption.startMs < previousEnd || caption.endMs <= caption.startMs || caption.endMs > 15000 ||
             caption.text.trimmed().isEmpty() || caption.text.size() > 72)
-            fault("자막은 겹치지 않게 0~15초, 각 72자 이내로 설정해 주세요.");
+            fault(QT_TR_NOOP("자막은 겹치지 않게 0~15초, 각 72자 이내로 설정해 주세요."));
         previousEnd = caption.endMs;
     }
 }

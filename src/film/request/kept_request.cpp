@@ -73,6 +73,7 @@ bool isDailyLimit(const CloudFailure& failure) {
     // The service words it in Korean; the member's message may be a translation, so the service's own text
     // counts.
     const QString said = failure.serviceError.isEmpty() ? failure.message() : failure.serviceError;
+    // Fixed: the service's own refusals, matched as it words them.
     return said == "오늘의 영상 제작 한도에 도달했습니다." ||
            said == "오늘의 제작 한도에 도달했습니다. 무료 제작권은 유지됩니다. 다음 한도 갱신 후 다시 시도해 "
                    "주세요.";

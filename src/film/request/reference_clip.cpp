@@ -106,13 +106,14 @@ Json ReferenceRoute::consent() const {
 }
 
 QString ReferenceRoute::confirmation(const QString& title, int seconds) const {
-    const QString part = entireSource ? QString("영상 전체를 참고합니다.")
-                                      : "단순 장면은 " + oneDecimal(startSeconds) + "–" +
-                                            oneDecimal(endSeconds) + "초 구간을 참고합니다.";
-    return title + "\n제작 엔진 · " + (engine == "google" ? "Google" : "MiniMax") + "\n\n" + part +
-           "\n원본 " + oneDecimal(sourceDuration) + "초 · 제작 " + QString::number(seconds) +
-           "초\n\n의상, 장신구, 조명과 움직임의 분위기를 반영합니다. AI 생성 결과는 원본과 차이가 생길 수 "
-           "있습니다.";
+    const QString part = entireSource ? sv::tr("영상 전체를 참고합니다.")
+                                      : sv::tr("단순 장면은 %1–%2초 구간을 참고합니다.")
+                                            .arg(oneDecimal(startSeconds), oneDecimal(endSeconds));
+    return title + "\n" + sv::tr("제작 엔진 · %1").arg(engine == "google" ? "Google" : "MiniMax") + "\n\n" +
+           part + "\n" + sv::tr("원본 %1초 · 제작 %2초").arg(oneDecimal(sourceDuration)).arg(seconds) +
+           "\n\n" +
+           sv::tr("의상, 장신구, 조명과 움직임의 분위기를 반영합니다. AI 생성 결과는 원본과 차이가 생길 수 "
+                  "있습니다.");
 }
 
 } // namespace sv::film

@@ -20,9 +20,8 @@ Json singleImageFilmRequest(const QString& filmMode, const QString& prompt, int 
 }
 
 QString singleImageFilmCostLine(int seconds) {
-    return QString(
-               "MiniMax H3 · 768P · %1초. 초당 $0.08 가정 시 예상 API 비용 $%2. 실제 요금은 공급자 확인이 "
-               "필요합니다. 제작 가능 여부는 기존 서버 비용 확인을 따릅니다.")
+    return sv::tr("MiniMax H3 · 768P · %1초. 초당 $0.08 가정 시 예상 API 비용 $%2. 실제 요금은 공급자 확인이 "
+                  "필요합니다. 제작 가능 여부는 기존 서버 비용 확인을 따릅니다.")
         .arg(seconds)
         .arg(seconds * 0.08, 0, 'f', 2);
 }

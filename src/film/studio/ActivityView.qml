@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Starvale.Film
 import Starvale.Ui
 
+// Fixed: a piece of the film screen, whose texts are Korean in every language.
 ColumnLayout {
     id: view
 

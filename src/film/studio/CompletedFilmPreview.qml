@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Starvale.Film
 import Starvale.Ui
 
-// The first frame of a finished film. Its texts are Korean in every language.
+// The first frame of a finished film.
+// Fixed: its texts are Korean in every language.
 ColumnLayout {
     id: preview
 

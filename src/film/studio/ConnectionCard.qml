@@ -4,6 +4,7 @@ import Starvale.Film
 import Starvale.Ui
 
 // The state of the connection, and the button that checks it. Online it is one row.
+// Fixed: a piece of the film screen, whose texts are Korean in every language.
 Panel {
     id: card
 

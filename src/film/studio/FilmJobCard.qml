@@ -4,6 +4,7 @@ import Starvale.Film
 import Starvale.Ui
 
 // One film job on the film screen.
+// Fixed: its texts are Korean in every language, but for its guide and its action button.
 GlamRimCard {
     id: root
 
@@ -34,7 +35,7 @@ GlamRimCard {
             objectName: "film-play"
             visible: root.card.hasFilm
             Layout.fillWidth: true
-            label: "영상 재생 · 내보내기"
+            label: QT_TR_NOOP("영상 재생 · 내보내기")
             role: CorvelActionRole.Guide
             available: !root.studio.busy
             onClicked: root.studio.save(root.card.id, true)

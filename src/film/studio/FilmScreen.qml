@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Starvale.Film
 import Starvale.Ui
 
-// The film screen. Its texts are Korean in every language, but for the guides and the action buttons.
+// The film screen.
+// Fixed: its texts are Korean in every language, but for the guides and the action buttons.
 CorvelScaffold {
     id: screen
 
@@ -237,7 +238,7 @@ CorvelScaffold {
         FilmActionButton {
             objectName: "film-create"
             Layout.fillWidth: true
-            label: screen.model.previousOnFile ? "이전 요청 확인 · 계속하기" : "영상 만들기"
+            label: screen.model.previousOnFile ? QT_TR_NOOP("이전 요청 확인 · 계속하기") : QT_TR_NOOP("영상 만들기")
             role: screen.model.previousOnFile ? CorvelActionRole.Guide : CorvelActionRole.Generate
             busy: screen.model.submitting
             confirmed: screen.model.previousOnFile

@@ -20,8 +20,8 @@ ColumnLayout {
 
     CorvelDropdown {
         objectName: "single-film-seconds"
-        label: "영상 길이"
-        model: [5, 8, 10, 12].map(value => value + "초")
+        label: Lang.tr("영상 길이")
+        model: [5, 8, 10, 12].map(value => Lang.tr("%1초").arg(value))
         currentIndex: [5, 8, 10, 12].indexOf(options.seconds)
         enabled: options.enabled
         onActivated: index => options.secondsChosen([5, 8, 10, 12][index])
@@ -31,14 +31,14 @@ ColumnLayout {
         spacing: 6
         CorvelChip {
             objectName: "single-film-director"
-            text: "감독 카메라 워킹"
+            text: Lang.tr("감독 카메라 워킹")
             selected: options.filmMode === "director"
             enabled: options.enabled
             onClicked: options.modeChosen("director")
         }
         CorvelChip {
             objectName: "single-film-prompt"
-            text: "이미지 + 설명"
+            text: Lang.tr("이미지 + 설명")
             selected: options.filmMode === "prompt"
             enabled: options.enabled
             onClicked: options.modeChosen("prompt")
@@ -48,7 +48,7 @@ ColumnLayout {
     CorvelTextArea {
         objectName: "single-film-description"
         visible: options.filmMode === "prompt"
-        label: "원하는 움직임·배경·분위기"
+        label: Lang.tr("원하는 움직임·배경·분위기")
         minimumLines: 3
         limit: 500
         enabled: options.enabled
@@ -58,7 +58,7 @@ ColumnLayout {
 
     AppText { text: options.costLine; color: Theme.colors.mutedText; Layout.fillWidth: true }
     AppText {
-        text: "사진 한 장에서 부드럽게 움직인 뒤 마지막 포즈를 유지합니다. 정확한 자막은 생성 후 추가하세요."
+        text: Lang.tr("사진 한 장에서 부드럽게 움직인 뒤 마지막 포즈를 유지합니다. 정확한 자막은 생성 후 추가하세요.")
         color: Theme.colors.mutedText
         Layout.fillWidth: true
     }

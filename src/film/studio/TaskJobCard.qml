@@ -4,6 +4,7 @@ import Starvale.Film
 import Starvale.Ui
 
 // One job of any task on the task page.
+// Fixed: the texts that it does not translate are Korean in every language.
 GlamRimCard {
     id: root
 

@@ -4,6 +4,7 @@ import Starvale.Film
 import Starvale.Ui
 
 // The tasks besides films, and every job of the account.
+// Fixed: the texts that it does not translate are Korean in every language.
 CorvelScaffold {
     id: page
 

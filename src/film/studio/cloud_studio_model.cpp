@@ -40,7 +40,7 @@ CloudStudioModel::CloudStudioModel(ScreenContext context, CloudStudioRoute route
       busy_(*this, {.begin =
                         [this] {
                             elapsedSeconds_ = 0;
-                            activity_ = "작업 처리 중";
+                            activity_ = "작업 처리 중"; // Fixed: the activity view's words
                             notice_.clear();
                             busyTicker_ = every(1s, [this] {
                                 ++elapsedSeconds_;
@@ -53,9 +53,10 @@ CloudStudioModel::CloudStudioModel(ScreenContext context, CloudStudioRoute route
                                 return;
                             const bool ownWords =
                                 dynamic_cast<const CloudFailure*>(&failure) || isInputError(failure);
-                            notice_ = ownWords
-                                          ? messageOf(failure)
-                                          : QString("처리를 완료하지 못했습니다. 작업 목록을 확인해 주세요.");
+                            notice_ =
+                                ownWords
+                                    ? messageOf(failure)
+                                    : translatable("처리를 완료하지 못했습니다. 작업 목록을 확인해 주세요.");
                             notify({.text = sv::tr(notice_), .duration = 8s});
                         },
                     .end = [this] { busyTicker_.stop(); }}) {
@@ -76,7 +77,8 @@ CloudStudioModel::CloudStudioModel(ScreenContext context, CloudStudioRoute route
     if (task_ == "video")
         prompt_ = videoRemake() ? "STARVALE" : textAt(activePlan_, "keywords");
     else
-        prompt_ = textAt(activePlan_, "purpose", "연습 자료를 분석해 주세요.");
+        prompt_ = textAt(activePlan_, "purpose",
+                         "연습 자료를 분석해 주세요."); // Fixed: sent as the member leaves it
 }
 
 void CloudStudioModel::start() {
@@ -94,8 +96,9 @@ void CloudStudioModel::start() {
     if (task_ == "video")
         restoreSelection();
     if (conflictingPendingReference())
-        notice_ = "다른 영상의 이전 요청이 남아 있습니다. 현재 선택한 영상은 유지했습니다. 이전 요청 상태를 "
-                  "먼저 확인해 주세요.";
+        notice_ =
+            translatable("다른 영상의 이전 요청이 남아 있습니다. 현재 선택한 영상은 유지했습니다. 이전 요청 "
+                         "상태를 먼저 확인해 주세요.");
     follow(store(), &CorvelStore::changed);
     // Its first step waits for the service, by which time the page is shown for an enrollment to cover it.
     if (configured() && isMember())
@@ -122,7 +125,7 @@ film::FilmArchive CloudStudioModel::archive() const {
 
 // Runs one operation that the member started; a second one while it runs is ignored, not queued.
 Task<> CloudStudioModel::connect() {
-    activity_ = "로그인 및 서버 연결 확인 중";
+    activity_ = "로그인 및 서버 연결 확인 중"; // Fixed: the activity view's words
     emit changed();
     if (!isMember()) {
         // A sign-in rebuilds the account's pages, so this one is gone when it succeeds.
@@ -155,7 +158,7 @@ Task<> CloudStudioModel::connect() {
     } catch (const Failure& failure) {
         if (isOwner(uid)) {
             const auto* cloud = dynamic_cast<const CloudFailure*>(&failure);
-            connectionError_ = cloud ? cloud->message() : QString("서버 연결을 확인하지 못했습니다.");
+            connectionError_ = cloud ? cloud->message() : translatable("서버 연결을 확인하지 못했습니다.");
             connecting_ = false;
             emit changed();
         }
@@ -204,9 +207,10 @@ Task<> CloudStudioModel::refresh() {
                 unknown_.clear();
                 jobs_ = film::mergeJobs(serverJobs, archived);
                 connectionError_.clear();
-                lastRefresh_ = QDateTime::fromMSecsSinceEpoch(clock().microsecondsSinceEpoch() / 1000)
-                                   .toString("HH:mm:ss") +
-                               QString(" · %1개 작업 확인").arg(jobs_.size());
+                lastRefresh_ =
+                    QDateTime::fromMSecsSinceEpoch(clock().microsecondsSinceEpoch() / 1000)
+                        .toString("HH:mm:ss") +
+                    QString(" · %1개 작업 확인").arg(jobs_.size()); // Fixed: the job summary's words
                 emit changed();
                 launch(archiveCompleted());
             }
@@ -217,7 +221,7 @@ Task<> CloudStudioModel::refresh() {
         const bool readPast = isOwner(uid) && anyActive(jobs_) && unknown_.readPast(failure);
         if (isOwner(uid) && !readPast) {
             const auto* cloud = dynamic_cast<const CloudFailure*>(&failure);
-            connectionError_ = cloud ? cloud->message() : QString("작업 목록을 갱신하지 못했습니다.");
+            connectionError_ = cloud ? cloud->message() : translatable("작업 목록을 갱신하지 못했습니다.");
             refreshing_ = false;
             emit changed();
         }

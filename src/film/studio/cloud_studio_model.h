@@ -235,7 +235,7 @@ private:
     QString lastRefresh_;
     bool refreshing_ = false;
     BusyLane busy_;
-    QString activity_ = "작업 처리 중";
+    QString activity_ = "작업 처리 중"; // Fixed: the activity view's words
     int elapsedSeconds_ = 0;
     Timer busyTicker_;
     QString notice_;

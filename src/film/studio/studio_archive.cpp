@@ -24,7 +24,7 @@ Task<bool> isComplete(QString path) {
 
 Task<QString> CloudStudioModel::resultFile(QString jobId) {
     if (!isMember())
-        throw CloudFailure("회원 로그인 후 영상을 열어 주세요.");
+        throw CloudFailure(translatable("회원 로그인 후 영상을 열어 주세요."));
     archive().checkOwner();
     // Whoever asks while the film downloads shares that download; a later call finds the file in place.
     co_return co_await downloads_.run(jobId, [this, jobId] { return fetch(jobId); });
@@ -60,7 +60,8 @@ Task<QString> CloudStudioModel::fetch(QString jobId) {
         co_await cloud().download(jobId, partial);
         owner.checkOwner();
         if (!co_await isComplete(partial))
-            throw CloudFailure("완전한 영상 파일을 받지 못했습니다. 저장을 다시 시도해 주세요.");
+            throw CloudFailure(
+                translatable("완전한 영상 파일을 받지 못했습니다. 저장을 다시 시도해 주세요."));
         owner.checkOwner();
         // Replaces a file of the same name whose bytes were not a whole film.
         co_await inBackground([partial, target] { moveIntoPlace(partial, target); });
@@ -106,14 +107,17 @@ Task<> CloudStudioModel::archiveCompleted() {
             if (isOwner(uid)) {
                 jobs_ = film::mergeJobs(jobs_, archived);
                 archiveNotice_ =
-                    anyFailed ? "일부 영상 보관을 완료하지 못했습니다. 해당 영상의 저장을 다시 눌러 주세요."
-                              : "";
+                    anyFailed
+                        ? translatable(
+                              "일부 영상 보관을 완료하지 못했습니다. 해당 영상의 저장을 다시 눌러 주세요.")
+                        : QString();
                 emit changed();
             }
         }
     } catch (const Failure&) {
         if (isOwner(uid)) {
-            archiveNotice_ = "영상 보관을 완료하지 못했습니다. 연결 후 저장을 다시 눌러 주세요.";
+            archiveNotice_ =
+                translatable("영상 보관을 완료하지 못했습니다. 연결 후 저장을 다시 눌러 주세요.");
             emit changed();
         }
     }
@@ -127,7 +131,7 @@ void CloudStudioModel::save(const QString& jobId, bool openPlayer) {
 Task<> CloudStudioModel::saveResult(QString jobId, bool openPlayer) {
     const Json job = jobById(jobId);
     if (!isMember())
-        throw CloudFailure("로그인 후 영상을 열어 주세요.");
+        throw CloudFailure(translatable("로그인 후 영상을 열어 주세요."));
     const QString file = co_await resultFile(jobId);
     const film::FilmArchive owner = archive();
     owner.checkOwner();

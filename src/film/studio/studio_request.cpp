@@ -84,15 +84,16 @@ Task<> CloudStudioModel::submitRequest() {
     if (!trainingAvailable(field_) || excludedTrainingRequest(guard))
         refuse(trainingUnavailableMessage());
     if (!online())
-        refuse("서버 연결을 먼저 확인해 주세요. 새 생성 요청은 보내지 않았습니다.");
+        refuse(translatable("서버 연결을 먼저 확인해 주세요. 새 생성 요청은 보내지 않았습니다."));
     const QString uid = memberId();
     if (!co_await MemberEnrollment::ensure(this))
         co_return;
     const auto changedUnderUs = [this, uid] { return !isOwner(uid) || !online(); };
     if (changedUnderUs())
-        refuse("계정 또는 연결 상태가 변경되어 새 요청을 보내지 않았습니다.");
+        refuse(translatable("계정 또는 연결 상태가 변경되어 새 요청을 보내지 않았습니다."));
     if (conflictingPendingReference())
-        refuse("다른 영상의 이전 요청 상태를 먼저 확인해 주세요. 현재 선택한 영상은 바꾸지 않았습니다.");
+        refuse(translatable(
+            "다른 영상의 이전 요청 상태를 먼저 확인해 주세요. 현재 선택한 영상은 바꾸지 않았습니다."));
     if (heldRequest_) {
         co_await sendPending();
         co_return;
@@ -101,35 +102,36 @@ Task<> CloudStudioModel::submitRequest() {
     const bool video = task_ == "video", reference = selectedReference(), remake = videoRemake();
     const QString keptId = textAt(*store().data(), film::pendingRequestKey);
     if (!isTrueAt(caps, task_.toStdString()) && !(video && reference && selectedReferenceReady()))
-        refuse("선택한 영상 기능이 서버에서 활성화되지 않았습니다.");
+        refuse(translatable("선택한 영상 기능이 서버에서 활성화되지 않았습니다."));
     if (!rightsAccepted_)
-        refuse("자료 처리 동의가 필요합니다.");
+        refuse(translatable("자료 처리 동의가 필요합니다."));
     if (video && !remake && !reference && textAt(caps, "magazineTemplate") != "magazine-v1")
-        refuse("새 영상 템플릿 서버를 먼저 적용해 주세요. 생성 요청은 보내지 않았습니다.");
+        refuse(translatable("새 영상 템플릿 서버를 먼저 적용해 주세요. 생성 요청은 보내지 않았습니다."));
     if (video && reference && !selectedReferenceReady())
-        refuse("선택 영상 연결 업데이트가 필요합니다. 다른 템플릿으로 제작하지 않았습니다.");
+        refuse(translatable("선택 영상 연결 업데이트가 필요합니다. 다른 템플릿으로 제작하지 않았습니다."));
     if (video && remake &&
         (textAt(caps, "videoRemakeMode") != "video-remake-v1" || textAt(caps, "videoEngine") != "minimax"))
-        refuse("영상 자동 제작 연결을 확인해 주세요. 새 요청은 보내지 않았습니다.");
+        refuse(translatable("영상 자동 제작 연결을 확인해 주세요. 새 요청은 보내지 않았습니다."));
     if (video && remake &&
         ((sourceMime_ != "video/mp4" && sourceMime_ != "video/quicktime") || reference_.isEmpty()))
-        refuse("원본 영상과 3가지 버전 중 하나를 선택해 주세요.");
+        refuse(translatable("원본 영상과 3가지 버전 중 하나를 선택해 주세요."));
     if (video) {
         const auto most = numberAt(caps, "maxVideoSeconds");
         const int max = most ? int(*most) : 12;
         if (seconds_ < 6 || seconds_ > max)
+            // Fixed: the film screen shows its notice as written in every language.
             refuse(QString("현재 제작권은 6~%1초입니다. 영상 길이를 선택해 주세요.").arg(max));
         if (isTrueAt(caps, "videoImageOnly") && !sourceMime_.startsWith("image/"))
-            refuse("사진을 선택해 주세요. 선택한 템플릿 영상은 함께 유지됩니다.");
+            refuse(translatable("사진을 선택해 주세요. 선택한 템플릿 영상은 함께 유지됩니다."));
         if (!reference_.isEmpty() && !isTrueAt(caps, "videoReferenceEnabled"))
-            refuse(
-                "선택한 템플릿 영상을 전달할 수 있는 서버 업데이트가 필요합니다. 연결을 다시 확인해 주세요.");
+            refuse(translatable("선택한 템플릿 영상을 전달할 수 있는 서버 업데이트가 필요합니다. 연결을 다시 "
+                                "확인해 주세요."));
     }
     const QString trimmed = prompt_.trimmed();
     if (!reference && trimmed.isEmpty())
-        refuse("영상에 넣을 자막 키워드를 입력해 주세요.");
+        refuse(translatable("영상에 넣을 자막 키워드를 입력해 주세요."));
 
-    activity_ = remake ? "영상 전송 준비 중" : "사진 전송 준비 중";
+    activity_ = remake ? "영상 전송 준비 중" : "사진 전송 준비 중"; // Fixed: the activity view's words
     emit changed();
     Json body{{"requestId", keptId.isEmpty() ? CloudApi::requestId() : keptId},
               {"responseLanguage", languageCode()},
@@ -158,21 +160,21 @@ Task<> CloudStudioModel::submitRequest() {
     const bool surveyOnly = isTrueAt(caps, "surveyOnly") || isTrueAt(caps, "analysisSurveyOnly");
     const bool withoutMaterial = task_ == "analyze" && (source_.isEmpty() || surveyOnly);
     if (withoutMaterial && survey_.empty())
-        refuse("먼저 설문에 답하거나 분석할 사진·영상을 선택해 주세요.");
+        refuse(translatable("먼저 설문에 답하거나 분석할 사진·영상을 선택해 주세요."));
     if (task_ != "music" && !withoutMaterial) {
         if (source_.isEmpty() || (task_ == "polish" && !sourceMime_.startsWith("video/")))
-            refuse("작업에 맞는 사진 또는 영상을 선택해 주세요.");
+            refuse(translatable("작업에 맞는 사진 또는 영상을 선택해 주세요."));
         const QString path = source_;
         const QByteArray bytes = co_await inBackground([path] {
             if (QFileInfo(path).size() > film::largestMaterial)
-                throw CloudFailure("파일은 최대 12MB입니다.");
+                throw CloudFailure(translatable("파일은 최대 12MB입니다."));
             return readFile(path, film::largestMaterial);
         });
         QString mime = sourceMime_;
         if (mime.startsWith("image/")) {
             const auto type = imageTypeOf(bytes);
             if (!type)
-                refuse("지원하는 사진 파일을 확인해 주세요.");
+                refuse(translatable("지원하는 사진 파일을 확인해 주세요."));
             mime = mimeOf(*type);
         }
         body["source"] = {{"mime", mime}, {"data", co_await inBackground([bytes] {
@@ -181,7 +183,8 @@ Task<> CloudStudioModel::submitRequest() {
         if (video && !reference_.isEmpty() && (remake || sourceMime_.startsWith("image/"))) {
             const QByteArray clip = co_await film::referenceBytes(context()->services(), reference_);
             if (bytes.size() + clip.size() > film::largestMaterial)
-                refuse("원본과 샘플은 합계 12MB 이하로 선택해 주세요. 더 작은 원본으로 바꿔 주세요.");
+                refuse(translatable(
+                    "원본과 샘플은 합계 12MB 이하로 선택해 주세요. 더 작은 원본으로 바꿔 주세요."));
             body["reference"] = {{"mime", referenceMime_}, {"data", co_await inBackground([clip] {
                                                                 return QString::fromLatin1(clip.toBase64());
                                                             })}};
@@ -197,7 +200,7 @@ Task<> CloudStudioModel::submitRequest() {
     if (!keptId.isEmpty() && requestMeta_ && textAt(*requestMeta_, "requestId") == keptId)
         assignKeys(body, *requestMeta_);
     if (changedUnderUs())
-        refuse("계정 또는 연결 상태가 변경되어 새 요청을 보내지 않았습니다.");
+        refuse(translatable("계정 또는 연결 상태가 변경되어 새 요청을 보내지 않았습니다."));
     if (reference && valueAt(body, "referenceRouteConsent").is_null() &&
         !co_await confirmSelectedReference(&body))
         co_return;
@@ -205,7 +208,7 @@ Task<> CloudStudioModel::submitRequest() {
     if (video)
         selection = co_await keepPendingSelection(body);
     if (changedUnderUs())
-        refuse("계정 또는 연결 상태가 변경되어 새 요청을 보내지 않았습니다.");
+        refuse(translatable("계정 또는 연결 상태가 변경되어 새 요청을 보내지 않았습니다."));
     const Json plan = activePlan_;
     co_await store().change(
         [body, selection, plan](Json& state) { film::keepRequest(state, body, selection, plan); });
@@ -216,11 +219,11 @@ Task<> CloudStudioModel::submitRequest() {
 
 Task<> CloudStudioModel::sendPending() {
     if (!online() || !heldRequest_)
-        refuse("계정과 서버 연결을 확인한 뒤 진행해 주세요.");
+        refuse(translatable("계정과 서버 연결을 확인한 뒤 진행해 주세요."));
     const QString uid = memberId();
     const Json body = *heldRequest_;
     const QString requestId = textAt(body, "requestId");
-    activity_ = "영상 제작 준비 중";
+    activity_ = "영상 제작 준비 중"; // Fixed: the activity view's words
     emit changed();
     Json answer;
     try {
@@ -260,7 +263,8 @@ Task<> CloudStudioModel::sendPending() {
         co_await refresh();
     } catch (const Failure&) {
         if (isCurrent())
-            notice_ = "접수 결과는 아래에 표시했습니다. 목록 갱신은 작업 상태 새로고침으로 확인해 주세요.";
+            notice_ = translatable(
+                "접수 결과는 아래에 표시했습니다. 목록 갱신은 작업 상태 새로고침으로 확인해 주세요.");
     }
 }
 
@@ -271,7 +275,7 @@ Task<Json> CloudStudioModel::keepPendingSelection(Json body) {
     const QString requestId = textAt(body, "requestId");
     static const QRegularExpression sound("^[A-Za-z0-9_-]{1,100}$");
     if (!sound.match(requestId).hasMatch())
-        refuse("기존 요청 번호를 확인하지 못했습니다. 작업 상태를 조회해 주세요.");
+        refuse(translatable("기존 요청 번호를 확인하지 못했습니다. 작업 상태를 조회해 주세요."));
     Json selection{{"owner", memberId()},
                    {"requestId", requestId},
                    {"plan", activePlan_},
@@ -336,8 +340,9 @@ void CloudStudioModel::restoreSelection() {
     seconds_ = std::clamp(seconds ? int(*seconds) : 12, 6, 12);
     if (valueAt(selection, "field").is_string())
         field_ = textAt(selection, "field");
-    notice_ = videoRemake() ? "이전 원본 영상과 버전을 복원했습니다. 상태를 먼저 확인해 주세요."
-                            : "이전 요청의 사진·템플릿·키워드를 복원했습니다. 상태를 먼저 확인해 주세요.";
+    notice_ = videoRemake()
+                  ? translatable("이전 원본 영상과 버전을 복원했습니다. 상태를 먼저 확인해 주세요.")
+                  : translatable("이전 요청의 사진·템플릿·키워드를 복원했습니다. 상태를 먼저 확인해 주세요.");
 }
 
 void CloudStudioModel::settleOnRefresh(const Json& serverJobs) {

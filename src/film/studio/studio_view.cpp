@@ -82,6 +82,7 @@ void CloudStudioModel::setJobFilter(const QString& filter) {
     emit changed();
 }
 
+// Fixed: the connection card of the film screen and the task page reads so in every language.
 QString CloudStudioModel::accountLine() const {
     if (!isMember())
         return "계정으로 로그인한 뒤 서버 작업을 확인하세요.";
@@ -90,6 +91,7 @@ QString CloudStudioModel::accountLine() const {
     return "로그인 계정 · " + (name.isEmpty() ? QString("회원") : name);
 }
 
+// Fixed: the connection card of the film screen and the task page reads so in every language.
 QString CloudStudioModel::connectionStatus() const {
     if (online())
         return "제작 준비 완료";
@@ -100,10 +102,12 @@ QString CloudStudioModel::connectionStatus() const {
     return connectionError_.isEmpty() ? "서버 연결 확인 전" : "서버 연결 재확인 필요";
 }
 
+// Fixed: the connection card of the film screen and the task page reads so in every language.
 QString CloudStudioModel::connectLabel() const {
     return connecting_ ? "연결 확인 중…" : !isMember() ? "로그인하고 연결" : "서버 연결 확인";
 }
 
+// Fixed: the activity view reads so in every language.
 QString CloudStudioModel::activityLine() const {
     return activity_ + " · " + QString::number(elapsedSeconds_) + "초";
 }
@@ -120,6 +124,7 @@ QString CloudStudioModel::providerLine() const {
                   "않습니다.");
 }
 
+// Fixed: the film screen names a plan without a title so in every language.
 QString CloudStudioModel::referenceTitle() const {
     return textAt(activePlan_, "lookbookTitle", "나의 참고 영상");
 }
@@ -192,7 +197,7 @@ QVariantMap CloudStudioModel::cardOf(const Json& job) {
     const QString status = textAt(job, "status");
     const QString group = film::jobGroup(job);
     const QString label =
-        film::photoStopped(job) ? QString("영상을 만들지 못했습니다") : film::statusLabel(status);
+        film::photoStopped(job) ? translatable("영상을 만들지 못했습니다") : film::statusLabel(status);
     QVariantMap card{{"id", id},
                      {"task", textAt(job, "task")},
                      {"headline", sv::tr(isTrueAt(job, "localSaved") ? QString("MY FILMS에 보관됨")
@@ -274,6 +279,7 @@ QVariantList CloudStudioModel::taskCards() const {
     return cards;
 }
 
+// Fixed: the task page's job summary reads so in every language.
 QString CloudStudioModel::emptyJobsLine() const {
     if (busy_.isBusy() || refreshing_ || !film::visibleJobs(jobs_, jobFilter_).empty())
         return {};
@@ -327,6 +333,7 @@ ScreenModel* CloudStudioModel::coachingOf(const QString& jobId, const Json& coac
     return report;
 }
 
+// Fixed: the film screen shows its notice as written in every language.
 Task<> CloudStudioModel::pickFilmPhoto() {
     if (preparingSource_ || submitting_)
         co_return;
@@ -363,6 +370,7 @@ Task<> CloudStudioModel::pickFilmPhoto() {
     }
 }
 
+// Fixed: the film screen shows its notice as written in every language.
 Task<> CloudStudioModel::pickFilmVideo() {
     if (preparingSource_ || submitting_)
         co_return;
@@ -413,7 +421,8 @@ Task<> CloudStudioModel::pickMaterial(bool image) {
     if (!picked)
         co_return;
     if (QFileInfo(*picked).size() > film::largestMaterial)
-        throw CloudFailure("12MB 이하 파일을 선택해 주세요. 영상은 먼저 짧게 편집할 수 있습니다.");
+        throw CloudFailure(
+            translatable("12MB 이하 파일을 선택해 주세요. 영상은 먼저 짧게 편집할 수 있습니다."));
     if (isCurrent()) {
         source_ = *picked;
         sourceMime_ = picked->toLower().endsWith(".mov") ? "video/quicktime" : "video/mp4";

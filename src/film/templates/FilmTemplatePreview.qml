@@ -62,7 +62,7 @@ GlamPage {
             objectName: "selected-reference-continue"
             role: CorvelActionRole.Navigation
             iconName: "photo_camera"
-            text: "내 사진으로 만들기"
+            text: "내 사진으로 만들기" // Fixed: the template page's way on reads so in every language
             enabled: page.model.canChoose
             onClicked: page.model.choose()
         }

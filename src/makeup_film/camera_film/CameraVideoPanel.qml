@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Starvale.MakeupFilm
 import Starvale.Ui
 
-// Its own texts are Korean in every language; only the step guides follow the language.
+// Fixed: its own texts are Korean in every language; only the step guides follow the language.
 ColumnLayout {
     id: panel
 

@@ -22,7 +22,7 @@ ColumnLayout {
 
         CorvelButton {
             objectName: "camera-video-save"
-            text: block.model.busy ? "저장 준비 중…" : "영상 저장"
+            text: block.model.busy ? Lang.tr("저장 준비 중…") : Lang.tr("영상 저장")
             iconName: "download"
             enabled: block.model.enabled
             Layout.fillWidth: true
@@ -31,7 +31,7 @@ ColumnLayout {
         }
         CorvelButton {
             objectName: "camera-video-next"
-            text: "다음 단계"
+            text: Lang.tr("다음 단계")
             iconName: "arrow_forward"
             variant: ButtonVariant.Outlined
             enabled: block.model.enabled

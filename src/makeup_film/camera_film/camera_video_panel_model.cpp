@@ -84,6 +84,7 @@ const std::shared_ptr<BeautyApi>& CameraVideoPanelModel::beauty() {
     return beauty_;
 }
 
+// Fixed: the panel shows its own texts in Korean in every language.
 QString CameraVideoPanelModel::header() const {
     return "CAM " + QString::number(choice_.camera) + " · 동영상 촬영";
 }
@@ -127,6 +128,7 @@ bool CameraVideoPanelModel::available() const {
     return false;
 }
 
+// Fixed: the panel shows its own texts in Korean in every language.
 QString CameraVideoPanelModel::status() const {
     if (!message_.isEmpty())
         return message_;
@@ -195,6 +197,7 @@ Task<> CameraVideoPanelModel::load() {
         rebuild();
         co_await refresh();
     } catch (const std::exception&) {
+        // Fixed: the panel's own words, Korean in every language.
         setMessage("루미 · 영상 촬영 연결을 확인하고 있어요.");
         rebuild();
     }
@@ -230,8 +233,10 @@ Task<> CameraVideoPanelModel::accept(Json answer) {
     if (state == "completed" && !isServiceId(textAt(answer, "assetId")))
         setMessage(UnusableResult().message());
     else if (state == "completed")
+        // Fixed: the panel's own words, Korean in every language.
         setMessage("루미 · 영상이 완성됐어요. 재생하거나 폰에 저장해 주세요.");
     else if (state == "failed" || state == "attention")
+        // Fixed: the panel's own words, Korean in every language.
         setMessage("루미 · 촬영 결과를 확인하지 못했어요.");
     // The rows show the answer even when it could not be stored: a row that is no longer pending is not
     // asked about again, so it would stay as it was for good. The store still has the older state, which the
@@ -250,6 +255,7 @@ Task<> CameraVideoPanelModel::shootFilm() {
     const Json request = cameraFilmRequest(CloudApi::requestId(), choice_);
     const QString id = request["requestId"].get<QString>();
     busy_ = true;
+    // Fixed: the panel's own words, Korean in every language.
     message_ = "루미 · 선택한 앵글로 동작을 만들고 있어요.";
     const Json entry = cameraFilmEntry(request);
     films_.insert(films_.begin(), entry);
@@ -260,6 +266,7 @@ Task<> CameraVideoPanelModel::shootFilm() {
         check();
         co_await accept(co_await service<CloudApi>().call("POST", filmPath(id, "/submit"), Json::object()));
     } catch (const std::exception&) {
+        // Fixed: the panel's own words, Korean in every language.
         setMessage("루미 · 접수 상태를 다시 확인해 주세요.");
     }
     if (current())
@@ -310,6 +317,7 @@ Task<> CameraVideoPanelModel::recoverFilm(QString id) {
             co_await accept(
                 co_await service<CloudApi>().call("POST", filmPath(id, "/submit"), Json::object()));
     } catch (const std::exception&) {
+        // Fixed: the panel's own words, Korean in every language.
         setMessage("루미 · 촬영 상태를 아직 확인하지 못했어요.");
     }
     if (current())
@@ -335,6 +343,7 @@ Task<> CameraVideoPanelModel::pickReference() {
             choice_.referenceId = referenceId;
         }
     } catch (const std::exception&) {
+        // Fixed: the panel's own words, Korean in every language.
         setMessage("루미 · 12MB 이하의 동작 MP4 영상을 선택해 주세요.");
     }
     if (current())

@@ -78,35 +78,36 @@ QString makeupProgressTitle(const Json& job, bool recheck) {
 QString makeupFilmNotice(const Json& job, bool recheck) {
     const QString state = stateOf(job);
     if (recheck)
-        return "진행 상황을 다시 확인하고 있어요.";
+        return translatable("진행 상황을 다시 확인하고 있어요.");
     if (state == "queued")
-        return "제작을 기다리고 있어요.";
+        return translatable("제작을 기다리고 있어요.");
     if (state == "submitting" || state == "polling" || state == "generating")
-        return "메이크업 영상을 만들고 있어요.";
+        return translatable("메이크업 영상을 만들고 있어요.");
     if (state == "editing")
-        return "장면을 연결하고 있어요.";
+        return translatable("장면을 연결하고 있어요.");
     // A film named under an id that is none cannot be fetched, however often it is read.
     if (state == "completed" && valueAt(job, "master").is_string() && !isServiceId(textAt(job, "master")))
-        return "필름이 받을 수 없는 형태로 와서 가져오지 못했어요. ‘다른 콘셉트로 만들기’로 다시 시작해 "
-               "주세요.";
+        return translatable(
+            "필름이 받을 수 없는 형태로 와서 가져오지 못했어요. ‘다른 콘셉트로 만들기’로 다시 "
+            "시작해 주세요.");
     if (state == "completed")
-        return "나의 필름이 완성됐어요.";
+        return translatable("나의 필름이 완성됐어요.");
     // A failed film is not hidden behind the idle line: the member is told so, and how to go on.
     if (state == "failed")
-        return "필름을 만들지 못했어요. ‘다른 콘셉트로 만들기’로 다시 시작해 주세요.";
+        return translatable("필름을 만들지 못했어요. ‘다른 콘셉트로 만들기’로 다시 시작해 주세요.");
     if (state == "attention" || state == "edit_attention")
-        return "진행 상황을 다시 확인하고 있어요.";
-    return "사진을 고르고 나만의 메이크업 필름을 만들어 보세요.";
+        return translatable("진행 상황을 다시 확인하고 있어요.");
+    return translatable("사진을 고르고 나만의 메이크업 필름을 만들어 보세요.");
 }
 
 QString makeupCutLabel(const QString& state) {
     if (state == "completed")
-        return "완료";
+        return translatable("완료");
     if (state == "generating" || state == "submitting" || state == "polling")
-        return "제작 중";
+        return translatable("제작 중");
     if (state == "failed" || state == "unknown")
-        return "확인 필요";
-    return "대기";
+        return translatable("확인 필요");
+    return translatable("대기");
 }
 
 std::pair<QString, QString> makeupNextStep(const MakeupStepInput& in) {

@@ -24,7 +24,7 @@ namespace sv {
 namespace {
 
 constexpr auto catalogAsset = "assets/makeup_motion/catalog.json";
-const char* const photoFailure = "사진을 불러오지 못했어요.";
+const char* const photoFailure = QT_TR_NOOP("사진을 불러오지 못했어요.");
 
 } // namespace
 

@@ -45,7 +45,7 @@ Task<> MakeupFilmModel::loadMainPreview() {
             if (stillWanted()) {
                 declinedClips_.insert(clip);
                 openPlayback(std::nullopt);
-                setMessage("영상을 받으면 볼 수 있어요. 다시 시도를 눌러 주세요.");
+                setMessage(translatable("영상을 받으면 볼 수 있어요. 다시 시도를 눌러 주세요."));
             }
             co_return;
         }
@@ -81,7 +81,7 @@ Task<> MakeupFilmModel::loadMainPreview() {
     } catch (const Failure&) {
         if (stillWanted()) {
             openPlayback(std::nullopt);
-            setMessage("영상을 불러오지 못했어요. 다시 확인해 주세요.");
+            setMessage(translatable("영상을 불러오지 못했어요. 다시 확인해 주세요."));
         }
     }
 }
@@ -192,7 +192,7 @@ void MakeupFilmModel::togglePlayback() {
 }
 
 void MakeupFilmModel::reportPlaybackFailure() {
-    setMessage("영상을 불러오지 못했어요. 다시 확인해 주세요.");
+    setMessage(translatable("영상을 불러오지 못했어요. 다시 확인해 주세요."));
 }
 
 } // namespace sv

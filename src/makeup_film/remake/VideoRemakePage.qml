@@ -4,6 +4,7 @@ import Starvale.MakeupFilm
 import Starvale.Ui
 
 // The video remake: the member's clip and one of the three main templates go to the film studio.
+// Fixed: its texts are Korean in every language, but for its title and the draft button.
 GlamPage {
     id: page
 

@@ -58,7 +58,7 @@ Task<> RemakeSampleModel::load() {
         if (isClosed())
             co_return;
         if (!fetched) {
-            message_ = "영상을 받으면 볼 수 있어요. 다시 들어와 받아 주세요.";
+            message_ = translatable("영상을 받으면 볼 수 있어요. 다시 들어와 받아 주세요.");
             emit changed();
             co_return;
         }
@@ -75,7 +75,7 @@ Task<> RemakeSampleModel::load() {
         emit changed();
     } catch (const std::exception&) {
         if (!isClosed()) {
-            message_ = "샘플을 재생하지 못했습니다. 제작은 시작하지 않았습니다.";
+            message_ = translatable("샘플을 재생하지 못했습니다. 제작은 시작하지 않았습니다.");
             emit changed();
         }
     }

@@ -70,11 +70,14 @@ Task<> VideoRemakeModel::choose() {
         if (picked && isCurrent()) {
             // The size is judged before the name here.
             if (QFileInfo(*picked).size() > ownClipLimit)
+                // Fixed: the remake page shows its messages in Korean in every language.
                 throw FormatError("12MB 이하의 MP4·MOV 영상을 선택해 주세요.");
             if (!isOwnClipName(*picked))
+                // Fixed: the remake page shows its messages in Korean in every language.
                 throw FormatError("MP4·MOV 영상을 선택해 주세요.");
             const double seconds = co_await probeClipSeconds(*this, *picked);
             if (seconds < 2 || seconds > 65)
+                // Fixed: the remake page shows its messages in Korean in every language.
                 throw FormatError("2~65초의 영상을 선택해 주세요.");
             const Json take = co_await store().importTake(
                 *picked, {{"kind", "imported"}, {"engine", "original-video"}, {"remakeSource", true}});
@@ -88,6 +91,7 @@ Task<> VideoRemakeModel::choose() {
             message_ = failure.message();
     } catch (const std::exception&) {
         if (isCurrent())
+            // Fixed: the remake page shows its messages in Korean in every language.
             message_ = "영상을 불러오지 못했습니다. 원본과 접근 권한을 확인해 주세요.";
     }
     if (!isClosed()) {
