@@ -1,6 +1,9 @@
+#include "base/media/whole_media.h"
 #include "camera/stills/angle_preview.h"
 #include "journeys/jobs/job_contract.h"
 #include "routes/camera_routes.h"
+
+#include <QDir>
 
 namespace sv::test {
 namespace {
@@ -27,6 +30,20 @@ public:
         app_.navigator().back();
         if (!waitUntil([this] { return !app_.shows("public-cam-1"); }))
             throw std::runtime_error("The open studio stays open.");
+    }
+
+    // A camera takes a tap at any time; a tap on a camera whose still is made only reads its job.
+    bool offersStart() override {
+        const QQuickItem* camera = app_.find("public-cam-1");
+        return camera && camera->isVisible() && camera->isEnabled();
+    }
+    /// The picker keeps each still that it shows in a file of its own while it is open.
+    std::optional<std::size_t> keptResults() const override {
+        std::size_t kept = 0;
+        for (const QFileInfo& file :
+             QDir(app_.store().folder()).entryInfoList({"orbit-preview-*"}, QDir::Files))
+            kept += isWholeMedia(file.filePath());
+        return kept;
     }
 
     std::string startPath() const override { return "/v1/camera-stills/jobs"; }

@@ -648,6 +648,27 @@ const std::vector<JobContract> contracts = {
      .fault = unknownOnce,
      .outcomes = {Finished},
      .results = 0},
+    // A job that the service did not know for more than a minute is still the member's: the page keeps it
+    // and finds it once the service knows it again.
+    {.name = "CameraStills_UnknownForAWhile",
+     .road = cameraStillsRoad,
+     .fault = unknownForAWhile,
+     .outcomes = {Finished},
+     .results = 0},
+    // The open studio's stills: a tap while they come down reads the job and pays for nothing, and a kill
+    // while they come down leaves the job to the next visit, which brings every still of it.
+    {.name = "CameraStills_PressedWheneverOffered",
+     .road = cameraStillsRoad,
+     .steps = {StartEagerly},
+     .outcomes = {Finished},
+     .results = 0,
+     .kept = 3},
+    {.name = "CameraStills_KillWhileFetching",
+     .road = cameraStillsRoad,
+     .steps = {KillWhileFetching, Look},
+     .outcomes = {Finished},
+     .results = 0,
+     .kept = 3},
     {.name = "CameraFilm_UnknownOnce",
      .road = cameraFilmRoad,
      .fault = unknownOnce,
