@@ -2,6 +2,7 @@
 #include "base/files.h"
 #include "camera/stills/angle_preview.h"
 #include "routes/camera_routes.h"
+#include "sandbox/media/picture.h"
 #include "support/basics/test_clips.h"
 #include "support/journey/journey.h"
 
@@ -127,6 +128,21 @@ TEST_F(StillsJourney, AJobThatTheServiceLongDidNotKnowIsFoundOnceItKnowsItAgain)
     EXPECT_FALSE(showsText(AnglePreviewController::errorLine));
     EXPECT_EQ(count("POST", stillJobs), 1u);
     EXPECT_EQ(sandbox.charges().size(), 1u);
+}
+
+TEST_F(StillsJourney, AStillThatTheServiceWillNotSendSaysSoAndOffersNoFilm) {
+    const std::string still = sandbox.with([](sandbox::World& world) {
+        const std::string id = world.assets.add("someone-else", "image/png", sandbox::samplePicture()).id;
+        world.jobs.answerNextWith("camera-stills", id);
+        return id;
+    });
+    sandbox.inject("/v1/beauty/assets/" + still, Fault::status(403).only("GET").always());
+    openStudio();
+    press("public-cam-1");
+    ASSERT_TRUE(
+        advanceUntil([this] { return showsText("The service sent a result that cannot be fetched."); }));
+    EXPECT_FALSE(shows("camera-still"));
+    EXPECT_FALSE(item("camera-video-shoot")->isEnabled());
 }
 
 TEST_F(StillsJourney, AStillBecomesAFilmThatPlaysIsKeptAndSavesWhole) {
