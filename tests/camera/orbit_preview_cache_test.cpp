@@ -1,6 +1,7 @@
 #include "base/async/background.h"
 #include "base/files.h"
 #include "camera/pickers/orbit_preview_cache.h"
+#include "cloud/api/cloud_failure.h"
 #include "support/screens/screen_test.h"
 
 #include <QBuffer>
@@ -18,7 +19,7 @@ struct OrbitPreviews : ScreenTest {
                 writeFileAtomically(file, bytes);
                 co_return;
             },
-            [](QString file) { return inBackground([file] { validateStill(file); }); });
+            [](QString file) { return inBackground([file] { validateStill(file); }); }, *machine.clock, 5s);
     }
     QStringList previews() const {
         return QDir(store().folder()).entryList({"orbit-preview-*"}, QDir::Files);
@@ -37,6 +38,42 @@ TEST_F(OrbitPreviews, WhatIsNoStillLeavesNoFile) {
     OrbitPreviewCache sound = cacheBringing(png);
     const QString file = await(sound.get(QString(32, 'b')));
     EXPECT_EQ(previews(), QStringList{QFileInfo(file).fileName()});
+}
+
+// A still that the service refuses to send is not asked for again, nor one that it has not known for a
+// minute (another account's); one that did not come for now is asked for at every selection.
+TEST_F(OrbitPreviews, OnlyAStillThatMayYetComeIsAskedForAgain) {
+    struct Case {
+        std::function<void()> fail;
+        int downloads;
+        bool refused;
+    };
+    const Case cases[] = {
+        {[] { throw BeautyApiException("권한이 없습니다.", 403); }, 1, true},
+        {[] { throw BeautyApiException("자료를 찾을 수 없습니다.", 404); }, 13, true},
+        {[] { throw BeautyApiException("잠시 후 다시 시도해 주세요.", 503); }, 20, false},
+        {[] { throw HttpError("network"); }, 20, false},
+    };
+    for (const Case& test : cases) {
+        int downloads = 0;
+        OrbitPreviewCache cache(
+            session->services().find<CorvelStore>(), [] { return true; },
+            [&](QString, QString) -> Task<> {
+                ++downloads;
+                test.fail();
+                co_return;
+            },
+            [](QString) -> Task<> { co_return; }, *machine.clock, 5s);
+        const QString asset(32, 'e');
+        // A selection every five seconds.
+        for (int selection = 0; selection < 20; ++selection) {
+            cache.retryFailed();
+            EXPECT_NE(failureOf(cache.get(asset)), "");
+            machine.clock->advance(5s);
+        }
+        EXPECT_EQ(downloads, test.downloads);
+        EXPECT_EQ(cache.isRefused(asset), test.refused);
+    }
 }
 
 // Each picker keeps its stills under names of its own, so none is read again once it has closed.

@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Starvale.Camera
 import Starvale.Ui
 
-// What the selected camera shows. Its texts are Korean in every language.
+// What the selected camera shows. Its own texts are Korean in every language; what the shared job layer says
+// of a still follows the language.
 Rectangle {
     id: cell
 
@@ -37,15 +38,10 @@ Rectangle {
         size: 40
         color: Glam.muted
     }
-    ProgressLine {
-        anchors.centerIn: parent
-        width: parent.width * 0.6
-        visible: cell.session.cell === "loading"
-    }
     ColumnLayout {
         anchors.centerIn: parent
         width: parent.width - 32
-        visible: cell.session.cell === "progress"
+        visible: cell.session.cell === "progress" || cell.session.cell === "loading"
         spacing: 8
 
         ProgressLine { Layout.fillWidth: true }

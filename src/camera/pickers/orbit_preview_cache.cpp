@@ -13,11 +13,13 @@
 namespace sv {
 
 OrbitPreviewCache::OrbitPreviewCache(std::shared_ptr<CorvelStore> store, std::function<bool()> current,
-                                     Download download, Validate validate)
+                                     Download download, Validate validate, const Clock& clock,
+                                     Duration interval)
     : store_(std::move(store)),
       current_(std::move(current)),
       download_(std::move(download)),
-      validate_(std::move(validate)) {}
+      validate_(std::move(validate)),
+      owed_(clock, interval) {}
 
 // At most five unlinks, as the picker closes: not worth a worker.
 OrbitPreviewCache::~OrbitPreviewCache() {
@@ -38,7 +40,7 @@ std::optional<QString> OrbitPreviewCache::file(const QString& assetId) const {
 Task<QString> OrbitPreviewCache::get(QString assetId) {
     if (const auto found = file(assetId))
         co_return QString(*found);
-    if (failed_.contains(assetId))
+    if (hasFailed(assetId))
         throw StateError("download_failed");
     co_return co_await flights_.run(assetId, [this, assetId] { return fetch(assetId); });
 }
@@ -56,7 +58,14 @@ Task<QString> OrbitPreviewCache::fetch(QString assetId) {
             throw StateError("cache_collision");
         check();
         ours = true;
-        co_await download_(assetId, target);
+        owed_.owe(assetId);
+        try {
+            co_await download_(assetId, target);
+        } catch (const std::exception& failure) {
+            if (current_())
+                owed_.fetchFailed(assetId, failure);
+            throw;
+        }
         check();
         const QByteArray bytes =
             co_await inBackground([target] { return readFile(target, largestStill + 1); });
@@ -67,6 +76,7 @@ Task<QString> OrbitPreviewCache::fetch(QString assetId) {
         co_await validate_(target);
         check();
         files_[assetId] = target;
+        owed_.keep(assetId);
         co_return QString(target);
     } catch (...) {
         failed_.insert(assetId);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/async/single_flight.h"
+#include "cloud/jobs/owed_results.h"
 
 #include <functional>
 #include <map>
@@ -12,7 +13,8 @@ namespace sv {
 class CorvelStore;
 
 /// The downloaded stills of one picker session, one download an asset. A failed one stays failed until
-/// `retryFailed`, which every camera selection calls.
+/// `retryFailed`, which every camera selection calls. Each still is owed until it is kept or its fetch has
+/// failed for good (`OwedResults`): one that the service will not send is not asked for again.
 class OrbitPreviewCache {
 public:
     using Download = std::function<Task<>(QString assetId, QString file)>;
@@ -20,8 +22,10 @@ public:
 
     static constexpr qint64 largestStill = 12'582'912;
 
+    /// `clock` and `interval`, the pace at which the picker asks for its stills again, read a run of "not
+    /// found".
     OrbitPreviewCache(std::shared_ptr<CorvelStore> store, std::function<bool()> current, Download download,
-                      Validate validate);
+                      Validate validate, const Clock& clock, Duration interval);
     /// The stills are this cache's own copies, under names that no later cache reads: they go with it.
     ~OrbitPreviewCache();
     OrbitPreviewCache(const OrbitPreviewCache&) = delete;
@@ -32,7 +36,9 @@ public:
     Task<QString> get(QString assetId);
     /// Null while it loads or when it has not been asked for.
     std::optional<QString> file(const QString& assetId) const;
-    bool hasFailed(const QString& assetId) const { return failed_.contains(assetId); }
+    bool hasFailed(const QString& assetId) const { return failed_.contains(assetId) || isRefused(assetId); }
+    /// The still's fetch has failed for good: asking again brings the same.
+    bool isRefused(const QString& assetId) const { return owed_.hasFailed(assetId); }
     void retryFailed() { failed_.clear(); }
 
 private:
@@ -45,6 +51,7 @@ private:
     Validate validate_;
     std::map<QString, QString> files_;
     std::set<QString> failed_;
+    OwedResults owed_;
     SingleFlight<QString> flights_;
 };
 

@@ -6,6 +6,7 @@
 #include "camera/pickers/camera_zoom_model.h"
 #include "cloud/api/beauty_api.h"
 #include "cloud/api/cloud_api.h"
+#include "cloud/api/ids.h"
 #include "core/store/corvel_store.h"
 #include "makeup_film/camera_film/camera_video_panel_model.h"
 #include "routes/account_routes.h"
@@ -40,7 +41,7 @@ void CameraPickerSession::start() {
     previews_ = std::make_unique<OrbitPreviewCache>(
         sharedStore(), [this] { return current(); },
         [beauty = beauty_](QString assetId, QString file) { return beauty->download(assetId, file); },
-        [](QString file) { return inBackground([file] { validateStill(file); }); });
+        [](QString file) { return inBackground([file] { validateStill(file); }); }, clock(), 5s);
     connect(controller_.get(), &AnglePreviewController::changed, this, [this] {
         warm();
         configurePanel();
@@ -97,7 +98,10 @@ void CameraPickerSession::configurePanel() {
     if (!panel_)
         return;
     const Json angle = controller_->angle(camera_);
-    const QString sourceId = textAt(angle, "state") == "completed" ? textAt(angle, "assetId") : QString();
+    QString sourceId = textAt(angle, "state") == "completed" ? textAt(angle, "assetId") : QString();
+    // A still that the service will not send is not the member's to make a film of.
+    if (previews_ && previews_->isRefused(sourceId))
+        sourceId.clear();
     panel_->configure(camera_, sourceId, controller_->servingJob(camera_).id());
 }
 
@@ -117,10 +121,13 @@ Task<> CameraPickerSession::loadStill(QString assetId) {
     try {
         co_await previews_->get(assetId);
     } catch (const std::exception&) {
-        // The cell says that the still did not load; the next selection tries again.
+        // The cell says that the still did not load; the next selection tries again, unless the service
+        // refused to send it.
     }
-    if (current())
+    if (current()) {
+        configurePanel();
         emit changed();
+    }
 }
 
 QString CameraPickerSession::cell() const {
@@ -156,10 +163,16 @@ QString CameraPickerSession::cellText() const {
     if (kind == "progress")
         return "루미 · " + setup_.labels.value(camera_ - 1) + " 이미지를 만들고 있어요 · " +
                QString::number(controller_->elapsedSeconds()) + "초";
+    // The still is made and paid for, and is still on its way.
+    if (kind == "loading")
+        return "루미 · " + setup_.labels.value(camera_ - 1) + " 이미지를 받고 있어요";
     if (kind != "text")
         return {};
-    if (textAt(controller_->angle(camera_), "state") == "completed")
-        return "카메라 이미지를 불러오지 못했습니다.";
+    if (const Json angle = controller_->angle(camera_); textAt(angle, "state") == "completed")
+        return previews_->isRefused(textAt(angle, "assetId")) ? UnusableResult().message()
+                                                              : "카메라 이미지를 불러오지 못했습니다.";
+    if (controller_->isUnfound())
+        return "앞서 만든 카메라 이미지를 아직 찾지 못했어요. 카메라를 눌러 다시 확인해 주세요.";
     return controller_->error().isEmpty() ? "카메라 생성 결과를 확인해 주세요." : controller_->error();
 }
 

@@ -6,6 +6,7 @@
 #include "base/media/image_type.h"
 #include "cloud/api/cloud_api.h"
 #include "cloud/api/cloud_failure.h"
+#include "cloud/jobs/failure_case.h"
 #include "core/store/corvel_store.h"
 
 #include <QFileInfo>
@@ -129,6 +130,9 @@ Task<> AnglePreviewController::refresh() {
         }
         check();
         unknown_.clear();
+        // The job that was not found is found: the line that said so goes.
+        if (std::exchange(unfound_, false))
+            error_.clear();
         // A selection may be between forgetting a job and creating the next, and stops the timer itself.
         if (terminal() && !busy_)
             stopPolling();
@@ -143,10 +147,11 @@ Task<> AnglePreviewController::refresh() {
             notify();
         }
     } catch (const std::exception& failure) {
-        // The next tick tries again, until the service has not known the job for a while.
-        if (current() && unknown_.failed(failure)) {
+        // The next tick tries again. A job that the service has not known for a while is still the member's
+        // paid job: the preview says so, and the poll reads on until the service knows it again.
+        if (current() && unknown_.failed(failure) && !unfound_) {
+            unfound_ = true;
             error_ = errorLine;
-            stopPolling();
             notify();
         }
     }
@@ -236,14 +241,23 @@ Task<> AnglePreviewController::select(int camera, bool retry) {
     notify();
     try {
         co_await selectGuarded(camera, retry);
+        unknown_.clear();
+        unfound_ = false;
     } catch (const std::exception& failure) {
-        // A job that the service took is not given up on one "not found": the poll reads it on.
+        // A job that the service took is not given up on "not found": the poll reads it on, and once the
+        // service has long not known it, the preview says so.
         const bool held = !model_.id().isEmpty() || !corrections_.id().isEmpty();
-        if (current() && !(held && unknown_.readPast(failure)))
+        const bool unknown = held && classifyFailure(failure) == FailureCase::Unknown;
+        if (current() && !(unknown && unknown_.readPast(failure))) {
             error_ = errorLine;
+            unfound_ = unknown;
+        }
+        if (current() && unknown)
+            watch();
     }
     busy_ = false;
-    if (terminal())
+    // A job that was read "not found" has nothing to show yet, and is followed all the same.
+    if (terminal() && !unknown_.isDoubted() && !unfound_)
         stopPolling();
     notify();
     const std::optional<int> next = std::exchange(pending_, std::nullopt);

@@ -75,6 +75,9 @@ public:
     bool isBusy() const { return busy_; }
     bool isRefreshing() const { return refreshing_; }
     const QString& error() const { return error_; }
+    /// The service has long said that it does not know a job of this photo that it took. The job stays the
+    /// member's: the poll reads on, and so does the next tap or the picker opened again.
+    bool isUnfound() const { return unfound_; }
     int elapsedSeconds() const;
     bool isPolling() const { return timer_.isActive(); }
     const QString& digest() const { return digest_; }
@@ -112,6 +115,7 @@ private:
     /// The jobs that the selection under way has read already, and need not read again.
     std::set<const PublicStudioStillController*> readBySelection_;
     QString error_;
+    bool unfound_ = false;
     QString digest_;
     QString source_;
     QString sourceMime_;

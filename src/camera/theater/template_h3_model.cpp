@@ -120,7 +120,13 @@ void TemplateH3Model::setError(const std::exception& failure) {
     if (!isCurrent())
         return;
     error_ = messageOf(failure);
+    errorOfJob_ = false;
     emit changed();
+}
+
+void TemplateH3Model::setJobError(const QString& message) {
+    error_ = message;
+    errorOfJob_ = true;
 }
 
 Task<> TemplateH3Model::load() {
@@ -141,17 +147,58 @@ Task<> TemplateH3Model::load() {
     }
 }
 
+bool TemplateH3Model::fetchable() const {
+    if (!completed())
+        return false;
+    const QString asset = textAt(*job_, "assetId");
+    return isServiceId(asset) && !owed_.hasFailed(asset);
+}
+
 bool TemplateH3Model::watchable() const {
-    return completed() && isServiceId(textAt(*job_, "assetId"));
+    return fetchable() && owed_.isKept(textAt(*job_, "assetId"));
 }
 
 void TemplateH3Model::adoptJob(Json job) {
     job_ = std::move(job);
     forgotten_ = false;
     unknown_.clear();
-    // A film named under an id that is none cannot be fetched, however often it is asked for.
-    if (completed() && valueAt(*job_, "assetId").is_string() && !watchable())
-        error_ = UnusableResult().message();
+    // An answer with the job answers what its road said before: a read that failed, a film not found.
+    if (errorOfJob_) {
+        error_.clear();
+        errorOfJob_ = false;
+    }
+    // A film named under an id that is none, or one that the service refused to send, cannot be fetched,
+    // however often it is asked for.
+    if (completed() && valueAt(*job_, "assetId").is_string() && !fetchable())
+        setJobError(UnusableResult().message());
+    else if (fetchable() && !owed_.isKept(textAt(*job_, "assetId")) && !fetching_)
+        launch(fetchFilm(*job_));
+    showSaveButton();
+    emit changed();
+}
+
+Task<> TemplateH3Model::fetchFilm(Json job) {
+    const QString asset = textAt(job, "assetId");
+    owed_.owe(asset);
+    fetching_ = true;
+    bool failed = false;
+    try {
+        if (co_await resultFile(job))
+            owed_.keep(asset);
+    } catch (const std::exception& failure) {
+        // Another account's film, or one that the service will not send, fails here for good.
+        failed = owed_.fetchFailed(asset, failure);
+    }
+    fetching_ = false;
+    if (!isCurrent() || !job_ || textAt(*job_, "assetId") != asset)
+        co_return;
+    if (failed)
+        setJobError(UnusableResult().message());
+    showSaveButton();
+    emit changed();
+}
+
+void TemplateH3Model::showSaveButton() {
     const QString asset = watchable() ? textAt(*job_, "assetId") : QString();
     if (asset != savedAsset_) {
         // One save button a finished film: it keeps what it has saved of that film alone.
@@ -165,7 +212,6 @@ void TemplateH3Model::adoptJob(Json job) {
                                                  .video = true,
                                                  .buttonKey = "template-save"});
     }
-    emit changed();
 }
 
 Task<> TemplateH3Model::refresh() {
@@ -194,11 +240,12 @@ Task<> TemplateH3Model::refresh() {
         if (unknown_.failed(failure)) {
             if (!busy_ && !forgotten_) {
                 forgotten_ = true;
-                error_ = koEn("앞서 만든 영상을 찾지 못했어요.", "The earlier film could not be found.");
+                setJobError(koEn("앞서 만든 영상을 찾지 못했어요.", "The earlier film could not be found."));
                 emit changed();
             }
         } else if (!unknown_.isDoubted()) {
-            setError(failure);
+            setJobError(messageOf(failure));
+            emit changed();
         }
     }
 }
@@ -225,7 +272,8 @@ Task<> TemplateH3Model::sendKeptAgain() {
             adoptJob(answer);
         }
     } catch (const std::exception& failure) {
-        setError(failure);
+        if (isCurrent())
+            setJobError(messageOf(failure));
     }
     if (!isClosed()) {
         busy_ = false;
@@ -298,6 +346,7 @@ Task<> TemplateH3Model::create() {
     busy_ = true;
     error_.clear();
     emit changed();
+    bool sent = false;
     try {
         std::optional<QString> sourceId = approvedSource_;
         if (!sourceId) {
@@ -338,7 +387,6 @@ Task<> TemplateH3Model::create() {
             unknown_.clear();
             job_.reset();
             emit changed();
-            bool sent = false;
             const auto send = [this, body, &sent]() -> Task<Json> {
                 sent = true;
                 return service<CloudApi>().call("POST", "/v1/template-films/jobs", body);
@@ -362,7 +410,11 @@ Task<> TemplateH3Model::create() {
             }
         }
     } catch (const std::exception& failure) {
-        setError(failure);
+        // A create that went out may yet be answered by its job.
+        if (sent && isCurrent())
+            setJobError(messageOf(failure));
+        else
+            setError(failure);
     }
     if (!isClosed()) {
         busy_ = false;

@@ -3,6 +3,7 @@
 #include "base/async/single_flight.h"
 #include "base/scratch_folder.h"
 #include "camera/theater/theater_records.h"
+#include "cloud/jobs/owed_results.h"
 #include "cloud/jobs/poller.h"
 #include "cloud/jobs/unknown_job.h"
 #include "routes/studio_routes.h"
@@ -64,9 +65,12 @@ public:
     bool consent() const { return consent_; }
     void setConsent(bool consent);
     bool busy() const { return busy_; }
-    /// A request id is held and no answer has ended its job. A job that the service has not known for a
-    /// while (`UnknownJob`), while no create was under way, is not active: the member may make another.
+    /// A request id is held and no answer has ended its job, or its finished film is still being fetched. A
+    /// job that the service has not known for a while (`UnknownJob`), while no create was under way, is not
+    /// active: the member may make another.
     bool active() const;
+    /// The job's film is finished and still owed: it has not been fetched, nor failed for good.
+    bool isFetching() const;
     bool locked() const { return busy_ || active(); }
     bool holdsRequest() const { return requestId_.has_value(); }
     bool canCreate() const;
@@ -74,7 +78,9 @@ public:
     QString error() const { return error_; }
     QString status() const;
     bool completed() const { return job_ && textAt(*job_, "status") == "completed"; }
-    /// A completed film that can be fetched: its asset id is one.
+    /// A completed film that may be fetched: its asset id is one, and its fetch has not failed for good.
+    bool fetchable() const;
+    /// A completed film that has been fetched: the member may watch and save it.
     bool watchable() const;
     ScreenModel* saveButton() const { return saveButton_; }
     QString draftKey() const { return theaterDraftKey(route_.approvedSourceId); }
@@ -119,9 +125,16 @@ private:
     Task<QByteArray> photoBytes(QString reference);
     Task<> download(QString assetId, QString file);
 
+    /// Fetches a completed film as it shows, so that one the member cannot have is never offered; a fetch
+    /// that fails for now goes again at the next read of the job.
+    Task<> fetchFilm(Json job);
+
     TheaterDraft draft() const;
     void adoptJob(Json job);
+    void showSaveButton();
     void setError(const std::exception& failure);
+    /// A failure of the job's road, such as a read that got no answer: the job's next answer replaces it.
+    void setJobError(const QString& message);
 
     const TemplateH3Route route_;
     QString template_;
@@ -145,6 +158,11 @@ private:
     std::optional<Json> job_;
     std::optional<Json> catalog_;
     QString error_;
+    /// `error_` came of the job's road, and an answer with the job takes its place.
+    bool errorOfJob_ = false;
+    /// The finished film, owed until it has been fetched or has failed with a message.
+    OwedResults owed_{clock(), pollInterval};
+    bool fetching_ = false;
     Poller poller_{*this};
     ScreenModel* saveButton_ = nullptr;
     QString savedAsset_;

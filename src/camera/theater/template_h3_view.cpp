@@ -91,7 +91,11 @@ void TemplateH3Model::setConsent(bool consent) {
 }
 
 bool TemplateH3Model::active() const {
-    return requestId_ && !forgotten_ && !(job_ && isEndedTemplateFilm(*job_));
+    return requestId_ && !forgotten_ && (!(job_ && isEndedTemplateFilm(*job_)) || isFetching());
+}
+
+bool TemplateH3Model::isFetching() const {
+    return fetchable() && !owed_.isKept(textAt(*job_, "assetId"));
 }
 
 bool TemplateH3Model::canCreate() const {
@@ -105,8 +109,11 @@ QString TemplateH3Model::catalogMessage() const {
 QString TemplateH3Model::status() const {
     if (!job_)
         return {};
+    // A film that cannot be fetched is not the member's: the error line says so in its place.
+    if (completed() && isFetching())
+        return koEn("완성된 영상을 받고 있어요.", "Fetching the finished film…");
     if (completed())
-        return "영상이 완성됐어요.";
+        return valueAt(*job_, "assetId").is_string() && !fetchable() ? QString() : "영상이 완성됐어요.";
     if (valueAt(*job_, "message").is_string())
         return textAt(*job_, "message");
     return "영상 제작 상태: " + textAt(*job_, "status");

@@ -1,6 +1,8 @@
 #include "base/digest.h"
 #include "base/files.h"
+#include "camera/stills/angle_preview.h"
 #include "routes/camera_routes.h"
+#include "sandbox/media/picture.h"
 #include "support/basics/test_clips.h"
 #include "support/journey/journey.h"
 
@@ -110,6 +112,37 @@ TEST_F(StillsJourney, ALostCreateAndARestartLeadToTheSameJobAndOneCharge) {
     EXPECT_EQ(
         sandbox.with([&](sandbox::World& world) { return world.jobs.of(member, "camera-stills").size(); }),
         1u);
+}
+
+TEST_F(StillsJourney, AJobThatTheServiceLongDidNotKnowIsFoundOnceItKnowsItAgain) {
+    openStudio();
+    sandbox.with([](sandbox::World& world) { world.jobs.hideNext("camera-stills", 95s); });
+    press("public-cam-1");
+    const QString notFound =
+        "앞서 만든 카메라 이미지를 아직 찾지 못했어요. 카메라를 눌러 다시 확인해 주세요.";
+    ASSERT_TRUE(advanceUntil([&] { return showsText(notFound); }));
+    EXPECT_FALSE(shows("camera-still"));
+
+    ASSERT_TRUE(stillShows());
+    EXPECT_FALSE(showsText(notFound));
+    EXPECT_FALSE(showsText(AnglePreviewController::errorLine));
+    EXPECT_EQ(count("POST", stillJobs), 1u);
+    EXPECT_EQ(sandbox.charges().size(), 1u);
+}
+
+TEST_F(StillsJourney, AStillThatTheServiceWillNotSendSaysSoAndOffersNoFilm) {
+    const std::string still = sandbox.with([](sandbox::World& world) {
+        const std::string id = world.assets.add("someone-else", "image/png", sandbox::samplePicture()).id;
+        world.jobs.answerNextWith("camera-stills", id);
+        return id;
+    });
+    sandbox.inject("/v1/beauty/assets/" + still, Fault::status(403).only("GET").always());
+    openStudio();
+    press("public-cam-1");
+    ASSERT_TRUE(
+        advanceUntil([this] { return showsText("The service sent a result that cannot be fetched."); }));
+    EXPECT_FALSE(shows("camera-still"));
+    EXPECT_FALSE(item("camera-video-shoot")->isEnabled());
 }
 
 TEST_F(StillsJourney, AStillBecomesAFilmThatPlaysIsKeptAndSavesWhole) {

@@ -1,6 +1,7 @@
 #include "base/files.h"
 #include "routes/beauty_routes.h"
 #include "routes/studio_routes.h"
+#include "sandbox/media/film.h"
 #include "sandbox/media/picture.h"
 #include "support/journey/journey.h"
 #include "support/journey/makeover_approval.h"
@@ -258,6 +259,50 @@ TEST_F(TheaterJourney, ACreateThatNeverArrivedGoesAgainUnderItsIdWhenTheMemberCh
     ASSERT_TRUE(finishes());
     EXPECT_EQ(sandbox.charges().size(), 2u); // The makeover and one film.
 }
+
+TEST_F(TheaterJourney, WhatTheFilmAnswersGoesWhenTheFilmShows) {
+    const QString asset = approvedAsset();
+    openTheater({.photo = machine.path("approved.png"), .approvedSourceId = asset});
+    press("template-consent");
+    sandbox.inject(jobsPath, Fault::dropAnswer());
+    sandbox.inject(std::string(jobsPath) + "/*", Fault::status(404).only("GET").always());
+    press("template-generate");
+    ASSERT_TRUE(waitUntil([this] { return shows("template-error"); }));
+    ASSERT_TRUE(advanceUntil([this] { return showsText("The earlier film could not be found."); }, 8s));
+
+    // The service knows the film again: the page's next read finds it, and the old lines go.
+    sandbox.clearFaults();
+    ASSERT_TRUE(finishes());
+    EXPECT_TRUE(showsText("영상이 완성됐어요."));
+    EXPECT_FALSE(shows("template-error"));
+    EXPECT_EQ(posts(), 1u);
+}
+
+// A film that the member may not download says so, in place of a finished film with its buttons.
+struct UnfetchableFilm : TheaterJourney, testing::WithParamInterface<const char*> {};
+
+TEST_P(UnfetchableFilm, IsNotOfferedAsFinished) {
+    const QString asset = approvedAsset();
+    const std::string film = sandbox.with([](sandbox::World& world) {
+        const std::string id =
+            world.assets.add("someone-else", "video/mp4", sandbox::makeFilm(sandbox::samplePicture())).id;
+        world.jobs.answerNextWith("template-film", id);
+        return id;
+    });
+    if (std::string_view(GetParam()) == "refused")
+        sandbox.inject("/v1/beauty/assets/" + film, Fault::status(403).only("GET").always());
+    openTheater({.photo = machine.path("approved.png"), .approvedSourceId = asset});
+    press("template-consent");
+    press("template-generate");
+    ASSERT_TRUE(advanceUntil([this] { return shows("template-another"); }, 2s));
+    ASSERT_TRUE(waitUntil([this] { return showsText("The service sent a result that cannot be fetched."); }));
+    settle();
+    EXPECT_FALSE(shows("template-watch"));
+    EXPECT_FALSE(shows("template-save"));
+    EXPECT_FALSE(showsText("영상이 완성됐어요."));
+}
+
+INSTANTIATE_TEST_SUITE_P(Theater, UnfetchableFilm, testing::Values("anotherAccounts", "refused"));
 
 } // namespace
 } // namespace sv::test

@@ -129,6 +129,7 @@ std::unique_ptr<JobRoad> makeupFilmRoad(Journey& app);
 std::unique_ptr<JobRoad> dramaStillsRoad(Journey& app);
 std::unique_ptr<JobRoad> theaterFilmRoad(Journey& app);
 std::unique_ptr<JobRoad> cameraStillsRoad(Journey& app);
+std::unique_ptr<JobRoad> fiveCameraStillsRoad(Journey& app);
 std::unique_ptr<JobRoad> cameraFilmRoad(Journey& app);
 std::unique_ptr<JobRoad> surveyCoachingRoad(Journey& app);
 

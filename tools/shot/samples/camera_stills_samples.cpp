@@ -19,6 +19,17 @@ const Sample studio("public-studio", openStudio);
 
 const Sample still("public-studio-still", [](test::RunningApp& app) { shootStill(app, "public-cam-1"); });
 
+// A made still on its way down.
+const Sample loading("public-studio-still-loading", [](test::RunningApp& app) {
+    openStudio(app);
+    app.sandbox.inject("/v1/beauty/assets/*", sandbox::Fault::stall().only("GET").always());
+    app.press("public-cam-1");
+    (void)app.advanceUntil([&] {
+        const QQuickItem* progress = app.find("camera-progress");
+        return progress && progress->isVisible() && progress->property("text").toString().contains("받고");
+    });
+});
+
 const Sample film("public-studio-film", [](test::RunningApp& app) {
     shootStill(app, "public-cam-3");
     app.press("camera-video-shoot");
