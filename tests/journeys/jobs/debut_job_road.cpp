@@ -23,7 +23,8 @@ public:
             [this] {
                 const QQuickItem* button = app_.find("taste-generate");
                 return button && button->isEnabled() && !app_.shows("taste-status") && !isMaking();
-            });
+            },
+            3s);
     }
     void leave() override {
         app_.navigator().back();

@@ -30,7 +30,8 @@ public:
             [this] {
                 return app_.shows("selection-create-image") &&
                        app_.item("selection-create-image")->isEnabled();
-            });
+            },
+            3s);
     }
     void leave() override { app_.navigator().back(); }
 
@@ -131,12 +132,12 @@ private:
 
 } // namespace
 
-Outcome settleInto(Journey& app, const std::function<bool()>& finished,
-                   const std::function<bool()>& offered) {
-    for (int steps = 0; steps < 60; ++steps) {
+Outcome settleInto(Journey& app, const std::function<bool()>& finished, const std::function<bool()>& offered,
+                   Duration step) {
+    for (Duration waited = 0s; waited < 300s; waited += step) {
         if (waitUntil([&] { return finished() || offered(); }, settleTime))
             return finished() ? Outcome::Finished : Outcome::Offered;
-        app.advance(5s);
+        app.advance(step);
     }
     return Outcome::Held;
 }
@@ -177,6 +178,16 @@ void attention(Journey& app, const JobRoad& road) {
 
 void unknownOnce(Journey& app, const JobRoad& road) {
     app.sandbox.inject(road.pollPath(), sandbox::Fault::status(404).only("GET"));
+}
+
+std::function<void(Journey&, const JobRoad&)> unknownFor(Duration time) {
+    return [time](Journey& app, const JobRoad& road) {
+        app.sandbox.inject(road.pollPath(), sandbox::Fault::status(404).only("GET").always());
+        app.onAdvance = [&app, left = time](Duration passed) mutable {
+            if (left > 0ms && (left -= passed) <= 0ms)
+                app.sandbox.clearFaults();
+        };
+    };
 }
 
 void unusableAssets(Journey& app, const JobRoad& road) {
