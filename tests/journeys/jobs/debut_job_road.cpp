@@ -26,6 +26,10 @@ public:
             },
             3s);
     }
+    bool offersStart() override {
+        const QQuickItem* button = app_.find("taste-generate");
+        return button && button->isVisible() && button->isEnabled();
+    }
     void leave() override {
         app_.navigator().back();
         if (!waitUntil([this] { return !app_.shows("taste-entry"); }))

@@ -207,16 +207,6 @@ void unknownOnce(Journey& app, const JobRoad& road) {
     app.sandbox.inject(road.pollPath(), sandbox::Fault::status(404).only("GET"));
 }
 
-std::function<void(Journey&, const JobRoad&)> unknownFor(Duration time) {
-    return [time](Journey& app, const JobRoad& road) {
-        app.sandbox.inject(road.pollPath(), sandbox::Fault::status(404).only("GET").always());
-        app.onAdvance = [&app, left = time](Duration passed) mutable {
-            if (left > 0ms && (left -= passed) <= 0ms)
-                app.sandbox.clearFaults();
-        };
-    };
-}
-
 void unusableAssets(Journey& app, const JobRoad& road) {
     app.sandbox.with(
         [kind = road.kind()](sandbox::World& world) { world.jobs.answerNextWith(kind, "../../escape"); });
