@@ -50,6 +50,14 @@ std::string dramaStillsKey(const QString& memberId, const QString& setId) {
     return ("dramaStillsV1:" + memberId + ":" + setId).toStdString();
 }
 
+std::string dramaOwedKey(const QString& memberId, const QString& setId) {
+    return ("dramaOwedV1:" + memberId + ":" + setId).toStdString();
+}
+
+QString dramaStillKey(int n) {
+    return "cam" + QString::number(n);
+}
+
 QString dramaStillName(const QString& jobId, int n) {
     return QString("drama-%1-cam%2.img").arg(jobId).arg(n);
 }

@@ -31,6 +31,10 @@ QList<int> pendingDramaCams(const Json& job);
 
 /// The store key of one account's job in one set.
 std::string dramaStillsKey(const QString& memberId, const QString& setId);
+/// The store key of the sets of one account and set whose stills are still owed (`OwedResults`).
+std::string dramaOwedKey(const QString& memberId, const QString& setId);
+/// How `OwedResults` names the still of camera `n`.
+QString dramaStillKey(int n);
 /// Names in the account folder.
 QString dramaStillName(const QString& jobId, int n);
 QString dramaFilmName(const QString& jobId, int n);

@@ -48,6 +48,7 @@ void DramaSetModel::start() {
         id_ = *stored;
         launch(takeUp());
     }
+    launch(keepEarlierSets());
 }
 
 PcPartModel* DramaSetModel::part() const {
@@ -61,6 +62,10 @@ void DramaSetModel::check() const {
 
 std::string DramaSetModel::storageKey() const {
     return dramaStillsKey(memberId(), set_.setId);
+}
+
+std::string DramaSetModel::owedKey() const {
+    return dramaOwedKey(memberId(), set_.setId);
 }
 
 // A request of a page whose account has changed fails before it is sent.
@@ -77,6 +82,16 @@ const std::shared_ptr<BeautyApi>& DramaSetModel::beauty() {
         connect(this, &ScreenModel::closed, this, [client = beauty_] { client->close(); });
     }
     return beauty_;
+}
+
+void DramaSetModel::follow(QString id, std::optional<Json> job) {
+    id_ = std::move(id);
+    job_ = std::move(job);
+    stills_.clear();
+    films_.clear();
+    owed_.clear();
+    unknown_.clear();
+    lost_ = false;
 }
 
 void DramaSetModel::rebuild() {
@@ -100,8 +115,9 @@ QString DramaSetModel::quotaLabel() const {
     return dramaQuotaLabel(quota_).text();
 }
 
+// A set whose cameras have all ended is still under way for the member while a still of it is owed.
 bool DramaSetModel::inProgress() const {
-    return job_ && !isTerminalDrama(*job_);
+    return job_ && (!isTerminalDrama(*job_) || !owed_.isSettled());
 }
 
 // While the service says that it does not know a job that it showed, it is still followed: a press would pay
@@ -143,9 +159,9 @@ QVariantList DramaSetModel::tiles() const {
             {"own", own},
             {"sample", set_.cam(context()->services(), n)},
             {"fallback", QString("assets/images/glam-dramaset-%1-cam%2.jpg").arg(set_.setId).arg(n)},
-            {"state", !job_ || !own.isEmpty()                         ? QString()
-                      : state == "attention" || unusable_.contains(n) ? "attention"
-                                                                      : "rendering"},
+            {"state", !job_ || !own.isEmpty()                                     ? QString()
+                      : state == "attention" || owed_.hasFailed(dramaStillKey(n)) ? "attention"
+                                                                                  : "rendering"},
             {"selected", n == selectedCam_}};
     }
     return tiles;
@@ -221,8 +237,14 @@ Task<> DramaSetModel::shootSet() {
         }
         launch(loadStatus());
     });
-    // A stored job that could not be read yet may have been paid for: read it before making another.
-    if (!id_.isEmpty() && !job_) {
+    // A stored job that could not be read yet may have been paid for: read it before making another. A set
+    // that the service has not known for a while is looked for once more, and stays listed if it is not
+    // found.
+    if (lost_) {
+        co_await refresh();
+        if (!current() || job_)
+            co_return;
+    } else if (!id_.isEmpty() && !job_) {
         co_await takeUp();
         if (!current())
             co_return;
@@ -242,20 +264,24 @@ Task<> DramaSetModel::shootSet() {
         const QString fresh = CloudApi::requestId();
         const Json body = dramaJobRequest(fresh, sourceId, set_.setId);
         const Json record = {{"id", fresh.toStdString()}, {"sourceId", sourceId.toStdString()}};
-        const Json answer =
-            co_await storeThenSend(sharedStore(), storageKey(), record, [this, &requestId, fresh, body] {
-                requestId = fresh;
-                check();
-                return service<CloudApi>().call("POST", "/v1/drama/jobs", body);
-            });
+        // The set that it replaces stays listed until its stills are kept, also one stored before the list.
+        const QString replaced = id_;
+        const bool replacedSettled = !replaced.isEmpty() && !lost_ && !inProgress();
+        const Json replacedRecord = store().value(storageKey());
+        const auto keep = [&](Json& state) {
+            state[storageKey()] = record;
+            if (!replaced.isEmpty() && !replacedSettled)
+                listOwedJob(state, owedKey(), replaced, replacedRecord);
+            listOwedJob(state, owedKey(), fresh, record);
+        };
+        const Json answer = co_await storeThenSend(sharedStore(), keep, [this, &requestId, fresh, body] {
+            requestId = fresh;
+            check();
+            return service<CloudApi>().call("POST", "/v1/drama/jobs", body);
+        });
         check();
-        id_ = fresh;
+        follow(fresh, answer);
         dispatched_ = fresh;
-        job_ = answer;
-        stills_.clear();
-        films_.clear();
-        unusable_.clear();
-        unknown_.clear();
         status_ = {"CAM 1–5 스틸을 만들고 있어요 (1–2분)", "Making CAM 1–5 stills (1–2 min)"};
         rebuild();
         co_await dispatch();
@@ -271,14 +297,11 @@ Task<> DramaSetModel::shootSet() {
             setStatus(
                 {"촬영을 시작하지 못했어요. 다시 시도해 주세요.", "Could not start. Please try again."});
         // The stored request may have reached the service: read it by its id rather than pay for a second.
-        // One that the service refused stays stored for the next opening, as any other.
+        // One that the service refused stays stored for the next opening, as any other, but owes nothing.
+        if (!requestId.isEmpty() && classifyFailure(failure) == FailureCase::Refused)
+            launch(settleOwedJob(sharedStore(), owedKey(), requestId));
         if (!requestId.isEmpty() && id_ != requestId && classifyFailure(failure) != FailureCase::Refused) {
-            id_ = requestId;
-            job_.reset();
-            stills_.clear();
-            films_.clear();
-            unusable_.clear();
-            unknown_.clear();
+            follow(requestId, std::nullopt);
             rebuild();
             launch(takeUp());
         }
@@ -379,41 +402,58 @@ Task<std::optional<bool>> DramaSetModel::read() {
     if (!current() || id_ != id)
         co_return std::optional<bool>();
     if (gone) {
-        co_await forget(id);
-        co_return std::optional<bool>();
+        co_await lose(id);
+        co_return current() && id_ == id ? std::optional<bool>(false) : std::optional<bool>();
     }
     if (!answer)
         co_return std::optional<bool>(false);
     unknown_.clear();
+    lost_ = false;
     job_ = *answer;
+    for (const DramaCam& cam : dramaCams(*answer)) {
+        if (cam.state == "completed" && !cam.assetId.isEmpty())
+            owed_.owe(dramaStillKey(cam.n));
+    }
+    // What the line said before the set showed again goes now.
+    followStatus();
     rebuild();
     bool missedStill = false;
     for (const DramaCam& cam : dramaCams(*answer)) {
-        if (cam.state != "completed" || cam.assetId.isEmpty() || !stillOf(cam.n).isEmpty() ||
-            unusable_.contains(cam.n))
+        if (!owed_.isOwed(dramaStillKey(cam.n)) || !stillOf(cam.n).isEmpty())
             continue;
-        const QString path = store().pathFor(dramaStillName(id, cam.n));
-        try {
-            co_await beauty()->ensure(cam.assetId, path, "image");
-        } catch (const UnusableResult&) {
-            // Asking again brings the same id: the camera has ended without its still.
-            unusable_.append(cam.n);
-            continue;
-        } catch (const std::exception&) {
-            // A still that did not come down is fetched at the next read, also once every camera has ended.
-            missedStill = true;
-            break;
-        }
-        if (!current() || id_ != id || !stillOf(cam.n).isEmpty())
+        const std::optional<FailureCase> failed = co_await fetchStill(&owed_, id, cam);
+        if (!current() || id_ != id)
             co_return std::optional<bool>();
-        stills_.emplace_back(cam.n, path);
-        rebuild();
+        if (failed && owed_.isOwed(dramaStillKey(cam.n))) {
+            // A still that did not come down is fetched at the next read, also once every camera has ended;
+            // the others wait for it while the service cannot answer.
+            missedStill = true;
+            if (*failed == FailureCase::MayHaveArrived || *failed == FailureCase::Trouble)
+                break;
+            continue;
+        }
+        if (!failed && stillOf(cam.n).isEmpty()) {
+            stills_.emplace_back(cam.n, store().pathFor(dramaStillName(id, cam.n)));
+            rebuild();
+        }
     }
-    if (!current() || id_ != id)
-        co_return std::optional<bool>();
     followStatus();
+    if (isTerminalDrama(*job_) && owed_.isSettled())
+        launch(settleOwedJob(sharedStore(), owedKey(), id));
     launch(loadFilms());
     co_return std::optional<bool>(missedStill);
+}
+
+Task<std::optional<FailureCase>> DramaSetModel::fetchStill(OwedResults* owed, QString id, DramaCam cam) {
+    const QString key = dramaStillKey(cam.n);
+    try {
+        co_await beauty()->ensure(cam.assetId, store().pathFor(dramaStillName(id, cam.n)), "image");
+    } catch (const std::exception& failure) {
+        owed->fetchFailed(key, failure);
+        co_return std::optional<FailureCase>(classifyFailure(failure));
+    }
+    owed->keep(key);
+    co_return std::optional<FailureCase>();
 }
 
 void DramaSetModel::followStatus() {
@@ -423,24 +463,40 @@ void DramaSetModel::followStatus() {
         setStatus({"CAM 1–5 스틸을 만들고 있어요 (1–2분)", "Making CAM 1–5 stills (1–2 min)"});
         return;
     }
-    if (!unusable_.isEmpty()) {
-        QStringList cams;
-        for (const int n : unusable_)
+    if (!owed_.isSettled()) {
+        setStatus({"CAM 1–5 스틸을 저장하고 있어요…", "Saving the CAM 1–5 stills…"});
+        return;
+    }
+    QStringList cams;
+    for (int n = 1; n <= cameraCount; ++n) {
+        if (owed_.hasFailed(dramaStillKey(n)))
             cams << QString::number(n);
+    }
+    if (cams.isEmpty())
+        setStatus({});
+    else
         setStatus(KoEnText{
             QString("CAM %1 스틸은 받을 수 없는 결과로 와서 가져오지 못했어요.").arg(cams.join(", ")),
             QString("The stills of CAM %1 came in a form that cannot be fetched.").arg(cams.join(", "))});
-        return;
-    }
-    const bool allShown = std::ranges::all_of(dramaCams(*job_), [this](const DramaCam& cam) {
-        return cam.state != "completed" || cam.assetId.isEmpty() || !stillOf(cam.n).isEmpty();
-    });
-    if (allShown)
-        setStatus({});
 }
 
-// The service has not known the job for a while, so nothing is paid for it. A job that the page showed
-// says so.
+// A set that the page showed is kept, stored and listed, and looked for at the pace of the reads: the
+// member may shoot another meanwhile. One that the service never answered is forgotten, so that the next
+// press starts anew; it stays listed, and each opening asks for it.
+Task<> DramaSetModel::lose(QString id) {
+    if (!job_ && !lost_) {
+        co_await forget(id);
+        co_return;
+    }
+    if (lost_)
+        co_return;
+    follow(id, std::nullopt);
+    lost_ = true;
+    status_ = {"앞서 찍은 세트를 아직 찾지 못했어요. 이 화면에서 계속 찾아볼게요.",
+               "The earlier set could not be found yet. This page keeps looking for it."};
+    rebuild();
+}
+
 Task<> DramaSetModel::forget(QString id) {
     try {
         co_await store().change([key = storageKey()](Json& state) { state.erase(key); });
@@ -449,19 +505,48 @@ Task<> DramaSetModel::forget(QString id) {
     }
     if (!current() || id_ != id)
         co_return;
-    if (job_)
-        status_ = {"앞서 찍은 세트를 찾지 못했어요.", "The earlier set could not be found."};
-    id_.clear();
-    job_.reset();
-    stills_.clear();
-    films_.clear();
-    unusable_.clear();
-    unknown_.clear();
+    follow({}, std::nullopt);
     rebuild();
 }
 
+Task<> DramaSetModel::keepEarlierSets() {
+    for (const auto& [id, record] : owedJobs(store(), owedKey())) {
+        if (!current())
+            co_return;
+        if (id != id_)
+            co_await keepEarlier(id);
+    }
+}
+
+// Once, at the opening: what does not come now is asked for at the next one.
+Task<> DramaSetModel::keepEarlier(QString id) {
+    Json answer;
+    try {
+        answer = co_await service<CloudApi>().call("GET", dramaJobPath(id));
+    } catch (const std::exception&) {
+        co_return;
+    }
+    OwedResults owed(clock(), std::chrono::seconds(pollSeconds));
+    for (const DramaCam& cam : dramaCams(answer)) {
+        if (!current() || id == id_)
+            co_return;
+        if (cam.state == "pending") {
+            try {
+                co_await service<CloudApi>().call("POST", dramaCamPath(id, cam.n), Json::object());
+            } catch (const std::exception&) {
+            }
+        } else if (cam.state == "completed" && !cam.assetId.isEmpty()) {
+            owed.owe(dramaStillKey(cam.n));
+            co_await fetchStill(&owed, id, cam);
+        }
+    }
+    if (current() && isTerminalDrama(answer) && owed.isSettled())
+        co_await settleOwedJob(sharedStore(), owedKey(), id);
+}
+
 bool DramaSetModel::wantsReads(bool again) const {
-    return current() && ((job_ && (!isTerminalDrama(*job_) || again)) || unknown_.isDoubted());
+    return current() && ((job_ && (!isTerminalDrama(*job_) || !owed_.isSettled() || again)) ||
+                         unknown_.isDoubted() || lost_);
 }
 
 void DramaSetModel::schedule(bool again) {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "camera/drama/drama_films.h"
+#include "camera/drama/drama_job.h"
+#include "cloud/jobs/failure_case.h"
+#include "cloud/jobs/owed_results.h"
 #include "cloud/jobs/poller.h"
 #include "cloud/jobs/unknown_job.h"
 #include "desktop/monitor/pc_part_model.h"
@@ -16,9 +19,13 @@ class DramaSetPartModel;
 /// camera, a read every 10 seconds until every camera has ended, and the stills kept in the account folder.
 ///
 /// The job's id is the request id, stored under "dramaStillsV1:" before the create leaves. A create whose
-/// answer was lost is read by that id, a stored job whose cameras wait is started again once, and only a
-/// job that the service has not known for a while (`UnknownJob`) is forgotten, so a job is never paid twice.
-/// A camera whose still comes under an unusable id ends without it, and the status line says so.
+/// answer was lost is read by that id, and a stored job whose cameras wait is started again once, so a job
+/// is never paid twice. A set counts as in progress until each of its stills is kept or has failed with a
+/// message (`OwedResults`): its shoot is not offered again before, and each set stays listed under
+/// "dramaOwedV1:" until then, so that an opening of the page fetches it again, also one that a newer set
+/// has replaced. A set that the service has not known for a while (`UnknownJob`) is looked for on, and the
+/// member may shoot another. A camera whose still cannot be fetched ends without it, and the status line
+/// says so.
 class DramaSetModel : public ScreenModel {
     Q_OBJECT
     QML_ELEMENT
@@ -99,6 +106,7 @@ private:
     void check() const;
     const std::shared_ptr<BeautyApi>& beauty();
     std::string storageKey() const;
+    std::string owedKey() const;
 
     Task<> pickPhoto();
     Task<> shootSet();
@@ -112,7 +120,15 @@ private:
     Task<> refresh();
     /// One read: whether a still is still to be fetched, or nothing when the page no longer follows the job.
     Task<std::optional<bool>> read();
+    /// The service has not known the job for a while.
+    Task<> lose(QString id);
     Task<> forget(QString id);
+    /// Fetches the stills of the listed sets that the page no longer shows.
+    Task<> keepEarlierSets();
+    Task<> keepEarlier(QString id);
+    /// One camera's still into the account folder, told to `owed`: how its fetch failed, or nothing once it
+    /// is there.
+    Task<std::optional<FailureCase>> fetchStill(OwedResults* owed, QString id, DramaCam cam);
     Task<> loadStatus();
     Task<> loadFilms();
     /// One look at the films: whether one is still to come, or nothing when the job is another one now.
@@ -130,6 +146,8 @@ private:
     /// fetched, or nothing once every still that came is shown.
     void followStatus();
     void embedSaveButton();
+    /// The page shows `id`, as `job` answers, and nothing of another set.
+    void follow(QString id, std::optional<Json> job);
     void rebuild();
 
     const DramaSet set_;
@@ -150,8 +168,10 @@ private:
     /// The stored id whose waiting cameras this page has started.
     QString dispatched_;
     UnknownJob unknown_{clock(), std::chrono::seconds(pollSeconds)};
-    /// The cameras of the job whose stills came under ids that nothing is fetched by.
-    QList<int> unusable_;
+    /// The shown set has not been known for a while: it is looked for on, and another may be shot.
+    bool lost_ = false;
+    /// The stills of the shown set that have come under an asset.
+    OwedResults owed_{clock(), std::chrono::seconds(pollSeconds)};
     QString savedStill_;
     ScreenModel* saveButton_ = nullptr;
     DramaSetPartModel* part_ = nullptr;

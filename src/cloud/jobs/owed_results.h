@@ -22,7 +22,8 @@ class CorvelStore;
 /// again and says that the results are still being kept.
 ///
 /// Results are named by the page's own keys. What the page has kept on disk is kept again at the next start
-/// by the same rule, so nothing of this needs storing beyond the job's place in `OwedJobs`.
+/// by the same rule, so nothing of this needs storing beyond the job's place on its road's list
+/// (`listOwedJob`).
 class OwedResults {
 public:
     /// `interval` is the pace at which the page asks for the results again.

@@ -1,6 +1,8 @@
 #include "base/files.h"
+#include "base/media/whole_media.h"
 #include "camera/drama/drama_set_model.h"
 #include "routes/camera_routes.h"
+#include "sandbox/media/picture.h"
 #include "support/journey/journey.h"
 #include "support/journey/main_road.h"
 
@@ -11,6 +13,7 @@ namespace {
 
 using sandbox::Fault;
 constexpr auto createPath = "/v1/drama/jobs";
+const QString lostSet = "The earlier set could not be found yet. This page keeps looking for it.";
 
 struct DramaJourney : Journey {
     DramaJourney() { signIn(); }
@@ -32,6 +35,8 @@ struct DramaJourney : Journey {
     QString jobId() {
         return textAt(store().value("dramaStillsV1:" + sandbox.seededMember().uid + ":kdrama-rain"), "id");
     }
+    /// The sets whose stills are owed.
+    Json owedSets() { return store().value("dramaOwedV1:" + sandbox.seededMember().uid + ":kdrama-rain"); }
     QString stillFile(int n) { return store().pathFor(QString("drama-%1-cam%2.img").arg(jobId()).arg(n)); }
     bool allStillsShow() {
         return advanceUntil([this] {
@@ -151,19 +156,67 @@ TEST_F(DramaJourney, ALostCreateIsReadByItsIdAndOneTheServiceNeverHeardOfIsForgo
     EXPECT_EQ(sandbox.charges().size(), 1u);
 }
 
-TEST_F(DramaJourney, AJobThatTheServiceLosesSightOfIsFollowedUntilItHasSaidSoForAMinute) {
+TEST_F(DramaJourney, ASetThatTheServiceLosesSightOfIsKeptAndLookedForUntilItIsFoundAgain) {
     openSet();
     shoot();
     ASSERT_EVENTUALLY(showsText("Rendering CAM 2…"));
-    sandbox.inject("/v1/drama/" + jobId().toStdString(), Fault::status(404).only("GET").always());
+    const QString id = jobId();
+    sandbox.inject("/v1/drama/" + id.toStdString(), Fault::status(404).only("GET").always());
     advance(50s);
     settle();
     EXPECT_FALSE(item("drama-shoot")->isEnabled());
-    EXPECT_FALSE(jobId().isEmpty());
-    ASSERT_TRUE(advanceUntil([this] { return showsText("The earlier set could not be found."); }));
-    EXPECT_TRUE(jobId().isEmpty());
+    ASSERT_TRUE(advanceUntil([this] { return showsText(lostSet); }));
+    EXPECT_EQ(jobId(), id);
     EXPECT_TRUE(item("drama-shoot")->isEnabled());
     EXPECT_EQ(sandbox.charges().size(), 1u);
+
+    // The service knows it again: the set shows with its stills, and the message goes.
+    advance(5min);
+    sandbox.clearFaults();
+    ASSERT_TRUE(allStillsShow());
+    EXPECT_FALSE(showsText(lostSet));
+    EXPECT_EQ(jobId(), id);
+    EXPECT_EQ(sandbox.charges().size(), 1u);
+}
+
+TEST_F(DramaJourney, ASetIsUnderWayUntilEachOfItsStillsHasComeDown) {
+    openSet();
+    shoot();
+    ASSERT_EVENTUALLY(camStarts() == 5);
+    sandbox.inject("/v1/beauty/assets/*", Fault::stall().only("GET").always());
+    ASSERT_TRUE(advanceUntil([this] { return sandbox.waiting() > 0; }));
+    settle();
+    EXPECT_TRUE(showsText("Saving the CAM 1–5 stills…"));
+    EXPECT_EQ(item("drama-shoot")->property("label"), "Shooting…");
+    EXPECT_FALSE(item("drama-shoot")->isEnabled());
+    sandbox.clearFaults();
+    sandbox.release();
+    ASSERT_TRUE(allStillsShow());
+    ASSERT_EVENTUALLY(item("drama-shoot")->isEnabled());
+    EXPECT_FALSE(showsText("Saving the CAM 1–5 stills…"));
+    EXPECT_TRUE(advanceUntil([this] { return owedSets().is_null(); }));
+}
+
+TEST_F(DramaJourney, AnEarlierSetThatANewerOneReplacedIsFetchedAtTheNextOpening) {
+    openSet();
+    sandbox.with([](sandbox::World& world) { world.jobs.hideNext("drama", 3min); });
+    shoot();
+    const QString earlier = jobId();
+    ASSERT_TRUE(advanceUntil([this] { return showsText(lostSet); }));
+    press("drama-shoot");
+    ASSERT_TRUE(allStillsShow());
+    ASSERT_NE(jobId(), earlier);
+    EXPECT_TRUE(advanceUntil([this] { return owedSets().size() == 1; }));
+
+    advance(3min);
+    navigator().back();
+    openSet();
+    ASSERT_TRUE(advanceUntil([&] { return owedSets().is_null(); }));
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_TRUE(isWholeMedia(store().pathFor(QString("drama-%1-cam%2.img").arg(earlier).arg(n)))) << n;
+    EXPECT_EQ(sandbox.charges().size(), 2u);
+    // The page shows the newer set.
+    EXPECT_TRUE(shows("drama-save-" + stillFile(2)));
 }
 
 TEST_F(DramaJourney, StillsUnderIdsThatNothingIsFetchedBySayOnceSoAndCostNothingMore) {
@@ -200,6 +253,25 @@ TEST_F(DramaJourney, AStillThatFailsToComeDownIsFetchedAtTheNextRead) {
     ASSERT_EVENTUALLY(camStarts() == 5);
     sandbox.inject("/v1/beauty/assets/*", Fault::status(500).only("GET"));
     ASSERT_TRUE(allStillsShow());
+}
+
+// Another account's still: its download is answered "not found" however often it is asked for.
+TEST_F(DramaJourney, StillsThatTheServiceDoesNotHandOverEndTheirCamerasWithAMessageAfterAMinute) {
+    openSet();
+    const std::string foreign = sandbox.with([](sandbox::World& world) {
+        return world.assets.add("someone-else", "image/png", sandbox::samplePicture({64, 64})).id;
+    });
+    sandbox.with([&](sandbox::World& world) { world.jobs.answerNextWith("drama", foreign); });
+    shoot();
+    ASSERT_TRUE(advanceUntil([this] { return showsText("Saving the CAM 1–5 stills…"); }));
+    EXPECT_FALSE(item("drama-shoot")->isEnabled());
+    ASSERT_TRUE(advanceUntil([this] {
+        return showsText("The stills of CAM 1, 2, 3, 4, 5 came in a form that cannot be fetched.");
+    }));
+    EXPECT_TRUE(item("drama-shoot")->isEnabled());
+    EXPECT_EQ(stillsOnDisk(), 0);
+    EXPECT_EQ(sandbox.charges().size(), 1u);
+    EXPECT_TRUE(advanceUntil([this] { return owedSets().is_null(); }));
 }
 
 TEST_F(DramaJourney, AFilmOfCamera3ComesBackToThePageAndPlaysInTheOwnStillsConsole) {

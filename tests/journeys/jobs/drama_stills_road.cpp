@@ -1,6 +1,9 @@
+#include "base/media/whole_media.h"
 #include "journeys/jobs/job_contract.h"
 #include "routes/camera_routes.h"
 #include "support/journey/main_road.h"
+
+#include <QDir>
 
 namespace sv::test {
 namespace {
@@ -10,12 +13,10 @@ class DramaStillsRoad : public JobRoad {
 public:
     explicit DramaStillsRoad(Journey& app) : app_(app) {}
 
+    // The photo and the consent last as long as the page; a member who means to shoot gives them first.
     void open() override {
         std::ignore = app_.navigator().open(DramaSetRoute{"kdrama-rain"});
         app_.item("drama-shoot");
-    }
-    void press() override {
-        // The photo and the consent last as long as the page.
         if (!app_.item("drama-consent")->property("checked").toBool()) {
             app_.machine.dialogs->filesToChoose = {{MainRoad(app_).portrait()}};
             app_.press("drama-pick");
@@ -23,8 +24,8 @@ public:
                 throw std::runtime_error("The photo is not taken.");
             app_.press("drama-consent");
         }
-        app_.press("drama-shoot");
     }
+    void press() override { app_.press("drama-shoot"); }
     Outcome look() override {
         return settleInto(
             app_, [this] { return app_.shows("drama-save-" + stillOfCamera2()); },
@@ -37,6 +38,15 @@ public:
         app_.navigator().back();
         if (!waitUntil([this] { return !app_.shows("drama-set"); }))
             throw std::runtime_error("The drama set stays open.");
+    }
+
+    bool offersStart() override { return app_.item("drama-shoot")->isEnabled(); }
+    // The stills of every set, whole, under the names of the account folder.
+    std::optional<std::size_t> keptResults() const override {
+        const QStringList stills =
+            QDir(app_.store().folder()).entryList({"drama-*-cam?.img"}, QDir::Files, QDir::Name);
+        return std::size_t(std::ranges::count_if(
+            stills, [this](const QString& name) { return isWholeMedia(app_.store().pathFor(name)); }));
     }
 
     std::string startPath() const override { return "/v1/drama/jobs"; }

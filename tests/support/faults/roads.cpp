@@ -373,7 +373,9 @@ const Step pickDramaPhoto{
         [](WindowDriver& screen) {
             const QString status = shown(screen, "drama-status", "text").toString();
             const bool progress = status == "CAM 1–5 스틸을 만들고 있어요 (1–2분)" ||
-                                  status == "Making CAM 1–5 stills (1–2 min)";
+                                  status == "Making CAM 1–5 stills (1–2 min)" ||
+                                  status == "CAM 1–5 스틸을 저장하고 있어요…" ||
+                                  status == "Saving the CAM 1–5 stills…";
             return progress ? QString() : status;
         }};
 

@@ -42,6 +42,22 @@ const Sample stills("drama-set-stills", [](test::RunningApp& app) {
     app.settle(500);
 });
 
+/// Every camera has ended, and the stills are still coming down.
+const Sample saving("drama-set-saving", [](test::RunningApp& app) {
+    app.sandbox.inject("/v1/beauty/assets/*", sandbox::Fault::stall().only("GET").always());
+    shoot(app, "kdrama-rain");
+    (void)app.advanceUntil([&] { return app.sandbox.waiting() > 0; });
+    app.settle(500);
+});
+
+/// The service has not known the set for longer than a minute.
+const Sample lost("drama-set-lost", [](test::RunningApp& app) {
+    app.sandbox.with([](sandbox::World& world) { world.jobs.hideNext("drama", std::chrono::hours(1)); });
+    shoot(app, "kdrama-rain");
+    (void)app.advanceUntil([&] { return app.item("drama-shoot")->isEnabled(); });
+    app.settle(500);
+});
+
 const Sample studio("drama-studio-set", [](test::RunningApp& app) { openSet(app, "studio-sofa"); });
 
 const Sample studioStills("drama-studio-stills", [](test::RunningApp& app) {
