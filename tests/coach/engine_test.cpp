@@ -156,7 +156,7 @@ TEST_F(CoachEngine, AStatusThatFailsOffersNothingAndAKeyWithoutAnIdIsLeftAlone) 
 }
 
 // The stored id is the only way back to images that exist only on the service.
-TEST_F(CoachEngine, AReopenedChatKeepsItsSessionUntilTheServiceHasNotKnownItForAMinute) {
+TEST_F(CoachEngine, AReopenedChatKeepsItsSessionAlsoWhenTheServiceHasNotKnownItForAMinute) {
     talkedThrough()->dismiss();
     const std::string id = storedId();
     const std::string restorePath = std::string(sessionsPath) + "/" + id;
@@ -194,9 +194,21 @@ TEST_F(CoachEngine, AReopenedChatKeepsItsSessionUntilTheServiceHasNotKnownItForA
     EXPECT_FALSE(model->offersStart());
     EXPECT_EQ(storedId(), id);
     settle(*model);
-    EXPECT_TRUE(model->offersStart() && model->error().isEmpty());
-    EXPECT_TRUE(store().value(key).is_null());
     EXPECT_GE(sandbox.requests("GET", restorePath).size(), before + 13);
+    // Even then the paid session is not forgotten: the page says so, and a new start goes under its id, so a
+    // service that knows it again brings the same conversation back.
+    EXPECT_TRUE(model->offersStart());
+    EXPECT_EQ(model->error(),
+              "앞서 나눈 대화를 아직 찾지 못했어요. 다시 시작하면 같은 대화를 먼저 찾아봐요.");
+    EXPECT_EQ(storedId(), id);
+    sandbox.clearFaults();
+    model->setConsent(true);
+    model->begin();
+    ASSERT_EVENTUALLY(model->hasSession() && !model->isBusy());
+    EXPECT_TRUE(model->isComplete());
+    EXPECT_TRUE(model->error().isEmpty());
+    EXPECT_EQ(sandbox.requests("POST", sessionsPath).back().body.find(id) != std::string::npos, true);
+    EXPECT_EQ(storedId(), id);
 }
 
 } // namespace

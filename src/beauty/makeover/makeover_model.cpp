@@ -67,7 +67,15 @@ Task<Poll> IdentityMakeoverModel::refresh() {
         // the same request id. One that it has answered is followed on until `UnknownJob` gives it up.
         const bool gone =
             accepted_ ? unknown_.failed(failure) : classifyFailure(failure) == FailureCase::Unknown;
-        if (gone) {
+        if (gone && accepted_) {
+            // The request id stays under the photo's digest: the poll goes on asking for it, and a start
+            // sends it again under that id, which the service does not pay twice.
+            job_ = {};
+            unknownToService_ = true;
+            setError(translatable("앞서 만든 변신 결과를 아직 찾지 못했어요. 다시 시작하면 같은 요청을 다시 "
+                                  "찾아봐요."),
+                     true);
+        } else if (gone) {
             job_ = {};
             unknownToService_ = true;
             // The reason why the start failed stays beside the offer to start again.

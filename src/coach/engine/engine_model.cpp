@@ -72,9 +72,10 @@ Task<> CoachEngineModel::load() {
         co_await restore(textAt(stored, "id"));
 }
 
-// The stored id is the only way back to a session whose paid images exist only on the service, so it goes
-// only once the service has said for a while that it does not know it (`UnknownJob`): one "not found" can
-// come from a service that has not caught up. Any other failure keeps it for the next opening.
+// The stored id is the only way back to a session whose paid images exist only on the service, so it stays
+// even once the service has said for a while that it does not know it (`UnknownJob`): one "not found" can
+// come from a service that has not caught up. The next opening asks for it again, and a new start sends its
+// create under the same id, which brings the same session back from a service that has it.
 Task<> CoachEngineModel::restore(QString id) {
     UnknownJob unknown(clock(), pollInterval);
     bool givenUp = false;
@@ -106,8 +107,9 @@ Task<> CoachEngineModel::restore(QString id) {
     }
     restoring_ = false;
     if (!hasSession()) {
-        co_await store().change([key = storageKey().toStdString()](Json& state) { state.erase(key); });
-        check();
+        unfoundId_ = id;
+        error_ = koEn("앞서 나눈 대화를 아직 찾지 못했어요. 다시 시작하면 같은 대화를 먼저 찾아봐요.",
+                      "The earlier chat could not be found yet. Start again to look for it first.");
         emit changed();
         co_return;
     }
@@ -120,7 +122,7 @@ void CoachEngineModel::begin() {
 }
 
 Task<> CoachEngineModel::createSession() {
-    const QString requestId = CloudApi::requestId();
+    const QString requestId = unfoundId_.isEmpty() ? CloudApi::requestId() : unfoundId_;
     co_await store().set(storageKey().toStdString(), Json{{"id", requestId}});
     check();
     const Json session = co_await service<CloudApi>().call("POST", "/v1/coach-engine/sessions",

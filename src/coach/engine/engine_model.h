@@ -134,6 +134,8 @@ private:
     bool restoreFailed_ = false;
     /// The service has said that it does not know the stored session, not yet for long enough to drop it.
     bool restoring_ = false;
+    /// The stored session that the service did not know for a minute: the next start goes under its id.
+    QString unfoundId_;
     QString error_;
     QString draft_;
     QString facePhoto_;

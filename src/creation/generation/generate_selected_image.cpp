@@ -79,9 +79,13 @@ private:
             co_await controller_.refresh();
         } catch (const Failure& failure) {
             // One "unknown" proves nothing of a job that the service took: it is read again at the same pace.
-            if (!unknown_.readPast(failure))
-                throw;
-            co_return Poll::Failed;
+            if (unknown_.readPast(failure))
+                co_return Poll::Failed;
+            // The record keeps the paid request, so the next press asks for it again.
+            if (unknown_.isGivenUp())
+                throw StateError(translatable(
+                    "앞서 만든 이미지를 아직 찾지 못했어요. 잠시 후 다시 만들면 같은 요청을 다시 찾아봐요."));
+            throw;
         }
         unknown_.clear();
         co_return progress();

@@ -59,9 +59,11 @@ Task<bool> SelectionGenerationController::resume(Json saved) {
     try {
         co_await refresh();
     } catch (const Failure& failure) {
-        if (classifyFailure(failure) == FailureCase::Unknown && textAt(saved, "stage") != "accepted")
-            co_return false;
-        throw;
+        if (classifyFailure(failure) != FailureCase::Unknown)
+            throw;
+        // A job that never reached the service is sent again. One that it accepted is followed on: a
+        // service that has not caught up says "not found" too.
+        co_return textAt(saved, "stage") == "accepted";
     }
     if (job_.state != MakeoverJob::State::Attention)
         co_return true;

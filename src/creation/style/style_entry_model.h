@@ -48,8 +48,8 @@ public:
 
     bool isBusy() const { return busy_; }
     bool canSave() const { return !busy_ && !selection_.noInputs(); }
-    /// A source text; empty for none.
-    const QString& currentMessage() const { return message_; }
+    /// In the member's language; empty for none.
+    QString currentMessage() const { return sv::tr(message_); }
     void clearMessage() { message_.clear(); }
     bool offersSignIn() const { return loginRequired_ && !message_.isEmpty(); }
     bool canSignIn() const { return !signingIn_ && !busy_; }

@@ -184,7 +184,7 @@ PcFrame16x9 {
                 Layout.fillWidth: true
                 visible: page.model.showGenerate
                 label: Lang.koEn("✦ 내 화보 찍기", "✦ Shoot my photo")
-                enabled: !page.model.busy
+                enabled: page.model.canCreate
                 onClicked: page.model.create()
             }
 

@@ -325,8 +325,13 @@ Task<> SequentialTasteController::follow(QString key) {
             co_await refresh();
             unknown.clear();
         } catch (const std::exception& failure) {
-            if (!unknown.readPast(failure))
-                throw;
+            if (unknown.readPast(failure))
+                continue;
+            // The record keeps the step, so the next press asks for it again and pays nothing more.
+            if (unknown.isGivenUp())
+                throw StateError(translatable(
+                    "앞서 만든 화보를 아직 찾지 못했어요. 잠시 후 다시 누르면 같은 화보를 다시 찾아봐요."));
+            throw;
         }
     }
 }

@@ -171,7 +171,7 @@ Task<> TasteEntryModel::createImage() {
 }
 
 void TasteEntryModel::createWithPoints() {
-    if (busy_)
+    if (!canCreate())
         return;
     controller().usePointsOnce();
     create();
@@ -238,15 +238,56 @@ Task<> TasteEntryModel::download(QString assetId, QString file) {
 }
 
 Task<QString> TasteEntryModel::resultFile() {
+    return ownedFile(controller().latest().value_or(Json()));
+}
+
+Task<QString> TasteEntryModel::ownedFile(Json answer) {
+    const QString asset = textAt(answer, "resultAssetId");
+    return owning_.run(asset, [this, answer] { return loadOwned(answer); });
+}
+
+Task<QString> TasteEntryModel::loadOwned(Json answer) {
     SequentialTasteController& tasks = controller();
     const OwnedTasteResult owned = co_await loadOwnedTasteResult(
         tasks.currentUid(), [this](QString id, QString file) { return download(id, file); }, tasks.uid(),
-        sharedStore(), tasks.latest().value_or(Json()));
+        sharedStore(), answer);
     co_return owned.file;
+}
+
+// A finished image is the member's only once its file is kept: until then, or until it has failed with a
+// message, no next image is offered, so none is paid for while an earlier one may still be lost. The
+// sequence's record holds the answer, so a page opened after a kill owes the image again.
+void TasteEntryModel::oweResult(const QString& shown) {
+    if (shown.isEmpty() || owed_.isOwed(shown) || owed_.isKept(shown) || owed_.hasFailed(shown))
+        return;
+    owed_.owe(shown);
+    launch(keepResult(shown, controller().latest().value_or(Json())));
+}
+
+Task<> TasteEntryModel::keepResult(QString assetId, Json answer) {
+    while (!isClosed() && owed_.isOwed(assetId)) {
+        std::exception_ptr failure;
+        try {
+            co_await ownedFile(answer);
+            owed_.keep(assetId);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (isClosed())
+            co_return;
+        // A fetch that may work later is asked for again at the page's pace; one that cannot says so.
+        if (failure && !owed_.fetchFailed(assetId, failure)) {
+            if (!co_await delay(keepInterval))
+                co_return;
+            continue;
+        }
+        redraw();
+    }
 }
 
 void TasteEntryModel::showResult() {
     const QString shown = isVerified() ? assetId() : QString();
+    oweResult(shown);
     if (shown == shownAsset_)
         return;
     unembed(picture_);
@@ -326,8 +367,16 @@ QString TasteEntryModel::assetId() const {
 QString TasteEntryModel::status() const {
     if (!controller_)
         return sv::tr("결과를 확인하고 있어요");
-    if (controller_->succeeded())
+    if (controller_->succeeded()) {
+        const QString shown = assetId();
+        if (owed_.isOwed(shown))
+            return sv::tr("이미지가 완성됐어요. 이 컴퓨터에 보관하고 있어요.");
+        for (const auto& [result, message] : owed_.failures()) {
+            if (result == shown)
+                return sv::tr(message);
+        }
         return sv::tr("이미지가 완성됐어요.");
+    }
     if (controller_->resultUnusable())
         return UnusableResult().message();
     if (controller_->isChecking() || !controller_->isLoaded())

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "base/async/single_flight.h"
 #include "cloud/api/taste_issue.h"
+#include "cloud/jobs/owed_results.h"
 #include "routes/creation_routes.h"
 #include "ui/navigation/screen_model.h"
 
@@ -19,6 +21,8 @@ class TasteEntryModel : public ScreenModel {
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(bool busy READ isBusy NOTIFY changed)
+    /// The next image may be asked for: nothing runs, and every finished image is kept or has failed.
+    Q_PROPERTY(bool canCreate READ canCreate NOTIFY changed)
     Q_PROPERTY(bool verified READ isVerified NOTIFY changed)
     Q_PROPERTY(bool finished READ isFinished NOTIFY changed)
     Q_PROPERTY(bool hasRecord READ hasRecord NOTIFY changed)
@@ -53,6 +57,7 @@ public:
     ~TasteEntryModel() override;
 
     bool isBusy() const { return busy_; }
+    bool canCreate() const { return !busy_ && owed_.isSettled(); }
     bool isVerified() const;
     bool isFinished() const;
     bool hasRecord() const;
@@ -77,7 +82,10 @@ public:
     QString assetId() const;
     ScreenModel* consultation() const;
 
-    Q_INVOKABLE void create() { launch(run(&TasteEntryModel::createImage, "request")); }
+    Q_INVOKABLE void create() {
+        if (canCreate())
+            launch(run(&TasteEntryModel::createImage, "request"));
+    }
     /// The points-limit guide's offer: the next image is paid with points.
     Q_INVOKABLE void createWithPoints();
     Q_INVOKABLE void startSurvey() { launch(runSurvey()); }
@@ -86,6 +94,8 @@ public:
     Q_INVOKABLE void selectionChanged();
 
 private:
+    static constexpr Duration keepInterval = std::chrono::seconds(3);
+
     void start() override;
     SequentialTasteController& controller();
     Task<> run(Task<> (TasteEntryModel::*operation)(), QString stage);
@@ -98,6 +108,12 @@ private:
     void showResult();
     void redraw();
     Task<QString> resultFile();
+    /// The verified file of the image that `answer` names, one download and check at a time for each image.
+    Task<QString> ownedFile(Json answer);
+    Task<QString> loadOwned(Json answer);
+    /// Owes the shown image until its file is kept.
+    void oweResult(const QString& shown);
+    Task<> keepResult(QString assetId, Json answer);
     Task<std::optional<QString>> savedFile();
     Task<> download(QString assetId, QString file);
 
@@ -114,6 +130,8 @@ private:
     QString serverText_;
     std::optional<int> serverStatus_;
     std::optional<Json> capabilities_;
+    OwedResults owed_{clock(), keepInterval};
+    SingleFlight<QString> owning_;
     std::shared_ptr<BeautyApi> resultApi_;
     std::optional<QString> previewNote_;
     QString shownAsset_;

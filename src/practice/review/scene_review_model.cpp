@@ -22,6 +22,8 @@ namespace {
 
 constexpr auto tooLarge = "12MB 이하의 짧은 영상으로 촬영해 주세요.";
 constexpr auto missingFile = "원본 영상을 찾지 못했습니다.";
+constexpr auto missingReview =
+    "앞서 요청한 장면 리뷰를 아직 찾지 못했어요. 잠시 후 CHECK로 다시 확인해 주세요.";
 constexpr qsizetype longestDirection = 2000;
 
 struct Encoded {
@@ -166,10 +168,14 @@ Task<> SceneReviewModel::poll() {
         answer = co_await service<CloudApi>().call("GET", "/v1/jobs/" + pathSegment(textForm(id)));
     } catch (const Failure& failure) {
         // One "unknown" proves nothing of a job that the service took: it is read again at the same pace.
-        if (!unknown_.readPast(failure))
-            throw;
-        schedule();
-        co_return;
+        if (unknown_.readPast(failure)) {
+            schedule();
+            co_return;
+        }
+        // The job stays kept, so CHECK or the next opening asks for it again.
+        if (unknown_.isGivenUp())
+            throw CloudFailure(missingReview);
+        throw;
     }
     unknown_.clear();
     ensureCurrent();

@@ -150,7 +150,7 @@ Task<> SurveyCoachingModel::send() {
 }
 
 Task<> SurveyCoachingModel::checkOnce() {
-    co_await read();
+    co_await followingRead();
     schedule();
 }
 
@@ -165,14 +165,18 @@ Task<> SurveyCoachingModel::read() {
 }
 
 // One "unknown" proves nothing of a job that the service took: it is read again at the same pace, and only
-// a minute of them counts as a failure of the poll.
+// a minute of them counts as a failure of the poll. The job stays kept, so a check or the next opening asks
+// for it again.
 Task<> SurveyCoachingModel::followingRead() {
     try {
         co_await read();
     } catch (const Failure& failure) {
-        if (!unknown_.readPast(failure))
-            throw;
-        co_return;
+        if (unknown_.readPast(failure))
+            co_return;
+        if (unknown_.isGivenUp())
+            throw CloudFailure(
+                tr("앞서 요청한 분석을 아직 찾지 못했어요. 잠시 후 분석 상태를 다시 확인해 주세요."));
+        throw;
     }
     unknown_.clear();
 }

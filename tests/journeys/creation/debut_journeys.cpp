@@ -191,7 +191,8 @@ TEST_F(DebutJourney, AnImageIsGivenUpOnlyAfterAMinuteOfNotFound) {
     ASSERT_TRUE(advanceUntil([page] { return !page->property("busy").toBool(); }, 3s));
     EXPECT_GE(machine.clock->elapsed() - began, 60s);
     EXPECT_GE(sandbox.requests("GET", DebutRoad::stepPaths).size(), 21u);
-    EXPECT_TRUE(showsText("The server could not complete the request. (404)"));
+    EXPECT_TRUE(showsText(
+        sv::tr("앞서 만든 화보를 아직 찾지 못했어요. 잠시 후 다시 누르면 같은 화보를 다시 찾아봐요.")));
     EXPECT_EQ(record()["id"], creates()[0]["sequenceId"]);
     EXPECT_EQ(sandbox.charges().size(), 1u);
 }

@@ -23,7 +23,12 @@ public:
             [this] {
                 const QQuickItem* button = app_.find("taste-generate");
                 return button && button->isEnabled() && !app_.shows("taste-status") && !isMaking();
-            });
+            },
+            3s);
+    }
+    bool offersStart() override {
+        const QQuickItem* button = app_.find("taste-generate");
+        return button && button->isVisible() && button->isEnabled();
     }
     void leave() override {
         app_.navigator().back();

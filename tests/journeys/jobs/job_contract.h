@@ -104,8 +104,11 @@ struct JobContract {
     std::size_t charges = 1;
     /// Upload requests that reached the service.
     std::size_t uploads = 1;
-    /// A text that shows once the first step has settled; empty to check none.
+    /// A text that shows, as written or in the member's language, once the first step has settled; empty to
+    /// check none.
     QString shown = {};
+    /// `shown` is gone once the last step has settled: the outcome that answers a message takes its place.
+    bool shownGoes = false;
     /// Results that the account's vault holds, each with its file, at the end.
     std::size_t results = 1;
     /// Every picture and film in the account's folder, whatever its name, is whole at the end.
@@ -137,9 +140,10 @@ std::unique_ptr<JobRoad> surveyCoachingRoad(Journey& app);
 /// busy machine can take longer than a moment.
 constexpr auto settleTime = std::chrono::milliseconds(300);
 
-/// Lets job time pass, a few seconds at once, until the page shows `finished` or `offered`.
+/// Lets job time pass, `step` at once, until the page shows `finished` or `offered`. A page reads its job
+/// about once a step, so a road whose page reads more often than every five seconds steps at its pace.
 JobRoad::Outcome settleInto(Journey& app, const std::function<bool()>& finished,
-                            const std::function<bool()>& offered);
+                            const std::function<bool()>& offered, Duration step = std::chrono::seconds(5));
 
 /// The step `StartEagerly`, on the open page; then lets the page settle.
 JobRoad::Outcome startEagerly(Journey& app, JobRoad& road);

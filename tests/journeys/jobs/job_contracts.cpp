@@ -720,6 +720,67 @@ const std::vector<JobContract> contracts = {
      .uploads = 0,
      .results = 0},
 
+    // A job that makes several results is the member's only once each is kept: its paid start is not
+    // offered while one still comes down, and a kill then leaves it to be fetched at the next opening.
+    {.name = "Debut_PressedWheneverOffered",
+     .road = debutRoad,
+     .steps = {StartEagerly},
+     .outcomes = {Finished},
+     .uploads = 6,
+     .keptWhole = true},
+    {.name = "Debut_KilledWhileTheImageComesDown",
+     .road = debutRoad,
+     .steps = {KillWhileFetching, Look},
+     .outcomes = {Finished},
+     .uploads = 6,
+     .keptWhole = true},
+
+    // A service that does not know a job for longer than a page waits, 95 seconds, and then knows it again:
+    // the page says in its own words that the earlier result is not found yet, keeps the paid job, and
+    // finds it when the member checks again, with nothing paid twice.
+    {.name = "PhotoSelect_NotFoundFor95SecondsThenFound",
+     .road = photoSelectRoad,
+     .fault = unknownForAWhile,
+     .steps = {Start, Start},
+     .outcomes = {Offered, Finished},
+     .uploads = 2,
+     .shown = "앞서 만든 이미지를 아직 찾지 못했어요. 잠시 후 다시 만들면 같은 요청을 다시 찾아봐요.",
+     .shownGoes = true},
+    {.name = "GlowUp_NotFoundFor95SecondsThenFound",
+     .road = glowUpRoad,
+     .fault = unknownForAWhile,
+     .steps = {Start, Start},
+     .outcomes = {Offered, Finished},
+     .starts = 2,
+     .shown = "앞서 만든 변신 결과를 아직 찾지 못했어요. 다시 시작하면 같은 요청을 다시 찾아봐요.",
+     .shownGoes = true},
+    {.name = "Debut_NotFoundFor95SecondsThenFound",
+     .road = debutRoad,
+     .fault = unknownForAWhile,
+     .steps = {Start, Start},
+     .outcomes = {Held, Finished},
+     .uploads = 6,
+     .shown = "앞서 만든 화보를 아직 찾지 못했어요. 잠시 후 다시 누르면 같은 화보를 다시 찾아봐요.",
+     .shownGoes = true},
+    {.name = "SceneReview_NotFoundFor95SecondsThenFound",
+     .road = sceneReviewRoad,
+     .fault = unknownForAWhile,
+     .steps = {Start, Start},
+     .outcomes = {Held, Finished},
+     .uploads = 0,
+     .shown = "앞서 요청한 장면 리뷰를 아직 찾지 못했어요. 잠시 후 CHECK로 다시 확인해 주세요.",
+     .shownGoes = true,
+     .results = 0},
+    {.name = "SurveyCoaching_NotFoundFor95SecondsThenFound",
+     .road = surveyCoachingRoad,
+     .fault = unknownForAWhile,
+     .steps = {Start, Start},
+     .outcomes = {Held, Finished},
+     .uploads = 0,
+     .shown = "앞서 요청한 분석을 아직 찾지 못했어요. 잠시 후 분석 상태를 다시 확인해 주세요.",
+     .shownGoes = true,
+     .results = 0},
+
     // Every paid road whose job makes a picture or a film under an asset id: a result under an id that is
     // none is not waited for and says so, and nothing more is paid until the member presses a priced button
     // again.
@@ -997,9 +1058,11 @@ TEST_P(JobContracts, HoldsAfterItsFault) {
                            : step == StartEagerly ? startEagerly(*this, *road)
                                                   : road->look());
         if (outcomes.size() == 1 && !row.shown.isEmpty())
-            EXPECT_TRUE(showsText(row.shown)) << row.shown.toStdString();
+            EXPECT_TRUE(showsText(row.shown) || showsText(sv::tr(row.shown))) << row.shown.toStdString();
     }
     EXPECT_EQ(outcomes, row.outcomes);
+    if (row.shownGoes)
+        EXPECT_FALSE(showsText(row.shown) || showsText(sv::tr(row.shown))) << row.shown.toStdString();
 
     const auto starts = sandbox.requests("POST", road->startPath());
     EXPECT_EQ(starts.size(), row.starts);

@@ -30,7 +30,8 @@ public:
             [this] {
                 return app_.shows("selection-create-image") &&
                        app_.item("selection-create-image")->isEnabled();
-            });
+            },
+            3s);
     }
     void leave() override { app_.navigator().back(); }
 
@@ -131,12 +132,12 @@ private:
 
 } // namespace
 
-Outcome settleInto(Journey& app, const std::function<bool()>& finished,
-                   const std::function<bool()>& offered) {
-    for (int steps = 0; steps < 60; ++steps) {
+Outcome settleInto(Journey& app, const std::function<bool()>& finished, const std::function<bool()>& offered,
+                   Duration step) {
+    for (Duration waited = 0s; waited < 300s; waited += step) {
         if (waitUntil([&] { return finished() || offered(); }, settleTime))
             return finished() ? Outcome::Finished : Outcome::Offered;
-        app.advance(5s);
+        app.advance(step);
     }
     return Outcome::Held;
 }

@@ -39,7 +39,8 @@ public:
             [this] {
                 const QString action = review()->action();
                 return !review()->isBusy() && (action == u"review" || action == u"confirm");
-            });
+            },
+            3s);
     }
     void leave() override { app_.navigator().back(); }
 

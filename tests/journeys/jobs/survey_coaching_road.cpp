@@ -43,7 +43,8 @@ public:
             [this] {
                 return !coaching()->isBusy() &&
                        (app_.shows("survey-coaching-request") || app_.shows("survey-coaching-confirm"));
-            });
+            },
+            3s);
     }
     void leave() override {
         app_.navigator().back();

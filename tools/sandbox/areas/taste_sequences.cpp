@@ -137,7 +137,8 @@ Response readStep(World& world, const Request& request) {
     } catch (const std::exception&) {
         throw Refusal(404, "생성 순서를 찾을 수 없습니다.");
     }
-    if (!sequence.is_object() || index < 0 || index >= sequence["requested"].get<int>())
+    if (!sequence.is_object() || index < 0 || index >= sequence["requested"].get<int>() ||
+        world.jobs.get(request.member, stepKind(index), id).isHidden(world.now()))
         throw Refusal(404, "생성 순서를 찾을 수 없습니다.");
     return describe(world, request.member, id, index);
 }

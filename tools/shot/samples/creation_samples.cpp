@@ -77,5 +77,19 @@ const Sample debutShot("taste-entry-result", [](RunningApp& app) {
     app.item("beauty-asset-image");
 });
 
+// The finished photo is still half way down, so the page keeps it before it offers the next one.
+const Sample debutKeeping("taste-entry-keeping", [](RunningApp& app) {
+    app.signIn();
+    DebutRoad road(app);
+    road.select();
+    road.answer();
+    road.open();
+    app.sandbox.inject("/v1/beauty/assets/*", sandbox::Fault::stall().only("GET").always());
+    app.press("taste-generate");
+    if (!app.advanceUntil(
+            [&] { return app.showsText(sv::tr("이미지가 완성됐어요. 이 컴퓨터에 보관하고 있어요.")); }))
+        throw std::runtime_error("MY DEBUT does not keep its photo.");
+});
+
 } // namespace
 } // namespace sv::shot
