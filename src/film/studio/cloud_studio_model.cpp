@@ -217,7 +217,14 @@ Task<> CloudStudioModel::refresh() {
         const bool readPast = isOwner(uid) && anyActive(jobs_) && unknown_.readPast(failure);
         if (isOwner(uid) && !readPast) {
             const auto* cloud = dynamic_cast<const CloudFailure*>(&failure);
-            connectionError_ = cloud ? cloud->message() : QString("작업 목록을 갱신하지 못했습니다.");
+            // The jobs stay listed and their requests kept: a check of the connection, or the next opening,
+            // reads the list again.
+            connectionError_ =
+                unknown_.isGivenUp() && anyActive(jobs_)
+                    ? QString("요청한 작업을 아직 찾지 못했어요. 접수한 요청은 그대로 두었으니 서버 "
+                              "연결 확인으로 다시 찾아 주세요.")
+                : cloud ? cloud->message()
+                        : QString("작업 목록을 갱신하지 못했습니다.");
             refreshing_ = false;
             emit changed();
         }

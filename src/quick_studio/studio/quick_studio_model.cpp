@@ -188,9 +188,11 @@ Task<> QuickStudioModel::load() {
                     isHttpFailure(failure) ? messageOf(failure) : QString("서버 연결을 확인하지 못했습니다.");
             }
         }
+        // A followed project that could not be read now stays the page's own: only a page that follows none
+        // opens another of the member's projects by itself.
         const bool plainOpening = route_.photo.isEmpty() && route_.projectId.isEmpty() &&
                                   route_.entryId.isEmpty() && route_.sceneSource.isEmpty();
-        if (!answer && plainOpening && !projects_.isEmpty()) {
+        if (!answer && !target && plainOpening && !projects_.isEmpty()) {
             Json chosen = projects_.first();
             for (const Json& project : projects_) {
                 const auto results = quick::operationsOf(project);
@@ -214,6 +216,7 @@ Task<> QuickStudioModel::load() {
         } else if (target) {
             message_ = failureText + QString(" 기기의 보관 이미지는 그대로입니다. 내 결과에서 보관 "
                                              "이미지로 새 제작을 준비할 수 있어요.");
+            unreached_ = message_;
         }
     } catch (const Cancelled&) {
         throw;
@@ -456,6 +459,8 @@ Task<> QuickStudioModel::poll() {
             co_await receive(answer);
             if (sameUser() && textAt(snapshot_, "id") == id) {
                 connected_ = true;
+                if (!unreached_.isEmpty() && message_ == unreached_)
+                    message_.clear();
                 emit changed();
             }
         }
@@ -464,11 +469,14 @@ Task<> QuickStudioModel::poll() {
         gate_.recordFailure(id, failure);
         if (sameUser() && textAt(snapshot_, "id") == id) {
             connected_ = false;
+            // A project that the service has not known for a while is kept: the member's reconnect, or the
+            // next opening of the page, asks for it again.
             message_ =
                 gate_.canPoll(id)
                     ? QString("연결 확인 중이에요. 보관된 사진은 내 결과에서 다시 볼 수 있어요.")
-                    : QString("서버 제작 기록이 없거나 보관 기간이 끝났습니다. 보관된 사진은 내 결과에서 "
-                              "볼 수 있으며, 다시 연결은 직접 선택해 주세요.");
+                    : QString("이전 제작을 아직 찾지 못했어요. 제작 기록은 그대로 두었으니 기존 작업 "
+                              "연결 확인으로 다시 찾아 주세요. 보관된 사진은 내 결과에서 볼 수 있어요.");
+            unreached_ = message_;
             emit changed();
         }
     }

@@ -244,6 +244,9 @@ private:
     std::optional<QString> projectId_;
     std::optional<QString> audioId_;
     QString message_;
+    /// The shown message when it says only that the followed project could not be reached: the next answer
+    /// with that project takes it away.
+    QString unreached_;
     bool connected_ = false;
     bool covered_ = false;
     /// While the first-result page that this studio opened is shown.

@@ -660,6 +660,37 @@ const std::vector<JobContract> contracts = {
      .uploads = 0,
      .results = 0},
 
+    // The service says "not found" for longer than a page waits, then knows the job again: the paid job's id
+    // stays, the page says that its result could not be found yet, and finds it when the member checks again
+    // or opens the page again, with nothing paid twice.
+    // The quick studio gives a project up only after sixteen reads at its 4-second pace, which time passed in
+    // steps of five seconds need not reach within 95 seconds.
+    {.name = "QuickStudio_UnknownForAWhileThenFound",
+     .road = quickStudioRoad,
+     .fault = unknownFor(150s),
+     .steps = {Start, Start},
+     .outcomes = {Held, Finished},
+     .charges = 2,
+     .shown = "이전 제작을 아직 찾지 못했어요."},
+    {.name = "StudioMusic_UnknownForAWhileThenFound",
+     .road = studioMusicRoad,
+     .fault = unknownFor(95s),
+     .steps = {Start, Leave, Look},
+     .outcomes = {Held, Finished},
+     .uploads = 0,
+     .shown = "요청한 작업을 아직 찾지 못했어요.",
+     .results = 0},
+    {.name = "CameraFilm_UnknownForAWhileThenFound",
+     .road = cameraFilmRoad,
+     .fault = unknownFor(95s),
+     .outcomes = {Finished},
+     .charges = 2},
+    {.name = "MakeupFilm_UnknownForAWhileThenFound",
+     .road = makeupFilmRoad,
+     .fault = unknownFor(95s),
+     .outcomes = {Finished},
+     .uploads = 0},
+
     // Every paid road whose job makes a picture or a film under an asset id: a result under an id that is
     // none is not waited for and says so, and nothing more is paid until the member presses a priced button
     // again.

@@ -93,7 +93,10 @@ public:
             app_.navigator().open(QuickStudioRoute{.field = "dance", .photo = file, .entryId = "contract"});
         app_.item("beauty-primary-action");
     }
+    // A project that the page could not reach is only looked for again, and offers no start meanwhile.
     void press() override {
+        if (offers("기존 작업 연결 확인"))
+            return app_.press("beauty-primary-action");
         std::ignore = waitUntil([this] { return offers("이 분위기로 시작하기") || isOffered(); });
         if (offers("이 분위기로 시작하기")) {
             app_.press("beauty-primary-action");
@@ -177,6 +180,16 @@ void attention(Journey& app, const JobRoad& road) {
 
 void unknownOnce(Journey& app, const JobRoad& road) {
     app.sandbox.inject(road.pollPath(), sandbox::Fault::status(404).only("GET"));
+}
+
+std::function<void(Journey&, const JobRoad&)> unknownFor(Duration time) {
+    return [time](Journey& app, const JobRoad& road) {
+        app.sandbox.inject(road.pollPath(), sandbox::Fault::status(404).only("GET").always());
+        app.onAdvance = [&app, left = time](Duration passed) mutable {
+            if (left > Duration(0) && (left -= passed) <= Duration(0))
+                app.sandbox.clearFaults();
+        };
+    };
 }
 
 void unusableAssets(Journey& app, const JobRoad& road) {
