@@ -18,6 +18,8 @@ Handler readJob(std::string kind, Describe describe) {
     return [kind = std::move(kind), describe](World& world, const Request& request) -> Response {
         request.expectNoBody();
         Job& job = world.jobs.get(request.member, kind, request.captures[0]);
+        if (job.isHidden(world.now()))
+            throw Refusal(404, "작업을 찾을 수 없습니다.");
         if constexpr (std::is_same_v<decltype(describe(world, job)), Response>)
             return describe(world, job);
         else

@@ -3,6 +3,8 @@
 #include "support/journey/journey.h"
 
 #include <memory>
+#include <optional>
+#include <stdexcept>
 
 namespace sv::test {
 
@@ -46,6 +48,18 @@ public:
     virtual std::string resultPath() const { return "/v1/beauty/assets/*"; }
     /// The member of a start's body that holds its request id.
     virtual std::string requestIdKey() const { return "requestId"; }
+    /// How long after the start every result has begun to come down at the latest; a program that is killed
+    /// while they come down lets that much time pass and then waits.
+    virtual std::chrono::seconds resultsWithin() const { return std::chrono::seconds(180); }
+
+    /// Whether the page offers its paid start at this moment, on the open page, without waiting. For the
+    /// member who presses it as soon as it is offered.
+    virtual bool offersStart() {
+        throw std::logic_error("This road does not say whether it offers its start.");
+    }
+    /// The results that the page keeps in files of its own rather than in the vault, each whole; nothing for
+    /// a page that keeps its results in the vault.
+    virtual std::optional<std::size_t> keptResults() const { return std::nullopt; }
 
     /// Makes in the service's world what the page's inputs need, as an earlier visit would have left it, and
     /// gives what `adopt` needs to find it. The program that `KillWhilePolling` kills speaks to the test's
@@ -54,15 +68,23 @@ public:
     virtual void adopt(const std::string& /*arranged*/) {}
 };
 
-/// What the member does, in order. `Start` and `Look` settle into an `Outcome`.
+/// What the member does, in order. `Start`, `StartEagerly` and `Look` settle into an `Outcome`.
 enum class Step {
-    Start,   ///< open the page if need be and press start
+    Start, ///< open the page if need be and press start
+    /// Open the page if need be and press start whenever the page offers it, also while a result of the job
+    /// is coming down (each is stalled half way until the page has been looked at), until results have come
+    /// and the page offers start with none on the way.
+    StartEagerly,
     Look,    ///< open the page if need be and wait for it to settle
     Leave,   ///< go back from the page
+    Wait,    ///< let two minutes of job time pass, with the page as it is
     Restart, ///< quit the program and start it again, signed in
     /// Only as the first step: another program opens the page, starts and is killed once it polls; this one
     /// then starts on the same folders, signed in.
     KillWhilePolling,
+    /// Only as the first step: as `KillWhilePolling`, but the program is killed while the first result of its
+    /// job comes down, half of it on the way.
+    KillWhileFetching,
 };
 
 /// One row of the table: a page, a fault, and what must follow.
@@ -88,6 +110,9 @@ struct JobContract {
     std::size_t results = 1;
     /// Every picture and film in the account's folder, whatever its name, is whole at the end.
     bool keptWhole = false;
+    /// Results that the road keeps in files of its own (`JobRoad::keptResults`) at the end; not checked when
+    /// absent.
+    std::optional<std::size_t> kept = {};
 
     friend void PrintTo(const JobContract& row, std::ostream* out) { *out << row.name; }
 };
@@ -115,6 +140,9 @@ constexpr auto settleTime = std::chrono::milliseconds(300);
 JobRoad::Outcome settleInto(Journey& app, const std::function<bool()>& finished,
                             const std::function<bool()>& offered);
 
+/// The step `StartEagerly`, on the open page; then lets the page settle.
+JobRoad::Outcome startEagerly(Journey& app, JobRoad& road);
+
 /// A fault on the road's start or upload path.
 std::function<void(Journey&, const JobRoad&)> onStart(std::vector<sandbox::Fault> faults);
 std::function<void(Journey&, const JobRoad&)> onUpload(std::vector<sandbox::Fault> faults);
@@ -129,5 +157,8 @@ void unknownOnce(Journey& app, const JobRoad& road);
 std::function<void(Journey&, const JobRoad&)> unknownFor(Duration time);
 /// The next job of the road's kind names an id that is none for each of its results.
 void unusableAssets(Journey& app, const JobRoad& road);
+/// The next job of the road's kind is answered "not found" by its reads for 95 seconds from its start, longer
+/// than a page follows a job that the service does not know, and then as usual.
+void unknownForAWhile(Journey& app, const JobRoad& road);
 
 } // namespace sv::test

@@ -812,8 +812,9 @@ const std::vector<JobContract> contracts = {
 };
 
 struct JobContracts : Journey, testing::WithParamInterface<JobContract> {
-    /// Runs `DISABLED_TheProgramThatIsKilled` of this row on this machine, and kills it once its job polls.
-    void killWhilePolling(JobRoad& road) {
+    /// Runs `DISABLED_TheProgramThatIsKilled` of this row on this machine, and kills it once its job polls,
+    /// or once its first result is half way down when `fetching`.
+    void killWhilePolling(JobRoad& road, bool fetching) {
         auto environment = QProcessEnvironment::systemEnvironment();
         // The program runs the one row that it is given, whichever share of the table this process runs.
         environment.remove("GTEST_TOTAL_SHARDS");
@@ -851,16 +852,24 @@ struct JobContracts : Journey, testing::WithParamInterface<JobContract> {
             }
             return count;
         };
+        if (fetching)
+            sandbox.inject(road.resultPath(), Fault::stall().only("GET").always());
+        const auto struck = [&] { return fetching ? sandbox.waiting() > 0 : polls() > 0; };
         std::ignore = waitUntil(
             [&] {
                 follow();
-                return polls() > 0 || program.state() == QProcess::NotRunning;
+                return struck() || program.state() == QProcess::NotRunning;
             },
-            120s);
+            fetching ? 300s : 120s);
         ASSERT_EQ(program.state(), QProcess::Running) << program.readAll().toStdString();
         program.kill();
         program.waitForFinished();
-        ASSERT_GE(polls(), 1u) << [&] {
+        const bool wasStruck = struck();
+        if (fetching) {
+            sandbox.clearFaults();
+            sandbox.release();
+        }
+        ASSERT_TRUE(wasStruck) << [&] {
             std::string received = "The service received:";
             for (const auto& request : sandbox.requests())
                 received += "\n" + request.method + " " + request.path;
@@ -888,12 +897,14 @@ TEST_P(JobContracts, DISABLED_TheProgramThatIsKilled) {
     road->open();
     road->press();
     // Each step waits a real second first, so that a busy machine has sent the start before the clock moves
-    // past the first poll; the test kills the program as soon as it sees that poll.
-    for (auto second = 0s; second < road->firstPollWithin(); ++second) {
-        settle(1000);
+    // past the first poll; the test kills the program as soon as it sees that poll. A program killed while
+    // its results come down goes on until the first of them is half way.
+    const bool fetching = GetParam().steps.front() == KillWhileFetching;
+    for (auto second = 0s; second < (fetching ? road->resultsWithin() : road->firstPollWithin()); ++second) {
+        settle(fetching ? 500 : 1000);
         advance(1s);
     }
-    settle(120'000);
+    settle(fetching ? 300'000 : 120'000);
 }
 
 /// The files below `folder`, other than a download's or a writer's own, that begin as a picture or a film
@@ -925,17 +936,24 @@ TEST_P(JobContracts, HoldsAfterItsFault) {
     const JobContract& row = GetParam();
     const std::unique_ptr<JobRoad> road = row.road(*this);
     // The fault of a kill's row strikes the program that is killed.
-    const bool killed = row.steps.front() == KillWhilePolling;
+    const bool killed = row.steps.front() == KillWhilePolling || row.steps.front() == KillWhileFetching;
     if (killed && row.fault)
         row.fault(*this, *road);
     if (killed)
-        ASSERT_NO_FATAL_FAILURE(killWhilePolling(*road));
+        ASSERT_NO_FATAL_FAILURE(killWhilePolling(*road, row.steps.front() == KillWhileFetching));
     signIn();
     bool open = false;
     std::vector<JobRoad::Outcome> outcomes;
     for (const Step step : row.steps) {
-        if (step == KillWhilePolling)
+        if (step == KillWhilePolling || step == KillWhileFetching)
             continue;
+        if (step == Wait) {
+            for (int pause = 0; pause < 24; ++pause) {
+                advance(5s);
+                std::ignore = waitUntil([] { return false; }, settleTime / 6);
+            }
+            continue;
+        }
         if (step == Leave || step == Restart) {
             step == Leave ? road->leave() : restart();
             open = false;
@@ -946,7 +964,9 @@ TEST_P(JobContracts, HoldsAfterItsFault) {
             if (outcomes.empty() && row.fault && !killed)
                 row.fault(*this, *road);
         }
-        outcomes.push_back(step == Start ? road->start() : road->look());
+        outcomes.push_back(step == Start          ? road->start()
+                           : step == StartEagerly ? startEagerly(*this, *road)
+                                                  : road->look());
         if (outcomes.size() == 1 && !row.shown.isEmpty())
             EXPECT_TRUE(showsText(row.shown)) << row.shown.toStdString();
     }
@@ -967,6 +987,9 @@ TEST_P(JobContracts, HoldsAfterItsFault) {
                });
     })) << vault.visible().size()
         << " results";
+    if (row.kept)
+        EXPECT_TRUE(waitUntil([&] { return road->keptResults() == row.kept; }))
+            << road->keptResults().value_or(0) << " results kept by the page";
     if (row.keptWhole)
         EXPECT_EQ(cutMedia(store().folder()), QStringList());
 }

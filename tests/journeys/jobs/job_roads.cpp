@@ -144,6 +144,33 @@ Outcome settleInto(Journey& app, const std::function<bool()>& finished,
     return Outcome::Held;
 }
 
+Outcome startEagerly(Journey& app, JobRoad& road) {
+    const auto fetches = [&] { return app.sandbox.requests("GET", road.resultPath()).size(); };
+    const std::size_t before = fetches();
+    app.sandbox.inject(road.resultPath(), sandbox::Fault::stall().only("GET").always());
+    for (int round = 0; round < 150; ++round) {
+        // A result is half way down: the member presses whatever the page offers, and then it comes.
+        if (waitUntil([&] { return app.sandbox.waiting() > 0; }, settleTime)) {
+            std::ignore = waitUntil([&] { return road.offersStart(); }, settleTime);
+            if (road.offersStart())
+                road.press();
+            app.sandbox.release();
+            continue;
+        }
+        // Once results have come and none is on the way, the page is left to settle.
+        if (fetches() > before && road.offersStart())
+            break;
+        if (road.offersStart())
+            road.press();
+        else
+            app.advance(2s);
+    }
+    // The stall ends with the step, and so does any fault of the row that is left.
+    app.sandbox.clearFaults();
+    app.sandbox.release();
+    return road.look();
+}
+
 std::unique_ptr<JobRoad> photoSelectRoad(Journey& app) {
     return std::make_unique<PhotoSelectRoad>(app);
 }
@@ -195,6 +222,10 @@ std::function<void(Journey&, const JobRoad&)> unknownFor(Duration time) {
 void unusableAssets(Journey& app, const JobRoad& road) {
     app.sandbox.with(
         [kind = road.kind()](sandbox::World& world) { world.jobs.answerNextWith(kind, "../../escape"); });
+}
+
+void unknownForAWhile(Journey& app, const JobRoad& road) {
+    app.sandbox.with([kind = road.kind()](sandbox::World& world) { world.jobs.hideNext(kind, 95s); });
 }
 
 } // namespace sv::test

@@ -18,12 +18,21 @@ std::string Job::givenAsset() const {
     return notes.is_object() && notes.contains("givenAsset") ? notes["givenAsset"].get<std::string>() : "";
 }
 
+bool Job::isHidden(Millis now) const {
+    return notes.is_object() && notes.contains("hiddenFor") &&
+           now - started < Millis(notes["hiddenFor"].get<std::int64_t>());
+}
+
 Job& Jobs::add(Job job) {
     job.id = randomId();
     job.fails = failing_.erase(job.kind) > 0 || job.fails;
     if (const auto given = given_.find(job.kind); given != given_.end()) {
         job.notes["givenAsset"] = given->second;
         given_.erase(given);
+    }
+    if (const auto hidden = hidden_.find(job.kind); hidden != hidden_.end()) {
+        job.notes["hiddenFor"] = hidden->second.count();
+        hidden_.erase(hidden);
     }
     return jobs_.emplace_back(std::move(job));
 }

@@ -32,6 +32,8 @@ struct Job {
     /// The id that the job names for each of its results in place of an asset that it made, as a service
     /// gone wrong would (`Jobs::answerNextWith`); empty for a job that makes its own.
     std::string givenAsset() const;
+    /// Whether its reads are answered "not found" at `now` (`Jobs::hideNext`).
+    bool isHidden(Millis now) const;
 };
 
 class Jobs {
@@ -49,6 +51,9 @@ public:
     void failNext(const std::string& kind) { failing_.insert(kind); }
     /// The next job of this kind will name `assetId` for each of its results, whatever that id is.
     void answerNextWith(const std::string& kind, std::string assetId) { given_[kind] = std::move(assetId); }
+    /// The next job of this kind is answered "not found" by its reads for `time` after it started, as by a
+    /// service that has lost sight of it for a while.
+    void hideNext(const std::string& kind, Millis time) { hidden_[kind] = time; }
 
     Json save() const;
     void load(const Json& saved);
@@ -57,6 +62,7 @@ private:
     std::list<Job> jobs_;
     std::set<std::string> failing_;
     std::map<std::string, std::string> given_;
+    std::map<std::string, Millis> hidden_;
 };
 
 } // namespace sv::sandbox

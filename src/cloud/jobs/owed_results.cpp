@@ -1,0 +1,163 @@
+#include "cloud/jobs/owed_results.h"
+
+#include "cloud/api/ids.h"
+#include "cloud/jobs/failure_case.h"
+#include "cloud/jobs/unknown_job.h"
+#include "core/store/corvel_store.h"
+
+#include <algorithm>
+
+namespace sv {
+
+OwedResults::OwedResults(const Clock& clock, Duration interval)
+    : clock_(clock), readsNeeded_(UnknownJob(clock, interval).readsNeeded()) {}
+
+OwedResults::Result* OwedResults::find(const QString& key) {
+    const auto found = std::ranges::find(results_, key, &Result::key);
+    return found == results_.end() ? nullptr : &*found;
+}
+
+const OwedResults::Result* OwedResults::find(const QString& key) const {
+    const auto found = std::ranges::find(results_, key, &Result::key);
+    return found == results_.end() ? nullptr : &*found;
+}
+
+OwedResults::Result& OwedResults::at(const QString& key) {
+    if (Result* known = find(key))
+        return *known;
+    return results_.emplace_back(Result{.key = key});
+}
+
+void OwedResults::owe(const QString& result) {
+    at(result);
+}
+
+void OwedResults::keep(const QString& result) {
+    Result& kept = at(result);
+    kept.state = State::Kept;
+    kept.message.clear();
+}
+
+void OwedResults::fail(const QString& result, QString message) {
+    Result& failed = at(result);
+    if (failed.state == State::Kept)
+        return;
+    failed.state = State::Failed;
+    failed.message = std::move(message);
+}
+
+bool OwedResults::fetchFailed(const QString& result, const std::exception& failure) {
+    Result& fetched = at(result);
+    if (fetched.state != State::Owed)
+        return fetched.state == State::Failed;
+    // A read that got no answer, or a service in trouble, neither counts nor breaks a run of "not found".
+    const bool unusable = dynamic_cast<const UnusableResult*>(&failure) != nullptr;
+    const FailureCase reading = classifyFailure(failure);
+    bool givenUp = unusable || reading == FailureCase::Refused;
+    if (!unusable && reading == FailureCase::Unknown) {
+        if (!fetched.unknownSince)
+            fetched.unknownSince = clock_.elapsed();
+        ++fetched.unknownReads;
+        givenUp = fetched.unknownReads >= readsNeeded_ &&
+                  clock_.elapsed() - *fetched.unknownSince >= UnknownJob::window;
+    }
+    if (givenUp)
+        fail(result, UnusableResult().message());
+    return givenUp;
+}
+
+bool OwedResults::fetchFailed(const QString& result, const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        return fetchFailed(result, error);
+    } catch (...) {
+        return hasFailed(result);
+    }
+}
+
+bool OwedResults::isOwed(const QString& result) const {
+    const Result* known = find(result);
+    return known && known->state == State::Owed;
+}
+
+bool OwedResults::isKept(const QString& result) const {
+    const Result* known = find(result);
+    return known && known->state == State::Kept;
+}
+
+bool OwedResults::hasFailed(const QString& result) const {
+    const Result* known = find(result);
+    return known && known->state == State::Failed;
+}
+
+bool OwedResults::isSettled() const {
+    return std::ranges::none_of(results_, [](const Result& result) { return result.state == State::Owed; });
+}
+
+QStringList OwedResults::owed() const {
+    QStringList keys;
+    for (const Result& result : results_) {
+        if (result.state == State::Owed)
+            keys << result.key;
+    }
+    return keys;
+}
+
+std::vector<std::pair<QString, QString>> OwedResults::failures() const {
+    std::vector<std::pair<QString, QString>> failed;
+    for (const Result& result : results_) {
+        if (result.state == State::Failed)
+            failed.emplace_back(result.key, result.message);
+    }
+    return failed;
+}
+
+void OwedResults::clear() {
+    results_.clear();
+}
+
+void listOwedJob(Json& state, const std::string& key, const QString& jobId, Json record) {
+    Json& listed = state[key];
+    if (!listed.is_object())
+        listed = Json::object();
+    const std::string id = jobId.toStdString();
+    if (!listed.contains(id))
+        listed[id] = std::move(record);
+}
+
+Task<> listOwedJob(std::shared_ptr<CorvelStore> store, std::string key, QString jobId, Json record) {
+    co_await store->change([&](Json& state) { listOwedJob(state, key, jobId, record); });
+}
+
+Task<> settleOwedJob(std::shared_ptr<CorvelStore> store, std::string key, QString jobId) {
+    if (!isOwedJob(*store, key, jobId))
+        co_return;
+    try {
+        co_await store->change([&](Json& state) {
+            if (state.contains(key) && state[key].is_object())
+                state[key].erase(jobId.toStdString());
+            if (state.contains(key) && state[key].empty())
+                state.erase(key);
+        });
+    } catch (const std::exception&) {
+        // It stays listed, and the next start asks for it again.
+    }
+}
+
+std::vector<std::pair<QString, Json>> owedJobs(const CorvelStore& store, const std::string& key) {
+    std::vector<std::pair<QString, Json>> jobs;
+    const Json listed = store.value(key);
+    if (!listed.is_object())
+        return jobs;
+    for (const auto& [id, record] : listed.items())
+        jobs.emplace_back(QString::fromStdString(id), record);
+    return jobs;
+}
+
+bool isOwedJob(const CorvelStore& store, const std::string& key, const QString& jobId) {
+    const Json listed = store.value(key);
+    return listed.is_object() && listed.contains(jobId.toStdString());
+}
+
+} // namespace sv

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "base/async/task.h"
+#include "base/json.h"
+#include "base/time/clock.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <exception>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace sv {
+
+class CorvelStore;
+
+/// What one job owes the member: each result that it names (a camera's still, an image of a sequence, a
+/// task's film) is owed until it is kept or has failed with a message. A job is finished for the member only
+/// then, not when the service says that it has ended: until then the page offers no paid action of the job
+/// again and says that the results are still being kept.
+///
+/// Results are named by the page's own keys. What the page has kept on disk is kept again at the next start
+/// by the same rule, so nothing of this needs storing beyond the job's place in `OwedJobs`.
+class OwedResults {
+public:
+    /// `interval` is the pace at which the page asks for the results again.
+    OwedResults(const Clock& clock, Duration interval);
+
+    /// A result that the job has named; one that is known already keeps its state.
+    void owe(const QString& result);
+    void keep(const QString& result);
+    /// The result will not come: the page shows `message` in its place.
+    void fail(const QString& result, QString message);
+    /// Reads a fetch of `result` that failed. It fails with "The service sent a result that cannot be
+    /// fetched." when asking again brings the same: an id that is none, a refusal, or a minute of "not found"
+    /// read as `UnknownJob` reads a job. Otherwise it stays owed and is fetched at the next read. True when
+    /// it has failed.
+    bool fetchFailed(const QString& result, const std::exception& failure);
+    bool fetchFailed(const QString& result, const std::exception_ptr& failure);
+
+    bool isOwed(const QString& result) const;
+    bool isKept(const QString& result) const;
+    bool hasFailed(const QString& result) const;
+    /// Nothing is owed: every result named so far is kept or has failed.
+    bool isSettled() const;
+    /// Owed results, in the order in which they were named.
+    QStringList owed() const;
+    /// Failed results, in the order in which they were named, and the message of each.
+    std::vector<std::pair<QString, QString>> failures() const;
+
+    /// The page follows another job.
+    void clear();
+
+private:
+    enum class State { Owed, Kept, Failed };
+    struct Result {
+        QString key;
+        State state = State::Owed;
+        QString message;
+        /// When the fetch was first answered "not found", and how often in a row since.
+        std::optional<Duration> unknownSince;
+        int unknownReads = 0;
+    };
+
+    Result* find(const QString& key);
+    const Result* find(const QString& key) const;
+    Result& at(const QString& key);
+
+    const Clock& clock_;
+    int readsNeeded_;
+    std::vector<Result> results_;
+};
+
+/// The jobs of one road whose results are still owed, kept in the account's store under one key that the
+/// road names: an object from job id to the road's own record of the job, what it needs to ask for it again.
+/// A job is listed in the change that stores its request, before it is sent, and leaves the list only once
+/// its results are settled. So a start after a kill fetches it again, and a newer job is listed beside it,
+/// never in its place.
+///
+/// Lists `jobId` in `state`, for a change of the store; a job already listed keeps its record.
+void listOwedJob(Json& state, const std::string& key, const QString& jobId, Json record = Json::object());
+Task<> listOwedJob(std::shared_ptr<CorvelStore> store, std::string key, QString jobId,
+                   Json record = Json::object());
+/// Takes a job whose results are settled off the list. A write that fails leaves it listed, to be asked for
+/// again at the next start.
+Task<> settleOwedJob(std::shared_ptr<CorvelStore> store, std::string key, QString jobId);
+/// The jobs listed under `key`, with their records, in the order in which they were listed.
+std::vector<std::pair<QString, Json>> owedJobs(const CorvelStore& store, const std::string& key);
+bool isOwedJob(const CorvelStore& store, const std::string& key, const QString& jobId);
+
+} // namespace sv

@@ -1,0 +1,144 @@
+#include "cloud/api/cloud_failure.h"
+#include "cloud/api/ids.h"
+#include "cloud/jobs/owed_results.h"
+#include "support/basics/sandbox_fixture.h"
+
+#include <gmock/gmock.h>
+
+namespace sv::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+TEST(OwedResults, AJobIsSettledOnlyOnceEachResultIsKeptOrHasFailed) {
+    ManualClock clock;
+    OwedResults job(clock, 10s);
+    EXPECT_TRUE(job.isSettled());
+    for (const QString cam : {"1", "2", "3"})
+        job.owe(cam);
+    job.keep("2");
+    EXPECT_FALSE(job.isSettled());
+    EXPECT_EQ(job.owed(), QStringList({"1", "3"}));
+
+    // Naming a result again, as each read of the job does, keeps what became of it.
+    job.owe("2");
+    job.fail("1", "CAM 1 failed");
+    job.fail("2", "too late");
+    EXPECT_TRUE(job.isKept("2"));
+    EXPECT_FALSE(job.isSettled());
+    job.keep("3");
+    EXPECT_TRUE(job.isSettled());
+    EXPECT_THAT(job.failures(), ElementsAre(Pair(QString("1"), QString("CAM 1 failed"))));
+
+    job.clear();
+    job.owe("1");
+    EXPECT_TRUE(job.isOwed("1"));
+}
+
+TEST(OwedResults, AFetchFailsOnlyWhenAskingAgainBringsTheSame) {
+    const CloudFailure unknown("gone", "service_unavailable", 404);
+    const CloudFailure lost("no answer", "network");
+    const CloudFailure trouble("busy", {}, 503);
+    struct Case {
+        const char* name;
+        std::function<bool(OwedResults&, ManualClock&)> failsBy;
+        bool fails;
+    };
+    const std::vector<Case> cases = {
+        {"an id that is none",
+         [](OwedResults& job, ManualClock&) { return job.fetchFailed("r", UnusableResult()); }, true},
+        {"a refusal",
+         [](OwedResults& job, ManualClock&) { return job.fetchFailed("r", CloudFailure("no", {}, 403)); },
+         true},
+        {"no answer, a service in trouble, for an hour",
+         [&](OwedResults& job, ManualClock& clock) {
+             for (int read = 0; read < 360; ++read) {
+                 if (job.fetchFailed("r", read % 2 ? lost : trouble))
+                     return true;
+                 clock.advance(10s);
+             }
+             return false;
+         },
+         false},
+        // Seven reads over a minute at a pace of ten seconds, the lost answers between them counting for
+        // nothing.
+        {"a minute of not found",
+         [&](OwedResults& job, ManualClock& clock) {
+             for (int read = 1; read < 7; ++read) {
+                 if (job.fetchFailed("r", unknown) || job.fetchFailed("r", lost))
+                     return true;
+                 clock.advance(10s);
+             }
+             return job.fetchFailed("r", unknown);
+         },
+         true},
+        {"not found thirty times in a few seconds",
+         [&](OwedResults& job, ManualClock& clock) {
+             for (int read = 0; read < 30; ++read) {
+                 if (job.fetchFailed("r", unknown))
+                     return true;
+                 clock.advance(1s);
+             }
+             return false;
+         },
+         false},
+    };
+    for (const Case& row : cases) {
+        ManualClock clock;
+        OwedResults job(clock, 10s);
+        job.owe("r");
+        job.owe("other");
+        EXPECT_EQ(row.failsBy(job, clock), row.fails) << row.name;
+        EXPECT_EQ(job.hasFailed("r"), row.fails) << row.name;
+        EXPECT_TRUE(job.isOwed("other")) << row.name;
+        if (row.fails)
+            EXPECT_THAT(job.failures(), ElementsAre(Pair(QString("r"), UnusableResult().message())))
+                << row.name;
+    }
+
+    // A kept result stays kept, whatever a late fetch of it answers.
+    ManualClock clock;
+    OwedResults job(clock, 10s);
+    job.keep("r");
+    EXPECT_FALSE(job.fetchFailed("r", UnusableResult()));
+    EXPECT_TRUE(job.isSettled());
+}
+
+using OwedJobs = SandboxTest;
+
+TEST_F(OwedJobs, ANewerJobIsListedBesideAnOwedOneAndEachLeavesOnlyOnceSettled) {
+    const std::string key = "owed:set";
+    await(listOwedJob(store, key, "first", {{"sourceId", "a"}}));
+    await(store->change([&](Json& state) {
+        state["request"] = "second";
+        listOwedJob(state, key, "second");
+        // Listing it again, as a create that is sent again does, keeps its record.
+        listOwedJob(state, key, "first", {{"sourceId", "b"}});
+    }));
+
+    // What a start after a kill finds.
+    const auto reopened = openStore("account");
+    const auto listed = owedJobs(*reopened, key);
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0].first, "first");
+    EXPECT_EQ(listed[0].second, Json({{"sourceId", "a"}}));
+    EXPECT_EQ(listed[1].first, "second");
+
+    await(settleOwedJob(store, key, "first"));
+    EXPECT_FALSE(isOwedJob(*store, key, "first"));
+    EXPECT_TRUE(isOwedJob(*store, key, "second"));
+    await(settleOwedJob(store, key, "second"));
+    EXPECT_EQ(store->value(key), Json());
+    EXPECT_EQ(store->value("request"), "second");
+    EXPECT_TRUE(owedJobs(*openStore("account"), key).empty());
+
+    // A key that holds something else lists nothing and is left alone until a job is listed.
+    await(store->set(key, "broken"));
+    EXPECT_TRUE(owedJobs(*store, key).empty());
+    await(settleOwedJob(store, key, "first"));
+    EXPECT_EQ(store->value(key), "broken");
+}
+
+} // namespace
+} // namespace sv::test
