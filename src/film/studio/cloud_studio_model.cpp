@@ -173,9 +173,11 @@ Task<> CloudStudioModel::followJobs() {
     co_await poller_.run({.interval = pollInterval}, [this] { return pollOnce(); });
 }
 
-// The poll refreshes only while a job is active and no failure waits for the member.
+// The poll refreshes only while a job is active or its film is still to be kept, and no failure waits for the
+// member.
 Task<Poll> CloudStudioModel::pollOnce() {
-    if (busy_.isBusy() || refreshing_ || !connectionError_.isEmpty() || !anyActive(jobs_))
+    if (busy_.isBusy() || refreshing_ || !connectionError_.isEmpty() ||
+        (!anyActive(jobs_) && owed_.isSettled()))
         co_return Poll::Pending;
     try {
         co_await refresh();
@@ -203,6 +205,14 @@ Task<> CloudStudioModel::refresh() {
             if (stillOwner()) {
                 unknown_.clear();
                 jobs_ = film::mergeJobs(serverJobs, archived);
+                for (const Json& job : jobs_) {
+                    if (!film::hasFilm(job))
+                        continue;
+                    if (isTrueAt(job, "localSaved"))
+                        owed_.keep(textAt(job, "id"));
+                    else
+                        owed_.owe(textAt(job, "id"));
+                }
                 connectionError_.clear();
                 lastRefresh_ = QDateTime::fromMSecsSinceEpoch(clock().microsecondsSinceEpoch() / 1000)
                                    .toString("HH:mm:ss") +

@@ -6,6 +6,7 @@
 #include "cloud/api/beauty_api.h"
 #include "cloud/catalogs/style_preferences.h"
 #include "cloud/content/published_asset_bytes.h"
+#include "cloud/jobs/owed_results.h"
 #include "cloud/jobs/store_then_send.h"
 #include "cloud/training.h"
 #include "core/store/corvel_store.h"
@@ -225,8 +226,10 @@ Task<> QuickStudioModel::load() {
             message_ =
                 QString("저장된 사진은 내 결과에서 다시 볼 수 있어요. 서버 연결을 다시 확인해 주세요.");
     }
-    if (sameUser())
+    if (sameUser()) {
         emit changed();
+        launch(keepOwedProjects());
+    }
 }
 
 Task<> QuickStudioModel::prepare() {
@@ -320,7 +323,12 @@ Task<> QuickStudioModel::submitProject(Json body) {
     Json record{{"id", textAt(answer, "id").toStdString()}};
     if (const Json options = saved()["singleFilmOptions"]; !options.is_null())
         record["singleFilmOptions"] = options;
-    co_await remember(record);
+    // The project owes its results from here on, until each is kept.
+    co_await store().change(
+        [key = key_.toStdString(), record, id = projectId_.value_or(QString())](Json& state) {
+            state[key] = record;
+            listOwedJob(state, owedKey, id, Json{{"record", key}});
+        });
     audioId_.reset();
     co_await receive(answer);
     if (!sameUser())
@@ -372,9 +380,16 @@ Task<> QuickStudioModel::generate(QString kind) {
                                        {"filmMode", body["filmMode"]},
                                        {"prompt", body["prompt"]}};
     }
-    const QString path = "projects/" + textAt(snapshot_, "id") + "/generate";
-    const Json answer = co_await storeThenSend(sharedStore(), key_.toStdString(), record,
-                                               [this, path, body] { return api()->request(path, body); });
+    const QString project = textAt(snapshot_, "id");
+    const QString path = "projects/" + project + "/generate";
+    // The operation's request and the project's place among those that owe results go in one change.
+    const Json answer = co_await storeThenSend(
+        sharedStore(),
+        [key = key_.toStdString(), record, project](Json& state) {
+            state[key] = record;
+            listOwedJob(state, owedKey, project, Json{{"record", key}});
+        },
+        [this, path, body] { return api()->request(path, body); });
     if (!sameUser())
         co_return;
     record = saved();

@@ -691,6 +691,44 @@ const std::vector<JobContract> contracts = {
      .outcomes = {Finished},
      .uploads = 0},
 
+    // The quick studio's picture is kept before a further paid step is offered, also to a member who presses
+    // each as soon as it is offered; a kill while it comes down leaves the project owed, and the next opening
+    // of the studio keeps it, even one that starts anew. The kill strikes the picture: the project's photo
+    // comes down first.
+    {.name = "QuickStudio_PressedAsSoonAsOffered",
+     .road = quickStudioRoad,
+     .steps = {StartEagerly},
+     .outcomes = {Finished},
+     .charges = 2,
+     .kept = 2},
+    {.name = "QuickStudio_KilledWhileTheResultsComeDown",
+     .road = quickStudioRoad,
+     .fault =
+         [](Journey& app, const JobRoad& road) {
+             app.sandbox.inject(road.resultPath(), Fault::delay(std::chrono::milliseconds(0)).only("GET"));
+         },
+     .steps = {KillWhileFetching, Look},
+     .outcomes = {Held},
+     .charges = 2,
+     .kept = 2},
+    // A task's film is kept before the task is offered again, also to a member who presses it as soon as it
+    // is
+    // offered, and after a kill while it came down.
+    {.name = "StudioMusic_PressedAsSoonAsOffered",
+     .road = studioMusicRoad,
+     .steps = {StartEagerly},
+     .outcomes = {Finished},
+     .uploads = 0,
+     .results = 0,
+     .kept = 1},
+    {.name = "StudioMusic_KilledWhileTheFilmComesDown",
+     .road = studioMusicRoad,
+     .steps = {KillWhileFetching, Look},
+     .outcomes = {Finished},
+     .uploads = 0,
+     .results = 0,
+     .kept = 1},
+
     // Every paid road whose job makes a picture or a film under an asset id: a result under an id that is
     // none is not waited for and says so, and nothing more is paid until the member presses a priced button
     // again.

@@ -1,10 +1,13 @@
 #include "base/files.h"
+#include "base/media/whole_media.h"
 #include "journeys/jobs/job_contract.h"
 #include "routes/beauty_routes.h"
 #include "routes/creation_routes.h"
 #include "routes/studio_routes.h"
 #include "sandbox/media/picture.h"
 #include "support/journey/main_road.h"
+
+#include <QDir>
 
 namespace sv::test {
 namespace {
@@ -116,6 +119,17 @@ public:
     std::string uploadPath() const override { return "/v1/beauty/assets"; }
     std::string pollPath() const override { return "/v1/beauty/projects/*"; }
     std::string kind() const override { return "quick-operation"; }
+    bool offersStart() override {
+        return offers("이 분위기로 시작하기") || isOffered() || offers("새 이미지 만들기") ||
+               offers("이 모습으로 AI 쇼츠 만들기");
+    }
+    // The project's photo and its results, each whole under the studio's own name.
+    std::optional<std::size_t> keptResults() const override {
+        const QDir folder(app_.store().folder());
+        const QStringList files = folder.entryList({"quick-*"}, QDir::Files);
+        return std::ranges::count_if(
+            files, [&](const QString& file) { return isWholeMedia(folder.filePath(file)); });
+    }
 
 private:
     bool offers(const char* label) const {
