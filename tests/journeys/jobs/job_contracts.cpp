@@ -485,8 +485,8 @@ const std::vector<JobContract> contracts = {
      .uploads = 0,
      .results = 0},
     // Killed while the first picture is made: both charges stay the only ones. A studio opened with a photo
-    // starts anew by design, so it takes nothing up by itself and pays for nothing; the picture stays on the
-    // service, among the member's cloud results.
+    // starts anew by design and pays for nothing; the project stays listed as owed, and an opening once its
+    // picture is made keeps it (the row killed while the results come down).
     {.name = "QuickStudio_KillWhilePolling",
      .road = quickStudioRoad,
      .steps = {KillWhilePolling, Look},
