@@ -112,9 +112,10 @@ TEST_F(StudioTest, AFilmWithoutAMovieBoxIsRefusedAndLeavesNothing) {
 }
 
 // A service that has not caught up with a running job says "not found" too: the poll reads past it for a
-// minute, and only then pauses, as after any other failed read.
+// minute, and only then pauses, as after any other failed read. The job stays listed, and a check of the
+// connection finds it once the service knows it again.
 TEST_F(StudioTest, AListNotFoundWhileAJobRunsIsReadPastForAMinute) {
-    addJob({{"task", "video"}}, 10min);
+    const std::string job = addJob({{"task", "video"}}, 10min);
     const auto studio = openStudio();
     sandbox.inject("/v1/jobs", Fault::status(404).only("GET").always());
     const auto pollAfter = [&](std::size_t reads) {
@@ -126,10 +127,22 @@ TEST_F(StudioTest, AListNotFoundWhileAJobRunsIsReadPastForAMinute) {
         EXPECT_EQ(studio->connectionError(), "") << read;
     }
     ASSERT_NO_FATAL_FAILURE(pollAfter(8));
-    EXPECT_NE(studio->connectionError(), "");
+    EXPECT_TRUE(studio->connectionError().startsWith("요청한 작업을 아직 찾지 못했어요."))
+        << studio->connectionError().toStdString();
     machine.clock->advance(30s);
     std::ignore = waitUntil([] { return false; }, std::chrono::milliseconds(300));
     EXPECT_EQ(sent("GET", "/v1/jobs").size(), 8u);
+    const auto listed = [&] {
+        return std::any_of(studio->jobs().begin(), studio->jobs().end(),
+                           [&](const Json& entry) { return textAt(entry, "id").toStdString() == job; });
+    };
+    EXPECT_TRUE(listed());
+
+    sandbox.clearFaults();
+    studio->connectService();
+    ASSERT_EVENTUALLY(sent("GET", "/v1/jobs").size() == 9u && !studio->refreshing() && !studio->busy());
+    EXPECT_EQ(studio->connectionError(), "");
+    EXPECT_TRUE(listed());
 }
 
 TEST_F(StudioTest, ResumingAsksAgainAndDeletingLeavesTheArchive) {

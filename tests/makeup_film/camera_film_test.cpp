@@ -150,6 +150,34 @@ TEST_F(CameraFilmPanels, AnUnansweredCreateIsSentAgainOnlyWhenAskedAndUnderItsId
     EXPECT_EQ(sandbox.charges().size(), charges + 1);
 }
 
+// A service that does not know a film for longer than a minute may know it again: the row stays and is read
+// on, the panel says meanwhile that the film could not be found yet, and the answer with it takes that away.
+TEST_F(CameraFilmPanels, AFilmNotFoundForAWhileIsReadOnUntilItIsFound) {
+    CameraVideoPanelModel* shown = panel();
+    shown->shoot();
+    ASSERT_EVENTUALLY(!shown->isBusy() && storedIds().size() == 1);
+    // Lets the panel's time pass until `done`, for at most five minutes.
+    const auto passUntil = [&](const std::function<bool()>& done) {
+        for (int step = 0; step < 60 && !done(); ++step) {
+            machine.clock->advance(5s);
+            std::ignore = waitUntil(done, std::chrono::milliseconds(50));
+        }
+        return done();
+    };
+    sandbox.inject("/v1/camera-films/*", sandbox::Fault::status(404).only("GET").always());
+    ASSERT_TRUE(passUntil([&] {
+        return shown->status().startsWith("루미 · 이전 영상을 아직 찾지 못했어요.");
+    })) << shown->status().toStdString();
+    EXPECT_EQ(storedIds().size(), 1);
+    EXPECT_FALSE(shown->canShoot());
+
+    sandbox.clearFaults();
+    sandbox.advance(1min);
+    ASSERT_TRUE(
+        passUntil([&] { return shown->films()->rows().value(0).value("state").toString() == "completed"; }));
+    EXPECT_EQ(shown->status(), "루미 · 영상이 완성됐어요. 재생하거나 폰에 저장해 주세요.");
+}
+
 // A finished film that could not be stored is no longer asked about, so its row must show it at once; the
 // store keeps the older state, which the next opening asks the service about.
 TEST_F(CameraFilmPanels, AFinishedFilmShowsEvenWhenItCannotBeStored) {

@@ -222,6 +222,12 @@ CorvelScaffold {
                 onClicked: page.model.submit()
             }
             AppText {
+                objectName: "studio-keeping"
+                visible: page.model.keepingResults
+                text: Lang.tr("완성된 결과를 보관하고 있어요. 보관을 마치면 새 요청을 보낼 수 있어요.")
+                Layout.fillWidth: true
+            }
+            AppText {
                 visible: page.model.held
                 text: Lang.tr("접수 여부가 불확실하면 먼저 작업 목록을 확인해 주세요. 아래 버튼은 동일한 요청 번호를 사용합니다.")
                 Layout.fillWidth: true

@@ -176,9 +176,11 @@ Task<> CloudStudioModel::followJobs() {
     co_await poller_.run({.interval = pollInterval}, [this] { return pollOnce(); });
 }
 
-// The poll refreshes only while a job is active and no failure waits for the member.
+// The poll refreshes only while a job is active or its film is still to be kept, and no failure waits for the
+// member.
 Task<Poll> CloudStudioModel::pollOnce() {
-    if (busy_.isBusy() || refreshing_ || !connectionError_.isEmpty() || !anyActive(jobs_))
+    if (busy_.isBusy() || refreshing_ || !connectionError_.isEmpty() ||
+        (!anyActive(jobs_) && owed_.isSettled()))
         co_return Poll::Pending;
     try {
         co_await refresh();
@@ -206,6 +208,14 @@ Task<> CloudStudioModel::refresh() {
             if (stillOwner()) {
                 unknown_.clear();
                 jobs_ = film::mergeJobs(serverJobs, archived);
+                for (const Json& job : jobs_) {
+                    if (!film::hasFilm(job))
+                        continue;
+                    if (isTrueAt(job, "localSaved"))
+                        owed_.keep(textAt(job, "id"));
+                    else
+                        owed_.owe(textAt(job, "id"));
+                }
                 connectionError_.clear();
                 lastRefresh_ =
                     QDateTime::fromMSecsSinceEpoch(clock().microsecondsSinceEpoch() / 1000)
@@ -221,7 +231,14 @@ Task<> CloudStudioModel::refresh() {
         const bool readPast = isOwner(uid) && anyActive(jobs_) && unknown_.readPast(failure);
         if (isOwner(uid) && !readPast) {
             const auto* cloud = dynamic_cast<const CloudFailure*>(&failure);
-            connectionError_ = cloud ? cloud->message() : translatable("작업 목록을 갱신하지 못했습니다.");
+            // The jobs stay listed and their requests kept: a check of the connection, or the next opening,
+            // reads the list again.
+            connectionError_ =
+                unknown_.isGivenUp() && anyActive(jobs_)
+                    ? QString("요청한 작업을 아직 찾지 못했어요. 접수한 요청은 그대로 두었으니 서버 "
+                              "연결 확인으로 다시 찾아 주세요.")
+                : cloud ? cloud->message()
+                        : translatable("작업 목록을 갱신하지 못했습니다.");
             refreshing_ = false;
             emit changed();
         }

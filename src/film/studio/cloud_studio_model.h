@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/async/single_flight.h"
+#include "cloud/jobs/owed_results.h"
 #include "cloud/jobs/poller.h"
 #include "cloud/jobs/unknown_job.h"
 #include "film/archive/film_archive.h"
@@ -76,6 +77,7 @@ class CloudStudioModel : public ScreenModel {
     Q_PROPERTY(QString emptyJobsLine READ emptyJobsLine NOTIFY changed)
     Q_PROPERTY(QVariantList remakeTakes READ remakeTakes NOTIFY changed)
     Q_PROPERTY(bool sendEnabled READ sendEnabled NOTIFY changed)
+    Q_PROPERTY(bool keepingResults READ keepingResults NOTIFY changed)
 
 public:
     CloudStudioModel(ScreenContext context, CloudStudioRoute route);
@@ -144,6 +146,8 @@ public:
     QString emptyJobsLine() const;
     QVariantList remakeTakes() const;
     bool sendEnabled() const;
+    /// A finished job's film is still being kept in the archive.
+    bool keepingResults() const { return !owed_.isSettled(); }
     const Json& jobs() const { return jobs_; }
     bool conflictingPendingReference() const;
     bool mayGoBack() override { return !busy_.isBusy(); }
@@ -251,6 +255,8 @@ private:
     Poller poller_{*this};
     /// The service's "not found" while it runs a job of the member's.
     UnknownJob unknown_{clock(), pollInterval};
+    /// The films of finished jobs, by job id, until each is in the archive or has failed with a message.
+    OwedResults owed_{clock(), pollInterval};
     SingleFlight<QString> downloads_;
     std::map<QString, ScreenModel*> previews_;
     std::map<QString, ScreenModel*> coachings_;

@@ -97,8 +97,11 @@ Task<> CloudStudioModel::archiveCompleted() {
             try {
                 co_await resultFile(id);
                 co_await owner.record(job);
-            } catch (const Failure&) {
+                owed_.keep(id);
+            } catch (const Failure& failure) {
                 owner.checkOwner();
+                // Asked for again at the next poll, unless asking again brings the same.
+                owed_.fetchFailed(id, failure);
                 anyFailed = true;
             }
         }

@@ -299,8 +299,14 @@ QVariantList CloudStudioModel::remakeTakes() const {
     return files;
 }
 
+// A request of the page's task is not offered again while one of that task runs or its film is still being
+// kept: the member would pay for the same work twice.
 bool CloudStudioModel::sendEnabled() const {
-    return !busy_.isBusy() && !heldRequest_ && rightsAccepted_ && online() &&
+    const bool inProgress = std::any_of(jobs_.begin(), jobs_.end(), [this](const Json& job) {
+        return textAt(job, "task") == task_ &&
+               (film::isActiveStatus(textAt(job, "status")) || owed_.isOwed(textAt(job, "id")));
+    });
+    return !busy_.isBusy() && !heldRequest_ && rightsAccepted_ && online() && !inProgress &&
            isTrueAt(*capabilities_, task_.toStdString());
 }
 

@@ -44,6 +44,15 @@ QString engineLabel(const QString& engine) {
     return engine;
 }
 
+constexpr Duration refreshInterval = 15s;
+// Fixed: the panel's own words, Korean in every language.
+constexpr auto unconfirmed = "루미 · 접수 상태를 다시 확인해 주세요.";
+// Fixed: the panel's own words, Korean in every language.
+constexpr auto stateUnknown = "루미 · 촬영 상태를 아직 확인하지 못했어요.";
+// Fixed: the panel's own words, Korean in every language.
+constexpr auto notFoundYet =
+    "루미 · 이전 영상을 아직 찾지 못했어요. 촬영 기록은 그대로 두고 계속 찾아볼게요.";
+
 QString filmPath(const QString& id, const QString& tail = {}) {
     return "/v1/camera-films/" + id + tail;
 }
@@ -63,7 +72,7 @@ void CameraVideoPanelModel::start() {
         films_ = readCameraFilms(store().value(cameraFilmsKey(memberId(), scene_)));
     rebuild();
     launch(load());
-    timer_ = every(15s, [this] { launch(refresh()); });
+    timer_ = every(refreshInterval, [this] { launch(refresh()); });
 }
 
 void CameraVideoPanelModel::configure(int camera, QString sourceId, QString stillJobId) {
@@ -229,6 +238,10 @@ Task<> CameraVideoPanelModel::accept(Json answer) {
     const Json merged = mergeCameraFilmAnswer(*entry, answer);
     *entry = merged;
     const QString state = textAt(answer, "state");
+    // An answer with the film answers what was said while its state was not known.
+    unknown_.erase(textAt(answer, "id"));
+    if (message_ == notFoundYet || message_ == unconfirmed || message_ == stateUnknown)
+        setMessage({});
     // A film named under an id that is none cannot be played or saved, however often it is read.
     if (state == "completed" && !isServiceId(textAt(answer, "assetId")))
         setMessage(UnusableResult().message());
@@ -266,8 +279,7 @@ Task<> CameraVideoPanelModel::shootFilm() {
         check();
         co_await accept(co_await service<CloudApi>().call("POST", filmPath(id, "/submit"), Json::object()));
     } catch (const std::exception&) {
-        // Fixed: the panel's own words, Korean in every language.
-        setMessage("루미 · 접수 상태를 다시 확인해 주세요.");
+        setMessage(unconfirmed);
     }
     if (current())
         setBusy(false);
@@ -284,8 +296,15 @@ Task<> CameraVideoPanelModel::refresh() {
             continue;
         try {
             co_await accept(co_await service<CloudApi>().call("GET", filmPath(textAt(entry, "id"))));
-        } catch (const std::exception&) {
-            // One film that does not answer keeps the others from nothing.
+        } catch (const std::exception& failure) {
+            // One film that does not answer keeps the others from nothing. One that the service has not known
+            // for a while keeps its row and is read on, since the service may know it again.
+            UnknownJob& heard =
+                unknown_.try_emplace(textAt(entry, "id"), clock(), refreshInterval).first->second;
+            if (heard.failed(failure) && current()) {
+                setMessage(notFoundYet);
+                rebuild();
+            }
         }
     }
 }
@@ -317,8 +336,7 @@ Task<> CameraVideoPanelModel::recoverFilm(QString id) {
             co_await accept(
                 co_await service<CloudApi>().call("POST", filmPath(id, "/submit"), Json::object()));
     } catch (const std::exception&) {
-        // Fixed: the panel's own words, Korean in every language.
-        setMessage("루미 · 촬영 상태를 아직 확인하지 못했어요.");
+        setMessage(stateUnknown);
     }
     if (current())
         setBusy(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cloud/jobs/unknown_job.h"
 #include "makeup_film/camera_film/camera_film_list.h"
 #include "routes/camera_film_routes.h"
 #include "ui/lists/row_model.h"
@@ -108,6 +109,8 @@ private:
     RowModel rows_{this};
     /// By asset id, so a film keeps its view and its actions across redraws.
     std::map<QString, std::pair<ScreenModel*, ScreenModel*>> views_;
+    /// By film id, what the service said of the films that it did not know.
+    std::map<QString, UnknownJob> unknown_;
 };
 
 } // namespace sv

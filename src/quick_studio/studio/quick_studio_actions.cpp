@@ -67,6 +67,10 @@ QuickStudioModel::BarStep QuickStudioModel::barStep() const {
         step.secondaryAction = running([operation](auto* m) { return m->review(*operation, false); });
         return step;
     }
+    // A result that is still on its way holds every paid step until it is kept.
+    if (keepingResults())
+        return {translatable("결과 다시 불러오기"), "guide", running([](auto* m) { return m->load(); }),
+                translatable("결과를 보관하고 있어요. 보관을 마치면 다음 제작을 할 수 있어요.")};
     const auto lastFailed = failed();
     if (!lastFailed && saved()["pendingOperation"].is_object()) {
         const QString kind = textAt(saved()["pendingOperation"], "kind");
@@ -171,7 +175,7 @@ std::vector<QuickStudioModel::Entry> QuickStudioModel::menuEntries() const {
                 {translatable("내 목소리 넣기 · 동의 확인"), [self] { emit self->reveal("voice"); }});
         }
     }
-    if (!running_ && !review)
+    if (!running_ && !review && !keepingResults())
         entries.push_back(
             {translatable("새로운 룩 시작하기"), running([](auto* m) { return m->startNewLook(); })});
     return entries;

@@ -6,6 +6,7 @@
 #include "cloud/api/beauty_api.h"
 #include "cloud/catalogs/style_preferences.h"
 #include "cloud/content/published_asset_bytes.h"
+#include "cloud/jobs/owed_results.h"
 #include "cloud/jobs/store_then_send.h"
 #include "cloud/training.h"
 #include "core/store/corvel_store.h"
@@ -188,9 +189,11 @@ Task<> QuickStudioModel::load() {
                     isHttpFailure(failure) ? messageOf(failure) : QString("서버 연결을 확인하지 못했습니다.");
             }
         }
+        // A followed project that could not be read now stays the page's own: only a page that follows none
+        // opens another of the member's projects by itself.
         const bool plainOpening = route_.photo.isEmpty() && route_.projectId.isEmpty() &&
                                   route_.entryId.isEmpty() && route_.sceneSource.isEmpty();
-        if (!answer && plainOpening && !projects_.isEmpty()) {
+        if (!answer && !target && plainOpening && !projects_.isEmpty()) {
             Json chosen = projects_.first();
             for (const Json& project : projects_) {
                 const auto results = quick::operationsOf(project);
@@ -214,6 +217,7 @@ Task<> QuickStudioModel::load() {
         } else if (target) {
             message_ = failureText + QString(" 기기의 보관 이미지는 그대로입니다. 내 결과에서 보관 "
                                              "이미지로 새 제작을 준비할 수 있어요.");
+            unreached_ = message_;
         }
     } catch (const Cancelled&) {
         throw;
@@ -222,8 +226,10 @@ Task<> QuickStudioModel::load() {
             message_ =
                 QString("저장된 사진은 내 결과에서 다시 볼 수 있어요. 서버 연결을 다시 확인해 주세요.");
     }
-    if (sameUser())
+    if (sameUser()) {
         emit changed();
+        launch(keepOwedProjects());
+    }
 }
 
 Task<> QuickStudioModel::prepare() {
@@ -317,7 +323,12 @@ Task<> QuickStudioModel::submitProject(Json body) {
     Json record{{"id", textAt(answer, "id").toStdString()}};
     if (const Json options = saved()["singleFilmOptions"]; !options.is_null())
         record["singleFilmOptions"] = options;
-    co_await remember(record);
+    // The project owes its results from here on, until each is kept.
+    co_await store().change(
+        [key = key_.toStdString(), record, id = projectId_.value_or(QString())](Json& state) {
+            state[key] = record;
+            listOwedJob(state, owedKey, id, Json{{"record", key}});
+        });
     audioId_.reset();
     co_await receive(answer);
     if (!sameUser())
@@ -369,9 +380,16 @@ Task<> QuickStudioModel::generate(QString kind) {
                                        {"filmMode", body["filmMode"]},
                                        {"prompt", body["prompt"]}};
     }
-    const QString path = "projects/" + textAt(snapshot_, "id") + "/generate";
-    const Json answer = co_await storeThenSend(sharedStore(), key_.toStdString(), record,
-                                               [this, path, body] { return api()->request(path, body); });
+    const QString project = textAt(snapshot_, "id");
+    const QString path = "projects/" + project + "/generate";
+    // The operation's request and the project's place among those that owe results go in one change.
+    const Json answer = co_await storeThenSend(
+        sharedStore(),
+        [key = key_.toStdString(), record, project](Json& state) {
+            state[key] = record;
+            listOwedJob(state, owedKey, project, Json{{"record", key}});
+        },
+        [this, path, body] { return api()->request(path, body); });
     if (!sameUser())
         co_return;
     record = saved();
@@ -456,6 +474,8 @@ Task<> QuickStudioModel::poll() {
             co_await receive(answer);
             if (sameUser() && textAt(snapshot_, "id") == id) {
                 connected_ = true;
+                if (!unreached_.isEmpty() && message_ == unreached_)
+                    message_.clear();
                 emit changed();
             }
         }
@@ -464,11 +484,14 @@ Task<> QuickStudioModel::poll() {
         gate_.recordFailure(id, failure);
         if (sameUser() && textAt(snapshot_, "id") == id) {
             connected_ = false;
+            // A project that the service has not known for a while is kept: the member's reconnect, or the
+            // next opening of the page, asks for it again.
             message_ =
                 gate_.canPoll(id)
                     ? QString("연결 확인 중이에요. 보관된 사진은 내 결과에서 다시 볼 수 있어요.")
-                    : QString("서버 제작 기록이 없거나 보관 기간이 끝났습니다. 보관된 사진은 내 결과에서 "
-                              "볼 수 있으며, 다시 연결은 직접 선택해 주세요.");
+                    : QString("이전 제작을 아직 찾지 못했어요. 제작 기록은 그대로 두었으니 기존 작업 "
+                              "연결 확인으로 다시 찾아 주세요. 보관된 사진은 내 결과에서 볼 수 있어요.");
+            unreached_ = message_;
             emit changed();
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/async/turns.h"
+#include "cloud/jobs/owed_results.h"
 #include "quick_studio/engine/recovery_gate.h"
 #include "routes/studio_routes.h"
 #include "ui/navigation/screen_model.h"
@@ -59,6 +60,8 @@ class QuickStudioModel : public ScreenModel {
 
 public:
     static constexpr Duration pollInterval = std::chrono::seconds(4);
+    /// The store key of the account's projects whose results are still owed.
+    static constexpr const char* owedKey = "quickStudioOwedV1";
 
     enum class Content { Studio, Scene, Casting };
     Q_ENUM(Content)
@@ -182,7 +185,20 @@ private:
     void pauseTimer() { timer_.stop(); }
 
     Task<> receiveProject(Json snapshot, bool fetchMissing);
-    Task<bool> archive(const std::vector<Json>& operations, const QMap<QString, QString>& files);
+    struct Fetched {
+        QMap<QString, QString> files;
+        bool failed = false;
+    };
+    /// Fetches each result of `project` that `files` lacks, once, into its file; each is owed until it is
+    /// kept or has failed with a message.
+    Task<Fetched> fetchResults(Json project, QMap<QString, QString> files, bool fetchMissing);
+    /// Takes `project` off the account's owed projects once each of its results is kept or has failed.
+    Task<> settleIfKept(Json project, QMap<QString, QString> files);
+    /// Keeps what earlier projects still owe: a page that was closed or killed while their results came down.
+    Task<> keepOwedProjects();
+    /// A result of the shown project is still on its way.
+    bool keepingResults() const;
+    Task<bool> archive(Json project, QMap<QString, QString> files);
     Task<> saveResult(QString assetId);
     Task<> showGallery();
     Task<> openProject(QString projectId);
@@ -224,6 +240,8 @@ private:
     Timer timer_;
     Turns receiving_;
     BeautyRecoveryGate gate_{clock(), pollInterval};
+    /// The results of this page's projects, by asset id.
+    OwedResults owed_{clock(), pollInterval};
 
     QString photo_;
     QString mood_ = "rose";
@@ -244,6 +262,9 @@ private:
     std::optional<QString> projectId_;
     std::optional<QString> audioId_;
     QString message_;
+    /// The shown message when it says only that the followed project could not be reached: the next answer
+    /// with that project takes it away.
+    QString unreached_;
     bool connected_ = false;
     bool covered_ = false;
     /// While the first-result page that this studio opened is shown.

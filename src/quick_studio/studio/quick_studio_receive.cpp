@@ -6,6 +6,7 @@
 #include "beauty/saved/saved_results_repository.h"
 #include "cloud/api/beauty_api.h"
 #include "cloud/api/ids.h"
+#include "cloud/jobs/owed_results.h"
 #include "core/store/corvel_store.h"
 #include "quick_studio/engine/quick_project.h"
 #include "quick_studio/studio/quick_studio_model.h"
@@ -51,34 +52,15 @@ Task<> QuickStudioModel::receiveProject(Json incoming, bool fetchMissing) {
     emit changed();
     co_await remember(record);
 
-    QMap<QString, QString> files = files_;
-    bool failed = false;
-    for (const QString& id : quick::assetIdsOf(incoming)) {
-        if (!sameUser())
-            co_return;
-        if (files.contains(id) && co_await inBackground([path = files[id]] { return isWhole(path); }))
-            continue;
-        try {
-            const QString path = store().pathFor(
-                quick::resultFileName(uid_, usableResultId(id), quick::kindOfAsset(incoming, id)));
-            if (!co_await inBackground([path] { return isWhole(path); })) {
-                if (!fetchMissing)
-                    continue;
-                co_await api()->download(id, path, mediaKindByName(path));
-            }
-            files[id] = path;
-        } catch (const Cancelled&) {
-            throw;
-        } catch (const UnusableResult&) {
-            // Its operation shows as failed, and says why.
-        } catch (const std::exception&) {
-            failed = true;
-        }
-    }
+    const Fetched fetched = co_await fetchResults(incoming, files_, fetchMissing);
+    QMap<QString, QString> files = fetched.files;
+    bool failed = fetched.failed;
     if (!sameUser())
         co_return;
     if (repository_ && files.contains(textAt(incoming, "sourceId")))
-        failed = !co_await archive(quick::operationsOf(incoming), files) || failed;
+        failed = !co_await archive(incoming, files) || failed;
+    if (fetchMissing && sameUser())
+        co_await settleIfKept(incoming, files);
     if (!sameUser())
         co_return;
     files_.insert(files);
@@ -88,11 +70,77 @@ Task<> QuickStudioModel::receiveProject(Json incoming, bool fetchMissing) {
     emit changed();
 }
 
-Task<bool> QuickStudioModel::archive(const std::vector<Json>& operations,
-                                     const QMap<QString, QString>& files) {
+Task<QuickStudioModel::Fetched> QuickStudioModel::fetchResults(Json project, QMap<QString, QString> files,
+                                                               bool fetchMissing) {
+    Fetched fetched{.files = std::move(files)};
+    bool listed = false;
+    for (const QString& id : quick::assetIdsOf(project)) {
+        if (!sameUser())
+            co_return fetched;
+        // The project's photo is the member's own; what the project owes are its results.
+        const bool result = id != textAt(project, "sourceId");
+        if (result)
+            owed_.owe(id);
+        if (fetched.files.contains(id) &&
+            co_await inBackground([path = fetched.files[id]] { return isWhole(path); })) {
+            if (result)
+                owed_.keep(id);
+            continue;
+        }
+        try {
+            const QString path = store().pathFor(
+                quick::resultFileName(uid_, usableResultId(id), quick::kindOfAsset(project, id)));
+            if (!co_await inBackground([path] { return isWhole(path); })) {
+                if (!fetchMissing)
+                    continue;
+                // Listed before its first result comes down, so that a start after a kill fetches it again.
+                if (!std::exchange(listed, true))
+                    co_await listOwedJob(sharedStore(), owedKey, textAt(project, "id"),
+                                         Json{{"record", key_.toStdString()}});
+                co_await api()->download(id, path, mediaKindByName(path));
+            }
+            fetched.files[id] = path;
+            if (result)
+                owed_.keep(id);
+        } catch (const Cancelled&) {
+            throw;
+        } catch (const UnusableResult& unusable) {
+            // Its operation shows as failed, and says why.
+            if (result)
+                owed_.fail(id, unusable.message());
+        } catch (const std::exception& failure) {
+            if (result)
+                owed_.fetchFailed(id, failure);
+            fetched.failed = true;
+        }
+    }
+    co_return fetched;
+}
+
+Task<> QuickStudioModel::settleIfKept(Json project, QMap<QString, QString> files) {
+    const QString id = textAt(project, "id");
+    // A running operation owes the result that it will name.
+    const QStringList assets = quick::assetIdsOf(project);
+    const bool settled =
+        !quick::activeOperation(quick::operationsOf(project)) &&
+        std::ranges::none_of(assets, [this](const QString& asset) { return owed_.isOwed(asset); });
+    if (!settled)
+        co_return;
+    if (repository_ && files.contains(textAt(project, "sourceId"))) {
+        for (const Json& operation : quick::operationsOf(project)) {
+            const QString asset = textAt(operation, "assetId");
+            if (files.contains(asset) && !co_await isArchived(asset))
+                co_return;
+        }
+    }
+    if (sameUser() && isOwedJob(store(), owedKey, id))
+        co_await settleOwedJob(sharedStore(), owedKey, id);
+}
+
+Task<bool> QuickStudioModel::archive(Json project, QMap<QString, QString> files) {
     bool complete = true;
-    const QString sourceId = textAt(snapshot_, "sourceId");
-    for (const Json& operation : operations) {
+    const QString sourceId = textAt(project, "sourceId");
+    for (const Json& operation : quick::operationsOf(project)) {
         const QString kind = textAt(operation, "kind");
         const QString assetId = textAt(operation, "assetId");
         if ((kind != "candidate" && kind != "film" && kind != "voice") || !files.contains(assetId))
@@ -105,7 +153,7 @@ Task<bool> QuickStudioModel::archive(const std::vector<Json>& operations,
                 throw FormatError("created");
             const Json& direction = valueAt(operation, "direction");
             co_await repository_->save(
-                {.identity = {textAt(snapshot_, "id"), textAt(operation, "id"), sourceId, assetId},
+                {.identity = {textAt(project, "id"), textAt(operation, "id"), sourceId, assetId},
                  .sourcePath = files[sourceId],
                  .resultPath = files[assetId],
                  .resultKind = kind == "candidate" ? "image" : "video",

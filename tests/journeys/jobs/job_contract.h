@@ -157,6 +157,9 @@ void cutDownload(Journey& app, const JobRoad& road);
 void attention(Journey& app, const JobRoad& road);
 /// The first read of the road's job after the page has opened is answered "not found".
 void unknownOnce(Journey& app, const JobRoad& road);
+/// Every read of the road's job is answered "not found" until `time` of job time has passed, longer than a
+/// page waits before it gives the job up; then the service answers as it should.
+std::function<void(Journey&, const JobRoad&)> unknownFor(Duration time);
 /// The next job of the road's kind names an id that is none for each of its results.
 void unusableAssets(Journey& app, const JobRoad& road);
 /// The next job of the road's kind is answered "not found" by its reads for 95 seconds from its start, longer

@@ -510,8 +510,8 @@ const std::vector<JobContract> contracts = {
      .uploads = 0,
      .results = 0},
     // Killed while the first picture is made: both charges stay the only ones. A studio opened with a photo
-    // starts anew by design, so it takes nothing up by itself and pays for nothing; the picture stays on the
-    // service, among the member's cloud results.
+    // starts anew by design and pays for nothing; the project stays listed as owed, and an opening once its
+    // picture is made keeps it (the row killed while the results come down).
     {.name = "QuickStudio_KillWhilePolling",
      .road = quickStudioRoad,
      .steps = {KillWhilePolling, Look},
@@ -780,6 +780,75 @@ const std::vector<JobContract> contracts = {
      .shown = "앞서 요청한 분석을 아직 찾지 못했어요. 잠시 후 분석 상태를 다시 확인해 주세요.",
      .shownGoes = true,
      .results = 0},
+
+    // The service says "not found" for longer than a page waits, then knows the job again: the paid job's id
+    // stays, the page says that its result could not be found yet, and finds it when the member checks again
+    // or opens the page again, with nothing paid twice.
+    // The quick studio gives a project up only after sixteen reads at its 4-second pace, which time passed in
+    // steps of five seconds need not reach within 95 seconds.
+    {.name = "QuickStudio_UnknownForAWhileThenFound",
+     .road = quickStudioRoad,
+     .fault = unknownFor(150s),
+     .steps = {Start, Start},
+     .outcomes = {Held, Finished},
+     .charges = 2,
+     .shown = "이전 제작을 아직 찾지 못했어요."},
+    {.name = "StudioMusic_UnknownForAWhileThenFound",
+     .road = studioMusicRoad,
+     .fault = unknownFor(95s),
+     .steps = {Start, Leave, Look},
+     .outcomes = {Held, Finished},
+     .uploads = 0,
+     .shown = "요청한 작업을 아직 찾지 못했어요.",
+     .results = 0},
+    {.name = "CameraFilm_UnknownForAWhileThenFound",
+     .road = cameraFilmRoad,
+     .fault = unknownFor(95s),
+     .outcomes = {Finished},
+     .charges = 2},
+    {.name = "MakeupFilm_UnknownForAWhileThenFound",
+     .road = makeupFilmRoad,
+     .fault = unknownFor(95s),
+     .outcomes = {Finished},
+     .uploads = 0},
+
+    // The quick studio's picture is kept before a further paid step is offered, also to a member who presses
+    // each as soon as it is offered; a kill while it comes down leaves the project owed, and the next opening
+    // of the studio keeps it, even one that starts anew. The kill strikes the picture: the project's photo
+    // comes down first.
+    {.name = "QuickStudio_PressedAsSoonAsOffered",
+     .road = quickStudioRoad,
+     .steps = {StartEagerly},
+     .outcomes = {Finished},
+     .charges = 2,
+     .kept = 2},
+    {.name = "QuickStudio_KilledWhileTheResultsComeDown",
+     .road = quickStudioRoad,
+     .fault =
+         [](Journey& app, const JobRoad& road) {
+             app.sandbox.inject(road.resultPath(), Fault::delay(std::chrono::milliseconds(0)).only("GET"));
+         },
+     .steps = {KillWhileFetching, Look},
+     .outcomes = {Held},
+     .charges = 2,
+     .kept = 2},
+    // A task's film is kept before the task is offered again, also to a member who presses it as soon as it
+    // is
+    // offered, and after a kill while it came down.
+    {.name = "StudioMusic_PressedAsSoonAsOffered",
+     .road = studioMusicRoad,
+     .steps = {StartEagerly},
+     .outcomes = {Finished},
+     .uploads = 0,
+     .results = 0,
+     .kept = 1},
+    {.name = "StudioMusic_KilledWhileTheFilmComesDown",
+     .road = studioMusicRoad,
+     .steps = {KillWhileFetching, Look},
+     .outcomes = {Finished},
+     .uploads = 0,
+     .results = 0,
+     .kept = 1},
 
     // Every paid road whose job makes a picture or a film under an asset id: a result under an id that is
     // none is not waited for and says so, and nothing more is paid until the member presses a priced button

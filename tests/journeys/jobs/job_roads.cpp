@@ -1,10 +1,13 @@
 #include "base/files.h"
+#include "base/media/whole_media.h"
 #include "journeys/jobs/job_contract.h"
 #include "routes/beauty_routes.h"
 #include "routes/creation_routes.h"
 #include "routes/studio_routes.h"
 #include "sandbox/media/picture.h"
 #include "support/journey/main_road.h"
+
+#include <QDir>
 
 namespace sv::test {
 namespace {
@@ -94,7 +97,10 @@ public:
             app_.navigator().open(QuickStudioRoute{.field = "dance", .photo = file, .entryId = "contract"});
         app_.item("beauty-primary-action");
     }
+    // A project that the page could not reach is only looked for again, and offers no start meanwhile.
     void press() override {
+        if (offers("기존 작업 연결 확인"))
+            return app_.press("beauty-primary-action");
         std::ignore = waitUntil([this] { return offers("이 분위기로 시작하기") || isOffered(); });
         if (offers("이 분위기로 시작하기")) {
             app_.press("beauty-primary-action");
@@ -114,6 +120,17 @@ public:
     std::string uploadPath() const override { return "/v1/beauty/assets"; }
     std::string pollPath() const override { return "/v1/beauty/projects/*"; }
     std::string kind() const override { return "quick-operation"; }
+    bool offersStart() override {
+        return offers("이 분위기로 시작하기") || isOffered() || offers("새 이미지 만들기") ||
+               offers("이 모습으로 AI 쇼츠 만들기");
+    }
+    // The project's photo and its results, each whole under the studio's own name.
+    std::optional<std::size_t> keptResults() const override {
+        const QDir folder(app_.store().folder());
+        const QStringList files = folder.entryList({"quick-*"}, QDir::Files);
+        return std::ranges::count_if(
+            files, [&](const QString& file) { return isWholeMedia(folder.filePath(file)); });
+    }
 
 private:
     bool offers(const char* label) const {
@@ -205,6 +222,16 @@ void attention(Journey& app, const JobRoad& road) {
 
 void unknownOnce(Journey& app, const JobRoad& road) {
     app.sandbox.inject(road.pollPath(), sandbox::Fault::status(404).only("GET"));
+}
+
+std::function<void(Journey&, const JobRoad&)> unknownFor(Duration time) {
+    return [time](Journey& app, const JobRoad& road) {
+        app.sandbox.inject(road.pollPath(), sandbox::Fault::status(404).only("GET").always());
+        app.onAdvance = [&app, left = time](Duration passed) mutable {
+            if (left > Duration(0) && (left -= passed) <= Duration(0))
+                app.sandbox.clearFaults();
+        };
+    };
 }
 
 void unusableAssets(Journey& app, const JobRoad& road) {

@@ -1,7 +1,10 @@
 // The film studio's task page: new music is asked for, kept under its request id, and followed until it is
 // done.
+#include "base/media/whole_media.h"
 #include "journeys/jobs/job_contract.h"
 #include "routes/film_routes.h"
+
+#include <QDir>
 
 namespace sv::test {
 namespace {
@@ -49,6 +52,18 @@ public:
     std::string uploadPath() const override { return "/v1/beauty/assets"; }
     std::string pollPath() const override { return "/v1/jobs"; }
     std::string kind() const override { return "film"; }
+    std::string resultPath() const override { return "/v1/jobs/*/output"; }
+    bool offersStart() override {
+        const QQuickItem* send = app_.find("studio-send");
+        return send && send->isEnabled() && !app_.shows("studio-send-again");
+    }
+    // Each finished task's film, kept whole in the archive.
+    std::optional<std::size_t> keptResults() const override {
+        const QDir folder(app_.store().folder());
+        const QStringList films = folder.entryList({"cloud-*.mp4"}, QDir::Files);
+        return std::ranges::count_if(
+            films, [&](const QString& film) { return isWholeMedia(folder.filePath(film)); });
+    }
 
 private:
     bool busy() const { return app_.shows("film-activity"); }

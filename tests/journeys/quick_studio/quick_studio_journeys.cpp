@@ -200,8 +200,7 @@ TEST_F(QuickStudioJourney, StoredResultsShowWithoutTheServiceAndAMissingProjectS
     sandbox.start();
 
     sandbox.inject(project, Fault::status(404).always());
-    ASSERT_TRUE(
-        advanceUntil([this] { return showsText("서버 제작 기록이 없거나 보관 기간이 끝났습니다."); }));
+    ASSERT_TRUE(advanceUntil([this] { return showsText("이전 제작을 아직 찾지 못했어요."); }));
     const size_t asked = sandbox.requests("GET", project).size();
     advance(30s);
     EXPECT_EQ(sandbox.requests("GET", project).size(), asked) << "no poll once the service does not know it";
@@ -211,6 +210,31 @@ TEST_F(QuickStudioJourney, StoredResultsShowWithoutTheServiceAndAMissingProjectS
     ASSERT_TRUE(advanceUntil([&] { return sandbox.requests("GET", project).size() > asked; }));
     EXPECT_TRUE(advanceUntil([&] { return sandbox.requests("GET", project).size() > asked + 2; }))
         << "polling again after the reconnect";
+}
+
+TEST_F(QuickStudioJourney, AFollowedProjectThatIsNotFoundAtTheOpeningStaysTheOneFollowed) {
+    const std::string member = sandbox.seededMember().uid;
+    // And a newer project of the member's, which a page that follows none would open.
+    const std::string followed = sandbox.with([&](sandbox::World& world) {
+        const std::string id = addQuickProject(world, member, "candidate").id;
+        world.advance(1min);
+        addQuickProject(world, member, "candidate");
+        return id;
+    });
+    const std::string key = quick::selectionKey(QString::fromStdString(member), {}).toStdString();
+    await(store().set(key, Json{{"id", followed}}));
+    const std::string path = "/v1/beauty/projects/" + followed;
+    sandbox.inject(path, Fault::status(404).only("GET").always());
+
+    navigator().open(QuickStudioRoute{.field = "dance"});
+    ASSERT_TRUE(advanceUntil([&] { return !sandbox.requests("GET", path).empty() && !studio().isBusy(); }));
+    advance(5s);
+    EXPECT_EQ(projectId(), "") << "no other project is opened in its place";
+    EXPECT_EQ(textAt(studio().saved(), "id").toStdString(), followed);
+
+    sandbox.clearFaults();
+    press("quick-reconnect");
+    EXPECT_TRUE(advanceUntil([&] { return projectId().toStdString() == followed; }));
 }
 
 TEST_F(QuickStudioJourney, WhatIsTypedInTheFilmOptionsOutlivesThePoll) {

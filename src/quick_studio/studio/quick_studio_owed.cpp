@@ -1,0 +1,49 @@
+// Results that a project still owes the member: none is left half fetched, also by a page that was closed or
+// killed while they came down, and no new paid step is offered while one of the shown project's is on its
+// way.
+#include "cloud/api/beauty_api.h"
+#include "cloud/jobs/failure_case.h"
+#include "cloud/jobs/owed_results.h"
+#include "core/store/corvel_store.h"
+#include "quick_studio/engine/quick_project.h"
+#include "quick_studio/studio/quick_studio_model.h"
+
+namespace sv {
+
+bool QuickStudioModel::keepingResults() const {
+    return std::ranges::any_of(quick::assetIdsOf(snapshot_),
+                               [this](const QString& id) { return owed_.isOwed(id); });
+}
+
+Task<> QuickStudioModel::keepOwedProjects() {
+    if (!sameUser())
+        co_return;
+    for (const auto& [id, record] : owedJobs(store(), owedKey)) {
+        // The followed project is fetched by its own answers.
+        if (!sameUser() || projectId_ == id || textAt(snapshot_, "id") == id)
+            continue;
+        bool refused = false;
+        try {
+            const Json project = co_await api()->request("projects/" + id);
+            if (!sameUser() || !quick::isCompleteSnapshot(project))
+                continue;
+            const Fetched fetched = co_await fetchResults(project, {}, true);
+            if (!sameUser())
+                co_return;
+            if (repository_ && fetched.files.contains(textAt(project, "sourceId")))
+                co_await archive(project, fetched.files);
+            if (sameUser())
+                co_await settleIfKept(project, fetched.files);
+        } catch (const Cancelled&) {
+            throw;
+        } catch (const std::exception& failure) {
+            // Still owed: the next opening asks again.
+            refused = classifyFailure(failure) == FailureCase::Refused;
+        }
+        // A project that the service refuses for good owes nothing that can be fetched.
+        if (refused && sameUser())
+            co_await settleOwedJob(sharedStore(), owedKey, id);
+    }
+}
+
+} // namespace sv
