@@ -1,6 +1,7 @@
 #include "base/files.h"
 #include "base/http/file_writer.h"
 #include "base/partial_files.h"
+#include "support/basics/planted_pipe.h"
 #include "support/basics/sandbox_fixture.h"
 
 #include <QFileInfo>
@@ -115,6 +116,15 @@ TEST_F(Http, ATargetIsDownloadedOnceAndAppearsOnlyWhenComplete) {
     EXPECT_EQ(filesIn(folder), QStringList{"file"});
     EXPECT_EQ(readFile(target), "0123456789");
     EXPECT_EQ(sandbox.requests().size(), 1u);
+}
+
+// A pipe that nobody reads under the download's temporary name is neither waited on nor kept.
+TEST_F(Http, ADownloadGoesOnOverAPipeUnderItsPartName) {
+    plantPipe(target + ".part");
+    EXPECT_TRUE(endsWithoutWaitingOn(target + ".part", [&] {
+        EXPECT_NO_THROW(await(http().download({.url = sandbox.url("/file")}, target)));
+    }));
+    EXPECT_EQ(readFile(target), "0123456789");
 }
 
 // The sweep of a session that opens meanwhile leaves a running download alone, and no other local user reads
