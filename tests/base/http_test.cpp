@@ -170,7 +170,7 @@ TEST_F(Http, ADiskThatFallsBehindHoldsUpOnlyItsOwnDownload) {
     std::binary_semaphore release(0);
     std::string written;
     std::jthread reader([&] {
-        (void)release.try_acquire_for(10s);
+        (void)release.try_acquire_for(120s);
         char buffer[1 << 16];
         for (ssize_t size; (size = ::read(disk, buffer, sizeof buffer)) > 0;)
             written.append(buffer, size_t(size));
@@ -183,7 +183,8 @@ TEST_F(Http, ADiskThatFallsBehindHoldsUpOnlyItsOwnDownload) {
                                     target);
     EXPECT_TRUE(waitUntil([&] { return received >= 2 << 20; }));
     auto other = http().send({.url = sandbox.url("/file")});
-    EXPECT_TRUE(waitUntil([&] { return other.isReady(); }, 5s));
+    // While the disk still takes nothing.
+    EXPECT_TRUE(waitUntil([&] { return other.isReady(); }));
     // The server does not stall meanwhile, so the silence does not count.
     for (int round = 0; round < 3; ++round) {
         EXPECT_FALSE(waitUntil([] { return false; }, 20ms));
