@@ -15,8 +15,9 @@ QString sha256Hex(QByteArrayView bytes) {
 
 QString sha256HexOfFile(const QString& path) {
     QFile file(path);
+    openForReading(file);
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+    if (!hash.addData(&file))
         throw fileRefused(file.errorString(), path);
     return QString::fromLatin1(hash.result().toHex());
 }

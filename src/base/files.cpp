@@ -13,6 +13,7 @@
 #ifdef Q_OS_WIN
 #include <io.h>
 #else
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,6 +25,8 @@ namespace {
 [[noreturn]] void fail(const QString& reason, const QString& path) {
     throw fileRefused(reason, path);
 }
+
+constexpr auto notRegular = "The name stands for no regular file";
 
 void open(QFile& file, QIODevice::OpenMode mode) {
     if (!file.open(mode | QIODevice::Unbuffered))
@@ -51,7 +54,8 @@ void fillAndFlush(const QString& path, FileReach reach, Fill fill) {
 // Makes a rename survive a power cut. Not every file system can, and the file is in place either way.
 void flushFolderOf([[maybe_unused]] const QString& path) {
 #ifndef Q_OS_WIN
-    const int folder = ::open(QFile::encodeName(QFileInfo(path).path()).constData(), O_RDONLY | O_CLOEXEC);
+    const int folder =
+        ::open(QFile::encodeName(QFileInfo(path).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
         ::fsync(folder);
         ::close(folder);
@@ -61,9 +65,38 @@ void flushFolderOf([[maybe_unused]] const QString& path) {
 
 } // namespace
 
+void openForReading(QFile& file) {
+    const QString path = file.fileName();
+    // What the program carries inside itself is nobody else's to put there.
+    if (!path.startsWith(u':')) {
+#ifdef Q_OS_WIN
+        if (const QFileInfo info(path); !info.isFile())
+            fail(info.exists() ? notRegular : "The file does not exist", path);
+#else
+        // Looked at before it is opened, so that nothing but a regular file is: opening a pipe waits for a
+        // writer, and a device may do anything.
+        struct stat status{};
+        if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+            fail(qt_error_string(), path);
+        if (!S_ISREG(status.st_mode))
+            fail(notRegular, path);
+#endif
+    }
+    open(file, QIODevice::ReadOnly);
+}
+
+bool opensForReading(QFile& file) {
+    try {
+        openForReading(file);
+        return true;
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
 QByteArray readFile(const QString& path, qint64 limit) {
     QFile file(path);
-    open(file, QIODevice::ReadOnly);
+    openForReading(file);
     if (file.size() > limit)
         fail("The file is too large", path);
     QByteArray bytes = file.read(file.size());
@@ -95,6 +128,16 @@ void openForWriting(QFile& file, FileReach reach) {
     Q_UNUSED(reach);
     open(file, mode);
 #else
+    // The name is the writer's own. A pipe that nobody reads, or a socket, standing there would hold the open
+    // up for good or refuse it, so it goes and the file is made in its place; it is found without waiting.
+    const QByteArray name = QFile::encodeName(file.fileName());
+    if (struct stat status{};
+        ::lstat(name.constData(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode)) {
+        if (const int probe = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); probe >= 0)
+            ::close(probe);
+        else if (errno == ENXIO)
+            ::unlink(name.constData());
+    }
     if (reach == FileReach::Usual) {
         open(file, mode);
         return;
@@ -111,7 +154,7 @@ void openForWriting(QFile& file, FileReach reach) {
 
 qint64 copyAndFlush(const QString& source, const QString& temporaryPath, qint64 limit) {
     QFile from(source);
-    open(from, QIODevice::ReadOnly);
+    openForReading(from);
     fillAndFlush(temporaryPath, FileReach::Owner, [&from, limit](QFile& file) {
         QByteArray chunk(1 << 20, Qt::Uninitialized);
         while (const qint64 size = from.read(chunk.data(), chunk.size())) {

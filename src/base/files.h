@@ -10,8 +10,18 @@ class QFile;
 /// Blocking file operations: call them through `inBackground`. All but `removeFile` throw `FileError`.
 namespace sv {
 
-/// The whole file. Fails, without reading it, when it has more than `limit` bytes.
+/// The whole file. Fails, without reading it, when it has more than `limit` bytes, or when it is no regular
+/// file.
 QByteArray readFile(const QString& path, qint64 limit = std::numeric_limits<qint64>::max());
+
+// Any name in a folder may have been made by someone else, and a pipe, a socket or a device under it can hold
+// up whoever opens it for good. So the readers open regular files only, and the writer waits on nothing.
+
+/// Opens the file that `file` names, unbuffered, for reading. A link is followed; anything but a regular file
+/// is refused without waiting on it.
+void openForReading(QFile& file);
+/// The same, answering false in place of throwing.
+bool opensForReading(QFile& file);
 
 /// Who may read what the writer makes.
 enum class FileReach {
@@ -36,6 +46,8 @@ void writeAndFlush(const QString& temporaryPath, QByteArrayView bytes, FileReach
 qint64 copyAndFlush(const QString& source, const QString& temporaryPath,
                     qint64 limit = std::numeric_limits<qint64>::max());
 /// Opens the file for writing from its start, emptied. A file that stood there is narrowed to `reach` too.
+/// The name is the writer's own: a pipe that nobody reads, or a socket, standing there is removed first, and
+/// never waited on.
 void openForWriting(QFile& file, FileReach reach = FileReach::Owner);
 void flushToDisk(QFile& file);
 /// Lets the system write what the file has so far, without waiting, so that `flushToDisk` has less left to

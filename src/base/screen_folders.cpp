@@ -10,6 +10,7 @@
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -52,9 +53,20 @@ QString lockOf(const QString& folder, const QString& mark) {
     return folder + '/' + prefix + mark + lockEnd;
 }
 
-/// The lock of `path`, or null while a running program holds it. The lock of a program that is gone is
-/// taken over, however long that program ran.
+/// Whether nothing but a lock, or nothing at all, stands at `path`. A lock is a regular file: whoever reads a
+/// pipe, a device or what a link leads to in its place may wait for good.
+bool lockOrNothing(const QString& path) {
+    std::error_code error;
+    const auto type = std::filesystem::symlink_status(path.toStdU16String(), error).type();
+    return type == std::filesystem::file_type::regular || type == std::filesystem::file_type::not_found;
+}
+
+/// The lock of `path`, or null while a running program holds it, or while something that is no lock has its
+/// name or that of its takeover. The lock of a program that is gone is taken over, however long that program
+/// ran.
 std::unique_ptr<QLockFile> take(const QString& path) {
+    if (!lockOrNothing(path) || !lockOrNothing(path + ".rmlock"))
+        return nullptr;
     auto lock = std::make_unique<QLockFile>(path);
     lock->setStaleLockTime(0);
     if (!lock->tryLock(0))
@@ -69,9 +81,14 @@ std::unique_ptr<QLockFile> take(const QString& path) {
 /// file open unshared, so that the removal that follows fails.
 bool abandoned(const QString& path) {
 #ifdef Q_OS_UNIX
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0)
         return false;
+    if (struct stat status{}; ::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        return false;
+    }
     const bool free = ::flock(descriptor, LOCK_EX | LOCK_NB) == 0;
     ::close(descriptor);
     return free;
@@ -161,6 +178,15 @@ int sweepScreenFolders(const QString& temporary) {
     }
     int removed = 0;
     for (const auto& [mark, folders] : found) {
+        // What stands under a lock's name and is no lock (a pipe, a socket, a device, a folder, a link) holds
+        // no program's folders, and goes before the lock is taken.
+        if (!mark.isEmpty()) {
+            for (const QString& path : {lockOf(folder, mark), lockOf(folder, mark) + ".rmlock"}) {
+                std::error_code error;
+                if (!lockOrNothing(path))
+                    fs::remove_all(path.toStdU16String(), error);
+            }
+        }
         std::unique_ptr<QLockFile> lock = mark.isEmpty() ? nullptr : take(lockOf(folder, mark));
         if (!mark.isEmpty() && !lock && abandoned(lockOf(folder, mark)) &&
             QFile::remove(lockOf(folder, mark)))

@@ -4,11 +4,11 @@
 #include "base/partial_files.h"
 #include "base/screen_folders.h"
 #include "base/settings.h"
+#include "support/basics/processor_time.h"
 #include "support/basics/test_machine.h"
 #include "support/basics/wait.h"
 
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QLockFile>
 #include <functional>
 
@@ -32,11 +32,10 @@ QByteArray objectOfKeys(int count, const QByteArray& last = {}) {
 
 // The map keeps the order of its keys, so a careless build of one is quadratic in them.
 TEST(Json, AnObjectOfManyKeysIsReadInLinearTimeUpToItsCap) {
-    QElapsedTimer timer;
-    timer.start();
-    const std::optional<Json> large = parseJson(objectOfKeys(99'999));
+    const QByteArray text = objectOfKeys(99'999);
+    std::optional<Json> large;
+    EXPECT_LT(processorTimeOf([&] { large = parseJson(text); }), 5s);
     ASSERT_TRUE(large);
-    EXPECT_LT(timer.elapsed(), 5000);
     EXPECT_EQ(large->size(), 100'000u);
     EXPECT_EQ(large->items().begin().key(), "0");
     EXPECT_FALSE(parseJson(objectOfKeys(100'000)));
@@ -54,14 +53,15 @@ TEST(Json, AnObjectOfManyKeysIsReadInLinearTimeUpToItsCap) {
 // Copying keys one by one into an ordered map looks each up among all before it.
 TEST(Json, KeysAreAssignedAndFilteredInLinearTime) {
     const Json large = *parseJson(objectOfKeys(99'999));
-    QElapsedTimer timer;
-    timer.start();
     Json target = {{"end", "before"}, {"first", true}};
-    assignKeys(target, large);
-    const Json even = entriesWhere(large, [](const std::string&, const Json& value) {
-        return value.is_number() && value.get<int>() % 2 == 0;
-    });
-    EXPECT_LT(timer.elapsed(), 5000);
+    Json even;
+    EXPECT_LT(processorTimeOf([&] {
+                  assignKeys(target, large);
+                  even = entriesWhere(large, [](const std::string&, const Json& value) {
+                      return value.is_number() && value.get<int>() % 2 == 0;
+                  });
+              }),
+              5s);
 
     EXPECT_EQ(target.size(), 100'001u);
     EXPECT_EQ(target.items().begin().key(), "end") << "A key it held stays where it stood";
@@ -300,10 +300,8 @@ TEST(Settings, ALongListOfSitesIsReadInLinearTime) {
     sites += "\"last\":\"https://last\"}";
     const QString path = machine.path("settings.json");
     writeFileAtomically(path, "{\"sites\": " + sites + "}");
-    QElapsedTimer timer;
-    timer.start();
-    const Settings settings = Settings::fromFile(path);
-    EXPECT_LT(timer.elapsed(), 5000);
+    Settings settings;
+    EXPECT_LT(processorTimeOf([&] { settings = Settings::fromFile(path); }), 5s);
     EXPECT_EQ(settings.sites.size(), 100'000);
     EXPECT_EQ(settings.sites["s99998"], "https://s99998");
 }

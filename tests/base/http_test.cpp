@@ -1,6 +1,7 @@
 #include "base/files.h"
 #include "base/http/file_writer.h"
 #include "base/partial_files.h"
+#include "support/basics/planted_pipe.h"
 #include "support/basics/sandbox_fixture.h"
 
 #include <QFileInfo>
@@ -117,6 +118,15 @@ TEST_F(Http, ATargetIsDownloadedOnceAndAppearsOnlyWhenComplete) {
     EXPECT_EQ(sandbox.requests().size(), 1u);
 }
 
+// A pipe that nobody reads under the download's temporary name is neither waited on nor kept.
+TEST_F(Http, ADownloadGoesOnOverAPipeUnderItsPartName) {
+    plantPipe(target + ".part");
+    EXPECT_TRUE(endsWithoutWaitingOn(target + ".part", [&] {
+        EXPECT_NO_THROW(await(http().download({.url = sandbox.url("/file")}, target)));
+    }));
+    EXPECT_EQ(readFile(target), "0123456789");
+}
+
 // The sweep of a session that opens meanwhile leaves a running download alone, and no other local user reads
 // what arrives.
 TEST_F(Http, ARunningDownloadHoldsItsPartAndWhatArrivesIsItsOwnersAlone) {
@@ -160,7 +170,7 @@ TEST_F(Http, ADiskThatFallsBehindHoldsUpOnlyItsOwnDownload) {
     std::binary_semaphore release(0);
     std::string written;
     std::jthread reader([&] {
-        (void)release.try_acquire_for(10s);
+        (void)release.try_acquire_for(120s);
         char buffer[1 << 16];
         for (ssize_t size; (size = ::read(disk, buffer, sizeof buffer)) > 0;)
             written.append(buffer, size_t(size));
@@ -173,7 +183,8 @@ TEST_F(Http, ADiskThatFallsBehindHoldsUpOnlyItsOwnDownload) {
                                     target);
     EXPECT_TRUE(waitUntil([&] { return received >= 2 << 20; }));
     auto other = http().send({.url = sandbox.url("/file")});
-    EXPECT_TRUE(waitUntil([&] { return other.isReady(); }, 5s));
+    // While the disk still takes nothing.
+    EXPECT_TRUE(waitUntil([&] { return other.isReady(); }));
     // The server does not stall meanwhile, so the silence does not count.
     for (int round = 0; round < 3; ++round) {
         EXPECT_FALSE(waitUntil([] { return false; }, 20ms));

@@ -5,7 +5,6 @@
 #include "support/basics/test_clips.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 
 namespace sv::test {
 namespace {
@@ -74,11 +73,10 @@ TEST_F(PublishedVideo, AFilmPlaysWhileItArrivesAndSeeksAndLoopsOnceWhole) {
     const QString clip = writeHeavyColorClip(machine.path("film.mp4"), {"red", "green"}, 2, 16);
     const qint64 size = QFileInfo(clip).size();
     const QString address = publish(clip);
-    sandbox.inject(media, Fault::throttle(1 << 20));
-    QElapsedTimer clock;
-    clock.start();
+    // Only the first half comes until the test lets the rest go, so the first picture owes nothing to the
+    // machine's pace: how soon it comes is the benchmark's figure.
+    sandbox.inject(media, Fault::stall());
     ASSERT_TRUE(await(first.open(player(address))));
-    const qint64 firstPicture = clock.elapsed();
     EXPECT_EQ(color(first), "red");
     EXPECT_EQ(fetched(), QStringList{"video.mp4.part"}) << "the first picture waited for the whole film";
 
@@ -89,10 +87,10 @@ TEST_F(PublishedVideo, AFilmPlaysWhileItArrivesAndSeeksAndLoopsOnceWhole) {
     ASSERT_EVENTUALLY(player.position() > 200ms);
     player.seek(3s);
     EXPECT_EQ(player.position(), 3s);
+    EXPECT_EQ(fetched(), QStringList{"video.mp4.part"}) << size << " bytes";
+    sandbox.release();
     ASSERT_TRUE(waitUntil([&] { return fetched() == QStringList{"video.mp4"}; }, 60s));
-    const qint64 whole = clock.elapsed();
     ASSERT_EVENTUALLY(color(first) == "green");
-    EXPECT_LT(firstPicture * 3, whole) << size << " bytes";
 
     // The loop that the stream could not make is made once the film is whole.
     ASSERT_EVENTUALLY(color(first) == "red");

@@ -4,10 +4,10 @@
 #include "cloud/vault/vault_files.h"
 #include "core/auth/sign_in_state.h"
 #include "sandbox/media/picture.h"
+#include "support/basics/processor_time.h"
 #include "support/basics/sandbox_fixture.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 
 namespace sv::test {
 namespace {
@@ -57,10 +57,8 @@ TEST(CompletedMedia, ReadsAProjectOfManyOperationsInLinearTime) {
                 QString::number(i, 16).rightJustified(32, '0').toLatin1() + "\"}";
     }
     const Json answer = *parseJson(text + "}}");
-    QElapsedTimer timer;
-    timer.start();
-    const auto media = completedMedia("/v1/beauty/projects/x", answer);
-    EXPECT_LT(timer.elapsed(), 5000);
+    std::vector<CompletedMedia> media;
+    EXPECT_LT(processorTimeOf([&] { media = completedMedia("/v1/beauty/projects/x", answer); }), 5s);
     ASSERT_EQ(media.size(), 99'999u);
     EXPECT_EQ(media.back().assetId, QString::number(99'998, 16).rightJustified(32, '0'));
 }

@@ -10,10 +10,7 @@
 #include "support/screens/video_probe.h"
 #include "ui/lookbook/film_sections.h"
 
-#include <QElapsedTimer>
 #include <QTest>
-
-#include <iostream>
 
 namespace sv::test {
 namespace {
@@ -146,27 +143,31 @@ TEST_F(Video, APublishedFilmShowsItsFirstPictureWhileItArrives) {
         const Json video = sandbox::addContentMedia(world, "video/mp4", bytes.toStdString());
         sandbox::publishContent(world, {{"items", {{"template.metal-icon", {{"video", video}}}}}});
     });
-    sandbox.inject("/v1/content/media/*", Fault::throttle(bytes.size() / 12));
+    // Only the first half comes until the test lets the rest go, so what is shown meanwhile owes nothing to
+    // the machine's pace: how soon the first picture comes is the benchmark's figure.
+    sandbox.inject("/v1/content/media/*", Fault::stall());
     start();
     ASSERT_EVENTUALLY(service<PublishedContent>().revision() > 0);
     navigator().open(ShowcaseDeckRoute{"SHOOT"});
-    QElapsedTimer clock;
-    clock.start();
     press("template-metal-icon");
     // Reading the window's pixels would keep the UI thread, which feeds the decoder, busy.
     ASSERT_EVENTUALLY(shows("corvel-video-stop"));
-    const qint64 firstPicture = clock.elapsed();
     EXPECT_EQ(color(fullScreen), "red");
     const auto arrived = [&] {
         const QDir folder(machine.platform.folders.temporary);
         const QStringList scratch = folder.entryList({"starvale-video-*"}, QDir::Dirs);
         return scratch.size() == 1 && QFile::exists(folder.filePath(scratch[0] + "/video.mp4"));
     };
+    // What has come plays on, past the first colour.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const QString shown = item("corvel-video-time")->property("text").toString().section(' ', 0, 0);
+            return shown.section(':', 1, 1).toInt() >= 8;
+        },
+        60s));
     EXPECT_FALSE(arrived());
+    sandbox.release();
     ASSERT_TRUE(waitUntil(arrived, 60s));
-    const qint64 whole = clock.elapsed();
-    std::cout << "first picture after " << firstPicture << " ms, the whole film after " << whole << " ms\n";
-    EXPECT_LT(firstPicture * 3, whole);
     EXPECT_NE(color(fullScreen), "red") << "the whole file started it over";
 
     seekTo(0.1);

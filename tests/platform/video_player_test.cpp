@@ -5,8 +5,6 @@
 #include "support/basics/test_machine.h"
 #include "support/basics/wait.h"
 
-#include <QElapsedTimer>
-
 namespace sv::test {
 namespace {
 
@@ -79,19 +77,26 @@ TEST_F(Player, EndsABurstOfCommandsAtTheLastOne) {
     EXPECT_EQ(player->position(), 900ms);
 }
 
+// Judged against a player of the same clip at the plain rate beside it, which a busy machine holds up as
+// much.
 TEST_F(Player, LoopsMutedAtAnotherRate) {
-    const auto player = make(writeColorClip(machine.path("long.mp4"), {"red", "blue"}, 4));
+    const QString looped = writeColorClip(machine.path("long.mp4"), {"red", "blue"}, 4);
+    const auto player = make(looped);
     player->setLooping(true);
     player->setVolume(0);
     player->setRate(4);
-    player->play();
+    const auto plain = make(looped);
+    plain->setVolume(0);
+    VideoSlot beside;
     ASSERT_TRUE(await(slot.open(player)));
-    QElapsedTimer real;
-    real.start();
+    ASSERT_TRUE(await(beside.open(plain)));
+    player->play();
+    plain->play();
     for (const char* next : {"blue", "red", "blue"})
         ASSERT_EVENTUALLY(color() == next);
-    EXPECT_LT(real.elapsed(), 10'000) << "At the plain rate this takes twelve seconds.";
+    EXPECT_LT(plain->position(), 8s) << "At the plain rate this takes twelve seconds.";
     EXPECT_TRUE(player->isPlaying());
+    await(beside.release());
 }
 
 TEST_F(Player, RefusesWhatIsNoWholeVideo) {

@@ -1,5 +1,6 @@
 #include "base/http/curl_transfer.h"
 
+#include "base/files.h"
 #include "base/http/http_errors.h"
 
 #include <QFile>
@@ -60,7 +61,7 @@ std::exception_ptr failureOf(CURLcode code) {
 
 QByteArray contentOf(const QString& path) {
     QFile file(path);
-    return !path.isEmpty() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return !path.isEmpty() && opensForReading(file) ? file.readAll() : QByteArray();
 }
 
 } // namespace

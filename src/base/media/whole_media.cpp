@@ -63,12 +63,12 @@ bool isWholePicture(const QByteArray& bytes) {
 
 bool isWholePicture(const QString& path) {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) && isWholePicture(file.readAll());
+    return opensForReading(file) && isWholePicture(file.readAll());
 }
 
 bool isWholeFilm(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!opensForReading(file))
         return false;
     const quint64 length = quint64(file.size());
     bool ftyp = false, moov = false, mdat = false;

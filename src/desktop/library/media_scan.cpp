@@ -1,5 +1,6 @@
 #include "desktop/library/media_scan.h"
 
+#include "base/files.h"
 #include "base/text.h"
 
 #include <QDir>
@@ -40,7 +41,7 @@ bool containsAny(const QString& name, std::initializer_list<QStringView> words) 
 
 bool isWidescreenPng(const QString& path) {
     QFile file(path);
-    const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(24) : QByteArray();
+    const QByteArray head = opensForReading(file) ? file.read(24) : QByteArray();
     if (head.size() < 24 || !head.startsWith("\x89PNG"))
         return false;
     const quint64 width = qFromBigEndian<quint32>(head.constData() + 16);

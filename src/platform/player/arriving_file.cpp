@@ -1,5 +1,7 @@
 #include "platform/player/arriving_file.h"
 
+#include "base/files.h"
+
 #include <QThread>
 
 #ifdef Q_OS_WIN
@@ -31,7 +33,7 @@ bool openForReading(QFile& file, const QString& path) {
     return file.open(descriptor, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
 #else
     file.setFileName(path);
-    return file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    return opensForReading(file);
 #endif
 }
 

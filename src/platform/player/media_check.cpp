@@ -1,6 +1,7 @@
 #include "platform/player/media_check.h"
 
 #include "base/file_failure.h"
+#include "base/files.h"
 #include "base/media/image_type.h"
 #include "base/media/mp4_box.h"
 
@@ -28,7 +29,7 @@ bool isCutShort(QFile& file) {
 
 std::optional<bool> indexComesFirst(const QString& path, qint64 available) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!opensForReading(file))
         return std::nullopt;
     // A box without a size runs to the end, which is not there yet.
     constexpr quint64 unknownEnd = quint64(1) << 62;
@@ -46,8 +47,7 @@ std::optional<bool> indexComesFirst(const QString& path, qint64 available) {
 
 void checkMediaFile(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw fileRefused(file.errorString(), path);
+    openForReading(file);
     const QByteArray head = file.read(16);
     if (head.isEmpty() || imageTypeOf(head))
         throw FormatError("The file is not a video.");
