@@ -198,7 +198,7 @@ TEST_F(Desktop, AnOperatorEditsALabelAndAPictureInPlace) {
     press("works-admin");
     type("pc-edit-password", "guess");
     press("pc-edit-start");
-    ASSERT_EVENTUALLY(showsText("패스워드가 일치하지 않습니다."));
+    ASSERT_EVENTUALLY(showsText(tr("패스워드가 일치하지 않습니다.")));
     EXPECT_FALSE(shows("pc-edit-banner"));
     type("pc-edit-password", "open sesame");
     pressKey(Qt::Key_Return);
@@ -251,7 +251,7 @@ TEST_F(Desktop, ThePhotoToFilmViewRemembersItsChoices) {
     press("film-template-2");
     press("pc-back");
     press("debut-card-film");
-    EXPECT_TRUE(showsText("CAM 5 · Low · STREET ICON"));
+    EXPECT_TRUE(showsText("CAM 5 · 로우 · STREET ICON"));
     press("pc.film.preview.2.video");
     ASSERT_TRUE(item("pc-video-dialog"));
     press("pc-video-close");

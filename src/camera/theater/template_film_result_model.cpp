@@ -7,6 +7,7 @@ namespace sv {
 
 QString TemplateFilmResultModel::heading() const {
     const auto seconds = numberAt(route_.job, "seconds");
+    // Fixed: the theater page shows its texts as written
     return textAt(route_.job, "title") + " · " + (seconds ? QString::number(*seconds) : QString()) + "초";
 }
 

@@ -59,9 +59,8 @@ QVariantList PcPhotoToFilmModel::templates() const {
 }
 
 QStringList PcPhotoToFilmModel::cameras() {
-    return {koEn("CAM 1 · 클로즈업", "CAM 1 · Close-up"), "CAM 2 · MAIN",
-            koEn("CAM 3 · 타이트", "CAM 3 · Tight"), koEn("CAM 4 · 전신", "CAM 4 · Full body"),
-            koEn("CAM 5 · 로우", "CAM 5 · Low")};
+    // Fixed: the camera labels are shown as they stand in every language.
+    return {"CAM 1 · 클로즈업", "CAM 2 · MAIN", "CAM 3 · 타이트", "CAM 4 · 전신", "CAM 5 · 로우"};
 }
 
 void PcPhotoToFilmModel::chooseTemplate(int index) {

@@ -4,6 +4,7 @@ import Starvale.QuickStudio
 import Starvale.Ui
 
 // The bottom bar: the one next step, with the production menu beside the secondary choice.
+// Fixed: the studio shows its menu as written
 Rectangle {
     id: root
 

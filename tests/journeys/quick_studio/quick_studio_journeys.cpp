@@ -200,8 +200,10 @@ TEST_F(QuickStudioJourney, StoredResultsShowWithoutTheServiceAndAMissingProjectS
     sandbox.start();
 
     sandbox.inject(project, Fault::status(404).always());
-    ASSERT_TRUE(
-        advanceUntil([this] { return showsText("서버 제작 기록이 없거나 보관 기간이 끝났습니다."); }));
+    ASSERT_TRUE(advanceUntil([this] {
+        return showsText(tr("서버 제작 기록이 없거나 보관 기간이 끝났습니다. 보관된 사진은 내 결과에서 "
+                            "볼 수 있으며, 다시 연결은 직접 선택해 주세요."));
+    }));
     const size_t asked = sandbox.requests("GET", project).size();
     advance(30s);
     EXPECT_EQ(sandbox.requests("GET", project).size(), asked) << "no poll once the service does not know it";
