@@ -139,10 +139,13 @@ def sign_in(program, sandbox):
     program.await_shown("pc-home-view", pictures=True)
 
 
-def open_page(program, name, sandbox=None):
-    """Gives the seconds from the last click, or the opening by name, to the page's first frame."""
+def open_page(program, name, sandbox=None, at_home=None):
+    """Gives the seconds from the last click, or the opening by name, to the page's first frame. `at_home`, if given,
+    is called with the program on the home view of the account that opens the page, before the way to it."""
     if name in MEMBER_PAGES or name in ROUTE_PAGES:
         sign_in(program, sandbox)
+    if at_home:
+        at_home(program)
     if name in ROUTE_PAGES and not ROUTE_PAGES[name].way:
         route = ROUTE_PAGES[name]
         come_to_rest(program)

@@ -6,7 +6,8 @@ with `QT_TR_NOOP` in a table of the code, or kept in a packaged table of texts (
 table of the code is marked as one of the three regimes (source_texts.py).
 
 Also lists the destinations that have no owner yet, unless --quiet is given. --direct also lists the Korean texts
-written where they are shown, outside any table, that carry no mark; they do not fail the check.
+written where they are shown, outside any table, that carry no mark. Such a text fails the check only while
+DIRECT_TEXTS_FAIL is set, or with --direct-fails.
 """
 import json
 import re
@@ -26,6 +27,9 @@ COVERAGE = {  # table: (languages that each row must have, languages that it may
     "6_account": ({"en"}, {"en"}),
     "7_main": (ALL_FIVE, ALL_FIVE),
 }
+# Whether a Korean text written where it is shown must carry a mark, as one in a table must: on once every such text
+# is translated, a pair or `Fixed:`.
+DIRECT_TEXTS_FAIL = False
 DATA_TABLES = ["assets/data/catalog.json"]  # every text in them is shown through `tr`
 FORBIDDEN = [
     (".qml", re.compile(r"^\s*(?:[\w.]+:\s*)?(?:Text|Label)\s*\{", re.M), ("AppText.qml", "Icon.qml"), "use AppText, the one label"),
@@ -55,7 +59,7 @@ def is_translated(text, sources):
     return bool(separator) and all(is_translated(piece, sources) for piece in text.split(separator))
 
 
-def check_file(path, code, sources, problems, direct=None):
+def check_file(path, code, sources, problems, direct=None, direct_fails=DIRECT_TEXTS_FAIL):
     def report(match, problem):
         problems.append(f"{path.relative_to(ROOT)}:{code.count(chr(10), 0, match.start()) + 1}: {problem}")
 
@@ -65,6 +69,8 @@ def check_file(path, code, sources, problems, direct=None):
             problems.append(f"{where}: no English row for {text.text!r}")
         elif text.regime == "unmarked" and text.table:
             problems.append(f"{where}: {text.text!r} in a table is neither marked for translation nor `Fixed:`")
+        elif text.regime == "unmarked" and direct_fails:
+            problems.append(f"{where}: {text.text!r} is shown as written: translate it, pair it or mark it `Fixed:`")
         elif text.regime == "unmarked" and direct is not None:
             direct.append(f"{where}: {text.text!r} carries no mark")
     for endings, pattern, exceptions, advice in FORBIDDEN:
@@ -99,8 +105,9 @@ def main():
     paths = sorted(path for path in (ROOT / "src").rglob("*") if path.suffix in (".cpp", ".h", ".qml"))
     files = {path: path.read_text("utf-8") for path in paths}
     direct = [] if "--direct" in sys.argv else None
+    direct_fails = DIRECT_TEXTS_FAIL or "--direct-fails" in sys.argv
     for path, code in files.items():
-        check_file(path, code, sources, problems, direct)
+        check_file(path, code, sources, problems, direct, direct_fails)
     for path in DATA_TABLES:
         check_data_table(path, sources, problems)
 

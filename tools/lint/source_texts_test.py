@@ -76,9 +76,9 @@ class SourceTextsTest(unittest.TestCase):
 
 
 class TranslationCheckTest(unittest.TestCase):
-    def problems(self, name, code):
+    def problems(self, name, code, direct_fails=False):
         problems = []
-        lint_sources.check_file(lint_sources.ROOT / "src" / name, code, {"보임"}, problems)
+        lint_sources.check_file(lint_sources.ROOT / "src" / name, code, {"보임"}, problems, direct_fails=direct_fails)
         return problems
 
     def test_fails_on_a_table_text_without_mark_or_row_naming_file_and_line(self):
@@ -97,6 +97,18 @@ class TranslationCheckTest(unittest.TestCase):
             'QString f() { return "눈매"; }\n'
         )
         self.assertEqual(self.problems("feature/rows.cpp", code), [])
+
+    def test_a_text_shown_as_written_without_a_mark_fails_once_direct_texts_must_carry_one(self):
+        code = (
+            'AppText { text: "안 보임" }\n'
+            'AppText { text: Lang.tr("보임") }\n'
+            'AppText { text: Lang.koEn("보임", "Shown") }\n'
+            'AppText { text: "홈" } // Fixed: shown as it stands\n'
+        )
+        self.assertEqual(self.problems("feature/Page.qml", code), [])
+        self.assertEqual(
+            self.problems("feature/Page.qml", code, direct_fails=True),
+            ["src/feature/Page.qml:1: '안 보임' is shown as written: translate it, pair it or mark it `Fixed:`"])
 
 
 if __name__ == "__main__":

@@ -62,6 +62,44 @@ QJsonValue shownControls(const QQuickWindow& window) {
     return controls;
 }
 
+bool isTransparent(const QQuickItem* item) {
+    for (; item; item = item->parentItem()) {
+        if (item->opacity() <= 0)
+            return true;
+    }
+    return false;
+}
+
+// The documents that an item stands in, its own first: what declares it and each view around it.
+QJsonArray documentsAround(const QQuickItem* item) {
+    QJsonArray documents;
+    for (; item; item = item->parentItem()) {
+        const QQmlContext* context = qmlContext(item);
+        const QString name = context ? context->baseUrl().fileName() : QString();
+        if (!name.isEmpty() && (documents.isEmpty() || documents.last() != name))
+            documents.append(name);
+    }
+    return documents;
+}
+
+// Each text that is drawn, as the label or field itself holds it: what it says, where it is drawn on the
+// screen and the documents around it. A text that no opacity lets through is not drawn.
+QJsonValue shownTexts(const QQuickWindow& window) {
+    QJsonArray texts;
+    for (const QQuickItem* item : shownItems(window)) {
+        const QString text = textOf(item);
+        if (text.trimmed().isEmpty() || isTransparent(item))
+            continue;
+        const QRectF drawn = item->mapRectToScene({QPointF(), item->size()});
+        const QPoint corner = window.mapToGlobal(drawn.topLeft().toPoint());
+        texts.append(QJsonObject{
+            {"text", text},
+            {"rect", QJsonArray{corner.x(), corner.y(), qRound(drawn.width()), qRound(drawn.height())}},
+            {"within", documentsAround(item)}});
+    }
+    return texts;
+}
+
 QJsonValue click(QQuickWindow& window, QQuickItem* item) {
     if (!item || !item->isEnabled())
         return {};
@@ -122,6 +160,8 @@ QJsonValue perform(QQuickWindow& window, const QJsonObject& command) {
         return shownKeys(window);
     if (name == "controls")
         return shownControls(window);
+    if (name == "texts")
+        return shownTexts(window);
     if (name == "click")
         return click(window, itemOf(window, command));
     if (name == "leave")

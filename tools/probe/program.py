@@ -107,6 +107,11 @@ class Program:
         height), whether it is "enabled" and, for a toggle, whether it is "checked"."""
         return self.ask("controls")
 
+    def texts(self):
+        """Each drawn text: what it says as "text", its "rect" on the screen, and "within", the names of the QML
+        documents around it, the one that declares it first."""
+        return self.ask("texts")
+
     def shows(self, key):
         return key in self.keys()
 

@@ -1,6 +1,7 @@
-"""Opens every main screen of the real program in Korean and in English, reads from outside the tree that a screen
-reader reads over AT-SPI, and prints each control that a reader would hear wrongly. Runs inside a private session
-bus that can start the accessibility bus (scripts/checks/screen-reader)."""
+"""Opens every main screen of the real program in Korean, in English and in Spanish, reads from outside the tree that
+a screen reader reads over AT-SPI, and prints each control that a reader would hear wrongly, and each Korean text that
+a screen in another language draws or lets a reader hear without keeping it as written (kept.py). Runs inside a
+private session bus that can start the accessibility bus (scripts/checks/screen-reader)."""
 import argparse
 import os
 import sys
@@ -11,12 +12,14 @@ from pathlib import Path
 
 from program import Program
 from rig import HOME_VIEW, come_to_rest
-from rules import Texts, alike, faults, matching
+from rules import Texts, alike, faults, korean_faults, matching, translated_kept_faults
 import screens
 from screens import ALL_PAGES, await_content, open_page
 from surroundings import Display, Sandbox
 
-LANGUAGES = ("ko", "en")
+LANGUAGES = ("ko", "en", "es")
+# The device's language that the program starts in: a device gives Korean or English, and the member chooses the rest.
+DEVICE_LANGUAGE = {"ko": "ko", "en": "en", "es": "en"}
 # The casting hub once more as a member sees it, whose buttons lead to each coach rather than to the sign-in.
 screens.MEMBER_PAGES["Coaching as a member"] = screens.PAGES["Coaching"]
 PAGES = {**ALL_PAGES, **screens.MEMBER_PAGES}
@@ -25,15 +28,25 @@ PAGES = {**ALL_PAGES, **screens.MEMBER_PAGES}
 around = {}
 
 
+def choose_language(program, language):
+    """As a member chooses the language in the top bar, where the device does not give it."""
+    if program.evaluate("language-selector", "Lang.code") == language:
+        return
+    program.press("language-selector")
+    program.press(f"language-{language}")
+    program.wait(lambda: program.evaluate("language-selector", "Lang.code") == language, f"the language {language}")
+    program.await_shown(HOME_VIEW, pictures=True)
+
+
 def reach(page, language):
     """The program on a new guest's folders, showing `page` at rest with its pictures and the pointer outside."""
-    environment = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "LANGUAGE": language,
+    environment = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "LANGUAGE": DEVICE_LANGUAGE[language],
                    "DBUS_SESSION_BUS_ADDRESS": os.environ["DBUS_SESSION_BUS_ADDRESS"]}
     program = Program(around["build"], tempfile.mkdtemp(dir=around["folder"]), around["display"], around["sandbox"],
                       environment=environment, awaited=[(HOME_VIEW, True)])
     try:
         program.frame_time(program.awaited[0])
-        open_page(program, page, around["sandbox"])
+        open_page(program, page, around["sandbox"], at_home=lambda shown: choose_language(shown, language))
         await_content(program)
         program.ask("leave")
         come_to_rest(program)
@@ -78,6 +91,8 @@ def screen(job):
             nodes = tree.shown_nodes(app)
             controls = program.controls()
             found = faults(nodes, controls, language, around["texts"])
+            drawn = program.texts()
+            found += korean_faults(nodes, drawn, language) + translated_kept_faults(drawn, language, around["texts"])
             groups = [group for group in alike(nodes) if not one_control(group, controls)]
         for group in groups:
             # What a press does is the same in either language: a group that another language pressed is known.

@@ -1,7 +1,10 @@
 """What a screen reader must hear of each control, held against the tree that it reads and the items as they stand."""
 import json
-from collections import defaultdict
+import re
+from collections import Counter, defaultdict
 from pathlib import Path
+
+from kept import KEPT, is_korean, kept
 
 # What a member can press, type into, move or choose.
 CONTROL_ROLES = {
@@ -12,22 +15,35 @@ TOGGLE_ROLES = {"toggle button", "check box", "radio button", "switch", "check m
 
 
 class Texts:
-    """The translation tables: the English of each Korean source text that has one."""
+    """The translation tables, read as the program reads them."""
 
     def __init__(self, folder):
+        #: Each table's rows in the order in which they are consulted: a source text and its row of languages.
+        self.tables = [{source: row for file in sorted(table.glob("*.json"))
+                        for source, row in json.loads(file.read_text()).items()}
+                       for table in sorted(Path(folder).iterdir()) if table.is_dir()]
         self.english = {}
-        for table in sorted(Path(folder).iterdir()):
-            for file in sorted(table.glob("*.json")) if table.is_dir() else ():
-                for source, row in json.loads(file.read_text()).items():
-                    if row.get("en") and row["en"] != source:
-                        self.english.setdefault(source, row["en"])
+        for rows in self.tables:
+            for source, row in rows.items():
+                if row.get("en") and row["en"] != source:
+                    self.english.setdefault(source, row["en"])
+        #: The Korean source of each English text, which a Korean screen should have shown in its place.
         self.korean_of = {english: source for source, english in self.english.items() if english not in self.english}
 
-    def other_language(self, name, language):
-        """The text that `name` should have been in `language`, where it is told in the other one."""
-        if language == "ko":
-            return self.korean_of.get(name)
-        return self.english.get(name)
+    def translate(self, source, code):
+        """`source` in the language `code`: the first table that has it in that language, else the first that has
+        it in English, else piece by piece around " · " and line breaks, else the number of minutes."""
+        if code == "ko":
+            return source
+        for wanted in (code, "en"):
+            if found := next((rows[source][wanted] for rows in self.tables if wanted in rows.get(source, {})), None):
+                return found
+        for separator in (" · ", "\n"):
+            if separator in source:
+                return separator.join(self.translate(piece, code) for piece in source.split(separator))
+        if re.fullmatch("[0-9]+분", source):
+            return source[:-1] + " " + self.translate("분", code).replace("분", "min")
+        return source
 
 
 def matching(node, controls):
@@ -53,7 +69,8 @@ def faults(nodes, controls, language, texts):
         what = describe(node, control)
         if not node.spoken_name:
             found.append(f"{what}: no name")
-        elif (wanted := texts.other_language(node.spoken_name, language)) is not None:
+        # On a screen in another language a Korean name is held against what the screen keeps (korean_faults).
+        elif language == "ko" and (wanted := texts.korean_of.get(node.spoken_name)) is not None:
             found.append(f"{what}: named in the other language (\"{wanted}\" exists)")
         if control is None:
             continue
@@ -76,3 +93,48 @@ def alike(nodes):
         if node.role in CONTROL_ROLES and node.enabled and node.spoken_name and node.role not in TOGGLE_ROLES:
             groups[node.role, node.spoken_name].append(node)
     return [group for group in groups.values() if len(group) > 1]
+
+
+def quoted(text):
+    return json.dumps(text, ensure_ascii=False)
+
+
+def where(documents):
+    """The document that declares a drawn text and the next one around it, as "Button.qml in Page.qml"."""
+    return " in ".join(documents[:2]) or "?"
+
+
+def translated_kept_faults(drawn, language, texts):
+    """Each text that a screen keeps as written (kept.py) but draws in `language`."""
+    found = []
+    for entry in KEPT:
+        for text in entry.written():
+            shown = texts.translate(text, language)
+            for item in drawn:
+                if shown != text and item["text"] == shown and entry.shows_inside(item["within"]):
+                    found.append(f"drawn as {quoted(shown)} [{where(item['within'])}], though kept as written: "
+                                 f"{quoted(text)}")
+    return sorted(set(found))
+
+
+def korean_faults(nodes, drawn, language):
+    """Each Korean text that a screen in another language draws, or lets a reader hear, unless the screen that shows
+    it keeps it as written (kept.py). A text that is drawn and heard alike is told once."""
+    if language == "ko":
+        return []
+    drawn_korean = Counter((item["text"], where(item["within"])) for item in drawn
+                           if is_korean(item["text"]) and not kept(item["text"], item["within"]))
+    # What a reader hears is not drawn as such; it belongs to the page that shows it.
+    page = {document for item in drawn for document in item["within"]}
+    heard_korean = Counter((node.role, node.spoken_name) for node in nodes
+                           if is_korean(node.spoken_name) and not kept(node.spoken_name, page)
+                           and not any(node.spoken_name == text for text, _ in drawn_korean))
+    heard = {name for _, name in heard_korean} | {node.spoken_name for node in nodes}
+
+    def times(count):
+        return f" ({count} ×)" if count > 1 else ""
+
+    found = [f"drawn{' and heard' if text in heard else ''} in Korean{times(count)}: {quoted(text)} [{document}]"
+             for (text, document), count in drawn_korean.items()]
+    found += [f"heard in Korean{times(count)}: {role} {quoted(name)}" for (role, name), count in heard_korean.items()]
+    return found

@@ -1,0 +1,70 @@
+"""Tests of what the screen reader check finds of the language of a screen, on planted trees and items."""
+import sys
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).parent))
+
+from kept import KEPT  # noqa: E402
+from rules import Texts, faults, korean_faults, translated_kept_faults  # noqa: E402
+
+
+class Node:
+    def __init__(self, role, name, rect):
+        self.role, self.spoken_name, self.rect = role, name, rect
+        self.states, self.place = {"enabled", "showing"}, ()
+
+    @property
+    def enabled(self):
+        return True
+
+
+def drawn(text, rect, *within):
+    return {"text": text, "rect": list(rect), "within": list(within)}
+
+
+class KoreanOnAnotherScreenTest(unittest.TestCase):
+    def test_finds_each_korean_text_that_its_screen_does_not_keep(self):
+        items = [
+            drawn("CREATE YOUR FILM", (0, 0, 200, 20), "PageBar.qml", "FilmScreen.qml"),
+            drawn("사진 한 장, 나만의 아이돌 필름.", (0, 30, 300, 20), "AppText.qml", "FilmScreen.qml"),
+            # Kept on the film screen only: planted on another page it is a fault.
+            drawn("사진 한 장, 나만의 아이돌 필름.", (0, 30, 300, 20), "AppText.qml", "QuickStudioPage.qml"),
+            drawn("새로 심은 문구", (0, 60, 300, 20), "AppText.qml", "FilmScreen.qml"),
+            drawn("CAM 5 · 로우 · STREET ICON", (0, 90, 300, 20), "AppText.qml", "PcPhotoToFilmView.qml"),
+            drawn("전체 갤러리 · 12 FILMS", (0, 120, 300, 20), "CorvelButton.qml", "LookbookView.qml"),
+        ]
+        nodes = [
+            Node("label", "사진 한 장, 나만의 아이돌 필름.", (0, 30, 300, 20)),
+            Node("push button", "내 사진 선택 또는 변경", (0, 25, 300, 30)),  # around a kept text of its screen
+            Node("push button", "My results · 저장한 사진 다시보기", (0, 200, 300, 30)),
+        ]
+        self.assertEqual(korean_faults(nodes, items, "en"), [
+            'drawn and heard in Korean: "사진 한 장, 나만의 아이돌 필름." [AppText.qml in QuickStudioPage.qml]',
+            'drawn in Korean: "새로 심은 문구" [AppText.qml in FilmScreen.qml]',
+            'heard in Korean: push button "My results · 저장한 사진 다시보기"',
+        ])
+        self.assertEqual(korean_faults(nodes, items, "ko"), [])
+
+    def test_finds_a_kept_text_that_is_drawn_translated(self):
+        texts = Texts(Path(__file__).parents[2] / "translations")
+        entry = next(entry for entry in KEPT if "CorvelVideoFrame.qml" in entry.within)
+        shown = texts.translate("다시 시도", "es")
+        self.assertNotEqual(shown, "다시 시도")
+        self.assertIn("다시 시도", entry.written())
+        items = [drawn(shown, (0, 0, 90, 20), "AppText.qml", "CorvelButton.qml", "VideoError.qml"),
+                 drawn(shown, (0, 40, 90, 20), "AppText.qml", "CorvelButton.qml", "ShootPage.qml")]
+        self.assertEqual(translated_kept_faults(items, "es", texts), [
+            f'drawn as "{shown}" [AppText.qml in CorvelButton.qml], though kept as written: "다시 시도"'])
+
+    def test_a_korean_name_on_another_screen_is_told_once_by_the_language_rule(self):
+        texts = Texts(Path(__file__).parents[2] / "translations")
+        node = Node("push button", "저장", (0, 0, 90, 30))
+        self.assertEqual(faults([node], [], "en", texts), [])
+        english = Node("push button", texts.english["저장"], (0, 0, 90, 30))
+        self.assertEqual(faults([english], [], "ko", texts), [
+            f'push button "{english.spoken_name}": named in the other language ("저장" exists)'])
+
+
+if __name__ == "__main__":
+    unittest.main()
