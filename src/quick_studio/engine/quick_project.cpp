@@ -182,8 +182,7 @@ QString photoMimeByName(const QString& path) {
 }
 
 QString earlierProjectLabel(const Json& project) {
-    // Fixed: the earlier project label is shown as written
-    return "이전 제작 " + textAt(project, "created").mid(5, 11);
+    return sv::tr("이전 제작 %1").arg(textAt(project, "created").mid(5, 11));
 }
 
 QString diagnosis(const QString& projectId, const Json& operation) {
