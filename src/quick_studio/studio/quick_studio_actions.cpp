@@ -63,8 +63,7 @@ QuickStudioModel::BarStep QuickStudioModel::barStep() const {
                      "guide", running([operation](auto* m) { return m->review(*operation, true); })};
         if (fileOf(asset).isEmpty())
             step = {translatable("결과 다시 불러오기"), "guide", running([](auto* m) { return m->load(); })};
-        // Fixed: the bar shows its secondary row as written
-        step.secondary = "다른 방향으로 바꿀래요";
+        step.secondary = translatable("다른 방향으로 바꿀래요");
         step.secondaryAction = running([operation](auto* m) { return m->review(*operation, false); });
         return step;
     }
