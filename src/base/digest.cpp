@@ -1,6 +1,6 @@
 #include "base/digest.h"
 
-#include "base/errors.h"
+#include "base/file_failure.h"
 #include "base/files.h"
 
 #include <QCryptographicHash>
@@ -17,7 +17,7 @@ QString sha256HexOfFile(const QString& path) {
     QFile file(path);
     QCryptographicHash hash(QCryptographicHash::Sha256);
     if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
-        throw FileError(file.errorString() + ": " + path);
+        throw fileRefused(file.errorString(), path);
     return QString::fromLatin1(hash.result().toHex());
 }
 

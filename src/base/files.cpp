@@ -1,6 +1,6 @@
 #include "base/files.h"
 
-#include "base/errors.h"
+#include "base/file_failure.h"
 #include "base/partial_files.h"
 
 #include <QDir>
@@ -22,7 +22,7 @@ namespace sv {
 namespace {
 
 [[noreturn]] void fail(const QString& reason, const QString& path) {
-    throw FileError(reason + ": " + QDir::toNativeSeparators(path));
+    throw fileRefused(reason, path);
 }
 
 void open(QFile& file, QIODevice::OpenMode mode) {

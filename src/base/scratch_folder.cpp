@@ -1,7 +1,7 @@
 #include "base/scratch_folder.h"
 
 #include "base/async/background.h"
-#include "base/errors.h"
+#include "base/file_failure.h"
 #include "base/files.h"
 
 namespace sv {
@@ -11,7 +11,7 @@ Task<ScratchFolder> makeScratchFolder(QString parent, QString prefix) {
         createPrivateFolder(parent);
         auto folder = std::make_shared<QTemporaryDir>(parent + "/" + prefix + "XXXXXX");
         if (!folder->isValid())
-            throw FileError(folder->errorString());
+            throw fileRefused(folder->errorString(), parent);
         return folder;
     });
 }

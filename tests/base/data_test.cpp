@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QLockFile>
+#include <functional>
 
 namespace sv::test {
 namespace {
@@ -84,6 +85,28 @@ TEST(Files, AFailedWriteKeepsWhatWasThereAndLeavesNothingBehind) {
     EXPECT_EQ(readFile(path), "old");
     EXPECT_EQ(filesIn(machine.root.path()), QStringList{"kept"});
     EXPECT_THROW(readFile(path, 2), FileError);
+}
+
+TEST(Files, AFileThatTheSystemRefusesFailsInTheProgramsOwnWords) {
+    const TestMachine machine;
+    const QString missing = machine.path("missing");
+    writeFileAtomically(machine.path("large"), "four");
+    const std::function<void()> refusals[] = {
+        [] { (void)sha256HexOfFile({}); },
+        [&] { (void)sha256HexOfFile(missing); },
+        [&] { (void)readFile(missing); },
+        [&] { (void)readFile(machine.path("large"), 2); },
+        [&] { copyFileAtomically(missing, machine.path("copy")); },
+        [&] { writeFileAtomically(machine.path("no/such/folder/file"), "x"); },
+    };
+    for (const auto& refusal : refusals) {
+        try {
+            refusal();
+            ADD_FAILURE() << "no failure";
+        } catch (const FileError& failure) {
+            EXPECT_EQ(failure.message(), "파일을 읽거나 저장하지 못했습니다.");
+        }
+    }
 }
 
 // Another local user reads nothing of what the program keeps, whatever the umask; a copy that the member

@@ -80,12 +80,14 @@ TEST_F(CoachPieces, AReportWithoutListsStillHasItsHeadingsAndNumbersTheSteps) {
               QStringList({"1. a", "2. b", "3. c", "확인 포인트 · 끝"}));
     const QStringList missing =
         texts(Json::parse(R"({"criteria":[{"name":"시선","evidence":null},{"name":"표정"}],
-        "exercises":[{"title":"호흡","steps":["a"],"successCheck":"끝"}]})"));
+        "exercises":[{"title":"호흡","steps":["a"]},{"title":"발성","successCheck":null}]})"));
     EXPECT_FALSE(missing.join("|").contains("null")) << missing.join("|").toStdString();
     EXPECT_EQ(missing.mid(missing.indexOf("시선 · 추가 자료 필요"), 2),
               QStringList({"시선 · 추가 자료 필요", "표정 · 추가 자료 필요"}))
         << "a criterion without evidence has no line under it";
     EXPECT_TRUE(missing.contains("호흡")) << "an exercise without minutes shows its title alone";
+    EXPECT_FALSE(missing.join("|").contains("확인 포인트"))
+        << "an exercise without a check has no check line";
 }
 
 } // namespace

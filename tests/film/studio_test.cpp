@@ -29,6 +29,22 @@ TEST_F(StudioTest, OpeningChecksTheMemberAndTheServiceAndSendsNoRequest) {
     EXPECT_FALSE(studio->previousOnFile());
 }
 
+TEST_F(StudioTest, TheProviderLineLeavesOutTheKeepingOfFilesWithoutTheServicesHours) {
+    await(services->get<AppLanguage>().choose("en"));
+    EXPECT_THAT(openStudio()->providerLine().toStdString(), testing::HasSubstr("kept for at most 24 hours."));
+    for (const Json& hours : {Json(), Json("")}) {
+        sandbox.with([&](sandbox::World& world) {
+            world.section("filmStudio")["capabilities"]["retentionHours"] = hours;
+        });
+        const QString line = openStudio()->providerLine();
+        EXPECT_EQ(
+            line,
+            "Analysis: Google · Films: MiniMax · New music: Google · Voice clean-up: our server. See the "
+            "service notes for the providers’ own retention terms. Nothing is published.")
+            << hours.dump();
+    }
+}
+
 TEST_F(StudioTest, AnEmptyFieldShowsTheCastingHub) {
     EXPECT_EQ(open<CloudStudioModel>(CloudStudioRoute{})->face(), "hub");
     EXPECT_EQ(

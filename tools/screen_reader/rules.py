@@ -129,7 +129,7 @@ def korean_faults(nodes, drawn, language):
     heard_korean = Counter((node.role, node.spoken_name) for node in nodes
                            if is_korean(node.spoken_name) and not kept(node.spoken_name, page)
                            and not any(node.spoken_name == text for text, _ in drawn_korean))
-    heard = {name for _, name in heard_korean} | {node.spoken_name for node in nodes}
+    heard = {node.spoken_name for node in nodes}
 
     def times(count):
         return f" ({count} ×)" if count > 1 else ""

@@ -5,6 +5,7 @@
 #include "routes/practice_routes.h"
 #include "routes/studio_routes.h"
 #include "routes/video_routes.h"
+#include "ui/text/counted.h"
 
 namespace sv {
 namespace {
@@ -68,9 +69,10 @@ ScreenModel* MySavedModel::reportFor(const QString& id, const Json& coaching) {
 
 QString MySavedModel::summary() const {
     const CorvelStore::Snapshot state = store().data();
-    return QString("%1 %2 · %3 %4")
-        .arg(QString::number(listAt(*state, "takes").size()), tr("영상"),
-             QString::number(listAt(*state, "sessions").size()), tr("연습 계획"));
+    return counted(qint64(listAt(*state, "takes").size()), QT_TR_NOOP("%1 영상"), QT_TR_NOOP("1 영상")) +
+           " · " +
+           counted(qint64(listAt(*state, "sessions").size()), QT_TR_NOOP("%1 연습 계획"),
+                   QT_TR_NOOP("1 연습 계획"));
 }
 
 Json MySavedModel::takeWith(const QString& id) const {

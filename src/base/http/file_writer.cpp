@@ -1,6 +1,6 @@
 #include "base/http/file_writer.h"
 
-#include "base/errors.h"
+#include "base/file_failure.h"
 #include "base/files.h"
 
 #include <QFile>
@@ -72,7 +72,7 @@ void FileWriter::run(const std::stop_token& stop) {
             onRoom_();
         std::exception_ptr failure;
         if (file_.write(writing) != writing.size()) {
-            failure = std::make_exception_ptr(FileError(file_.errorString()));
+            failure = std::make_exception_ptr(fileRefused(file_.errorString(), file_.fileName()));
         } else {
             unflushed += writing.size();
             if (unflushed >= flushEvery) {

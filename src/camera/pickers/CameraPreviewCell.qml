@@ -71,7 +71,7 @@ Rectangle {
         objectName: "camera-login"
         anchors.fill: parent
         visible: cell.session.cell === "login"
-        text: Lang.tr("로그인 후 카메라를 선택해 주세요.")
+        text: "로그인 후 카메라를 선택해 주세요." // Fixed: the cell's texts read as written in every language
         hoverEffect: false
         onClicked: cell.session.signIn()
 

@@ -6,9 +6,12 @@
 namespace sv {
 
 QString TemplateFilmResultModel::heading() const {
-    const auto seconds = numberAt(route_.job, "seconds");
-    // Fixed: the theater page shows its texts as written
-    return textAt(route_.job, "title") + " · " + (seconds ? QString::number(*seconds) : QString()) + "초";
+    // A piece that the job lacks is left out with its separator.
+    QStringList pieces{textAt(route_.job, "title")};
+    if (const auto seconds = numberAt(route_.job, "seconds"))
+        pieces << QString::number(*seconds) + "초"; // Fixed: the theater page shows its texts as written
+    pieces.removeAll(QString());
+    return pieces.join(" · ");
 }
 
 void TemplateFilmResultModel::start() {

@@ -18,7 +18,7 @@ public:
     TemplateFilmResultModel(ScreenContext context, TemplateFilmResultRoute route)
         : FilmResultModel(std::move(context)), route_(std::move(route)) {}
 
-    /// The title, " · ", the length and "초".
+    /// The title, " · ", the length and "초"; what the job lacks is left out, with its separator.
     QString heading() const;
 
 protected:

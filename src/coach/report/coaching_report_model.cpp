@@ -36,7 +36,8 @@ QVariantList CoachingReportModel::lines() const {
         int number = 0;
         for (const Json& step : listAt(exercise, "steps"))
             lines << line("body", QString::number(++number) + ". " + tr(shownForm(step)));
-        lines << line("body", tr("확인 포인트 · ") + tr(textAt(exercise, "successCheck")));
+        if (const QString check = shownForm(valueAt(exercise, "successCheck")); !check.isEmpty())
+            lines << line("body", tr("확인 포인트 · ") + tr(check));
     }
     lines << line("gap", {}) << line("heading", tr("다음 촬영 과제"))
           << line("body", tr(textAt(coaching_, "nextCapture")));

@@ -59,7 +59,7 @@ QVariantList PcPhotoToFilmModel::templates() const {
 }
 
 QStringList PcPhotoToFilmModel::cameras() {
-    // Fixed: the camera labels are shown as they stand in every language.
+    // Fixed: the camera labels read as they stand in every language.
     return {"CAM 1 · 클로즈업", "CAM 2 · MAIN", "CAM 3 · 타이트", "CAM 4 · 전신", "CAM 5 · 로우"};
 }
 

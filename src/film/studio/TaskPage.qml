@@ -209,8 +209,7 @@ CorvelScaffold {
                 onToggleRequested: value => page.model.rightsAccepted = value
             }
             AppText {
-                text: Lang.tr("분석: Google · 영상 생성: MiniMax · 새 음악: Google · 원음 정리: 운영 서버. 서버 파일은 최대 ")
-                      + (page.caps.retentionHours ?? "") + Lang.tr("시간 보관합니다. 제공업체의 별도 보관 조건은 운영 안내를 확인해 주세요. 공개 게시되지 않습니다.")
+                text: page.model.providerLine
                 color: Glam.muted
                 Layout.fillWidth: true
             }

@@ -44,6 +44,7 @@ class CloudStudioModel : public ScreenModel {
     Q_PROPERTY(QString lastRefresh READ lastRefresh NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
     Q_PROPERTY(QString activityLine READ activityLine NOTIFY changed)
+    Q_PROPERTY(QString providerLine READ providerLine NOTIFY changed)
     Q_PROPERTY(QString notice READ notice NOTIFY changed)
     Q_PROPERTY(QString archiveNotice READ archiveNotice NOTIFY changed)
     Q_PROPERTY(bool submitting READ submitting NOTIFY changed)
@@ -106,6 +107,9 @@ public:
     const QString& lastRefresh() const { return lastRefresh_; }
     bool busy() const { return busy_.isBusy(); }
     QString activityLine() const;
+    /// Who handles what, and how long the service keeps its files; without the service's hours that sentence
+    /// is left out. Translated.
+    QString providerLine() const;
     const QString& notice() const { return notice_; }
     const QString& archiveNotice() const { return archiveNotice_; }
     bool submitting() const { return submitting_; }

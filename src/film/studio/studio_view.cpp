@@ -108,6 +108,18 @@ QString CloudStudioModel::activityLine() const {
     return activity_ + " · " + QString::number(elapsedSeconds_) + "초";
 }
 
+QString CloudStudioModel::providerLine() const {
+    const QString hours = capabilities_ ? shownForm(valueAt(*capabilities_, "retentionHours")) : QString();
+    if (hours.isEmpty())
+        return sv::tr("분석: Google · 영상 생성: MiniMax · 새 음악: Google · 원음 정리: 운영 서버.") + " " +
+               sv::tr("제공업체의 별도 보관 조건은 운영 안내를 확인해 주세요. 공개 게시되지 않습니다.");
+    return sv::tr("분석: Google · 영상 생성: MiniMax · 새 음악: Google · 원음 정리: 운영 서버. 서버 파일은 "
+                  "최대 ") +
+           hours +
+           sv::tr("시간 보관합니다. 제공업체의 별도 보관 조건은 운영 안내를 확인해 주세요. 공개 게시되지 "
+                  "않습니다.");
+}
+
 QString CloudStudioModel::referenceTitle() const {
     return textAt(activePlan_, "lookbookTitle", "나의 참고 영상");
 }

@@ -1,6 +1,6 @@
 #include "platform/player/media_check.h"
 
-#include "base/errors.h"
+#include "base/file_failure.h"
 #include "base/media/image_type.h"
 #include "base/media/mp4_box.h"
 
@@ -47,7 +47,7 @@ std::optional<bool> indexComesFirst(const QString& path, qint64 available) {
 void checkMediaFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw FileError(file.errorString());
+        throw fileRefused(file.errorString(), path);
     const QByteArray head = file.read(16);
     if (head.isEmpty() || imageTypeOf(head))
         throw FormatError("The file is not a video.");

@@ -3,6 +3,7 @@
 #include "creation/style/style_entry_model.h"
 #include "desktop/admin/admin_override_store.h"
 #include "ui/navigation/home_controller.h"
+#include "ui/text/counted.h"
 
 namespace sv {
 namespace {
@@ -58,11 +59,8 @@ QList<int> StyleColumn::dots() const {
 }
 
 QString StyleColumn::pageLine() const {
-    return QString("%1 / %2 · %3 ")
-               .arg(std::min(pageIndex_ + 1, pageCount()))
-               .arg(pageCount())
-               .arg(page_.offered().size()) +
-           tr("이미지");
+    return QString("%1 / %2 · ").arg(std::min(pageIndex_ + 1, pageCount())).arg(pageCount()) +
+           counted(page_.offered().size(), QT_TR_NOOP("%1 이미지"), QT_TR_NOOP("1 이미지"));
 }
 
 QVariantList StyleColumn::cardsOfPage(int index) const {

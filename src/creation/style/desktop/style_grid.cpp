@@ -23,11 +23,12 @@ void StyleGrid::turn(int pages) {
 }
 
 QString StyleGrid::pageText() const {
+    const qsizetype offered = page_.offered().size();
     return QString("%1 / %2  ·  %3")
                .arg(std::min(pageIndex_ + 1, pageCount()))
                .arg(pageCount())
-               .arg(page_.offered().size()) +
-           koEn("장", " images");
+               .arg(offered) +
+           koEn("장", offered == 1 ? " image" : " images");
 }
 
 QString StyleGrid::guideText() const {
