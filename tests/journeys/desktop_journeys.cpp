@@ -198,7 +198,7 @@ TEST_F(Desktop, AnOperatorEditsALabelAndAPictureInPlace) {
     press("works-admin");
     type("pc-edit-password", "guess");
     press("pc-edit-start");
-    ASSERT_EVENTUALLY(showsText("패스워드가 일치하지 않습니다."));
+    ASSERT_EVENTUALLY(showsText(tr("패스워드가 일치하지 않습니다.")));
     EXPECT_FALSE(shows("pc-edit-banner"));
     type("pc-edit-password", "open sesame");
     pressKey(Qt::Key_Return);

@@ -130,7 +130,7 @@ TEST_F(PhotoIntakeJourney, TheQuickStudioSaysWhyItRefusesAPhotoOneByteOverItsLim
     press("beauty-primary-action");
 
     EXPECT_TRUE(waitUntil([this] { return showsText(tr("12MB 이하 사진을 선택해 주세요.")); }));
-    EXPECT_FALSE(showsText("연결을 마치지 못했어요. 아래에서 다시 연결해 주세요."));
+    EXPECT_FALSE(showsText(tr("연결을 마치지 못했어요. 아래에서 다시 연결해 주세요.")));
     EXPECT_TRUE(sandbox.requests("POST", MainRoad::uploadPath).empty());
     EXPECT_TRUE(sandbox.requests("POST", "/v1/beauty/projects").empty());
 }

@@ -24,7 +24,7 @@ RowLayout {
         visible: banner.model.sameUser && banner.model.failed
         role: CorvelActionRole.Navigation
         iconName: "refresh"
-        tooltip: "다시 확인"
+        tooltip: "다시 확인" // Fixed: the banner's texts are Korean in every language
         onClicked: banner.model.load()
     }
 }

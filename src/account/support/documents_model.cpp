@@ -40,6 +40,7 @@ Task<> DocumentsModel::save() {
     if (!hasRecords() || isBusy())
         co_return;
     const auto busy = occupy();
+    // Fixed: the saved file's heading carries both languages.
     const QString text = "STARVALE — Consent records / 동의 기록\n"
                          "This is not a signed contract or receipt. / 계약서 원문·영수증이 아닙니다.\n\n" +
                          indented(records_);

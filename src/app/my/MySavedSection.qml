@@ -9,7 +9,7 @@ MySectionPage {
 
     required property MySavedModel model
 
-    title: "저장한 영상 · 코칭 기록"
+    title: QT_TR_NOOP("저장한 영상 · 코칭 기록")
 
     component Heading: AppText {
         Layout.fillWidth: true
@@ -33,7 +33,7 @@ MySectionPage {
 
         sourceComponent: BasicCharacterGuide {
             screenId: "my-empty"
-            message: "아직 저장한 영상이 없습니다. PLAY STUDIO에서 첫 촬영을 시작해 보세요."
+            message: QT_TR_NOOP("아직 저장한 영상이 없습니다. PLAY STUDIO에서 첫 촬영을 시작해 보세요.")
             announceNew: true
         }
     }

@@ -9,7 +9,7 @@ MySectionPage {
 
     required property MyMenuModel model
 
-    title: "계정 · 설정"
+    title: QT_TR_NOOP("계정 · 설정")
 
     CorvelButton {
         objectName: "my-style-preferences"
@@ -44,8 +44,8 @@ MySectionPage {
     MyMenuTile {
         objectName: "my-settings"
         iconName: "settings"
-        title: "설정"
-        subtitle: "언어 · 데이터 보관"
+        title: QT_TR_NOOP("설정")
+        subtitle: QT_TR_NOOP("언어 · 데이터 보관")
         onClicked: page.model.openEntry(objectName)
     }
 

@@ -92,8 +92,8 @@ KoEnText dramaQuotaLabel(const std::optional<Json>& quota) {
         return {QString("오늘 무료 %1회 남음").arg(free), QString("%1 free set today").arg(free)};
     KoEnText label{"세트 1회 100P", "100P per set"};
     if (const std::optional<qint64> balance = truncated("balance")) {
-        label.korean += QString(" · 보유 %1 P").arg(*balance);
-        label.english += QString(" · balance %1 P").arg(*balance);
+        label = KoEnText{label.korean + QString(" · 보유 %1 P").arg(*balance),
+                         label.english + QString(" · balance %1 P").arg(*balance)};
     }
     return label;
 }

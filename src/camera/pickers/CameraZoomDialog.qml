@@ -23,7 +23,7 @@ Rectangle {
         width: parent.width - 40
 
         AppText {
-            text: dialog.publicStudio ? "공개 스튜디오" : Lang.tr("구도 보기")
+            text: dialog.publicStudio ? "공개 스튜디오" : Lang.tr("구도 보기") // Fixed: the public studio's enlarged view keeps its title as written
             font.bold: true
             font.pixelSize: Theme.sizes.titleLarge
             Layout.fillWidth: true
@@ -32,7 +32,7 @@ Rectangle {
             objectName: dialog.publicStudio ? "" : "camera-cut-close"
             iconName: "close"
             tooltip: dialog.publicStudio ? "" : Lang.tr("닫기")
-            Accessible.name: "닫기"
+            Accessible.name: Lang.tr("닫기")
             onClicked: dialog.model.dismiss()
         }
     }

@@ -6,6 +6,7 @@ import Starvale.Ui
 // The open stage's cameras. Its texts are shown as written, in every language.
 // A column rather than a layout: the chips' rows and the stage's height follow the width, and a layout kept
 // the heights it read before that width came, so the stage covered the chips' second row.
+// Fixed: the public-studio layout shows its texts as written
 Column {
     id: layout
 

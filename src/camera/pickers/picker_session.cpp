@@ -156,6 +156,7 @@ QStringList CameraPickerSession::labels() const {
     return shown;
 }
 
+// Fixed: the cell's texts are shown as written, in Korean, in every language
 QString CameraPickerSession::cellText() const {
     const QString kind = cell();
     if (kind == "login")

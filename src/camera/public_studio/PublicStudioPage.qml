@@ -9,7 +9,7 @@ ConceptStage {
     required property PublicStudioModel model
 
     objectName: "public-studio"
-    title: "공개 스튜디오"
+    title: QT_TR_NOOP("공개 스튜디오")
     background: "assets/images/public-studio-five-cameras.png"
 
     component Frame: Rectangle {
@@ -50,7 +50,7 @@ ConceptStage {
                     required property var modelData
 
                     objectName: "public-source-" + modelData.id
-                    text: "내가 고른 이미지"
+                    text: Lang.tr("내가 고른 이미지")
                     width: 80
                     height: 112
                     radius: 10

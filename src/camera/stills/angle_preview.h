@@ -49,6 +49,7 @@ public:
 
     static constexpr qint64 largestPhoto = 12'582'912;
     static constexpr int pollSeconds = 360;
+    // Fixed: the preview cell shows its error lines as written
     static constexpr auto errorLine = "카메라 이미지를 확인해 주세요.";
 
     AnglePreviewController(AnglePreviewSetup setup, Hooks hooks);

@@ -4,6 +4,7 @@ import Starvale.Camera
 import Starvale.Ui
 
 // "나의 템플릿 영상": one finished film and the button that saves it.
+// Fixed: the theater page shows its texts as written
 GlamPage {
     id: page
 

@@ -4,6 +4,7 @@ import Starvale.Camera
 import Starvale.Ui
 
 // The member's own film: image, template with caption and length, consent; then the job and the history.
+// Fixed: the theater page shows its texts as written
 ColumnLayout {
     id: form
 

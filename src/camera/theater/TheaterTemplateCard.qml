@@ -4,6 +4,7 @@ import Starvale.Ui
 
 // One main template: its poster on the right 70 %, fading into plum, and its number, title and description
 // on the left. The play button plays its sample, also while the form is locked.
+// Fixed: the theater page shows its texts as written
 Pressable {
     id: card
 

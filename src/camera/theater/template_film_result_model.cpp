@@ -9,7 +9,7 @@ QString TemplateFilmResultModel::heading() const {
     // A piece that the job lacks is left out with its separator.
     QStringList pieces{textAt(route_.job, "title")};
     if (const auto seconds = numberAt(route_.job, "seconds"))
-        pieces << QString::number(*seconds) + "초";
+        pieces << QString::number(*seconds) + "초"; // Fixed: the theater page shows its texts as written
     pieces.removeAll(QString());
     return pieces.join(" · ");
 }

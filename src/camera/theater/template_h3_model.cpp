@@ -131,6 +131,7 @@ void TemplateH3Model::setJobError(const QString& message) {
 
 Task<> TemplateH3Model::load() {
     if (!isMember()) {
+        // Fixed: the theater page shows its texts as written
         error_ = "로그인 후 영상 제작권을 확인할 수 있습니다.";
         emit changed();
         co_return;
@@ -310,6 +311,7 @@ Task<> TemplateH3Model::choose(bool camera) {
             try {
                 photo = co_await takeMemberPhoto(*picked, {.largest = theaterPhotoLimit});
             } catch (const PhotoRefused&) {
+                // Fixed: the theater page shows its texts as written
                 throw InputError("6MB 이하 JPG·PNG·WebP 사진을 선택해 주세요.");
             }
             const QString file = store().pathFor("template-photo-" + CloudApi::requestId() + "." +
@@ -359,6 +361,7 @@ Task<> TemplateH3Model::create() {
                 bytes.clear();
             }
             const auto mime = starringPhotoMime(bytes);
+            // Fixed: the theater page shows its texts as written
             if (!mime)
                 throw InputError("사진 형식 또는 6MB 제한을 확인해 주세요.");
             if (isCurrent()) {

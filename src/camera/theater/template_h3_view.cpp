@@ -63,6 +63,7 @@ QVariantList TemplateH3Model::photos() const {
 
 QVariantList TemplateH3Model::history() const {
     QVariantList rows;
+    // Fixed: the theater page shows its texts as written
     for (const Json& film : shownTemplateFilms(valueAt(*store().data(), theaterHistoryKey)))
         rows.push_back(textAt(film, "title", "템플릿 영상"));
     return rows;
@@ -112,10 +113,12 @@ QString TemplateH3Model::status() const {
     // A film that cannot be fetched is not the member's: the error line says so in its place.
     if (completed() && isFetching())
         return koEn("완성된 영상을 받고 있어요.", "Fetching the finished film…");
+    // Fixed: the theater page shows its texts as written
     if (completed())
         return valueAt(*job_, "assetId").is_string() && !fetchable() ? QString() : "영상이 완성됐어요.";
     if (valueAt(*job_, "message").is_string())
         return textAt(*job_, "message");
+    // Fixed: the theater page shows its texts as written
     return "영상 제작 상태: " + textAt(*job_, "status");
 }
 

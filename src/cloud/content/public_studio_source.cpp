@@ -6,6 +6,7 @@
 #include "base/services.h"
 #include "base/time/clock.h"
 #include "cloud/content/published_asset_bytes.h"
+#include "core/language/tr.h"
 
 namespace sv {
 
@@ -24,10 +25,10 @@ Task<IdolStageSource> loadPublicStudioSource(const Services& services, QString i
     const QByteArray bytes =
         co_await services.get<Clock>().withTimeout(30s, publishedAssetBytes(services, imageRef, largest));
     if (bytes.isEmpty() || bytes.size() > largest)
-        throw FormatError("선택한 이미지는 12MB 이하여야 합니다.");
+        throw FormatError(translatable("선택한 이미지는 12MB 이하여야 합니다."));
     const std::optional<ImageType> type = imageTypeOf(bytes);
     if (!type)
-        throw FormatError("선택한 이미지 형식을 확인해 주세요.");
+        throw FormatError(translatable("선택한 이미지 형식을 확인해 주세요."));
     const QString digest = co_await inBackground([bytes] { return sha256Hex(bytes); });
     co_return IdolStageSource{bytes, mimeOf(*type), digest};
 }

@@ -6,6 +6,7 @@
 #include "cloud/clips/glam_video_pack.h"
 #include "cloud/content/asset_index.h"
 #include "cloud/content/published_content.h"
+#include "core/language/tr.h"
 #include "platform/platform.h"
 
 namespace sv {
@@ -13,7 +14,7 @@ namespace {
 
 void requireSuccess(const HttpHead& head) {
     if (head.status != 200)
-        throw HttpError(QString("자료를 불러오지 못했습니다 (%1).").arg(head.status));
+        throw HttpError(translatable("자료를 불러오지 못했습니다 (%1).").arg(head.status));
 }
 
 Task<QByteArray> fetch(std::shared_ptr<HttpClient> http, QUrl url, qint64 limit) {
@@ -24,7 +25,7 @@ Task<QByteArray> fetch(std::shared_ptr<HttpClient> http, QUrl url, qint64 limit)
                                  .onHead = requireSuccess});
         co_return std::move(answer.body);
     } catch (const TooLargeError&) {
-        throw FormatError("자료가 너무 큽니다.");
+        throw FormatError(translatable("자료가 너무 큽니다."));
     }
 }
 

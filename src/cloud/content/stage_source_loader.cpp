@@ -7,14 +7,15 @@
 #include "base/media/image_type.h"
 #include "cloud/catalogs/stage_assets.h"
 #include "cloud/content/published_content.h"
+#include "core/language/tr.h"
 
 namespace sv {
 namespace {
 
 using Source = IdolStageSourceLoader::Source;
 
-constexpr auto wrongSize = "선택한 이미지는 12MB 이하여야 합니다.";
-constexpr auto wrongType = "선택한 이미지 형식을 확인해 주세요.";
+constexpr auto wrongSize = QT_TR_NOOP("선택한 이미지는 12MB 이하여야 합니다.");
+constexpr auto wrongType = QT_TR_NOOP("선택한 이미지 형식을 확인해 주세요.");
 
 /// The type that an answer commits itself to; empty when it leaves that to its bytes.
 QString declaredType(const HttpHead& head) {
@@ -23,7 +24,8 @@ QString declaredType(const HttpHead& head) {
 
 void checkHead(const HttpHead& head) {
     if (head.status != 200)
-        throw HttpError("선택한 이미지를 불러오지 못했습니다. 다른 이미지로 바꾸지 않았습니다.");
+        throw HttpError(
+            translatable("선택한 이미지를 불러오지 못했습니다. 다른 이미지로 바꾸지 않았습니다."));
     if (head.header("content-length").toLongLong() > IdolStageSourceLoader::largestImage)
         throw FormatError(wrongSize);
     if (!QStringList{"", "image/png", "image/jpeg", "image/webp"}.contains(declaredType(head)))
@@ -56,7 +58,7 @@ bool IdolStageSourceLoader::isIdolStageSource(const QString& reference) const {
 
 Task<Source> IdolStageSourceLoader::load(QString reference) {
     if (!isIdolStageSource(reference))
-        throw FormatError("선택한 갤러리 이미지 주소를 확인해 주세요.");
+        throw FormatError(translatable("선택한 갤러리 이미지 주소를 확인해 주세요."));
     const QString key = content_->landingImage(reference);
     if (const Source* cached = cache_.object(key))
         co_return Source(*cached);

@@ -16,7 +16,7 @@
 namespace sv {
 namespace {
 
-constexpr auto savingFailed = "입력을 저장하지 못했습니다.";
+constexpr auto savingFailed = QT_TR_NOOP("입력을 저장하지 못했습니다.");
 
 QString recordPath(const Json& record) {
     return "/v1/coaching/intake/" + pathSegment(textAt(record, "id"));

@@ -79,6 +79,7 @@ void CoachEngineModel::updateRows() {
         if (!given && !(waiting && n == *waiting))
             break;
         const QString number = textForm(n);
+        // Fixed: the Korean half of the pair
         rows << bubble("q" + number, "vevu",
                        korean ? "루미 · " + name + " 코치의 질문 " + number + "/5"
                               : "Vevu · " + name + "'s question " + number + "/5",

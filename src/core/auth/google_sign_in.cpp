@@ -13,6 +13,7 @@ namespace sv {
 namespace {
 
 bool isPlaceholder(const QString& setting) {
+    // Fixed: the placeholder that the example settings carry
     return setting.isEmpty() || setting.startsWith(QStringLiteral("여기에_"));
 }
 

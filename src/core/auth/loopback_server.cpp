@@ -1,6 +1,7 @@
 #include "core/auth/loopback_server.h"
 
 #include "base/http/http_errors.h"
+#include "core/language/tr.h"
 
 #include <QNetworkProxy>
 #include <QTcpSocket>
@@ -16,8 +17,9 @@ QByteArray closingPage(bool signedIn) {
     return QByteArray("<!doctype html><html lang=\"ko\"><meta charset=\"utf-8\"><title>Starvale</title>"
                       "<body style=\"background:#101010;color:#fff;font-family:sans-serif;text-align:center;"
                       "padding-top:30vh\"><h2>") +
-           (signedIn ? "Google 로그인 완료" : "로그인이 취소되었습니다") +
-           "</h2><p>이 창을 닫고 Starvale 앱으로 돌아가 주세요.</p></body></html>";
+           (signedIn ? tr("Google 로그인 완료") : tr("로그인이 취소되었습니다")).toHtmlEscaped().toUtf8() +
+           "</h2><p>" + tr("이 창을 닫고 Starvale 앱으로 돌아가 주세요.").toHtmlEscaped().toUtf8() +
+           "</p></body></html>";
 }
 
 void respond(QTcpSocket& socket, const QByteArray& status, const QByteArray& page) {

@@ -26,6 +26,7 @@ MemberAuth::MemberAuth(const Services& services)
 
 Task<> MemberAuth::initialize() {
     const auto alive = keepAlive();
+    // Fixed: a line of the log
     if (!configured_)
         qInfo("Firebase 초기화 오류: the setting \"firebase.apiKey\" is empty.");
     else if (!ready_)

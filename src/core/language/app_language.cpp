@@ -78,9 +78,10 @@ QString AppLanguage::translate(const QString& source, const QString& code) {
         return pieces.join(separator);
     }
 
+    // Fixed: the unit as the sources write it.
     static const QRegularExpression minutes("\\A([0-9]+)분\\z");
     if (const auto match = minutes.match(source); match.hasMatch())
-        return match.captured(1) + " " + findTranslation("분", code).value_or("min");
+        return match.captured(1) + " " + findTranslation("분", code).value_or("min"); // Fixed: the unit's row
     return source;
 }
 

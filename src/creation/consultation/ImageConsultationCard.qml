@@ -4,6 +4,7 @@ import Starvale.Creation
 import Starvale.Ui
 
 // Three coaches ask about the wanted photo. Its texts are Korean in every language.
+// Fixed: the consultation card shows its texts as written
 GlamRimCard {
     id: card
 

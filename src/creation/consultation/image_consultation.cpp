@@ -49,6 +49,7 @@ QStringList imageAnswers(const CorvelStore& store) {
 QString consultationWish(const QStringList& answers, const QString& wish) {
     if (std::ranges::all_of(answers, &QString::isEmpty))
         return wish;
+    // Fixed: the consultation sentence is sent to the service in Korean.
     const QString consultation = "화보 상담: 분위기 " + answers.value(0) + "; 표정 " + answers.value(1) +
                                  "; 구도 " + answers.value(2) +
                                  ". 자연스러운 피부 질감, 정교한 빛과 색, 완성도 있는 화보.";
@@ -56,8 +57,8 @@ QString consultationWish(const QStringList& answers, const QString& wish) {
     if (result.size() <= longestWish)
         return result;
     // The longest wish that still fits beside the line break and the consultation.
-    throw StateError("상담 내용을 함께 보내려면 분위기 설명을 " +
-                     QString::number(longestWish - 1 - consultation.size()) + "자 이내로 줄여 주세요.");
+    throw StateError(tr("상담 내용을 함께 보내려면 분위기 설명을 %1자 이내로 줄여 주세요.")
+                         .arg(longestWish - 1 - consultation.size()));
 }
 
 QString consultationWish(const CorvelStore& store, const QString& wish) {

@@ -93,6 +93,7 @@ Task<> ImageConsultationModel::save(QString option) {
             onChanged_();
         co_return;
     }
+    // Fixed: the consultation card shows its texts as written
     if (!saved)
         reply_ = "답변을 저장하지 못했어요. 다시 선택해 주세요.";
     emit changed();

@@ -29,7 +29,7 @@ Rectangle {
             Layout.fillWidth: true
             visible: !page.model.owned
             screenId: "first-image-owner"
-            message: "현재 계정에서 다시 열어 주세요"
+            message: QT_TR_NOOP("현재 계정에서 다시 열어 주세요")
         }
 
         ColumnLayout {
@@ -62,7 +62,7 @@ Rectangle {
                 Layout.fillWidth: true
                 visible: image.failed
                 screenId: "first-image-file"
-                message: "결과를 다시 불러와 주세요"
+                message: QT_TR_NOOP("결과를 다시 불러와 주세요")
             }
 
             AppText {

@@ -17,7 +17,7 @@ GlamPage {
     BasicCharacterGuide {
         visible: !page.model.sameOwner
         screenId: "creation-account"
-        message: "계정이 바뀌었습니다. 현재 계정에서 제작을 다시 열어 주세요."
+        message: QT_TR_NOOP("계정이 바뀌었습니다. 현재 계정에서 제작을 다시 열어 주세요.")
     }
 
     ColumnLayout {

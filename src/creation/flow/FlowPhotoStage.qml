@@ -51,8 +51,8 @@ ColumnLayout {
     FlowPhotoBlock {
         Layout.fillWidth: true
         model: photoStage.model
-        heading: "제작에 사용할 내 사진"
-        uploadLabel: "사진 올리기"
+        heading: QT_TR_NOOP("제작에 사용할 내 사진")
+        uploadLabel: QT_TR_NOOP("사진 올리기")
     }
 
     AppText {

@@ -14,7 +14,7 @@ ColumnLayout {
     FlowQuestion {
         Layout.fillWidth: true
         model: stage.model
-        title: "1. 원하는 분위기는 무엇인가요?"
+        title: QT_TR_NOOP("1. 원하는 분위기는 무엇인가요?")
         key: "mood"
         choices: stage.model.choices("mood")
     }
@@ -23,7 +23,7 @@ ColumnLayout {
         Layout.fillWidth: true
         visible: stage.model.asksOutcome
         model: stage.model
-        title: "2. 만들고 싶은 결과는 무엇인가요?"
+        title: QT_TR_NOOP("2. 만들고 싶은 결과는 무엇인가요?")
         key: "outcome"
         choices: stage.model.choices("outcome")
     }
@@ -31,8 +31,8 @@ ColumnLayout {
     FlowPhotoBlock {
         Layout.fillWidth: true
         model: stage.model
-        heading: "내 사진 · 선택사항"
-        uploadLabel: "내 얼굴 사진 올리기"
+        heading: QT_TR_NOOP("내 사진 · 선택사항")
+        uploadLabel: QT_TR_NOOP("내 얼굴 사진 올리기")
         offersUpload: !stage.model.guest
     }
 

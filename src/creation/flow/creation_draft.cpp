@@ -1,6 +1,7 @@
 #include "creation/flow/creation_draft.h"
 
 #include "cloud/api/cloud_api.h"
+#include "core/language/tr.h"
 
 namespace sv {
 
@@ -92,20 +93,20 @@ CreationDestination destinationOf(const QString& outcome) {
 
 QString moodLabel(const QString& mood) {
     if (mood == u"fresh")
-        return "청량";
+        return translatable("청량");
     if (mood == u"chic")
-        return "시크";
-    return mood == u"natural" ? "자연스러움" : QString();
+        return translatable("시크");
+    return mood == u"natural" ? translatable("자연스러움") : QString();
 }
 
 QString outcomeLabel(const QString& outcome) {
     if (outcome == u"profile")
-        return "프로필 · 화보";
+        return translatable("프로필 · 화보");
     if (outcome == u"makeup")
-        return "메이크업";
+        return translatable("메이크업");
     if (outcome == u"teaser")
-        return "무대 티저 · 영상";
-    return outcome == u"training" ? "코칭 · 훈련" : QString();
+        return translatable("무대 티저 · 영상");
+    return outcome == u"training" ? translatable("코칭 · 훈련") : QString();
 }
 
 QString creationDraftKey(const std::optional<QString>& coachId, const std::optional<QString>& templateId,

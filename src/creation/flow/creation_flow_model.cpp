@@ -19,7 +19,7 @@ namespace {
 
 constexpr auto draftsKey = "creationFlowDrafts";
 const char* const generalFailure =
-    "저장 또는 연결에 실패했습니다. 선택 내용은 유지됩니다. 다시 시도해 주세요.";
+    QT_TR_NOOP("저장 또는 연결에 실패했습니다. 선택 내용은 유지됩니다. 다시 시도해 주세요.");
 
 QString previousStage(const QString& stage) {
     if (stage == u"coach")
@@ -147,15 +147,16 @@ QStringList CreationFlowModel::notes() const {
     const QString now = stage();
     QStringList lines;
     if (now == u"taste" && !isMember())
-        lines << "내 사진 업로드는 로그인 후 이어갈 수 있어요.";
+        lines << translatable("내 사진 업로드는 로그인 후 이어갈 수 있어요.");
     if (now == u"taste" && isTrueAt(store().value(stylePreferencesKey), "completed"))
-        lines << "처음 고른 취향은 저장되어 있어요. 아래 예시는 추가로 골라도 되고 건너뛰어도 돼요.";
+        lines << translatable(
+            "처음 고른 취향은 저장되어 있어요. 아래 예시는 추가로 골라도 되고 건너뛰어도 돼요.");
     if (now == u"advice")
-        lines << "선택한 취향을 바탕으로 한 조언이에요. 사진 분석 결과는 아니에요.";
+        lines << translatable("선택한 취향을 바탕으로 한 조언이에요. 사진 분석 결과는 아니에요.");
     if (now == u"photo" || now == u"prepare") {
-        lines << "다음 제작 화면에서 이용 조건과 비용을 확인해 주세요.";
+        lines << translatable("다음 제작 화면에서 이용 조건과 비용을 확인해 주세요.");
         if (!draft_.text("sourceImageId").isEmpty())
-            lines << "사진을 올렸어요. 아직 제작을 시작하지 않았어요.";
+            lines << translatable("사진을 올렸어요. 아직 제작을 시작하지 않았어요.");
     }
     return lines;
 }

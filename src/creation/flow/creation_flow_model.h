@@ -84,6 +84,7 @@ public:
     /// The stored photo, or empty.
     QString photoPath() const { return draft_.text("sourceFile"); }
     QString tasteFilter() const {
+        // Fixed: the key of the filter that shows every example
         return draft_.text("tasteFilter").isEmpty() ? "전체" : draft_.text("tasteFilter");
     }
     /// The examples that the filter shows: "id", "label", "asset", "picked".

@@ -24,11 +24,15 @@ Json creationSurvey(const CreationDraft& draft, const Json& profile) {
     const auto respond = [&](const char* question, Json answer) {
         responses.push_back(Json{{"question", question}, {"answer", std::move(answer)}});
     };
+    // Fixed: the survey's questions are sent to the service in Korean.
     respond("원하는 분위기", labelOrNull(moodLabel(draft.text("mood"))));
+    // Fixed: sent to the service in Korean
     respond("만들고 싶은 결과", labelOrNull(outcomeLabel(draft.text("outcome"))));
     const Json& taste = listAt(draft.record(), "tasteImages");
+    // Fixed: sent to the service in Korean
     if (!taste.empty())
         respond("선택한 취향 참고 (사진 분석 아님)", tasteAnswer(taste));
+    // Fixed: sent to the service in Korean
     if (const QString request = draft.text("personalRequest").trimmed(); !request.isEmpty())
         respond("개인 요청", request);
     return Json{{"field", valueAt(profile, "field")},    {"coachId", valueAt(profile, "id")},

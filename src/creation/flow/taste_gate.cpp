@@ -15,13 +15,20 @@ const Json& tasteExamples() {
         const auto add = [&](const char* id, const char* category, const char* label, const char* asset) {
             list.push_back(Json{{"id", id}, {"category", category}, {"label", label}, {"asset", asset}});
         };
-        add("taste-mono", "분위기", "흑백 · 차분한 인물", "assets/images/landing-lookbook-mono.png");
-        add("taste-neon", "분위기", "네온 · 도시의 빛", "assets/images/landing-lookbook-neon.png");
-        add("taste-stage", "인물", "무대 · 선명한 표현", "assets/images/landing-lookbook-stage.png");
-        add("taste-hair-pink", "헤어", "핑크 단발 · 밝은 스타일", "assets/images/style-practice-02-v1.webp");
-        add("taste-denim", "의상", "데님 · 편안한 스타일", "assets/images/style-practice-01-v1.webp");
-        add("taste-eye", "메이크업", "눈매 · 은은한 컬러", "assets/images/makeup-campaign-11.png");
-        add("taste-black", "의상", "블랙 · 간결한 실루엣", "assets/images/style-practice-08-v1.webp");
+        add("taste-mono", QT_TR_NOOP("분위기"), QT_TR_NOOP("흑백 · 차분한 인물"),
+            "assets/images/landing-lookbook-mono.png");
+        add("taste-neon", QT_TR_NOOP("분위기"), QT_TR_NOOP("네온 · 도시의 빛"),
+            "assets/images/landing-lookbook-neon.png");
+        add("taste-stage", QT_TR_NOOP("인물"), QT_TR_NOOP("무대 · 선명한 표현"),
+            "assets/images/landing-lookbook-stage.png");
+        add("taste-hair-pink", QT_TR_NOOP("헤어"), QT_TR_NOOP("핑크 단발 · 밝은 스타일"),
+            "assets/images/style-practice-02-v1.webp");
+        add("taste-denim", QT_TR_NOOP("의상"), QT_TR_NOOP("데님 · 편안한 스타일"),
+            "assets/images/style-practice-01-v1.webp");
+        add("taste-eye", QT_TR_NOOP("메이크업"), QT_TR_NOOP("눈매 · 은은한 컬러"),
+            "assets/images/makeup-campaign-11.png");
+        add("taste-black", QT_TR_NOOP("의상"), QT_TR_NOOP("블랙 · 간결한 실루엣"),
+            "assets/images/style-practice-08-v1.webp");
         return list;
     }();
     return examples;
@@ -37,6 +44,7 @@ const QStringList& tasteCategories() {
 Json filteredTasteExamples(const QString& filter, const Json& tasteImages) {
     Json shown = Json::array();
     for (const Json& example : tasteExamples()) {
+        // Fixed: the filter's keys are the categories' source texts.
         const bool passes = filter == u"전체"            ? true
                             : filter == u"선택한 이미지" ? holds(tasteImages, example["id"])
                                                          : textAt(example, "category") == filter;

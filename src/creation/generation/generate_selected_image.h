@@ -2,6 +2,7 @@
 
 #include "base/async/task.h"
 #include "base/errors.h"
+#include "core/language/tr.h"
 
 namespace sv {
 
@@ -13,7 +14,7 @@ struct GeneratedImage {
 };
 
 struct SignInRequired : StateError {
-    SignInRequired() : StateError("로그인이 필요합니다.") {}
+    SignInRequired() : StateError(translatable("로그인이 필요합니다.")) {}
 };
 
 /// Turns the saved style selection into one image: prepares and uploads the photos, starts the job and

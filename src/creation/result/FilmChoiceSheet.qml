@@ -4,6 +4,7 @@ import Starvale.Creation
 import Starvale.Ui
 
 // In Korean in every language.
+// Fixed: the sheet shows its choices and note as written, in Korean
 SheetFrame {
     id: sheet
 

@@ -44,6 +44,7 @@ void SelectedImageResultModel::openDebutPhoto() {
 }
 
 void SelectedImageResultModel::check() const {
+    // Fixed: the result's message is shown as written
     if (!isCurrent())
         throw StateError("현재 계정을 확인해 주세요.");
 }
@@ -57,6 +58,7 @@ Task<> SelectedImageResultModel::run(Task<> (SelectedImageResultModel::*action)(
     try {
         co_await (this->*action)();
     } catch (const std::exception&) {
+        // Fixed: the result's message is shown as written
         message_ = "결과를 준비하지 못했어요. 아래 버튼으로 다시 시도해 주세요.";
     }
     busy_ = false;
@@ -78,6 +80,7 @@ Task<> SelectedImageResultModel::saveImage() {
     check();
     const QString name = "Starvale-" + route_.assetId + "." + imageExtensionFor(scenePhotoMime(bytes));
     const auto saved = co_await saveWithDialog(platform(), bytes, name);
+    // Fixed: the result's message is shown as written.
     message_ = saved ? "이미지를 저장했어요. 원하면 ‘영상’으로 이어가세요."
                      : "저장을 취소했어요. ‘저장’으로 다시 저장할 수 있어요.";
 }

@@ -54,6 +54,7 @@ QString StyleSelection::wish() const {
         if (!group.options.isEmpty())
             parts << group.name + ": " + group.options.join(", ");
     }
+    // Fixed: part of the wish sent to the service
     if (!countryStyle_.isEmpty())
         parts << "국가·문화 스타일: " + countryStyle_;
     if (!notes_.isEmpty())

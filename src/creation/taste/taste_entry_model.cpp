@@ -127,11 +127,11 @@ Task<> TasteEntryModel::loadConnection() {
     capabilities_.reset();
     SequentialTasteController& tasks = controller();
     if (tasks.uid().isEmpty())
-        throw CloudFailure("로그인 필요", "authentication");
+        throw CloudFailure(translatable("로그인 필요"), "authentication");
     tasks.check();
     const Json answer = co_await service<CloudApi>().call("GET", "/v1/taste/sequences/capabilities");
     if (!valueAt(answer, "enabled").is_boolean())
-        throw CloudFailure("응답 확인 필요", "invalid_response");
+        throw CloudFailure(translatable("응답 확인 필요"), "invalid_response");
     tasks.check();
     tasks.setConsultationOnly(true);
     capabilities_ = answer;
@@ -427,6 +427,7 @@ QString TasteEntryModel::guideKey() const {
     return selectedCount() > 0 ? "taste-create" : "taste-select";
 }
 
+// Fixed: the Korean half of the guide's pair; guideEnglish gives the other.
 QString TasteEntryModel::guideKorean() const {
     const QString key = guideKey();
     if (key == "taste-ready")
@@ -465,8 +466,8 @@ QStringList TasteEntryModel::guideMessages() const {
         if (previewNote_)
             messages << *previewNote_;
         if (surveyFailed_)
-            messages
-                << "완성 이미지는 그대로 있어요. 설문에 사용할 파일을 불러오지 못했어요. 다시 시도해 주세요.";
+            messages << translatable(
+                "완성 이미지는 그대로 있어요. 설문에 사용할 파일을 불러오지 못했어요. 다시 시도해 주세요.");
         return messages;
     }
     const bool recorded = hasRecord();
@@ -477,24 +478,27 @@ QStringList TasteEntryModel::guideMessages() const {
     if (issue_ && !(recorded && *issue_ == TasteIssue::Network))
         messages << serverMessage_.value_or(tasteIssueMessage(*issue_, languageCode() == "ko"));
     if (messages.isEmpty())
-        messages
-            << "제작 가능 여부를 아직 확인하지 못했어요. 다시 확인하거나 이전 화면으로 돌아갈 수 있어요.";
+        messages << translatable(
+            "제작 가능 여부를 아직 확인하지 못했어요. 다시 확인하거나 이전 화면으로 돌아갈 수 있어요.");
     return messages;
 }
 
 bool TasteEntryModel::showLimitGuide() const {
     if (busy_ || !serverMessage_)
         return false;
+    // Fixed: matched in the service's own Korean words
     return serverStatus_ == 402 || (serverStatus_ == 429 && serverText_.contains("글로우업"));
 }
 
 int TasteEntryModel::limitPoints() const {
+    // Fixed: matched in the service's own Korean words
     static const QRegularExpression price("(\\d+)P가 필요");
     const QRegularExpressionMatch found = price.match(serverText_);
     return found.hasMatch() ? found.captured(1).toInt() : -1;
 }
 
 bool TasteEntryModel::limitMonthly() const {
+    // Fixed: matched in the service's own Korean words
     return serverText_.contains("이번 달") || limitPoints() > 99;
 }
 

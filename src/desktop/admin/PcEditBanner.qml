@@ -23,13 +23,13 @@ Rectangle {
 
         PcLine {
             Layout.fillWidth: true
-            text: "편집 모드 — 분홍 테두리 이미지·영상, 또는 글자를 누르면 그 자리에서 바로 바꿉니다."
+            text: Lang.tr("편집 모드 — 분홍 테두리 이미지·영상, 또는 글자를 누르면 그 자리에서 바로 바꿉니다.")
             font.weight: Font.Bold
         }
 
         PcButton {
             objectName: "pc-edit-end"
-            text: "편집 끝내기"
+            text: Lang.tr("편집 끝내기")
             fill: "white"
             minimumHeight: 32
             onClicked: Pc.editMode = false

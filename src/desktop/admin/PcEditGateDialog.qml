@@ -7,15 +7,15 @@ DialogFrame {
 
     required property PcEditGateModel model
 
-    title: "관리자 인증"
+    title: Lang.tr("관리자 인증")
 
     CorvelTextField {
         id: password
         objectName: "pc-edit-password"
         focus: true
         echoMode: TextInput.Password
-        placeholderText: "패스워드 입력"
-        errorText: dialog.model.refused ? "패스워드가 일치하지 않습니다." : ""
+        placeholderText: Lang.tr("패스워드 입력")
+        errorText: dialog.model.refused ? Lang.tr("패스워드가 일치하지 않습니다.") : ""
         onAccepted: dialog.model.submit(text)
     }
 
@@ -23,12 +23,12 @@ DialogFrame {
         CorvelButton {
             objectName: "pc-edit-cancel"
             variant: ButtonVariant.Text
-            text: "취소"
+            text: Lang.tr("취소")
             onClicked: dialog.model.dismiss()
         },
         CorvelButton {
             objectName: "pc-edit-start"
-            text: "편집 시작"
+            text: Lang.tr("편집 시작")
             onClicked: dialog.model.submit(password.text)
         }
     ]

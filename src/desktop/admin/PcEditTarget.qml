@@ -16,7 +16,7 @@ Loader {
     sourceComponent: T.Button {
         id: surface
         objectName: "edit-" + target.editKey.trim()
-        text: "편집"
+        text: Lang.tr("편집")
         Accessible.name: text
         onClicked: Pc.editPicture(target, target.editKey)
 

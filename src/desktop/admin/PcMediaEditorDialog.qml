@@ -23,7 +23,7 @@ Rectangle {
 
         AppText {
             id: title
-            text: "이미지 바꾸기"
+            text: Lang.tr("이미지 바꾸기")
             color: Theme.colors.dialogTitle
             font.pixelSize: Theme.sizes.dialogTitle
             font.weight: Font.Bold
@@ -42,7 +42,7 @@ Rectangle {
 
             CorvelSwitch {
                 objectName: "pc-edit-hidden"
-                text: "이 항목 숨기기"
+                text: Lang.tr("이 항목 숨기기")
                 indicatorAtEnd: false
                 checked: dialog.model.hidden
                 onToggleRequested: value => dialog.model.hidden = value
@@ -51,13 +51,13 @@ Rectangle {
             CorvelButton {
                 objectName: "pc-edit-restore"
                 variant: ButtonVariant.Text
-                text: "기본값으로 되돌리기"
+                text: Lang.tr("기본값으로 되돌리기")
                 onClicked: dialog.model.restoreDefault()
             }
 
             CorvelButton {
                 objectName: "pc-edit-apply"
-                text: "적용"
+                text: Lang.tr("적용")
                 onClicked: dialog.model.apply()
             }
         }
@@ -111,7 +111,7 @@ Rectangle {
                 parent: grid
                 anchors.centerIn: parent
                 visible: grid.count === 0
-                text: "고를 수 있는 자료가 없습니다."
+                text: Lang.tr("고를 수 있는 자료가 없습니다.")
                 color: Theme.colors.mutedText
             }
         }

@@ -8,8 +8,8 @@ DialogFrame {
     required property PcTextEditorModel model
 
     implicitWidth: 520 + 2 * padding
-    title: "글자 바꾸기"
-    text: "기본값: " + model.defaultText
+    title: Lang.tr("글자 바꾸기")
+    text: Lang.tr("기본값: %1").arg(model.defaultText)
 
     CorvelTextArea {
         id: field
@@ -25,18 +25,18 @@ DialogFrame {
         CorvelButton {
             objectName: "pc-edit-restore"
             variant: ButtonVariant.Text
-            text: "기본값으로 되돌리기"
+            text: Lang.tr("기본값으로 되돌리기")
             onClicked: dialog.model.apply("")
         },
         CorvelButton {
             objectName: "pc-edit-cancel"
             variant: ButtonVariant.Text
-            text: "취소"
+            text: Lang.tr("취소")
             onClicked: dialog.model.dismiss()
         },
         CorvelButton {
             objectName: "pc-edit-apply"
-            text: "적용"
+            text: Lang.tr("적용")
             onClicked: dialog.model.apply(field.text)
         }
     ]

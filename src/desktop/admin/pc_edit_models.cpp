@@ -54,7 +54,7 @@ void PcMediaEditorModel::start() {
 }
 
 QString PcMediaEditorModel::sourceNote() const {
-    return key_ + " · " + service<PcMediaLibrary>().imageFolder() + " 의 자료만 고를 수 있습니다";
+    return tr("%1 · %2 의 자료만 고를 수 있습니다").arg(key_, service<PcMediaLibrary>().imageFolder());
 }
 
 void PcMediaEditorModel::apply() {

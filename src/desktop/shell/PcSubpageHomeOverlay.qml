@@ -23,7 +23,7 @@ Loader {
 
             PcHomeButton {
                 objectName: "overlay-home"
-                text: "홈"
+                text: "홈" // Fixed: Home and Back are shown as they stand in every language
                 logoSize: 20
                 radius: 9
                 onClicked: tracker.goHome()
@@ -31,7 +31,7 @@ Loader {
 
             PcBackButton {
                 objectName: "overlay-back"
-                text: "뒤로가기"
+                text: "뒤로가기" // Fixed: Home and Back are shown as they stand in every language
                 radius: 9
                 onClicked: tracker.navigator.back()
             }

@@ -51,7 +51,7 @@ GlamPage {
         Layout.maximumWidth: 720
         Layout.alignment: Qt.AlignHCenter
 
-        GlamHeadline { title: "전체 갤러리"; subtitle: page.model.total; Layout.fillWidth: true }
+        GlamHeadline { title: "전체 갤러리"; subtitle: page.model.total; Layout.fillWidth: true } // Fixed: the archive's headings are shown as written
 
         CorvelPageGuide {
             pageKey: "gallery-preview"
@@ -63,7 +63,7 @@ GlamPage {
         ExpansionTile {
             objectName: "lookbook-creation-templates"
             visible: page.model.templateStrip !== null
-            title: "제작 템플릿 3종"
+            title: "제작 템플릿 3종" // Fixed: the archive's headings are shown as written
             expanded: page.model.templatesOpen
             onExpandedChanged: page.model.templatesOpen = expanded
             Layout.fillWidth: true

@@ -13,7 +13,7 @@ Pressable {
     signal opened
 
     objectName: "stage-hero-card-" + (hero.key ?? "") + "-" + (front ? "true" : "false")
-    text: (hero.title ?? "") + " " + (Lang.code === "ko" ? "프리뷰" : "preview")
+    text: (hero.title ?? "") + " " + Lang.koEn("프리뷰", "preview")
     radius: 22
     z: front ? 2 : 1
     rotation: heroIndex === 0 ? -3 : 7

@@ -74,7 +74,7 @@ CorvelScaffold {
             visible: page.model.showsShootGuide
             screenId: "coaching-shoot"
             character: GuideCharacter.Vuv
-            message: "원하는 분위기로 짧은 장면을 찍어 보세요. 촬영한 영상을 가져오셔도 됩니다."
+            message: QT_TR_NOOP("원하는 분위기로 짧은 장면을 찍어 보세요. 촬영한 영상을 가져오셔도 됩니다.")
         }
 
         Flow {

@@ -1,6 +1,7 @@
 #include "practice/interest/interest_checkin.h"
 
 #include "base/errors.h"
+#include "core/language/tr.h"
 
 namespace sv {
 namespace {
@@ -25,8 +26,8 @@ Json scene(const char* id, const char* field, const char* title, const char* ref
             {"cue", cue}};
 }
 
-const QString answersMessage = "관심사 세 가지를 다시 선택해 주세요.";
-const QString sceneMessage = "연습 예문과 촬영 설정을 다시 확인해 주세요.";
+const QString answersMessage = translatable("관심사 세 가지를 다시 선택해 주세요.");
+const QString sceneMessage = translatable("연습 예문과 촬영 설정을 다시 확인해 주세요.");
 
 QString newId(qint64 nowMicroseconds) {
     return "interest-" + QString::number(nowMicroseconds);

@@ -4,6 +4,7 @@ import Starvale.Practice
 import Starvale.Ui
 
 // The recommended film styles as poster cards: side by side, or one under the other with large text.
+// Fixed: the style recommendation cards show their texts as written
 ColumnLayout {
     id: list
 

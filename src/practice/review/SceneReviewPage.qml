@@ -4,6 +4,7 @@ import Starvale.Practice
 import Starvale.Ui
 
 // AI coaching on one take: the take, the consent, the request and its state, then the coach's review.
+// Fixed: the scene review shows its texts as written; its guides choose their own
 CorvelScaffold {
     id: page
 

@@ -20,10 +20,10 @@
 namespace sv {
 namespace {
 
-constexpr auto tooLarge = "12MB 이하의 짧은 영상으로 촬영해 주세요.";
-constexpr auto missingFile = "원본 영상을 찾지 못했습니다.";
+constexpr auto tooLarge = QT_TR_NOOP("12MB 이하의 짧은 영상으로 촬영해 주세요.");
+constexpr auto missingFile = QT_TR_NOOP("원본 영상을 찾지 못했습니다.");
 constexpr auto missingReview =
-    "앞서 요청한 장면 리뷰를 아직 찾지 못했어요. 잠시 후 CHECK로 다시 확인해 주세요.";
+    QT_TR_NOOP("앞서 요청한 장면 리뷰를 아직 찾지 못했어요. 잠시 후 CHECK로 다시 확인해 주세요.");
 constexpr qsizetype longestDirection = 2000;
 
 struct Encoded {
@@ -38,14 +38,15 @@ SceneReviewModel::SceneReviewModel(ScreenContext context, SceneReviewRoute route
       route_(std::move(route)),
       language_(languageCode()),
       owner_(memberId()),
-      busy_(*this, {.admits = [this] { return isCurrent(); },
-                    .begin = [this] { error_.clear(); },
-                    .failed =
-                        [this](const std::exception& failure) {
-                            const auto* cloud = dynamic_cast<const CloudFailure*>(&failure);
-                            error_ = cloud ? cloud->message()
-                                           : "확인하지 못했습니다. CHECK로 같은 요청을 확인해 주세요.";
-                        }}) {}
+      busy_(*this,
+            {.admits = [this] { return isCurrent(); },
+             .begin = [this] { error_.clear(); },
+             .failed =
+                 [this](const std::exception& failure) {
+                     const auto* cloud = dynamic_cast<const CloudFailure*>(&failure);
+                     error_ = cloud ? cloud->message()
+                                    : translatable("확인하지 못했습니다. CHECK로 같은 요청을 확인해 주세요.");
+                 }}) {}
 
 void SceneReviewModel::start() {
     key_ =
@@ -91,7 +92,7 @@ void SceneReviewModel::setConsent(bool consent) {
 
 void SceneReviewModel::ensureCurrent() const {
     if (!isCurrent() || !store().isActive() || memberId() != owner_)
-        throw CloudFailure("현재 계정에서 장면을 다시 열어 주세요.");
+        throw CloudFailure(translatable("현재 계정에서 장면을 다시 열어 주세요."));
 }
 
 Task<> SceneReviewModel::guard(std::function<Task<>()> action) {
@@ -115,10 +116,10 @@ Task<> SceneReviewModel::send() {
     const Json offer = co_await cloud.call("GET", "/v1/capabilities");
     ensureCurrent();
     if (!isTrueAt(offer, "analyze") || isTrueAt(offer, "surveyOnly") || isTrueAt(offer, "analysisSurveyOnly"))
-        throw CloudFailure("영상 분석 연결을 준비 중입니다.");
+        throw CloudFailure(translatable("영상 분석 연결을 준비 중입니다."));
     const Json& languages = listAt(offer, "responseLanguages");
     if (language_ != u"ko" && std::ranges::find(languages, Json(language_)) == languages.end())
-        throw CloudFailure("선택한 언어의 분석 연결을 준비 중입니다.");
+        throw CloudFailure(translatable("선택한 언어의 분석 연결을 준비 중입니다."));
     // A kept body goes again unchanged, with its request id; a new one is on disk before it leaves. The body
     // can hold 16 MiB of video, so it is moved, or copied only where it must be.
     if (objectAt(record_, "body").empty())
@@ -135,7 +136,7 @@ Task<Json> SceneReviewModel::newBody() {
     const QString file = textAt(route_.take, "file");
     if (valueAt(route_.session, "id").is_null() || valueAt(route_.take, "id").is_null() ||
         !valueAt(route_.take, "file").is_string())
-        throw CloudFailure("촬영한 장면을 다시 선택해 주세요.");
+        throw CloudFailure(translatable("촬영한 장면을 다시 선택해 주세요."));
     const QString path = store().pathFor(file);
     const QFileInfo info(path);
     if (!info.isFile())
@@ -144,7 +145,7 @@ Task<Json> SceneReviewModel::newBody() {
         throw CloudFailure(tooLarge);
     const QString lower = path.toLower();
     if (!lower.endsWith(".mp4") && !lower.endsWith(".mov"))
-        throw CloudFailure("MP4 또는 MOV 영상을 선택해 주세요.");
+        throw CloudFailure(translatable("MP4 또는 MOV 영상을 선택해 주세요."));
     // Up to 12 MiB is read and encoded on a worker, never on the UI thread.
     Encoded encoded = co_await inBackground([path] {
         const QByteArray bytes = readFile(path, largestTake + 1);
@@ -243,7 +244,7 @@ void SceneReviewModel::createFilm() {
     }
     const QString direction = productionDirection(analysis());
     if (direction.size() > longestDirection) {
-        error_ = "제작 방향이 너무 깁니다. 2,000자 이하로 정리해 주세요.";
+        error_ = translatable("제작 방향이 너무 깁니다. 2,000자 이하로 정리해 주세요.");
         emit changed();
         return;
     }

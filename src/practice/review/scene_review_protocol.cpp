@@ -11,6 +11,7 @@ constexpr auto identitySentence = "Use the member’s own selected portrait as t
                                   "Never replace the member’s face with "
                                   "the reference performer’s face.";
 
+// Fixed: the service reads the prompt in Korean.
 QString reviewPrompt(const QString& sceneTitle) {
     return "첨부한 회원의 실제 촬영 영상만 분석해 주세요. 선택한 장면 「" + sceneTitle +
            "」의 분위기와 목표를 참고해 영상에서 확인되는 표정·시선·자세·움직임 또는 들리는 표현을 "

@@ -40,10 +40,10 @@ QStringList SceneReviewModel::guideLines() const {
     if (!error_.isEmpty())
         lines << error_;
     if (analysis::isRunning(record_))
-        lines << "영상을 확인하고 있습니다.";
+        lines << translatable("영상을 확인하고 있습니다.");
     const QString status = textAt(record_, "status");
     if (status == u"failed" || status == u"expired")
-        lines << textAt(record_, "message", "분석을 완료하지 못했습니다.");
+        lines << textAt(record_, "message", translatable("분석을 완료하지 못했습니다."));
     return lines;
 }
 

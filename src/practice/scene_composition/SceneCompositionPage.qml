@@ -94,11 +94,11 @@ CorvelScaffold {
             Layout.fillWidth: true
             spacing: 16
             Frame {
-                caption: "선택한 장면"
+                caption: QT_TR_NOOP("선택한 장면")
                 IdolStageImage { anchors.fill: parent; reference: page.model.sceneSource; radius: 18 }
             }
             Frame {
-                caption: "내 사진"
+                caption: QT_TR_NOOP("내 사진")
                 CorvelGuideTarget {
                     anchors.fill: parent
                     active: page.model.photo === "" && !page.model.busy

@@ -21,7 +21,7 @@
 namespace sv {
 namespace {
 
-constexpr auto notChecked = "사진과 장면을 확인하지 못했어요.";
+constexpr auto notChecked = QT_TR_NOOP("사진과 장면을 확인하지 못했어요.");
 
 int statusOf(const std::exception& failure) {
     if (const auto* refusal = dynamic_cast<const BeautyApiException*>(&failure))

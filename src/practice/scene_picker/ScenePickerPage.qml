@@ -5,6 +5,7 @@ import Starvale.Ui
 
 // The interest check-in: three questions, then the practice scene with an optional look and framing. Its texts
 // are shown as written.
+// Fixed: the scene picker shows its texts as written
 CorvelScaffold {
     id: page
 

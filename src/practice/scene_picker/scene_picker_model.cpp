@@ -70,6 +70,7 @@ QString ScenePickerModel::coachName() const {
 }
 
 QString ScenePickerModel::stepLine() const {
+    // Fixed: the scene picker shows its texts as written
     if (step_ >= sceneStep)
         return "연습 예문 · 2개 중 하나";
     return sv::tr(textAt(interestCheckIn()[size_t(step_)], "topic")) + " · " + QString::number(step_ + 1) +
@@ -77,6 +78,7 @@ QString ScenePickerModel::stepLine() const {
 }
 
 QString ScenePickerModel::question() const {
+    // Fixed: the scene picker shows its texts as written
     if (step_ >= sceneStep)
         return "어느 장면부터 해볼까요?";
     return sv::tr(textAt(interestCheckIn()[size_t(step_)], "question"));
@@ -128,10 +130,13 @@ QVariantList ScenePickerModel::framings() const {
 }
 
 QString ScenePickerModel::mainLabel() const {
+    // Fixed: the scene picker shows its texts as written
     if (saving_)
         return "저장 중…";
+    // Fixed: the scene picker shows its texts as written
     if (step_ >= sceneStep)
         return "이 예문으로 시작";
+    // Fixed: the scene picker shows its texts as written
     return step_ == sceneStep - 1 ? "예문 고르기" : "다음";
 }
 
@@ -180,6 +185,7 @@ Task<> ScenePickerModel::saveAnswer(int index) {
             answers_ = next;
         }
     } catch (const Failure&) {
+        // Fixed: the scene picker shows its texts as written
         failure = "답변을 저장하지 못했습니다. 다시 선택해 주세요.";
     }
     if (!isCurrent())
@@ -247,6 +253,7 @@ Task<> ScenePickerModel::begin() {
         if (route_.onStart)
             route_.onStart(*started);
     } else {
+        // Fixed: the scene picker shows its texts as written
         setError("선택을 저장하지 못했습니다. 다시 시도해 주세요.");
     }
 }

@@ -12,6 +12,7 @@
 namespace sv {
 namespace {
 
+// Fixed: shown as written to another account
 constexpr auto otherAccount = "현재 계정에서 코칭을 다시 열어 주세요.";
 
 } // namespace
@@ -68,7 +69,7 @@ QString SurveyCoachingModel::statusLine() const {
         return tr("답변을 바탕으로 첫 연습을 정리하고 있습니다.");
     if (languageCode() != u"ko")
         return tr("분석을 완료하지 못했습니다. 분석 상태를 확인해 주세요.");
-    return textAt(record_, "message", "분석 결과를 확인해 주세요.");
+    return textAt(record_, "message", translatable("분석 결과를 확인해 주세요."));
 }
 
 bool SurveyCoachingModel::isFollowing() const {
@@ -216,7 +217,7 @@ Task<> SurveyCoachingModel::persist(Json record) {
         }
     });
     if (!isCurrent() || memberId() != owner)
-        throw StateError("계정이 변경되었습니다.");
+        throw StateError(translatable("계정이 변경되었습니다."));
     adopt(std::move(record));
 }
 

@@ -40,6 +40,7 @@ public:
     SurveyCoachingModel(ScreenContext context, SurveyCoachingRoute route);
 
     bool isForMember() const;
+    // Fixed: shown as written to another account
     QString reopenText() const { return "현재 계정에서 코칭을 다시 열어 주세요."; }
     QString heading() const;
     bool isConfigured() const;

@@ -4,6 +4,7 @@ namespace sv {
 namespace {
 
 constexpr auto profileVersion = "coach-respect-20261012-v1";
+// Fixed: the service reads the prompt in Korean.
 constexpr auto surveyPrompt =
     "선택한 답변을 구체적으로 짚어 주시고 추천 이유와 바로 시작할 첫 연습을 알려주세요. "
     "설문으로 실제 실력을 단정하지 마세요.";

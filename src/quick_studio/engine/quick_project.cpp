@@ -64,12 +64,12 @@ QString initialDetailWish(const QString& savedWish, const QString& pageWish) {
 
 Json singleFilmOptions(const QString& filmMode, const QString& prompt, int seconds) {
     if (seconds != 5 && seconds != 8 && seconds != 10 && seconds != 12)
-        throw InputError(QString("영상 길이는 5, 8, 10, 12초로 선택해 주세요."));
+        throw InputError(translatable("영상 길이는 5, 8, 10, 12초로 선택해 주세요."));
     if (filmMode != "director" && filmMode != "prompt")
-        throw InputError(QString("영상 연출 방식을 확인해 주세요."));
+        throw InputError(translatable("영상 연출 방식을 확인해 주세요."));
     const QString trimmed = prompt.trimmed();
     if (trimmed.size() > 500 || (filmMode == "prompt" && trimmed.isEmpty()))
-        throw InputError(QString("영상 설명을 1~500자로 입력해 주세요."));
+        throw InputError(translatable("영상 설명을 1~500자로 입력해 주세요."));
     return {{"filmInputMode", "single-image"},
             {"filmMode", filmMode.toStdString()},
             {"seconds", seconds},
@@ -182,7 +182,7 @@ QString photoMimeByName(const QString& path) {
 }
 
 QString earlierProjectLabel(const Json& project) {
-    return "이전 제작 " + textAt(project, "created").mid(5, 11);
+    return sv::tr("이전 제작 %1").arg(textAt(project, "created").mid(5, 11));
 }
 
 QString diagnosis(const QString& projectId, const Json& operation) {

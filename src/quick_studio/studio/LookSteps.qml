@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Starvale.Ui
 
 // The brief's steps of the look, folded under one row.
+// Fixed: the studio shows the steps' heading as written
 ExpansionTile {
     id: tile
 

@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Starvale.Ui
 
 // A portrait frame of a local file or a stage picture, whose height follows the window.
+// Fixed: the studio shows its picture texts as written
 Item {
     id: frame
 

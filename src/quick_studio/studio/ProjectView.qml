@@ -6,6 +6,7 @@ import Starvale.Ui
 
 // A project: its detail, the shown result with its comparison, a film to confirm, the next direction, the film
 // styles, the voice and the advice.
+// Fixed: the studio shows its own texts as written; the chips are translated
 ColumnLayout {
     id: view
 

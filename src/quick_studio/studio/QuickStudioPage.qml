@@ -4,7 +4,7 @@ import Starvale.Beauty
 import Starvale.QuickStudio
 import Starvale.Ui
 
-// Most of its texts are Korean in every language; the guides and the main button choose their own.
+// Fixed: most of its texts are Korean in every language, as the studio shows them; the guides and the main button choose their own.
 CorvelScaffold {
     id: page
 

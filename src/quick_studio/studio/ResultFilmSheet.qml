@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Starvale.QuickStudio
 import Starvale.Ui
 
-// Which film a first result becomes. In Korean in every language, as the rest of the studio.
+// Which film a first result becomes.
+// Fixed: in Korean in every language, as the rest of the studio.
 SheetFrame {
     id: sheet
 

@@ -4,6 +4,7 @@ import Starvale.QuickStudio
 import Starvale.Ui
 
 // Before a project: the photo, the look, the kind of change, the wish, image or film, and the brief's terms.
+// Fixed: the studio shows its own texts as written; the chips are translated
 ColumnLayout {
     id: setUp
 

@@ -4,6 +4,7 @@ import Starvale.QuickStudio
 import Starvale.Ui
 
 // The bottom bar: the one next step, with the production menu beside the secondary choice.
+// Fixed: the studio shows its menu as written
 Rectangle {
     id: root
 
@@ -65,8 +66,8 @@ Rectangle {
                 visible: root.model.sameUser
                 variant: ButtonVariant.Elevated
                 iconName: "menu"
-                text: "제작 메뉴"
-                tooltip: "제작 메뉴"
+                text: Lang.tr("제작 메뉴")
+                tooltip: Lang.tr("제작 메뉴")
                 enabled: !root.model.busy
                 onClicked: menu.open()
 

@@ -63,7 +63,7 @@ QuickStudioModel::BarStep QuickStudioModel::barStep() const {
                      "guide", running([operation](auto* m) { return m->review(*operation, true); })};
         if (fileOf(asset).isEmpty())
             step = {translatable("결과 다시 불러오기"), "guide", running([](auto* m) { return m->load(); })};
-        step.secondary = "다른 방향으로 바꿀래요";
+        step.secondary = translatable("다른 방향으로 바꿀래요");
         step.secondaryAction = running([operation](auto* m) { return m->review(*operation, false); });
         return step;
     }
@@ -209,7 +209,7 @@ Task<> QuickStudioModel::saveResult(QString assetId) {
     const QString sourceFile = fileOf(textAt(snapshot_, "sourceId"));
     const QString resultFile = fileOf(assetId);
     if (sourceFile.isEmpty() || resultFile.isEmpty())
-        throw StateError(QString("원본과 결과를 먼저 다시 불러와 주세요."));
+        throw StateError(translatable("원본과 결과를 먼저 다시 불러와 주세요."));
     std::optional<Json> operation;
     for (const Json& candidate : operations()) {
         const QString kind = textAt(candidate, "kind");
@@ -220,10 +220,10 @@ Task<> QuickStudioModel::saveResult(QString assetId) {
         }
     }
     if (!operation)
-        throw StateError(QString("저장할 결과를 찾지 못했어요. 결과를 다시 불러와 주세요."));
+        throw StateError(translatable("저장할 결과를 찾지 못했어요. 결과를 다시 불러와 주세요."));
     const std::optional<Moment> created = parseMoment(textAt(*operation, "created"));
     if (!created)
-        throw StateError(QString("저장할 결과를 찾지 못했어요. 결과를 다시 불러와 주세요."));
+        throw StateError(translatable("저장할 결과를 찾지 못했어요. 결과를 다시 불러와 주세요."));
     const Json& direction = valueAt(*operation, "direction");
     co_await repository_->save(
         {.identity = {textAt(snapshot_, "id"), textAt(*operation, "id"), textAt(snapshot_, "sourceId"),
@@ -234,7 +234,7 @@ Task<> QuickStudioModel::saveResult(QString assetId) {
          .created = *created,
          .headline = direction.is_object() ? optionalText(valueAt(direction, "headline")) : std::nullopt});
     if (sameUser()) {
-        message_ = QString("내 결과에 원본과 결과를 저장했어요. MY에서 다시 볼 수 있어요.");
+        message_ = translatable("내 결과에 원본과 결과를 저장했어요. MY에서 다시 볼 수 있어요.");
         refreshArchived();
     }
 }
@@ -293,7 +293,7 @@ Task<> QuickStudioModel::startNewLook() {
 
 Task<> QuickStudioModel::retryFailed(Json operation) {
     if (!freeCreationConfirmed())
-        throw StateError(QString("제작 비용 확인 중"));
+        throw StateError(translatable("제작 비용 확인 중"));
     Json record = saved();
     record.erase("pendingOperation");
     co_await remember(record);
@@ -303,7 +303,7 @@ Task<> QuickStudioModel::retryFailed(Json operation) {
         audioId_ = audio;
     const QString kind = textAt(operation, "kind");
     if ((kind == "voice" || kind == "coach") && !voiceConsent_)
-        throw StateError(QString("목소리 사용 동의를 확인한 뒤 다시 시도해 주세요."));
+        throw StateError(translatable("목소리 사용 동의를 확인한 뒤 다시 시도해 주세요."));
     co_await generate(kind);
 }
 

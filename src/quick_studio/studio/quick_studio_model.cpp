@@ -22,8 +22,8 @@
 namespace sv {
 namespace {
 
-constexpr auto unfinished = "연결을 마치지 못했어요. 아래에서 다시 연결해 주세요.";
-constexpr auto costPending = "제작 비용 확인 중";
+constexpr auto unfinished = QT_TR_NOOP("연결을 마치지 못했어요. 아래에서 다시 연결해 주세요.");
+constexpr auto costPending = QT_TR_NOOP("제작 비용 확인 중");
 
 QuickStudioModel::Content contentOf(const QuickStudioRoute& route) {
     if (!route.sceneSource.isEmpty() && route.projectId.isEmpty())
@@ -157,7 +157,7 @@ Task<> QuickStudioModel::load() {
     } catch (const Cancelled&) {
         throw;
     } catch (const std::exception&) {
-        setMessage(QString("저장된 결과를 보여드려요. 제작 연결은 다시 확인해 주세요."));
+        setMessage(translatable("저장된 결과를 보여드려요. 제작 연결은 다시 확인해 주세요."));
     }
 
     try {
@@ -185,8 +185,8 @@ Task<> QuickStudioModel::load() {
                 throw;
             } catch (const std::exception& failure) {
                 gate_.recordFailure(*target, failure);
-                failureText =
-                    isHttpFailure(failure) ? messageOf(failure) : QString("서버 연결을 확인하지 못했습니다.");
+                failureText = isHttpFailure(failure) ? messageOf(failure)
+                                                     : translatable("서버 연결을 확인하지 못했습니다.");
             }
         }
         // A followed project that could not be read now stays the page's own: only a page that follows none
@@ -215,8 +215,10 @@ Task<> QuickStudioModel::load() {
             co_await receive(*answer);
             connected_ = true;
         } else if (target) {
-            message_ = failureText + QString(" 기기의 보관 이미지는 그대로입니다. 내 결과에서 보관 "
-                                             "이미지로 새 제작을 준비할 수 있어요.");
+            // One line of the status bubble, whose failure part is already in the member's language.
+            message_ = sv::tr(failureText) + " " +
+                       tr("기기의 보관 이미지는 그대로입니다. 내 결과에서 보관 이미지로 새 제작을 준비할 수 "
+                          "있어요.");
             unreached_ = message_;
         }
     } catch (const Cancelled&) {
@@ -224,7 +226,7 @@ Task<> QuickStudioModel::load() {
     } catch (const std::exception&) {
         if (sameUser())
             message_ =
-                QString("저장된 사진은 내 결과에서 다시 볼 수 있어요. 서버 연결을 다시 확인해 주세요.");
+                translatable("저장된 사진은 내 결과에서 다시 볼 수 있어요. 서버 연결을 다시 확인해 주세요.");
     }
     if (sameUser()) {
         emit changed();
@@ -251,7 +253,8 @@ Task<> QuickStudioModel::prepare() {
 
 Task<> QuickStudioModel::pickPhoto() {
     if (!valueAt(saved(), "pendingCreate").is_null())
-        throw StateError(QString("접수한 제작을 먼저 연결해 주세요. 기존 요청의 사진은 바꾸지 않습니다."));
+        throw StateError(
+            translatable("접수한 제작을 먼저 연결해 주세요. 기존 요청의 사진은 바꾸지 않습니다."));
     const std::optional<TakenPhoto> picked = co_await pickMemberPhoto(
         platform(), {.maxWidth = 2048, .quality = 95}, {.largest = BeautyApi::largestPhoto});
     if (!picked || !sameUser())
@@ -270,7 +273,7 @@ Task<> QuickStudioModel::create() {
     std::optional<Json> options;
     if (videoOnly_) {
         if (!quick::singleFilmReady(capabilities_))
-            throw StateError(QString("사진 영상 연결을 확인해 주세요."));
+            throw StateError(translatable("사진 영상 연결을 확인해 주세요."));
         options = quick::singleFilmOptions(filmMode_, prompt_, seconds_);
     }
     Json record = saved();
@@ -349,7 +352,7 @@ Task<> QuickStudioModel::generate(QString kind) {
     if (!hasProject())
         co_return;
     if (!connected_)
-        throw StateError(QString("기존 작업의 연결 상태를 먼저 확인해 주세요."));
+        throw StateError(translatable("기존 작업의 연결 상태를 먼저 확인해 주세요."));
 
     Json record = saved();
     Json body;
@@ -402,12 +405,12 @@ Task<Json> QuickStudioModel::filmBody(Json body) {
     body["film"] = film_.toStdString();
     if (videoOnly_) {
         if (!quick::singleFilmReady(capabilities_))
-            throw StateError(QString("사진 영상 연결을 확인해 주세요."));
+            throw StateError(translatable("사진 영상 연결을 확인해 주세요."));
         body.update(quick::singleFilmOptions(filmMode_, prompt_, seconds_));
         co_return body;
     }
     if (textAt(capabilities_, "filmEngine") != "minimax" || !isTrueAt(capabilities_, "filmReferenceEnabled"))
-        throw StateError(QString("MiniMax 템플릿 연결 업데이트가 필요합니다."));
+        throw StateError(translatable("MiniMax 템플릿 연결 업데이트가 필요합니다."));
     const FilmTemplateChoice choice = quickFilmTemplates().value(film_ == "pop"     ? 1
                                                                  : film_ == "metal" ? 2
                                                                                     : 0);
@@ -438,7 +441,7 @@ Task<> QuickStudioModel::refreshOperation(Json operation) {
 
 Task<> QuickStudioModel::voice(bool fromCamera) {
     if (!voiceConsent_)
-        throw StateError(QString("먼저 음성 처리에 동의해 주세요."));
+        throw StateError(translatable("먼저 음성 처리에 동의해 주세요."));
     QString file;
     if (fromCamera) {
         // The desktop's picker records nothing: a camera is offered only where the platform supplies one.
@@ -488,9 +491,9 @@ Task<> QuickStudioModel::poll() {
             // next opening of the page, asks for it again.
             message_ =
                 gate_.canPoll(id)
-                    ? QString("연결 확인 중이에요. 보관된 사진은 내 결과에서 다시 볼 수 있어요.")
-                    : QString("이전 제작을 아직 찾지 못했어요. 제작 기록은 그대로 두었으니 기존 작업 "
-                              "연결 확인으로 다시 찾아 주세요. 보관된 사진은 내 결과에서 볼 수 있어요.");
+                    ? translatable("연결 확인 중이에요. 보관된 사진은 내 결과에서 다시 볼 수 있어요.")
+                    : translatable("이전 제작을 아직 찾지 못했어요. 제작 기록은 그대로 두었으니 기존 작업 "
+                                   "연결 확인으로 다시 찾아 주세요. 보관된 사진은 내 결과에서 볼 수 있어요.");
             unreached_ = message_;
             emit changed();
         }

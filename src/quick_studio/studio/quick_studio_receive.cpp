@@ -33,7 +33,7 @@ Task<> QuickStudioModel::receiveProject(Json incoming, bool fetchMissing) {
     if (!sameUser())
         co_return;
     if (!quick::isCompleteSnapshot(incoming))
-        throw FormatError(QString("서버 응답을 읽지 못했습니다."));
+        throw FormatError(translatable("서버 응답을 읽지 못했습니다."));
     if (!quick::appliesOver(projectId_, snapshot_, incoming))
         co_return;
 
@@ -65,7 +65,7 @@ Task<> QuickStudioModel::receiveProject(Json incoming, bool fetchMissing) {
         co_return;
     files_.insert(files);
     if (failed && message_.isEmpty())
-        message_ = QString("일부 결과를 불러오지 못했어요. 준비된 결과는 내 결과에서 확인할 수 있어요.");
+        message_ = translatable("일부 결과를 불러오지 못했어요. 준비된 결과는 내 결과에서 확인할 수 있어요.");
     refreshArchived();
     emit changed();
 }
@@ -164,7 +164,7 @@ Task<bool> QuickStudioModel::archive(Json project, QMap<QString, QString> files)
             throw;
         } catch (const std::exception&) {
             complete = false;
-            setMessage(QString(
+            setMessage(translatable(
                 "결과를 화면에 불러왔지만 보관을 끝내지 못했어요. 내 결과에서 저장 상태를 확인해 주세요."));
         }
     }

@@ -73,8 +73,10 @@ QString QuickStudioModel::eyebrow() const {
 }
 
 QString QuickStudioModel::headline() const {
+    // Fixed: the studio title is shown as written
     if (!hasProject())
         return quickEnabled() ? "나의 분위기를\n한 장에." : "사진 한 장으로,\n새로운 나를.";
+    // Fixed: the studio title is shown as written
     return selectedImage().isEmpty() ? "사진 속 나의 룩" : "이 룩으로,\n나의 콘셉트 필름.";
 }
 
@@ -158,9 +160,10 @@ QStringList QuickStudioModel::statusLines() const {
     if (!message_.isEmpty())
         lines << message_;
     if (!capabilities_.is_object() && !hasProject())
-        lines << "제작 스튜디오를 연결하고 있어요.";
+        lines << translatable("제작 스튜디오를 연결하고 있어요.");
     else if (!hasProject() && !quickEnabled())
-        lines << "이미지 제작 연결을 준비 중입니다. 연결이 완료되면 여기서 바로 시작할 수 있어요.";
+        lines << translatable(
+            "이미지 제작 연결을 준비 중입니다. 연결이 완료되면 여기서 바로 시작할 수 있어요.");
     if (const auto operation = active()) {
         const QString state = textAt(*operation, "state");
         const QString phase = textAt(*operation, "phase");
@@ -171,30 +174,30 @@ QStringList QuickStudioModel::statusLines() const {
             {"film", translatable("내 모습으로 필름을 만들고 있어요")},
             {"coach", translatable("내 목소리를 듣고 있어요")},
             {"voice", translatable("영상에 내 목소리를 담고 있어요")}};
-        lines << (state == "unknown"  ? "제작이 멈춰 확인이 필요해요"
-                  : state == "queued" ? "제작 순서를 기다리고 있어요"
-                                      : phases.value(phase, "선택한 장면을 만들고 있어요"));
+        lines << (state == "unknown"  ? translatable("제작이 멈춰 확인이 필요해요")
+                  : state == "queued" ? translatable("제작 순서를 기다리고 있어요")
+                                      : phases.value(phase, translatable("선택한 장면을 만들고 있어요")));
         if (state == "unknown") {
             const QString said = textForm(valueAt(*operation, "message"));
             lines << (valueAt(*operation, "message").is_null()
-                          ? "결과를 확인하지 못했습니다. 아래에서 작업 상태를 복구해 주세요."
+                          ? translatable("결과를 확인하지 못했습니다. 아래에서 작업 상태를 복구해 주세요.")
                           : said);
-            lines << "현재 원본 사진이 보이며, 생성 결과는 아직 확인되지 않았습니다.";
+            lines << translatable("현재 원본 사진이 보이며, 생성 결과는 아직 확인되지 않았습니다.");
         } else {
-            lines << "제작 중인 작업은 화면을 나가도 이어집니다.";
+            lines << translatable("제작 중인 작업은 화면을 나가도 이어집니다.");
         }
     }
     if (const auto operation = failed(); operation && quick::endedUnusable(*operation)) {
         lines << UnusableResult().message();
     } else if (operation) {
         lines << (valueAt(*operation, "message").is_null()
-                      ? QString("사진과 선택은 유지됩니다. 아래에서 다시 시도해 주세요.")
+                      ? translatable("사진과 선택은 유지됩니다. 아래에서 다시 시도해 주세요.")
                       : textForm(valueAt(*operation, "message")));
     }
     if (!selectedImage().isEmpty()) {
-        lines << "AI로 연출한 가상 이미지·영상입니다.";
+        lines << translatable("AI로 연출한 가상 이미지·영상입니다.");
         if (!isTrueAt(capabilities_, "filmEnabled"))
-            lines << "이미지 제작은 가능하며, 영상 엔진 연결은 준비 중입니다.";
+            lines << translatable("이미지 제작은 가능하며, 영상 엔진 연결은 준비 중입니다.");
     }
     return lines;
 }

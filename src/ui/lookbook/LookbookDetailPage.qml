@@ -32,7 +32,7 @@ Loader {
 
                 BasicCharacterGuide {
                     screenId: "archive-unavailable"
-                    message: "현재 공개된 갤러리에서 영상을 다시 선택해 주세요."
+                    message: QT_TR_NOOP("현재 공개된 갤러리에서 영상을 다시 선택해 주세요.")
                     announceNew: true
                 }
             }

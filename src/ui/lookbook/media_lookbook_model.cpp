@@ -17,6 +17,7 @@ void MediaLookbookModel::start() {
 
 void MediaLookbookModel::refresh() {
     films_ = archiveMedia(service<PublishedContent>());
+    // Fixed: the gallery label is shown as written in every language
     galleryLabel_ = QString("전체 갤러리 · %1 FILMS").arg(films_.size());
     films_.removeIf([this](const ArchiveMedia& film) {
         return !film.id.startsWith("upload-") && placementOfFilm(film.id) != placement_;

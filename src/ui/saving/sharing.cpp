@@ -34,6 +34,7 @@ QByteArray resizedPng(QByteArray bytes) {
 } // namespace
 
 QString corvelShareCaption() {
+    // Fixed: the share caption carries both languages
     return "AI로 만든 영상 · Made with AI\n#스타베일 #Starvale #AI아이돌 #커버댄스 #데뷔화보";
 }
 

@@ -278,7 +278,7 @@ TEST_F(QuickStudioJourney, TwoEarlierProjectsOfOneMinuteEachOpenTheirOwn) {
         ASSERT_TRUE(advanceUntil([this] { return studio().menuView().size() == 4; }));
         const QVariantList menu = studio().menuView();
         EXPECT_EQ(menu[2].toMap()["label"], menu[3].toMap()["label"]);
-        EXPECT_TRUE(menu[entry].toMap()["label"].toString().startsWith("이전 제작 "));
+        EXPECT_TRUE(menu[entry].toMap()["label"].toString().startsWith(tr("이전 제작 %1").arg(QString())));
         studio().chooseMenu(entry);
         ASSERT_TRUE(advanceUntil([this] { return !projectId().isEmpty() && !studio().isBusy(); }));
         opened << projectId();

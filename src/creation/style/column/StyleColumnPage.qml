@@ -42,7 +42,7 @@ GlamBackdrop {
             CorvelButton {
                 objectName: "selection-login"
                 variant: ButtonVariant.Text
-                text: "로그인"
+                text: "로그인" // Fixed: the sign-in button keeps its label in every language
                 enabled: page.model.canSignIn
                 onClicked: page.model.loginAndContinue()
             }

@@ -35,6 +35,7 @@ QString StyleColumn::editable(const QString& key, const QString& fallback) const
 }
 
 QString StyleColumn::title() const {
+    // Fixed: a text key's default, shown as resolved
     return reviewMode_ ? editable("style.selected_title", "선택 이미지") : koEn("사진선택", "Photo Select");
 }
 
@@ -107,6 +108,7 @@ QVariantMap StyleColumn::step() const {
 QVariantMap StyleColumn::editableStep(const QString& id, const QString& key, const QString& korean,
                                       const QString& english) const {
     // The guide names its speaker itself, also when an operator's text does.
+    // Fixed: the speaker's name as an operator's text may begin with it
     const QString speaker = "루미 · ";
     const QString text = editable(key, korean);
     return stepOf(id, text.startsWith(speaker) ? text.mid(speaker.size()) : text, english);
@@ -117,6 +119,7 @@ QVariantMap StyleColumn::pickedStep() const {
         return stepOf("style-picked", "‘이미지 선택’은 선택만 저장하고, ‘이미지 만들기’는 바로 제작해요.",
                       "Select images saves your picks. Create image starts generation.");
     const QString count = QString::number(page_.selection().entries().size());
+    // Fixed: the Korean half of the step's pair, with its count.
     return stepOf("style-picked",
                   (page_.hasPortrait() ? "내 사진과 취향 사진 " : "") + count +
                       "장을 골랐어요. 최대 5장까지 고를 수 있고, 다시 누르면 선택이 풀려요. 준비되면 아래 "

@@ -56,8 +56,11 @@ public:
     /// A source text.
     QString problem() const;
 
+    // Fixed: a text key's default, shown as resolved
     QString proceedLabel() const { return editable("style.proceed_label", "선택한 이미지로 진행 합니다"); }
+    // Fixed: a text key's default, shown as resolved
     QString backToPickLabel() const { return editable("style.back_to_pick", "선택화면으로"); }
+    // Fixed: a text key's default, shown as resolved
     QString makeImageLabel() const { return editable("style.make_image", "이미지 만들기"); }
     QString mainLabel() const;
     bool mainEnabled() const;

@@ -21,7 +21,7 @@ CreationBox {
         y: Math.round(22 * Theme.zoom)
         size: Math.round(44 * Theme.zoom)
         circular: true
-        label: "루미 · 사진 선택 안내"
+        label: Lang.tr("루미 · 사진 선택 안내")
         Accessible.ignored: false
     }
 

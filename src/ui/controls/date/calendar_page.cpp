@@ -38,6 +38,7 @@ QString CalendarPage::dateTitle() const {
 
 QString CalendarPage::monthTitle() const {
     const bool korean = locale().language() == QLocale::Korean;
+    // Fixed: the Korean date pattern, paired with the English one
     return locale().toString(date(), korean ? u"yyyy년 M월" : u"MMMM yyyy");
 }
 

@@ -2,6 +2,7 @@ import QtQuick
 import Starvale.Ui
 
 // Asks for the height that its width and the video's shape give; in a box of another shape it stands centred.
+// Fixed: the player's texts are shown as written in every language
 Item {
     id: root
 

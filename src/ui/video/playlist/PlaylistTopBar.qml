@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Starvale.Ui
 
+// Fixed: the player's texts are shown as written in every language
 Rectangle {
     id: root
 

@@ -212,6 +212,7 @@ bool VideoPlaylistModel::isWaiting() const {
     return errorText().isEmpty() && (!player() || player_->isBuffering());
 }
 
+// Fixed: the player's texts are shown as written in every language
 QString VideoPlaylistModel::errorText() const {
     if (closeFailed_)
         return "영상을 닫지 못했습니다. 이전 화면으로 돌아가 주세요.";

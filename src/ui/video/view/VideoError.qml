@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Starvale.Ui
 
 // Why there is no picture, centred on the video's black.
+// Fixed: the player's texts are shown as written in every language
 Item {
     id: root
 
