@@ -29,7 +29,7 @@ COVERAGE = {  # table: (languages that each row must have, languages that it may
 }
 # Whether a Korean text written where it is shown must carry a mark, as one in a table must: on once every such text
 # is translated, a pair or `Fixed:`.
-DIRECT_TEXTS_FAIL = False
+DIRECT_TEXTS_FAIL = True
 DATA_TABLES = ["assets/data/catalog.json"]  # every text in them is shown through `tr`
 FORBIDDEN = [
     (".qml", re.compile(r"^\s*(?:[\w.]+:\s*)?(?:Text|Label)\s*\{", re.M), ("AppText.qml", "Icon.qml"), "use AppText, the one label"),

@@ -5,7 +5,7 @@ A Korean literal is written in one of three regimes:
 - translated: inside `tr`, `translatable`, `message` or `QT_TR_NOOP` (`Lang.tr`, `sv::tr` alike); it needs its
   English row;
 - a pair: inside `koEn`, `pcTr`, `trOrEnglish`, `KoEnText` or QML's `Pc.tr`, or written next to its English as
-  `korean ? "…" : "English"` or `"…", "English"`;
+  `korean ? "…" : "English"` or `"…", "English"`, or a page guide's `koreanText:` beside its `englishText:`;
 - fixed, because no member reads it or it must stay as written (an id, a key, a prompt the service reads): after a
   comment that starts with `Fixed:` and says why. At the end of a line it covers that line; on a line of its own,
   the statement, definition or entry of a list that follows.
@@ -25,6 +25,9 @@ LITERAL = re.compile(r'"(?:[^"\\\n]|\\.)*"' r"|'(?:[^'\\\n]|\\.)*'")
 # What may stand between a Korean text and its English: `"…", "…"`, `"…" : "…"`, `QString("…").arg(n), QString("…")`.
 BESIDE = re.compile(r"(?:\)|\.arg\([^\"()]*\))*\s*([,:])\s*(?:\w+\()?")
 CALLEE = re.compile(r"([\w.]+(?:::\w+)*)\s*$")
+# A page guide's Korean, whose English stands beside it as `englishText:` in the same object.
+PROPERTY = re.compile(r"^\s*(\w+)\s*:", re.M)
+GUIDE_ENGLISH = re.compile(r"\benglishText\s*:")
 ENGLISH = re.compile(r"^(?=.*[A-Za-z])(?!.*[가-힣])(?![A-Z0-9]*_[A-Z0-9_]*$)(?:[A-Z(]|.* )")
 
 
@@ -128,6 +131,16 @@ def _fixed_spans(code, tokens, qml):
     return spans
 
 
+def _guide_korean(code, start, end):
+    """Whether the text is a value of a page guide's `koreanText:`, whose object gives `englishText:` after it."""
+    bound = code.rfind("\n", 0, max(0, start - 600))
+    properties = list(PROPERTY.finditer(code, max(0, bound), start))
+    closing = code.find("}", end)
+    return bool(properties) and properties[-1][1] == "koreanText" and bool(
+        GUIDE_ENGLISH.search(code, end, closing if closing >= 0 else len(code))
+    )
+
+
 def source_texts(code, qml=False):
     """Every Korean text of one source file, with the regime it is written in."""
     tokens = list(_tokens(code, qml))
@@ -146,6 +159,8 @@ def source_texts(code, qml=False):
         elif beside and ENGLISH.match(_decoded(following[3])) and (
             beside[1] == "," or re.search(r"\?\s*(?:\w+\()?$", code[max(0, start - 200) : start])
         ):
+            regime = "pair"
+        elif qml and _guide_korean(code, start, end):
             regime = "pair"
         elif any(low <= start < high for low, high in spans):
             regime = "fixed"

@@ -39,6 +39,12 @@ class SourceTextsTest(unittest.TestCase):
             ('AppText { text: "다시 시도" }', [("다시 시도", "unmarked", False)]),
             ('AppText { text: Lang.tr("다시 시도") }', [("다시 시도", "translated", False)]),
             ('AppText { text: Pc.tr("홈", "Home") }', [("홈", "pair", False)]),
+            # A page guide's Korean is a pair with the English of the same object, also one chosen by a condition.
+            ('CorvelPageGuide {\n koreanText: shown\n ? "둘러보세요"\n : "골라요"\n englishText: shown ? "Look" : "Pick"\n}',
+             [("둘러보세요", "pair", False), ("골라요", "pair", False)]),
+            ('CorvelPageGuide { koreanText: "둘러보세요" }', [("둘러보세요", "unmarked", False)]),
+            ('CorvelPageGuide { koreanText: "둘러보세요" }\nAppText { text: "다시"; englishText: "Again" }',
+             [("둘러보세요", "unmarked", False), ("다시", "unmarked", False)]),
         ]
         for code, expected in cases:
             with self.subTest(code=code):

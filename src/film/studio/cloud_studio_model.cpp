@@ -233,6 +233,7 @@ Task<> CloudStudioModel::refresh() {
             const auto* cloud = dynamic_cast<const CloudFailure*>(&failure);
             // The jobs stay listed and their requests kept: a check of the connection, or the next opening,
             // reads the list again.
+            // Fixed: the film screen shows its texts as written, in every language.
             connectionError_ =
                 unknown_.isGivenUp() && anyActive(jobs_)
                     ? QString("요청한 작업을 아직 찾지 못했어요. 접수한 요청은 그대로 두었으니 서버 "
