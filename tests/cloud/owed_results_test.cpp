@@ -1,3 +1,4 @@
+#include "base/errors.h"
 #include "cloud/api/cloud_failure.h"
 #include "cloud/api/ids.h"
 #include "cloud/jobs/owed_results.h"
@@ -51,6 +52,12 @@ TEST(OwedResults, AFetchFailsOnlyWhenAskingAgainBringsTheSame) {
         {"a refusal",
          [](OwedResults& job, ManualClock&) { return job.fetchFailed("r", CloudFailure("no", {}, 403)); },
          true},
+        // The disk, not the service, refused: the result is fetched again once it can be written.
+        {"a file that this computer could not write",
+         [](OwedResults& job, ManualClock&) {
+             return job.fetchFailed("r", FileError("No space left on device"));
+         },
+         false},
         {"no answer, a service in trouble, for an hour",
          [&](OwedResults& job, ManualClock& clock) {
              for (int read = 0; read < 360; ++read) {

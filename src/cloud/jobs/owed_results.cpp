@@ -1,5 +1,6 @@
 #include "cloud/jobs/owed_results.h"
 
+#include "base/errors.h"
 #include "cloud/api/ids.h"
 #include "cloud/jobs/failure_case.h"
 #include "cloud/jobs/unknown_job.h"
@@ -50,7 +51,11 @@ bool OwedResults::fetchFailed(const QString& result, const std::exception& failu
     Result& fetched = at(result);
     if (fetched.state != State::Owed)
         return fetched.state == State::Failed;
-    // A read that got no answer, or a service in trouble, neither counts nor breaks a run of "not found".
+    // A read that got no answer, or a service in trouble, neither counts nor breaks a run of "not found". A
+    // file that this computer could not write (a full disk) is the service's answer still owed: fetched again
+    // later.
+    if (dynamic_cast<const FileError*>(&failure))
+        return false;
     const bool unusable = dynamic_cast<const UnusableResult*>(&failure) != nullptr;
     const FailureCase reading = classifyFailure(failure);
     bool givenUp = unusable || reading == FailureCase::Refused;

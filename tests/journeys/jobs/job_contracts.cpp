@@ -792,7 +792,9 @@ const std::vector<JobContract> contracts = {
      .steps = {Start, Start},
      .outcomes = {Held, Finished},
      .charges = 2,
-     .shown = "이전 제작을 아직 찾지 못했어요."},
+     .shown = "이전 제작을 아직 찾지 못했어요. 제작 기록은 그대로 두었으니 기존 작업 연결 확인으로 다시 찾아 "
+              "주세요. "
+              "보관된 사진은 내 결과에서 볼 수 있어요."},
     {.name = "StudioMusic_UnknownForAWhileThenFound",
      .road = studioMusicRoad,
      .fault = unknownFor(95s),

@@ -200,7 +200,10 @@ TEST_F(QuickStudioJourney, StoredResultsShowWithoutTheServiceAndAMissingProjectS
     sandbox.start();
 
     sandbox.inject(project, Fault::status(404).always());
-    ASSERT_TRUE(advanceUntil([this] { return showsText("이전 제작을 아직 찾지 못했어요."); }));
+    ASSERT_TRUE(advanceUntil([this] {
+        return showsText(tr("이전 제작을 아직 찾지 못했어요. 제작 기록은 그대로 두었으니 기존 작업 "
+                            "연결 확인으로 다시 찾아 주세요. 보관된 사진은 내 결과에서 볼 수 있어요."));
+    }));
     const size_t asked = sandbox.requests("GET", project).size();
     advance(30s);
     EXPECT_EQ(sandbox.requests("GET", project).size(), asked) << "no poll once the service does not know it";
