@@ -288,7 +288,10 @@ struct OwnCutJourney : MakeupFilmJourney {
 };
 
 TEST_F(OwnCutJourney, TheDividerFollowsTheMouseAndTheKeysWithTheOwnCutLeftOfIt) {
-    EXPECT_EQ(item("diary-heading")->property("text").toString(), tr("BEFORE → AFTER · 내 영상"));
+    // The heading names the own cut once it has come into the viewer, which a busy machine takes longer for.
+    const auto heading = [this] { return item("diary-heading")->property("text").toString(); };
+    ASSERT_TRUE(waitUntil([&] { return heading() == tr("BEFORE → AFTER · 내 영상"); }))
+        << heading().toStdString();
     QQuickItem* clip = item("diary-result-clip");
     const double width = item("diary-main-preview")->width();
     drag(0.8, 0.3);
