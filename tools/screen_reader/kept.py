@@ -5,7 +5,8 @@ translation (`tr`), its English beside it (a pair), or a place in this list.
 
 A text is written as it is shown; "{n}" stands for a number and "{text}" for a value that the service or the member
 gives. `within` names the QML documents that show the texts: a drawn text counts as kept only when it is drawn
-inside one of them, and a text that a reader hears when the page shows one of them. An empty `within` keeps a text
+inside one of them, and a text that a reader hears when the page shows one of them. A reader hears a control as it
+draws it, so a kept text drawn or heard translated inside them is a fault as well. An empty `within` keeps a text
 wherever it shows.
 """
 import re
