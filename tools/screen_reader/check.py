@@ -92,7 +92,7 @@ def screen(job):
             controls = program.controls()
             found = faults(nodes, controls, language, around["texts"])
             drawn = program.texts()
-            found += korean_faults(nodes, drawn, language) + translated_kept_faults(drawn, language, around["texts"])
+            found += korean_faults(nodes, drawn, language) + translated_kept_faults(drawn, language, around["texts"], nodes)
             groups = [group for group in alike(nodes) if not one_control(group, controls)]
         for group in groups:
             # What a press does is the same in either language: a group that another language pressed is known.

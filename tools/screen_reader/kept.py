@@ -5,7 +5,8 @@ translation (`tr`), its English beside it (a pair), or a place in this list.
 
 A text is written as it is shown; "{n}" stands for a number and "{text}" for a value that the service or the member
 gives. `within` names the QML documents that show the texts: a drawn text counts as kept only when it is drawn
-inside one of them, and a text that a reader hears when the page shows one of them. An empty `within` keeps a text
+inside one of them, and a text that a reader hears when the page shows one of them. A reader hears a control as it
+draws it, so a kept text drawn or heard translated inside them is a fault as well. An empty `within` keeps a text
 wherever it shows.
 """
 import re
@@ -67,7 +68,7 @@ KEPT = [
            "선택한 버전의 장면 전환과 스타일로 MiniMax가 자동 제작합니다.",
            "선택한 영상의 의상, 장신구, 조명과 장면 흐름을 기준으로 제작합니다.", "내 사진 선택",
            "이 영역을 눌러 사진을 선택하세요.", "내 사진 선택 또는 변경", "자막용 키워드", "예: MY DEBUT · 나의 첫 무대",
-           "영상 길이 · {n}초", "{n}초", "사진 이용 권한 및 AI 가공에 동의합니다.",
+           "영상 길이 · {n}초", "영상 길이", "{n}초", "사진 이용 권한 및 AI 가공에 동의합니다.",
            "등장 인물의 동의를 확보했으며, 서버·AI 제공업체 전송과 외형이 달라질 수 있는 영상 생성에 동의합니다.")),
     Keeps("a film template's page shows its action as written", ("FilmTemplatePreview.qml",), ("내 사진으로 만들기",)),
     Keeps("the makeover page shows all its fixed texts in Korean in every language", ("IdentityMakeoverPage.qml",),

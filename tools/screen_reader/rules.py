@@ -104,16 +104,31 @@ def where(documents):
     return " in ".join(documents[:2]) or "?"
 
 
-def translated_kept_faults(drawn, language, texts):
-    """Each text that a screen keeps as written (kept.py) but draws in `language`."""
+def documents_under(node, drawn):
+    """The QML documents around the texts drawn inside the node's box: the control that a reader hears."""
+    def inside(rect):
+        left, top, width, height = node.rect
+        return (rect[0] >= left - 6 and rect[1] >= top - 6 and rect[0] + rect[2] <= left + width + 6
+                and rect[1] + rect[3] <= top + height + 6)
+    return {document for item in drawn if inside(item["rect"]) for document in item["within"]}
+
+
+def translated_kept_faults(drawn, language, texts, nodes=()):
+    """Each text that a screen keeps as written (kept.py) but draws, or lets a reader hear, in `language`. A heard
+    text belongs to the documents of what its control draws, as a drawn one to its own."""
     found = []
     for entry in KEPT:
         for text in entry.written():
             shown = texts.translate(text, language)
+            if shown == text:
+                continue
             for item in drawn:
-                if shown != text and item["text"] == shown and entry.shows_inside(item["within"]):
+                if item["text"] == shown and entry.shows_inside(item["within"]):
                     found.append(f"drawn as {quoted(shown)} [{where(item['within'])}], though kept as written: "
                                  f"{quoted(text)}")
+            for node in nodes:
+                if node.spoken_name == shown and (under := documents_under(node, drawn)) and entry.shows_inside(under):
+                    found.append(f"heard as {quoted(shown)}: {node.role}, though kept as written: {quoted(text)}")
     return sorted(set(found))
 
 

@@ -57,6 +57,19 @@ class KoreanOnAnotherScreenTest(unittest.TestCase):
         self.assertEqual(translated_kept_faults(items, "es", texts), [
             f'drawn as "{shown}" [AppText.qml in CorvelButton.qml], though kept as written: "다시 시도"'])
 
+    def test_a_kept_text_counts_for_what_is_heard_as_for_what_is_drawn(self):
+        texts = Texts(Path(__file__).parents[2] / "translations")
+        home = texts.translate("홈", "en")
+        items = [drawn("홈", (10, 10, 40, 20), "AppText.qml", "PcSubpageHomeOverlay.qml"),
+                 drawn(home, (10, 110, 40, 20), "AppText.qml", "PcTopBar.qml")]
+        nodes = [Node("push button", "홈", (0, 0, 60, 40)),  # the overlay's, heard as drawn
+                 Node("push button", home, (0, 100, 60, 40))]  # another page's, translated as it should be
+        self.assertEqual(korean_faults(nodes, items, "en") + translated_kept_faults(items, "en", texts, nodes), [])
+        # The overlay's button heard in the member's language, as it was before its name came from what it draws.
+        nodes[0] = Node("push button", home, (0, 0, 60, 40))
+        self.assertEqual(translated_kept_faults(items, "en", texts, nodes),
+                         [f'heard as "{home}": push button, though kept as written: "홈"'])
+
     def test_a_korean_name_on_another_screen_is_told_once_by_the_language_rule(self):
         texts = Texts(Path(__file__).parents[2] / "translations")
         node = Node("push button", "저장", (0, 0, 90, 30))

@@ -59,7 +59,7 @@ ColumnLayout {
                     required property int index
 
                     objectName: "template-photo-" + index
-                    text: modelData.title
+                    text: Lang.tr(modelData.title)
                     width: 112
                     height: 160
                     radius: 12

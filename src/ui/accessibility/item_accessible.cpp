@@ -1,6 +1,5 @@
 #include "ui/accessibility/item_accessible.h"
 
-#include "core/language/tr.h"
 #include "ui/accessibility/screen_reader.h"
 
 #include <QCoreApplication>
@@ -104,14 +103,14 @@ QString ItemAccessible::text(QAccessible::Text kind) const {
         return value();
     if (!attached)
         return {};
-    // A text that a screen shows as it stands in every language is still heard in the member's, where it has
-    // a translation.
+    // Heard as the screen draws it: QML binds the text that it shows, already in the member's language or
+    // kept as written, and translating it once more would turn a kept text into another.
     if (kind == QAccessible::Name)
-        return sv::tr(attached->property("name").toString());
+        return attached->property("name").toString();
     if (kind == QAccessible::Description) {
         const ScreenReader* stated = ScreenReader::of(object());
-        return sv::tr(stated && stated->description() ? *stated->description()
-                                                      : attached->property("description").toString());
+        return stated && stated->description() ? *stated->description()
+                                               : attached->property("description").toString();
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "qml_scene.h"
 
+#include "core/language/app_language.h"
 #include "ui/controls/date/calendar_page.h"
 #include "ui/controls/display/icon_font.h"
 
@@ -151,6 +152,31 @@ TEST_F(Controls, AScreenReaderHearsEachButtonsStateAndPressesItAsAMemberWould) {
     act("box", QAccessibleActionInterface::toggleAction());
     EXPECT_EQ(eval("root.consent"), true);
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(item("box"))->state().checked);
+}
+
+/// A reader hears the text that a control draws, in every language: a translated caption as translated, a
+/// caption that its screen keeps as written as it stands, and neither translated a second time.
+TEST_F(Controls, AReaderHearsWhatEachControlDraws) {
+    show(R"(
+        Column {
+            CorvelButton { id: kept; text: "홈" }
+            CorvelButton { id: joined; text: "내 결과 · 저장한 사진 다시보기" }
+            CorvelButton { id: translated; text: Lang.tr("저장") }
+            ToggleRow { id: toggle; text: Lang.tr("저장"); subtitle: "홈" }
+        })");
+    for (const char* language : {"ko", "en", "es"}) {
+        await(services->get<AppLanguage>().choose(language));
+        ASSERT_EQ(eval("Lang.code"), language);
+        for (const char* id : {"kept", "joined", "translated", "toggle"}) {
+            SCOPED_TRACE(std::string(language) + " " + id);
+            const QAccessibleInterface* told = QAccessible::queryAccessibleInterface(item(id));
+            ASSERT_TRUE(told);
+            EXPECT_EQ(told->text(QAccessible::Name), eval(QString("%1.text").arg(id)).toString());
+        }
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(item("toggle"))->text(QAccessible::Description),
+                  "홈");
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(item("translated"))->text(QAccessible::Name), "Guardar");
 }
 
 /// A camera tile is heard as a button, selected while its camera is on, and a password field by its label,
