@@ -36,8 +36,8 @@ public:
     void fail(const QString& result, QString message);
     /// Reads a fetch of `result` that failed. It fails with "The service sent a result that cannot be
     /// fetched." when asking again brings the same: an id that is none, a refusal, or a minute of "not found"
-    /// read as `UnknownJob` reads a job. Otherwise, also when this computer could not write the file, it stays
-    /// owed and is fetched at the next read. True when it has failed.
+    /// read as `UnknownJob` reads a job. Otherwise, also when this computer could not write the file, it
+    /// stays owed and is fetched at the next read. True when it has failed.
     bool fetchFailed(const QString& result, const std::exception& failure);
     bool fetchFailed(const QString& result, const std::exception_ptr& failure);
 

@@ -512,12 +512,14 @@ const std::vector<JobContract> contracts = {
     // Killed while the first picture is made: both charges stay the only ones. A studio opened with a photo
     // starts anew by design and pays for nothing; the project stays listed as owed, and an opening once its
     // picture is made keeps it (the row killed while the results come down).
+    // The project stays owed: an opening keeps what it has made by then, so once it has had time to finish,
+    // the next opening has its picture whether or not the first one came too soon.
     {.name = "QuickStudio_KillWhilePolling",
      .road = quickStudioRoad,
-     .steps = {KillWhilePolling, Look},
-     .outcomes = {Held},
+     .steps = {KillWhilePolling, Look, Wait, Leave, Look},
+     .outcomes = {Held, Held},
      .charges = 2,
-     .results = 0},
+     .results = 1},
 
     // A camera film of the open studio's still: the still is a job of its own, paid once. The film's row is
     // stored before the create, so a lost answer leaves it "unknown" until the member asks for its state,
