@@ -3,15 +3,13 @@
 #include "base/errors.h"
 #include "cloud/api/ids.h"
 #include "cloud/jobs/failure_case.h"
-#include "cloud/jobs/unknown_job.h"
 #include "core/store/corvel_store.h"
 
 #include <algorithm>
 
 namespace sv {
 
-OwedResults::OwedResults(const Clock& clock, Duration interval)
-    : clock_(clock), readsNeeded_(UnknownJob(clock, interval).readsNeeded()) {}
+OwedResults::OwedResults(const Clock& clock, Duration interval) : clock_(clock), interval_(interval) {}
 
 OwedResults::Result* OwedResults::find(const QString& key) {
     const auto found = std::ranges::find(results_, key, &Result::key);
@@ -26,7 +24,7 @@ const OwedResults::Result* OwedResults::find(const QString& key) const {
 OwedResults::Result& OwedResults::at(const QString& key) {
     if (Result* known = find(key))
         return *known;
-    return results_.emplace_back(Result{.key = key});
+    return results_.emplace_back(Result{.key = key, .unknown = UnknownJob(clock_, interval_)});
 }
 
 void OwedResults::owe(const QString& result) {
@@ -59,13 +57,8 @@ bool OwedResults::fetchFailed(const QString& result, const std::exception& failu
     const bool unusable = dynamic_cast<const UnusableResult*>(&failure) != nullptr;
     const FailureCase reading = classifyFailure(failure);
     bool givenUp = unusable || reading == FailureCase::Refused;
-    if (!unusable && reading == FailureCase::Unknown) {
-        if (!fetched.unknownSince)
-            fetched.unknownSince = clock_.elapsed();
-        ++fetched.unknownReads;
-        givenUp = fetched.unknownReads >= readsNeeded_ &&
-                  clock_.elapsed() - *fetched.unknownSince >= UnknownJob::window;
-    }
+    if (!unusable && reading == FailureCase::Unknown)
+        givenUp = fetched.unknown.failed(failure);
     if (givenUp)
         fail(result, UnusableResult().message());
     return givenUp;

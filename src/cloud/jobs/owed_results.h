@@ -3,6 +3,7 @@
 #include "base/async/task.h"
 #include "base/json.h"
 #include "base/time/clock.h"
+#include "cloud/jobs/unknown_job.h"
 
 #include <QString>
 #include <QStringList>
@@ -60,9 +61,8 @@ private:
         QString key;
         State state = State::Owed;
         QString message;
-        /// When the fetch was first answered "not found", and how often in a row since.
-        std::optional<Duration> unknownSince;
-        int unknownReads = 0;
+        /// Its fetches answered "not found", read as a job's reads are.
+        UnknownJob unknown;
     };
 
     Result* find(const QString& key);
@@ -70,7 +70,7 @@ private:
     Result& at(const QString& key);
 
     const Clock& clock_;
-    int readsNeeded_;
+    Duration interval_;
     std::vector<Result> results_;
 };
 
