@@ -150,6 +150,25 @@ TEST_F(CameraFilmPanels, AnUnansweredCreateIsSentAgainOnlyWhenAskedAndUnderItsId
     EXPECT_EQ(sandbox.charges().size(), charges + 1);
 }
 
+// A film that the service made but was never sent off waits for the member's check: reading it leaves the
+// panel asking for that check, and the check sends it off, once.
+TEST_F(CameraFilmPanels, AnUnsubmittedFilmKeepsAskingForTheCheckThatSendsItOff) {
+    CameraVideoPanelModel* shown = panel();
+    sandbox.inject("/v1/camera-films/*/submit", sandbox::Fault::reset());
+    shown->shoot();
+    ASSERT_EVENTUALLY(!shown->isBusy());
+    const QString id = storedIds().value(0);
+    await(shown->refresh());
+    EXPECT_EQ(textAt(shown->filmList()[0], "state"), "ready");
+    EXPECT_EQ(shown->status(), "루미 · 접수 상태를 다시 확인해 주세요.");
+
+    shown->recover(id);
+    ASSERT_EVENTUALLY(!shown->isBusy());
+    EXPECT_EQ(textAt(shown->filmList()[0], "state"), "processing");
+    EXPECT_EQ(shown->status(), "루미 · 이 앵글로 촬영해 보세요. 영상은 보관함에 하루 동안 보관돼요.");
+    EXPECT_EQ(sandbox.requests("POST", "/v1/camera-films/jobs").size(), 1u);
+}
+
 // A service that does not know a film for longer than a minute may know it again: the row stays and is read
 // on, the panel says meanwhile that the film could not be found yet, and the answer with it takes that away.
 TEST_F(CameraFilmPanels, AFilmNotFoundForAWhileIsReadOnUntilItIsFound) {

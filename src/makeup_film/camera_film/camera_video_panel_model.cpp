@@ -238,10 +238,11 @@ Task<> CameraVideoPanelModel::accept(Json answer) {
     const Json merged = mergeCameraFilmAnswer(*entry, answer);
     *entry = merged;
     const QString state = textAt(answer, "state");
-    // An answer with the film answers what was said while its state was not known.
+    // An answer with the film answers what was said while its state was not known, unless the service holds
+    // the film unsubmitted: then the member's check, which submits it, is still to come.
     unknown_.erase(textAt(answer, "id"));
     if (message_ == notFoundYet || message_ == unconfirmed || message_ == stateUnknown)
-        setMessage({});
+        setMessage(state == "ready" ? QString(unconfirmed) : QString());
     // A film named under an id that is none cannot be played or saved, however often it is read.
     if (state == "completed" && !isServiceId(textAt(answer, "assetId")))
         setMessage(UnusableResult().message());

@@ -466,6 +466,17 @@ QString diaryNotice(WindowDriver& screen) {
     return shown(screen, "makeup-film-notice", "text").toString();
 }
 
+// The service's offer could not be read: the diary asks again when it is opened again. A press that came while
+// a dialog over the diary was still going leaves the diary open, and the next try closes it.
+void reopenDiary(WindowDriver& screen) {
+    screen.press("overlay-back");
+    if (!waitUntil([&] { return !screen.shows("makeup-film"); }))
+        return;
+    if (!screen.shows("makeup-start"))
+        screen.press("home.gate.makeup");
+    screen.press("makeup-start");
+}
+
 const Step openDiary{.name = "open the makeup diary",
                      .isDone = [](WindowDriver& screen) { return diaryShows(screen, "film-change-photo"); },
                      .take =
@@ -546,15 +557,17 @@ const Step quoteFilm{.name = "ask for the film's cost",
                      .take =
                          [](Walker& walker) {
                              WindowDriver& screen = walker.screen;
+                             // The glow up, opened by the photo's pick, stands over the diary.
+                             if (screen.shows("identity-makeover")) {
+                                 screen.press("overlay-back");
+                                 return;
+                             }
                              declineClips(screen);
                              closeCameraDialog(screen);
-                             if (isUsable(screen, "film-cost")) {
+                             if (isUsable(screen, "film-cost"))
                                  screen.press("film-cost");
-                             } else if (!diaryBusy(screen) && isUsable(screen, "overlay-back")) {
-                                 // The service's offer could not be read: the diary asks again when reopened.
-                                 screen.press("overlay-back");
-                                 screen.press("makeup-start");
-                             }
+                             else if (!diaryBusy(screen) && isUsable(screen, "overlay-back"))
+                                 reopenDiary(screen);
                          },
                      .complaint =
                          [](WindowDriver& screen) {
