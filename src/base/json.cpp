@@ -157,11 +157,9 @@ bool isTrueAt(const Json& object, std::string_view key) {
 }
 
 QString textForm(const Json& value) {
+    if (value.is_null())
+        return {};
     return value.is_string() ? value.get<QString>() : QString::fromUtf8(encodeJson(value));
-}
-
-QString shownForm(const Json& value) {
-    return value.is_null() ? QString() : textForm(value);
 }
 
 } // namespace sv

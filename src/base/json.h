@@ -57,9 +57,9 @@ std::optional<double> numberAt(const Json& object, std::string_view key);
 /// True only for the value `true`.
 bool isTrueAt(const Json& object, std::string_view key);
 
-/// Any value as a person would read it: a text without its quotes, anything else as JSON.
+/// Any value as a person would read it: nothing for a missing one (null), a text without its quotes, anything
+/// else as JSON. So a line built of a missing value shows a hole that its caller can see and leave out, and
+/// never the word "null".
 QString textForm(const Json& value);
-/// What a member reads of a value: nothing when it is missing (null), else its text form.
-QString shownForm(const Json& value);
 
 } // namespace sv

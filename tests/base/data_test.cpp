@@ -23,6 +23,15 @@ TEST(Json, RefusesWhatCouldHurtLater) {
     EXPECT_THROW(encodeJson(Json{{"a", std::nan("")}}), FormatError);
 }
 
+// What a member reads of a value: a missing one is nothing, never the word "null".
+TEST(Json, AValueReadsAsAPersonWouldReadIt) {
+    const std::pair<Json, QString> cases[] = {{nullptr, ""}, {"30", "30"},   {30, "30"},
+                                              {2.5, "2.5"},  {true, "true"}, {Json::array({1}), "[1]"}};
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(textForm(value), text) << value.dump();
+    EXPECT_EQ(textForm(valueAt(Json::object(), "days")), "");
+}
+
 QByteArray objectOfKeys(int count, const QByteArray& last = {}) {
     QByteArray text = "{";
     for (int key = 0; key < count; ++key)

@@ -143,6 +143,21 @@ TEST_F(Studio, AnIdThatIsNoSegmentIsNeverSent) {
     EXPECT_EQ(sandbox.requests("GET", "/v1/beauty/projects/*")[0].path, "/v1/beauty/projects/a%2F..%2Fb%3Fc");
 }
 
+TEST_F(Studio, TheKeepingLineLeavesOutTheDaysThatTheBriefLacks) {
+    const std::pair<Json, QString> cases[] = {
+        {30, "데이터 보관: 30일 · 제작 후 활용 동의를 철회할 수 있습니다."},
+        {nullptr, "제작 후 활용 동의를 철회할 수 있습니다."},
+        {"", "제작 후 활용 동의를 철회할 수 있습니다."}};
+    for (const auto& [days, line] : cases) {
+        sandbox.with([&](sandbox::World& world) { world.section("beautyStudio")["dataDays"] = days; });
+        auto studio = openStudio();
+        studio->answer("tone", "warm");
+        studio->prepareBrief();
+        ASSERT_EVENTUALLY(!studio->isBusy() && studio->briefHeld());
+        EXPECT_EQ(studio->keepingLine(), line) << days.dump();
+    }
+}
+
 TEST_F(Studio, TheCreateChecksComeInTheirOrder) {
     sandbox.with([](sandbox::World& world) { world.section("beautyStudio")["priceKrw"] = 0; });
     auto studio = openStudio();

@@ -28,7 +28,7 @@ QString pointEventTitle(const Json& event) {
         if (!valueAt(event, key).is_null())
             points = textForm(valueAt(event, key));
     }
-    return shownForm(valueAt(event, "type")) + " · " + points + " P";
+    return textForm(valueAt(event, "type")) + " · " + points + " P";
 }
 
 QString PointAccountModel::remark() const {
@@ -45,7 +45,7 @@ QVariantList PointAccountModel::events() const {
     QVariantList rows;
     for (const Json& event : listAt(history_, "events"))
         rows << QVariantMap{{"title", pointEventTitle(event)},
-                            {"subtitle", shownForm(valueAt(event, "created"))}};
+                            {"subtitle", textForm(valueAt(event, "created"))}};
     return rows;
 }
 

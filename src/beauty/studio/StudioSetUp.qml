@@ -236,7 +236,7 @@ CorvelScaffold {
 
                 Heading { text: "3. 이용 방식 선택" }
                 Muted { text: studioScreen.model.dataScope }
-                Muted { text: "데이터 보관: " + studioScreen.model.dataDays + "일 · 제작 후 활용 동의를 철회할 수 있습니다." }
+                Muted { text: studioScreen.model.keepingLine }
                 CorvelRadio {
                     objectName: "beauty-usage-free"
                     Layout.fillWidth: true

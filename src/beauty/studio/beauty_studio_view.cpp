@@ -118,6 +118,14 @@ QString BeautyStudioModel::paidLabel() const {
     return "동의하지 않고 유료 제작 · " + QString::number(briefPrice()) + "원";
 }
 
+// Fixed: the set-up screen shows its data lines in Korean in every language. A brief without its days leaves
+// that phrase out rather than show it with a hole.
+QString BeautyStudioModel::keepingLine() const {
+    const QString days = textForm(valueAt(brief_, "dataDays"));
+    return (days.isEmpty() ? QString() : "데이터 보관: " + days + "일 · ") +
+           "제작 후 활용 동의를 철회할 수 있습니다.";
+}
+
 bool BeautyStudioModel::offersCreate() const {
     if (photo_.isEmpty() || !photoConsent_ || !guidanceAccepted_)
         return false;

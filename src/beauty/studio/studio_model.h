@@ -41,7 +41,7 @@ class BeautyStudioModel : public ScreenModel {
     Q_PROPERTY(QString briefSummary READ briefSummary NOTIFY changed)
     Q_PROPERTY(bool guidanceAccepted READ guidanceAccepted WRITE setGuidanceAccepted NOTIFY changed)
     Q_PROPERTY(QString dataScope READ dataScope NOTIFY changed)
-    Q_PROPERTY(QString dataDays READ dataDays NOTIFY changed)
+    Q_PROPERTY(QString keepingLine READ keepingLine NOTIFY changed)
     Q_PROPERTY(QString paidScope READ paidScope NOTIFY changed)
     Q_PROPERTY(bool freeAvailable READ freeAvailable NOTIFY changed)
     Q_PROPERTY(QString paidLabel READ paidLabel NOTIFY changed)
@@ -91,7 +91,8 @@ public:
     bool guidanceAccepted() const { return guidanceAccepted_; }
     void setGuidanceAccepted(bool accepted);
     QString dataScope() const { return textAt(brief_, "dataScope"); }
-    QString dataDays() const { return textForm(valueAt(brief_, "dataDays")); }
+    /// How long the data is kept, and that the consent can be withdrawn.
+    QString keepingLine() const;
     QString paidScope() const { return textAt(brief_, "paidScope"); }
     bool freeAvailable() const { return isTrueAt(brief_, "freeAvailable"); }
     QString paidLabel() const;

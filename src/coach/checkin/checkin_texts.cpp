@@ -7,7 +7,7 @@ namespace sv {
 namespace {
 
 QString shownNumber(const Json& record, const char* key) {
-    return shownForm(valueAt(record, key));
+    return textForm(valueAt(record, key));
 }
 
 QVariantList textLines(const Json& list) {

@@ -22,21 +22,21 @@ QVariantList CoachingReportModel::lines() const {
         const QString status =
             textAt(criterion, "status") == u"observed" ? tr("관찰 내용") : tr("추가 자료 필요");
         lines << line("gap", {}) << line("strong", tr(textAt(criterion, "name")) + " · " + status);
-        if (const QString evidence = shownForm(valueAt(criterion, "evidence")); !evidence.isEmpty())
+        if (const QString evidence = textForm(valueAt(criterion, "evidence")); !evidence.isEmpty())
             lines << line("body", tr(evidence));
     }
     lines << line("gap", {}) << line("heading", tr("오늘의 연습"));
     for (const Json& exercise : listAt(coaching_, "exercises")) {
         if (!exercise.is_object())
             continue;
-        const QString minutes = shownForm(valueAt(exercise, "minutes"));
+        const QString minutes = textForm(valueAt(exercise, "minutes"));
         lines << line("gap", {})
               << line("strong", tr(textAt(exercise, "title")) +
                                     (minutes.isEmpty() ? QString() : " · " + tr(minutes + "분")));
         int number = 0;
         for (const Json& step : listAt(exercise, "steps"))
-            lines << line("body", QString::number(++number) + ". " + tr(shownForm(step)));
-        if (const QString check = shownForm(valueAt(exercise, "successCheck")); !check.isEmpty())
+            lines << line("body", QString::number(++number) + ". " + tr(textForm(step)));
+        if (const QString check = textForm(valueAt(exercise, "successCheck")); !check.isEmpty())
             lines << line("body", tr("확인 포인트 · ") + tr(check));
     }
     lines << line("gap", {}) << line("heading", tr("다음 촬영 과제"))

@@ -37,7 +37,7 @@ Task<> AdminOverrideStore::load() {
     for (const auto& [key, entry] : objectAt(*root, "media").items()) {
         const Json& path = valueAt(entry, "path");
         if (entry.is_object())
-            media_[key] = mediaEntry(shownForm(path), isTrueAt(entry, "hidden"));
+            media_[key] = mediaEntry(textForm(path), isTrueAt(entry, "hidden"));
     }
     for (const auto& [key, value] : objectAt(*root, "text").items())
         text_[key] = textForm(value);

@@ -36,7 +36,7 @@ bool OperatorRuntime::feature(std::string_view key) const {
 QString OperatorRuntime::text(const Json& entry) {
     const Json& korean = valueAt(entry, "ko");
     const Json& wording = languageCode() == "ko" && !korean.is_null() ? korean : valueAt(entry, "en");
-    return shownForm(wording);
+    return textForm(wording);
 }
 
 } // namespace sv

@@ -15,7 +15,7 @@ QString statusOf(const Json& job) {
 
 /// A stamp as text; a missing one is empty.
 QString stampOf(const Json& job, std::string_view key) {
-    return shownForm(valueAt(job, key));
+    return textForm(valueAt(job, key));
 }
 
 /// Plain text order; a missing value counts as empty.

@@ -113,7 +113,7 @@ QString CloudStudioModel::activityLine() const {
 }
 
 QString CloudStudioModel::providerLine() const {
-    const QString hours = capabilities_ ? shownForm(valueAt(*capabilities_, "retentionHours")) : QString();
+    const QString hours = capabilities_ ? textForm(valueAt(*capabilities_, "retentionHours")) : QString();
     if (hours.isEmpty())
         return sv::tr("분석: Google · 영상 생성: MiniMax · 새 음악: Google · 원음 정리: 운영 서버.") + " " +
                sv::tr("제공업체의 별도 보관 조건은 운영 안내를 확인해 주세요. 공개 게시되지 않습니다.");
@@ -205,7 +205,7 @@ QVariantMap CloudStudioModel::cardOf(const Json& job) {
                                                              : label)},
                      {"taskLine", sv::tr(taskLabel(textAt(job, "task"))) + " · " + sv::tr(label)},
                      {"active", group == "active"},
-                     {"message", shownForm(valueAt(job, "message"))},
+                     {"message", textForm(valueAt(job, "message"))},
                      {"hasFilm", film::hasFilm(job)},
                      {"offersResume", film::offersResume(job)},
                      {"offersDelete", status == "succeeded" || status == "failed" || status == "unknown"}};

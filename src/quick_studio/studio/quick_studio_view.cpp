@@ -220,10 +220,13 @@ QVariantMap QuickStudioModel::briefView() const {
     QVariantList steps;
     for (const Json& step : listAt(brief_, "steps"))
         steps.append(QVariantMap{{"label", textAt(step, "label")}, {"guide", textAt(step, "guide")}});
+    // A brief without its days leaves the sentence out rather than show it with a hole.
+    const QString days = textForm(valueAt(brief_, "dataDays"));
     return {{"notice", textAt(brief_, "notice")},
             {"steps", steps},
-            {"dataLine", sv::tr("%1 보관 기간: %2일.")
-                             .arg(textAt(brief_, "dataScope"), textForm(valueAt(brief_, "dataDays")))},
+            {"dataLine", days.isEmpty()
+                             ? QString()
+                             : sv::tr("%1 보관 기간: %2일.").arg(textAt(brief_, "dataScope"), days)},
             {"freeAvailable", isTrueAt(brief_, "freeAvailable")}};
 }
 

@@ -94,6 +94,17 @@ TEST_F(QuickStudioJourney, APhotoBecomesABriefAProjectAndASavedResult) {
 }
 
 // The first result leads to a film of a main template, or back to the wizard's draft at its taste stage.
+// A brief that says nothing of its days leaves the keeping sentence out rather than show it with a hole.
+TEST_F(QuickStudioJourney, TheKeepingLineIsLeftOutWhenTheBriefLacksItsDays) {
+    sandbox.with([](sandbox::World& world) { world.section("quickBriefs")["dataDays"] = nullptr; });
+    openWithPhoto();
+    press("beauty-primary-action");
+    ASSERT_EVENTUALLY(shows("quick-data"));
+    EXPECT_EQ(studio().briefView().value("dataLine").toString(), "");
+    EXPECT_EQ(studio().briefView().value("notice").toString(),
+              "사진 한 장으로 만드는 가상 스타일링입니다. 원본은 바꾸지 않아요.");
+}
+
 TEST_F(QuickStudioJourney, AFirstResultBecomesATemplateFilmOrGoesBackToTheWizard) {
     const std::string uid = sandbox.seededMember().uid;
     await(store().set(

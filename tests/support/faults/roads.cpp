@@ -466,8 +466,8 @@ QString diaryNotice(WindowDriver& screen) {
     return shown(screen, "makeup-film-notice", "text").toString();
 }
 
-// The service's offer could not be read: the diary asks again when it is opened again. A press that came while
-// a dialog over the diary was still going leaves the diary open, and the next try closes it.
+// The service's offer could not be read: the diary asks again when it is opened again. A press that came
+// while a dialog over the diary was still going leaves the diary open, and the next try closes it.
 void reopenDiary(WindowDriver& screen) {
     screen.press("overlay-back");
     if (!waitUntil([&] { return !screen.shows("makeup-film"); }))

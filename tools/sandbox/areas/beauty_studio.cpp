@@ -56,7 +56,7 @@ Response makeupBrief(World& world, const Request& request) {
           {{{"guide", "피부 톤을 고르게 정돈합니다."}}, {{"guide", "눈매에 은은한 포인트를 더합니다."}}}},
          {"notice", "예시는 AI로 연출한 스타일입니다."},
          {"dataScope", "제작 결과와 설문은 서비스 개선에 활용될 수 있습니다."},
-         {"dataDays", 30},
+         {"dataDays", settingsOf(world).value("dataDays", Json(30))},
          {"freeAvailable", true},
          {"priceKrw", settingsOf(world).value("priceKrw", 9900)},
          {"paidScope", "유료 제작은 데이터 활용 없이 진행됩니다."},

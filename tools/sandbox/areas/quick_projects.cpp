@@ -39,7 +39,7 @@ Response quickBrief(World& world, const Request& request) {
         {"freeAvailable", !world.section("quickBriefs").value("paidOnly", false)},
         {"notice", "사진 한 장으로 만드는 가상 스타일링입니다. 원본은 바꾸지 않아요."},
         {"dataScope", "업로드한 사진과 결과는 서비스 개선 기록으로 활용됩니다."},
-        {"dataDays", 30},
+        {"dataDays", world.section("quickBriefs").value("dataDays", Json(30))},
         {"steps", steps()}};
     world.section("quickBriefs")["issued"][id] = {{"owner", request.member}, {"brief", made}};
     return Response::json(made, 201);
