@@ -16,33 +16,39 @@ bool QuickStudioModel::keepingResults() const {
 }
 
 Task<> QuickStudioModel::keepOwedProjects() {
-    if (!sameUser())
-        co_return;
-    for (const auto& [id, record] : owedJobs(store(), owedKey)) {
-        // The followed project is fetched by its own answers.
-        if (!sameUser() || projectId_ == id || textAt(snapshot_, "id") == id)
-            continue;
-        bool refused = false;
-        try {
-            const Json project = co_await api()->request("projects/" + id);
-            if (!sameUser() || !quick::isCompleteSnapshot(project))
+    // A project still at work when the page opens is read again at the poll's pace while the page is open, so
+    // that its picture comes without another opening.
+    for (bool working = true; working;) {
+        working = false;
+        for (const auto& [id, record] : owedJobs(store(), owedKey)) {
+            // The followed project is fetched by its own answers.
+            if (!sameUser() || projectId_ == id || textAt(snapshot_, "id") == id)
                 continue;
-            const Fetched fetched = co_await fetchResults(project, {}, true);
-            if (!sameUser())
-                co_return;
-            if (repository_ && fetched.files.contains(textAt(project, "sourceId")))
-                co_await archive(project, fetched.files);
-            if (sameUser())
-                co_await settleIfKept(project, fetched.files);
-        } catch (const Cancelled&) {
-            throw;
-        } catch (const std::exception& failure) {
-            // Still owed: the next opening asks again.
-            refused = classifyFailure(failure) == FailureCase::Refused;
+            bool refused = false;
+            try {
+                const Json project = co_await api()->request("projects/" + id);
+                if (!sameUser() || !quick::isCompleteSnapshot(project))
+                    continue;
+                const Fetched fetched = co_await fetchResults(project, {}, true);
+                if (!sameUser())
+                    co_return;
+                if (repository_ && fetched.files.contains(textAt(project, "sourceId")))
+                    co_await archive(project, fetched.files);
+                if (sameUser())
+                    co_await settleIfKept(project, fetched.files);
+                working = working || quick::activeOperation(quick::operationsOf(project)).has_value();
+            } catch (const Cancelled&) {
+                throw;
+            } catch (const std::exception& failure) {
+                // Still owed: the next opening asks again.
+                refused = classifyFailure(failure) == FailureCase::Refused;
+            }
+            // A project that the service refuses for good owes nothing that can be fetched.
+            if (refused && sameUser())
+                co_await settleOwedJob(sharedStore(), owedKey, id);
         }
-        // A project that the service refuses for good owes nothing that can be fetched.
-        if (refused && sameUser())
-            co_await settleOwedJob(sharedStore(), owedKey, id);
+        if (working && (!sameUser() || !co_await delay(pollInterval)))
+            co_return;
     }
 }
 

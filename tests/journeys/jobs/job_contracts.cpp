@@ -510,14 +510,12 @@ const std::vector<JobContract> contracts = {
      .uploads = 0,
      .results = 0},
     // Killed while the first picture is made: both charges stay the only ones. A studio opened with a photo
-    // starts anew by design and pays for nothing; the project stays listed as owed, and an opening once its
-    // picture is made keeps it (the row killed while the results come down).
-    // The project stays owed: an opening keeps what it has made by then, so once it has had time to finish,
-    // the next opening has its picture whether or not the first one came too soon.
+    // starts anew by design and pays for nothing; the project stays listed as owed, and the opened page reads
+    // it on until its picture is made and kept, however far the killed program had come.
     {.name = "QuickStudio_KillWhilePolling",
      .road = quickStudioRoad,
-     .steps = {KillWhilePolling, Look, Wait, Leave, Look},
-     .outcomes = {Held, Held},
+     .steps = {KillWhilePolling, Look, Wait},
+     .outcomes = {Held},
      .charges = 2,
      .results = 1},
 
