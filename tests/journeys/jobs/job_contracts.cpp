@@ -1023,9 +1023,10 @@ struct JobContracts : Journey, testing::WithParamInterface<JobContract> {
             },
             fetching ? 300s : 120s);
         ASSERT_EQ(program.state(), QProcess::Running) << program.readAll().toStdString();
+        // Read before the kill: the killed program's stalled fetch ends with its connection.
+        const bool wasStruck = struck();
         program.kill();
         program.waitForFinished();
-        const bool wasStruck = struck();
         if (fetching) {
             sandbox.clearFaults();
             sandbox.release();
