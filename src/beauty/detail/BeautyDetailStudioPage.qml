@@ -133,7 +133,8 @@ CorvelScaffold {
                                 objectName: "makeup-detail-" + modelData.key
                                 Layout.fillWidth: true
                                 Layout.preferredWidth: 1
-                                text: "MAKE UP " + modelData.label
+                                text: modelData.label
+                                ScreenReader.context: "MAKE UP"
                                 radius: 16
                                 borderColor: page.model.selected === index ? Glam.gold : Glam.rule
                                 borderWidth: page.model.selected === index ? 3 : 1

@@ -114,7 +114,7 @@ GlamRimCard {
                     primary: true
                     text: Lang.koEn("이 코치와 코칭 시작 →", "Start coaching with this coach →")
                     // Each lead card has one: a reader hears whose it is.
-                    Accessible.name: Lang.koEn(lead.card.name + " 코치와 코칭 시작", "Start coaching with " + lead.card.name)
+                    ScreenReader.context: lead.card.name
                     onClicked: lead.open()
                 }
             }

@@ -79,7 +79,7 @@ PcTap {
                 objectName: slot.mediaKey + ".video"
                 text: "▶ 16:9"
                 // Each slot of a row has one: a reader hears whose video it plays.
-                Accessible.name: slot.title ? slot.title + " · " + text : text
+                ScreenReader.context: slot.title
                 fill: Glam.gold
                 minimumHeight: 28
                 horizontalPadding: 10

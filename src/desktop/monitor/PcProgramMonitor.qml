@@ -21,8 +21,10 @@ Rectangle {
         height: monitor.height - monitor.transportHeight
         hoverEffect: false
         text: monitor.model.caption
-        // It shows the source that is also offered among the sources below: a reader hears which is the monitor.
-        Accessible.name: Lang.koEn("프로그램 모니터 · " + text, "Program monitor · " + text)
+        // It shows the source that is also offered among the sources below: a reader hears which is the monitor,
+        // after the label that it draws.
+        Accessible.name: monitor.model.label
+        ScreenReader.context: Lang.koEn("프로그램 모니터 · " + text, "Program monitor · " + text)
         onClicked: monitor.model.toggle()
 
         PcBezel {

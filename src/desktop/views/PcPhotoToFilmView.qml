@@ -48,7 +48,7 @@ PcWrap {
             badge: view.model.cameras[view.model.filmCam - 1] + " · " + title
             play: true
             // The template is offered below as well: a reader hears that this is its preview.
-            Accessible.name: Lang.koEn("미리보기 · " + title, "Preview · " + title)
+            ScreenReader.context: Lang.koEn("미리보기", "Preview")
             onClicked: view.begin()
         }
 

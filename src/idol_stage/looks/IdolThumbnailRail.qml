@@ -59,7 +59,8 @@ ColumnLayout {
             readonly property bool marked: modelData.key === rail.model.markedId
             objectName: "stage-thumbnail-" + modelData.key
             width: 148
-            text: modelData.number + ". " + modelData.title
+            text: modelData.title
+            ScreenReader.context: modelData.number
             radius: 14
             Accessible.selected: marked
             onClicked: rail.model.openEntry(index)

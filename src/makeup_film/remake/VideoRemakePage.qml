@@ -128,7 +128,7 @@ GlamPage {
                         variant: ButtonVariant.Outlined
                         iconName: "play_arrow"
                         text: "샘플 보기"
-                        Accessible.name: Lang.koEn(card.modelData.title + " 샘플 보기", "Sample of " + card.modelData.title)
+                        ScreenReader.context: card.modelData.title
                         onClicked: page.model.openSample(card.modelData.id)
                     }
                     CorvelButton {

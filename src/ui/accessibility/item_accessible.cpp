@@ -103,12 +103,15 @@ QString ItemAccessible::text(QAccessible::Text kind) const {
         return value();
     if (!attached)
         return {};
+    const ScreenReader* stated = ScreenReader::of(object());
     // Heard as the screen draws it: QML binds the text that it shows, already in the member's language or
-    // kept as written, and translating it once more would turn a kept text into another.
-    if (kind == QAccessible::Name)
-        return attached->property("name").toString();
+    // kept as written, and translating it once more would turn a kept text into another. What tells it from
+    // its like comes after it.
+    if (kind == QAccessible::Name) {
+        const QString name = attached->property("name").toString();
+        return stated ? stated->named(name) : name;
+    }
     if (kind == QAccessible::Description) {
-        const ScreenReader* stated = ScreenReader::of(object());
         return stated && stated->description() ? *stated->description()
                                                : attached->property("description").toString();
     }

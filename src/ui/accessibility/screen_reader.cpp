@@ -43,6 +43,23 @@ void ScreenReader::setDescription(const QString& description) {
     }
 }
 
+QString ScreenReader::named(const QString& name) const {
+    if (context_.isEmpty())
+        return name;
+    return name.isEmpty() ? context_ : name + " · " + context_;
+}
+
+void ScreenReader::setContext(const QString& context) {
+    if (context_ == context)
+        return;
+    context_ = context;
+    emit changed();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(parent(), QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
 void ScreenReader::setCheckable(bool checkable) {
     QAccessible::State which;
     which.checkable = true;

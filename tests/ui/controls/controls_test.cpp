@@ -179,6 +179,28 @@ TEST_F(Controls, AReaderHearsWhatEachControlDraws) {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(item("translated"))->text(QAccessible::Name), "Guardar");
 }
 
+/// What tells a control from its like is heard after what it draws, never in its place: on a button, a check
+/// box and an icon's button, whose tooltip names it, alike.
+TEST_F(Controls, AControlsContextIsHeardAfterWhatItDraws) {
+    show(R"(
+        property string title: "PINK DEBUT"
+        Column {
+            CorvelButton { id: sample; text: "샘플 보기"; ScreenReader.context: root.title }
+            CorvelCheckBox { id: box; text: "동의"; ScreenReader.context: "MY DEBUT" }
+            CorvelIconButton { id: icon; iconName: "close"; tooltip: "닫기"; ScreenReader.context: root.title }
+            CorvelButton { id: alone; text: "샘플 보기"; ScreenReader.context: "" }
+        })");
+    const auto name = [&](const char* id) {
+        return QAccessible::queryAccessibleInterface(item(id))->text(QAccessible::Name);
+    };
+    EXPECT_EQ(name("sample"), "샘플 보기 · PINK DEBUT");
+    EXPECT_EQ(name("box"), "동의 · MY DEBUT");
+    EXPECT_EQ(name("icon"), "닫기 · PINK DEBUT");
+    EXPECT_EQ(name("alone"), "샘플 보기");
+    eval("root.title = 'COVER STAR'");
+    EXPECT_EQ(name("sample"), "샘플 보기 · COVER STAR");
+}
+
 /// A camera tile is heard as a button, selected while its camera is on, and a password field by its label,
 /// since Qt tells it over AT-SPI without its own name.
 TEST_F(Controls, AReaderHearsCameraTilesAsSelectedButtonsAndAPasswordFieldByItsLabel) {
