@@ -92,6 +92,30 @@ def check_data_table(path, sources, problems):
             problems.append(f"{path}:{where}: no English row for {text!r}")
 
 
+CONSTANT_PROPERTY = re.compile(r"Q_PROPERTY\(\s*[\w:<>*]+\s+(\w+)\s+READ\s+(\w+)[^)]*\bCONSTANT\b")
+TRANSLATES = re.compile(r"\b(?:tr|koEn|pcTr|translate|trOrEnglish)\(")
+
+
+def bodies_of(function, code):
+    """The bodies of the definitions of a function without arguments, in a header or its source."""
+    for start in re.finditer(rf"\b{function}\(\)\s*(?:const\s*)?(?:override\s*)?\{{", code):
+        end, depth = start.end(), 1
+        while depth and end < len(code):
+            depth += {"{": 1, "}": -1}.get(code[end], 0)
+            end += 1
+        yield code[start.end():end]
+
+
+def constant_translations(path, code, files):
+    """Each property told to QML as CONSTANT whose getter translates: a binding reads it once, so it keeps the
+    language in which the page opened after the member chooses another."""
+    source = files.get(path.with_suffix(".cpp"), "")
+    return [f"{path.relative_to(ROOT)}:{code.count(chr(10), 0, match.start()) + 1}: {match[1]} is translated in "
+            f"its getter: notify `changed`, which also fires when the language changes"
+            for match in CONSTANT_PROPERTY.finditer(code)
+            if any(TRANSLATES.search(body) for text in (code, source) for body in bodies_of(match[2], text))]
+
+
 def unowned_destinations(files):
     routes = "".join(code for path, code in files.items() if path.is_relative_to(ROOT / "src/routes"))
     declared = dict(re.findall(r'struct (\w+)\s*\{\s*static constexpr auto name = "([^"]+)"', routes))
@@ -108,6 +132,8 @@ def main():
     direct_fails = DIRECT_TEXTS_FAIL or "--direct-fails" in sys.argv
     for path, code in files.items():
         check_file(path, code, sources, problems, direct, direct_fails)
+        if path.suffix == ".h":
+            problems += constant_translations(path, code, files)
     for path in DATA_TABLES:
         check_data_table(path, sources, problems)
 

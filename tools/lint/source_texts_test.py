@@ -117,5 +117,26 @@ class TranslationCheckTest(unittest.TestCase):
             ["src/feature/Page.qml:1: '안 보임' is shown as written: translate it, pair it or mark it `Fixed:`"])
 
 
+class ConstantTranslationTest(unittest.TestCase):
+    def test_a_constant_property_whose_getter_translates_fails(self):
+        root = lint_sources.ROOT / "src/feature"
+        header = (
+            "class Model : public ScreenModel {\n"
+            "    Q_PROPERTY(QStringList labels READ labels CONSTANT)\n"
+            "    Q_PROPERTY(QString title READ title CONSTANT)\n"
+            "    Q_PROPERTY(QString heading READ heading NOTIFY changed)\n"
+            "    Q_PROPERTY(QString photo READ photo CONSTANT)\n"
+            "    QString title() const { return koEn(korean_, english_); }\n"
+            "    const QString& photo() const { return photo_; }\n"
+            "};\n")
+        source = ("QStringList Model::labels() const {\n    QStringList shown;\n"
+                  "    for (const QString& label : labels_) { shown << sv::tr(label); }\n    return shown;\n}\n"
+                  "QString Model::heading() const { return sv::tr(heading_); }\n")
+        files = {root / "model.h": header, root / "model.cpp": source}
+        self.assertEqual(lint_sources.constant_translations(root / "model.h", header, files), [
+            f"src/feature/model.h:{line}: {name} is translated in its getter: notify `changed`, which also fires "
+            "when the language changes" for line, name in ((2, "labels"), (3, "title"))])
+
+
 if __name__ == "__main__":
     unittest.main()

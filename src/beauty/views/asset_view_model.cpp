@@ -89,8 +89,9 @@ void BeautyAssetModel::signInChanged() {
     report({}, accountFailure());
 }
 
+// A source text, as every failure of this view: its guide translates it as it shows it.
 QString BeautyAssetModel::accountFailure() const {
-    return tr("이미지를 보려면 같은 계정으로 다시 열어 주세요.");
+    return translatable("이미지를 보려면 같은 계정으로 다시 열어 주세요.");
 }
 
 void BeautyAssetModel::report(const QString& file, const QString& failure) {

@@ -18,7 +18,7 @@ class CameraPickerSession : public ScreenModel {
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(int camera READ camera NOTIFY changed)
-    Q_PROPERTY(QStringList labels READ labels CONSTANT)
+    Q_PROPERTY(QStringList labels READ labels NOTIFY changed)
     Q_PROPERTY(QString scene READ scene CONSTANT)
     Q_PROPERTY(QString photo READ photo CONSTANT)
     Q_PROPERTY(QString imageRef READ imageRef CONSTANT)

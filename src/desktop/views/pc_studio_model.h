@@ -12,7 +12,7 @@ class PcStudioModel : public PcViewModel {
     /// Each has a "title" and a "subtitle".
     Q_PROPERTY(QVariantList templates READ templates NOTIFY changed)
     /// The titles of the catalog's short films.
-    Q_PROPERTY(QStringList scenes READ scenes CONSTANT)
+    Q_PROPERTY(QStringList scenes READ scenes NOTIFY changed)
 
 public:
     using PcViewModel::PcViewModel;

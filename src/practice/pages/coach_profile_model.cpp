@@ -1,5 +1,6 @@
 #include "practice/pages/coach_profile_model.h"
 
+#include "cloud/catalogs/coach_roster.h"
 #include "core/catalog.h"
 #include "practice/pages/practice_ways.h"
 #include "routes/beauty_routes.h"
@@ -13,6 +14,11 @@ namespace sv {
 void CoachProfileModel::start() {
     card_ = embed(
         CoachProfileCardRoute{.coachId = id(), .onStart = whileShown(*this, [this] { startCreation(); })});
+}
+
+QString CoachProfileModel::name() const {
+    const std::optional<Json> current = r64CoachProfile(id());
+    return textAt(current ? *current : profile_, "name");
 }
 
 std::optional<Json> CoachProfileModel::lesson() const {

@@ -11,7 +11,7 @@ class CoachProfileModel : public ScreenModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    Q_PROPERTY(QString name READ name CONSTANT)
+    Q_PROPERTY(QString name READ name NOTIFY changed)
     Q_PROPERTY(sv::ScreenModel* card READ card CONSTANT)
     Q_PROPERTY(bool hasMoves READ hasMoves CONSTANT)
 
@@ -19,7 +19,8 @@ public:
     CoachProfileModel(ScreenContext context, CoachProfileRoute route)
         : ScreenModel(std::move(context)), profile_(std::move(route.profile)) {}
 
-    QString name() const { return textAt(profile_, "name"); }
+    /// In the current language, from the roster: the profile that opened the page is in the language of then.
+    QString name() const;
     ScreenModel* card() const { return card_; }
     bool hasMoves() const { return lesson().has_value(); }
 

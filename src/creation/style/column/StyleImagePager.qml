@@ -40,7 +40,7 @@ Column {
             rowSpacing: 10
 
             Repeater {
-                model: root.column.cardsOfPage(sheet.index)
+                model: root.column.cardsOfPage(sheet.index, Lang.code)
 
                 CorvelGuideTarget {
                     id: target

@@ -63,7 +63,7 @@ QString StyleColumn::pageLine() const {
            counted(page_.offered().size(), QT_TR_NOOP("%1 이미지"), QT_TR_NOOP("1 이미지"));
 }
 
-QVariantList StyleColumn::cardsOfPage(int index) const {
+QVariantList StyleColumn::cardsOfPage(int index, const QString&) const {
     const auto rows = page_.cardRows(page_.offered().mid(index * cardsPerPage, cardsPerPage));
     return {rows.begin(), rows.end()};
 }

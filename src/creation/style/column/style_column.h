@@ -47,8 +47,9 @@ public:
     /// The pages that have a dot: at most five, around the current one.
     QList<int> dots() const;
     QString pageLine() const;
-    /// Rows as `StyleEntryModel::cardRows` gives them.
-    Q_INVOKABLE QVariantList cardsOfPage(int index) const;
+    /// Rows as `StyleEntryModel::cardRows` gives them, with translated titles. It takes the language only so
+    /// that a binding that calls it follows a change of language.
+    Q_INVOKABLE QVariantList cardsOfPage(int index, const QString& language) const;
     QStringList selectedIds() const;
 
     /// Vevu's "id", "korean" and "english"; empty while Vuv has a `problem` to tell or a sign-in is offered.
