@@ -15,9 +15,23 @@
 namespace sv::probe {
 namespace {
 
+QQuickItem* anyWithKey(QQuickItem* item, const QString& key) {
+    if (hasKey(item, key))
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = anyWithKey(child, key))
+            return found;
+    }
+    return nullptr;
+}
+
+// The topmost shown item of that key or, when the command asks for it "anywhere", the first of any, shown or
+// covered: what a page above hides is still there, as its top bar's language button is.
 QQuickItem* itemOf(const QQuickWindow& window, const QJsonObject& command) {
     const QString key = command["key"].toString();
-    return topmost(window, [&](QQuickItem* item) { return hasKey(item, key); });
+    if (QQuickItem* shown = topmost(window, [&](QQuickItem* item) { return hasKey(item, key); }))
+        return shown;
+    return command["anywhere"].toBool() ? anyWithKey(window.contentItem(), key) : nullptr;
 }
 
 QJsonValue shownKeys(const QQuickWindow& window) {
@@ -41,11 +55,49 @@ bool isToggle(const QQuickItem* item) {
            item->metaObject()->indexOfSignal("toggleRequested(bool)") >= 0;
 }
 
+bool isTransparent(const QQuickItem* item) {
+    for (; item; item = item->parentItem()) {
+        if (item->opacity() <= 0)
+            return true;
+    }
+    return false;
+}
+
+bool isIcon(const QQuickItem* item) {
+    const QQmlContext* context = qmlContext(item);
+    return context && context->baseUrl().fileName() == "Icon.qml";
+}
+
+// Whether `item` stands inside `control` and no other control inside it.
+bool isOwnedBy(const QQuickItem* item, const QQuickItem* control) {
+    for (const QQuickItem* outer = item->parentItem(); outer; outer = outer->parentItem()) {
+        if (outer == control)
+            return true;
+        if (isControl(outer))
+            return false;
+    }
+    return false;
+}
+
+// The words that a control draws itself, in the order in which they are drawn: no icon's glyph, and nothing
+// that a control inside it draws.
+QJsonArray textsDrawnBy(const QQuickItem* control, const QList<QQuickItem*>& shown) {
+    QJsonArray texts;
+    for (const QQuickItem* item : shown) {
+        const QString text = textOf(item).trimmed();
+        if (!text.isEmpty() && isOwnedBy(item, control) && !isIcon(item) && !isTransparent(item))
+            texts.append(text);
+    }
+    return texts;
+}
+
 // Each shown control as the item itself stands, for a reader's view of it to be held against: its key and
-// type, where it is drawn on the screen, whether it is enabled and, for a toggle, whether it is on.
+// type, where it is drawn on the screen, whether it is enabled, the texts it draws and, for a toggle, whether
+// it is on.
 QJsonValue shownControls(const QQuickWindow& window) {
     QJsonArray controls;
-    for (const QQuickItem* item : shownItems(window)) {
+    const QList<QQuickItem*> shown = shownItems(window);
+    for (const QQuickItem* item : shown) {
         if (!isControl(item) || item->size().isEmpty())
             continue;
         const QRectF drawn = item->mapRectToScene({QPointF(), item->size()});
@@ -54,20 +106,13 @@ QJsonValue shownControls(const QQuickWindow& window) {
             {"key", item->objectName()},
             {"type", item->metaObject()->className()},
             {"rect", QJsonArray{corner.x(), corner.y(), qRound(drawn.width()), qRound(drawn.height())}},
-            {"enabled", item->isEnabled()}};
+            {"enabled", item->isEnabled()},
+            {"drawn", textsDrawnBy(item, shown)}};
         if (isToggle(item))
             control["checked"] = item->property("checked").toBool();
         controls.append(control);
     }
     return controls;
-}
-
-bool isTransparent(const QQuickItem* item) {
-    for (; item; item = item->parentItem()) {
-        if (item->opacity() <= 0)
-            return true;
-    }
-    return false;
 }
 
 // The documents that an item stands in, its own first: what declares it and each view around it.

@@ -115,9 +115,10 @@ class Program:
     def shows(self, key):
         return key in self.keys()
 
-    def evaluate(self, key, expression):
-        """A QML expression in the scope of that item, such as "model.busy"; None while it does not show."""
-        return self.ask("evaluate", key=key, value=expression)
+    def evaluate(self, key, expression, anywhere=False):
+        """A QML expression in the scope of that item, such as "model.busy"; None while it does not show, unless
+        `anywhere` lets it be an item that a page above covers."""
+        return self.ask("evaluate", key=key, value=expression, **({"anywhere": True} if anywhere else {}))
 
     def open(self, destination, arguments=None):
         """Opens a destination by its route name, as no control may, with the route's default arguments or with

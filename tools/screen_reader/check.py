@@ -1,7 +1,8 @@
 """Opens every main screen of the real program in Korean, in English and in Spanish, reads from outside the tree that
 a screen reader reads over AT-SPI, and prints each control that a reader would hear wrongly, and each Korean text that
-a screen in another language draws or lets a reader hear without keeping it as written (kept.py). Runs inside a
-private session bus that can start the accessibility bus (scripts/checks/screen-reader)."""
+a screen in another language draws or lets a reader hear without keeping it as written (kept.py), and each text that
+a page reads otherwise once the member has chosen another language with it open than when it opened in that language.
+Runs inside a private session bus that can start the accessibility bus (scripts/checks/screen-reader)."""
 import argparse
 import os
 import sys
@@ -12,12 +13,14 @@ from pathlib import Path
 
 from program import Program
 from rig import HOME_VIEW, come_to_rest
-from rules import Texts, alike, faults, korean_faults, matching, translated_kept_faults
+from rules import Texts, alike, faults, korean_faults, matching, reading, stale_texts, translated_kept_faults
 import screens
 from screens import ALL_PAGES, await_content, open_page
 from surroundings import Display, Sandbox
 
 LANGUAGES = ("ko", "en", "es")
+# With a page open, the member chooses another language: the page must then read as a fresh start in it reads.
+SWITCHES = {"en": "ko", "ko": "es"}
 # The device's language that the program starts in: a device gives Korean or English, and the member chooses the rest.
 DEVICE_LANGUAGE = {"ko": "ko", "en": "en", "es": "en"}
 # The casting hub once more as a member sees it, whose buttons lead to each coach rather than to the sign-in.
@@ -29,13 +32,26 @@ around = {}
 
 
 def choose_language(program, language):
-    """As a member chooses the language in the top bar, where the device does not give it."""
+    """As a member chooses the language in the top bar of the home view, where the device does not give it."""
     if program.evaluate("language-selector", "Lang.code") == language:
         return
     program.press("language-selector")
     program.press(f"language-{language}")
     program.wait(lambda: program.evaluate("language-selector", "Lang.code") == language, f"the language {language}")
     program.await_shown(HOME_VIEW, pictures=True)
+
+
+def switch_language(program, language):
+    """Chooses the language with a page open, as the top bar's menu chooses it. The button may lie under the page,
+    where no click reaches it: the choice is made through the button itself, as its menu makes it."""
+    def current():
+        return program.evaluate("language-selector", "Lang.code", anywhere=True)
+
+    program.evaluate("language-selector", f"model.choose({language!r})", anywhere=True)
+    program.wait(lambda: current() == language, f"the language {language}")
+    program.await_shown(pictures=True)
+    program.ask("leave")
+    come_to_rest(program)
 
 
 def reach(page, language):
@@ -81,10 +97,18 @@ def outcome(page, language, place):
         return frozenset(said(tree.shown_nodes(app)) - before)
 
 
+def read_texts(program, app):
+    """What the page draws and what a reader hears of it, to be held against another reading."""
+    import tree
+    return reading(program.texts(), tree.shown_nodes(app))
+
+
 def screen(job):
-    """The faults of one page in one language."""
+    """The faults of one page in one language, what the page reads, and what it reads after the member chooses the
+    next language of SWITCHES with the page open."""
     import tree
     page, language = job
+    readings = {}
     try:
         with reach(page, language) as program:
             app = tree.application(program.process.pid)
@@ -94,6 +118,11 @@ def screen(job):
             drawn = program.texts()
             found += korean_faults(nodes, drawn, language) + translated_kept_faults(drawn, language, around["texts"], nodes)
             groups = [group for group in alike(nodes) if not one_control(group, controls)]
+            readings["fresh", language] = reading(drawn, nodes)
+            if (switched := SWITCHES.get(language)) in around["languages"]:
+                switch_language(program, switched)
+                readings["before", switched] = readings["fresh", language]
+                readings["switched", switched] = read_texts(program, app)
         for group in groups:
             # What a press does is the same in either language: a group that another language pressed is known.
             places = (page, tuple(node.place for node in group))
@@ -103,7 +132,20 @@ def screen(job):
                 found.append(f"{len(group)} × {group[0].role} \"{group[0].spoken_name}\": alike, and open different things")
     except Exception as error:  # A page that cannot be reached is a fault of its own.
         found = [f"not read: {type(error).__name__}: {error}"]
-    return [f"{language} {page}: {fault}" for fault in found]
+    return [f"{language} {page}: {fault}" for fault in found], readings
+
+
+def switch_faults(pages, readings):
+    """Each text of a page that stays in the language before after the member chooses another with the page open,
+    held against the page as it opened in the language chosen."""
+    found = []
+    for page in pages:
+        for before, after in SWITCHES.items():
+            if (page, "switched", after) in readings and (fresh := readings.get((page, "fresh", after))):
+                stale = stale_texts(readings[page, "before", after], readings[page, "switched", after], fresh,
+                                    around["texts"], (before, after))
+                found += [f"{before} → {after} {page}: {fault}" for fault in stale]
+    return found
 
 
 def main():
@@ -122,10 +164,15 @@ def main():
     with tempfile.TemporaryDirectory(prefix="screen-reader-", dir=build) as folder, Display() as display:
         with Sandbox(build, Path(folder, "service")) as sandbox:
             around.update(build=build, folder=folder, display=display, sandbox=sandbox,
+                          languages=arguments.language or LANGUAGES,
                           texts=Texts(Path(__file__).parents[2] / "translations"))
             with Manager() as shared, ProcessPoolExecutor(arguments.jobs) as workers:
                 around["differ"] = shared.dict()
-                found = [line for lines in workers.map(screen, jobs) for line in lines]
+                found, readings = [], {}
+                for (page, _), (lines, read) in zip(jobs, workers.map(screen, jobs)):
+                    found += lines
+                    readings.update({(page, *key): texts for key, texts in read.items()})
+    found += switch_faults(arguments.page or PAGES, readings)
     for line in found:
         print(line)
     print(f"{len(jobs)} screens read, {len(found)} faults.")

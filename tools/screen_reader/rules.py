@@ -1,6 +1,7 @@
 """What a screen reader must hear of each control, held against the tree that it reads and the items as they stand."""
 import json
 import re
+import unicodedata
 from collections import Counter, defaultdict
 from pathlib import Path
 
@@ -12,6 +13,9 @@ CONTROL_ROLES = {
     "slider", "spin button", "combo box", "menu item", "check menu item", "radio menu item", "page tab", "link",
 }
 TOGGLE_ROLES = {"toggle button", "check box", "radio button", "switch", "check menu item", "radio menu item"}
+# What a member presses by what it says: a voice-control user says the words that it draws.
+PRESSED_BY_WORDS = {"push button", "toggle button", "check box", "radio button", "switch", "menu item",
+                    "check menu item", "radio menu item", "page tab", "link"}
 
 
 class Texts:
@@ -29,6 +33,19 @@ class Texts:
                     self.english.setdefault(source, row["en"])
         #: The Korean source of each English text, which a Korean screen should have shown in its place.
         self.korean_of = {english: source for source, english in self.english.items() if english not in self.english}
+
+    def source(self, english):
+        """The Korean source of an English text, whole or piece by piece around " · " and line breaks, when the
+        tables give one for it or for one of its pieces."""
+        if english in self.korean_of:
+            return self.korean_of[english]
+        for separator in (" · ", "\n"):
+            if separator in english:
+                pieces = english.split(separator)
+                sources = [self.source(piece) for piece in pieces]
+                if any(found is not None for found in sources):
+                    return separator.join(found or piece for found, piece in zip(sources, pieces))
+        return None
 
     def translate(self, source, code):
         """`source` in the language `code`: the first table that has it in that language, else the first that has
@@ -74,6 +91,8 @@ def faults(nodes, controls, language, texts):
             found.append(f"{what}: named in the other language (\"{wanted}\" exists)")
         if control is None:
             continue
+        if (caption := leaves_out_caption(node, control)) is not None:
+            found.append(f"{what}: leaves out what it draws, {quoted(caption)}")
         if not control["enabled"] and node.enabled:
             found.append(f"{what}: disabled, told as enabled")
         if "checked" in control:
@@ -84,6 +103,26 @@ def faults(nodes, controls, language, texts):
             elif told and not control["checked"]:
                 found.append(f"{what}: told on, shown off")
     return found
+
+
+def spaced(text):
+    return " ".join(text.split())
+
+
+def holds_word(text):
+    """Two letters at least, or a letter and its marks: no number, mark or key's letter alone."""
+    return sum(character.isalpha() or unicodedata.category(character).startswith("M") for character in text) > 1
+
+
+def leaves_out_caption(node, control):
+    """What a pressable control draws in words, when its name begins with none of it: a member who speaks to the
+    screen says what it shows, so the name is a text that the control draws, with any context after it
+    ("샘플 보기 · PINK DEBUT"). A control that draws no word (a number, a mark, a key's letter) is named freely."""
+    captions = [spaced(text) for text in control.get("drawn") or [] if holds_word(text)]
+    if node.role not in PRESSED_BY_WORDS or not node.spoken_name or not captions:
+        return None
+    name = spaced(node.spoken_name)
+    return None if any(name.startswith(caption) for caption in captions) else captions[0]
 
 
 def alike(nodes):
@@ -127,9 +166,19 @@ def translated_kept_faults(drawn, language, texts, nodes=()):
                     found.append(f"drawn as {quoted(shown)} [{where(item['within'])}], though kept as written: "
                                  f"{quoted(text)}")
             for node in nodes:
-                if node.spoken_name == shown and (under := documents_under(node, drawn)) and entry.shows_inside(under):
+                heard_as_shown = node.spoken_name == shown or node.spoken_name.startswith(shown + " · ")
+                if heard_as_shown and (under := documents_under(node, drawn)) and entry.shows_inside(under):
                     found.append(f"heard as {quoted(shown)}: {node.role}, though kept as written: {quoted(text)}")
     return sorted(set(found))
+
+
+def kept_with_context(name, documents):
+    """Whether a heard name is kept as written: whole, or as a kept text with a context after it
+    ("샘플 보기 · PINK DEBUT") whose every part is kept or not Korean."""
+    if kept(name, documents):
+        return True
+    parts = name.split(" · ")
+    return len(parts) > 1 and all(kept(part, documents) or not is_korean(part) for part in parts)
 
 
 def korean_faults(nodes, drawn, language):
@@ -142,7 +191,7 @@ def korean_faults(nodes, drawn, language):
     # What a reader hears is not drawn as such; it belongs to the page that shows it.
     page = {document for item in drawn for document in item["within"]}
     heard_korean = Counter((node.role, node.spoken_name) for node in nodes
-                           if is_korean(node.spoken_name) and not kept(node.spoken_name, page)
+                           if is_korean(node.spoken_name) and not kept_with_context(node.spoken_name, page)
                            and not any(node.spoken_name == text for text, _ in drawn_korean))
     heard = {node.spoken_name for node in nodes}
 
@@ -153,3 +202,31 @@ def korean_faults(nodes, drawn, language):
              for (text, document), count in drawn_korean.items()]
     found += [f"heard in Korean{times(count)}: {role} {quoted(name)}" for (role, name), count in heard_korean.items()]
     return found
+
+
+# What changes by itself, and so differs between two readings of one page.
+CHANGING_ROLES = {"progress bar", "alert", "scroll bar", "filler"}
+
+
+def reading(drawn, nodes):
+    """What a page reads: each text that it draws and each name that a reader hears, less what changes by itself."""
+    return frozenset({("drawn", spaced(item["text"])) for item in drawn}
+                     | {(node.role, spaced(node.spoken_name)) for node in nodes
+                        if node.spoken_name.strip() and node.role not in CHANGING_ROLES})
+
+
+def stale_texts(before, switched, fresh, texts, languages):
+    """Each text of a page that it read before the member chose another language and still reads, where a fresh
+    start in that language reads otherwise: a text that stays in the language before, as a line. `languages` are
+    the one before and the one chosen. A text that reads alike in both (a name, a number) is no fault of the
+    switch: a page that picks what it shows at random picks otherwise in a fresh start."""
+    was, chosen = languages
+
+    def follows_language(text):
+        if was == "ko":
+            return is_korean(text) or texts.translate(text, chosen) != text
+        return texts.source(text) is not None
+
+    return [f"still reads {quoted(text)} ({'drawn' if what == 'drawn' else 'heard as ' + what}), "
+            f"which a fresh start in this language does not"
+            for what, text in sorted((before & switched) - fresh) if follows_language(text)]

@@ -6,7 +6,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).parent))
 
 from kept import KEPT  # noqa: E402
-from rules import Texts, faults, korean_faults, translated_kept_faults  # noqa: E402
+from rules import Texts, faults, korean_faults, reading, stale_texts, translated_kept_faults  # noqa: E402
 
 
 class Node:
@@ -33,11 +33,13 @@ class KoreanOnAnotherScreenTest(unittest.TestCase):
             drawn("새로 심은 문구", (0, 60, 300, 20), "AppText.qml", "FilmScreen.qml"),
             drawn("CAM 5 · 로우 · STREET ICON", (0, 90, 300, 20), "AppText.qml", "PcPhotoToFilmView.qml"),
             drawn("전체 갤러리 · 12 FILMS", (0, 120, 300, 20), "CorvelButton.qml", "LookbookView.qml"),
+            drawn("샘플 보기", (0, 150, 90, 20), "AppText.qml", "CorvelButton.qml", "VideoRemakePage.qml"),
         ]
         nodes = [
             Node("label", "사진 한 장, 나만의 아이돌 필름.", (0, 30, 300, 20)),
             Node("push button", "내 사진 선택 또는 변경", (0, 25, 300, 30)),  # around a kept text of its screen
             Node("push button", "My results · 저장한 사진 다시보기", (0, 200, 300, 30)),
+            Node("push button", "샘플 보기 · PINK DEBUT", (0, 145, 90, 30)),  # a kept caption, its context after it
         ]
         self.assertEqual(korean_faults(nodes, items, "en"), [
             'drawn and heard in Korean: "사진 한 장, 나만의 아이돌 필름." [AppText.qml in QuickStudioPage.qml]',
@@ -77,6 +79,59 @@ class KoreanOnAnotherScreenTest(unittest.TestCase):
         english = Node("push button", texts.english["저장"], (0, 0, 90, 30))
         self.assertEqual(faults([english], [], "ko", texts), [
             f'push button "{english.spoken_name}": named in the other language ("저장" exists)'])
+
+
+
+def control(rect, *drawn_texts, key=""):
+    return {"key": key, "type": "QQuickButton", "rect": list(rect), "enabled": True, "drawn": list(drawn_texts)}
+
+
+class NameHoldsWhatIsDrawnTest(unittest.TestCase):
+    def test_a_pressable_control_is_named_by_a_text_that_it_draws(self):
+        texts = Texts(Path(__file__).parents[2] / "translations")
+        rows = [  # role, name, what the control draws, the caption that the name leaves out
+            ("push button", "샘플 보기 · PINK DEBUT", ["샘플 보기"], None),
+            ("push button", "샘플 보기", ["샘플 보기"], None),
+            ("push button", "나의 분위기를 한 장에. · 사진", ["나의 분위기를\n한 장에.", "사진"], None),
+            ("push button", "Close", [], None),  # an icon's button draws no words; its tooltip names it
+            ("text", "Email", ["someone@example.com"], None),  # a field draws what is typed in it
+            ("push button", "Sample of PINK DEBUT", ["샘플 보기"], "샘플 보기"),
+            ("push button", "STREET ICON · 03", ["03", "STREET ICON", "템플릿"], None),  # its title, after a number
+            ("push button", "Camera home position", ["H"], None),  # a key's letter is no word to say
+            ("push button", "MAKE UP SKIN", ["SKIN"], "SKIN"),
+            ("check box", "Agree", ["동의합니다"], "동의합니다"),
+        ]
+        for role, name, drawn_texts, missing in rows:
+            with self.subTest(name=name):
+                found = faults([Node(role, name, (0, 0, 120, 40))], [control((0, 0, 120, 40), *drawn_texts)], "en",
+                               texts)
+                self.assertEqual(found, [f'{role} "{name}": leaves out what it draws, "{missing}"'] if missing else [])
+
+
+class SwitchedLanguageTest(unittest.TestCase):
+    def test_a_text_that_stays_in_the_language_before_the_switch_is_found(self):
+        texts = Texts(Path(__file__).parents[2] / "translations")
+
+        def read(*shown):
+            return reading([drawn(text, (0, 30 * row, 90, 20)) for row, text in enumerate(shown)],
+                           [Node("push button", shown[-1], (0, 30 * len(shown), 90, 30))])
+
+        # The camera's name was composed once, in English; a look picked at random differs from a fresh start's,
+        # but reads alike in every language; the button's caption follows.
+        english = read("CAM 1 · Front", "LOOK 05", texts.english["저장"])
+        switched = read("CAM 1 · Front", "LOOK 05", "저장")
+        fresh = read("CAM 1 · 정면", "LOOK 07", "저장")
+        self.assertEqual(stale_texts(english, switched, fresh, texts, ("en", "ko")), [
+            'still reads "CAM 1 · Front" (drawn), which a fresh start in this language does not'])
+        self.assertEqual(stale_texts(english, fresh, fresh, texts, ("en", "ko")), [])
+        # From Korean, a Korean text that stays, whether the tables have it or it is a pair's ("도아 진").
+        korean = read("도아 진", "마지막 오디션", "저장")
+        spanish = read("DOA JIN", texts.translate("마지막 오디션", "es"), texts.translate("저장", "es"))
+        stale = read("도아 진", "마지막 오디션", texts.translate("저장", "es"))
+        self.assertEqual(stale_texts(korean, stale, spanish, texts, ("ko", "es")), [
+            'still reads "도아 진" (drawn), which a fresh start in this language does not',
+            'still reads "마지막 오디션" (drawn), which a fresh start in this language does not'])
+        self.assertEqual(stale_texts(korean, spanish, spanish, texts, ("ko", "es")), [])
 
 
 if __name__ == "__main__":
