@@ -94,6 +94,12 @@ TEST_F(DesktopFit, TheGuidebooksFeatureMapKeepsOneSizeOfTextAndWholeNames) {
     });
 }
 
+TEST_F(DesktopFit, TheStudioPanelsShowWholeFilmLinesAndFacts) {
+    // The theater's films name their set below their titles; the makeup part's facts tell its flow.
+    for (const int view : {PcView::Theater, PcView::IdolMakeup})
+        inEverySizeAndLanguage(view, [this] { EXPECT_EQ(cutOrSmall("pc-part-side"), QStringList()); });
+}
+
 TEST_F(DesktopFit, TheStudioViewNamesItsScenesInTheMembersLanguage) {
     start();
     service<PcShellState>().go(PcView::Studio);
