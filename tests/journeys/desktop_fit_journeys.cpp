@@ -1,5 +1,6 @@
 #include "core/language/app_language.h"
 #include "desktop/shell/pc_shell_state.h"
+#include "routes/account_routes.h"
 #include "support/journey/journey.h"
 
 namespace sv::test {
@@ -98,6 +99,28 @@ TEST_F(DesktopFit, TheStudioPanelsShowWholeFilmLinesAndFacts) {
     // The theater's films name their set below their titles; the makeup part's facts tell its flow.
     for (const int view : {PcView::Theater, PcView::IdolMakeup})
         inEverySizeAndLanguage(view, [this] { EXPECT_EQ(cutOrSmall("pc-part-side"), QStringList()); });
+}
+
+TEST_F(DesktopFit, TheCardAfterASignInEndsInsideTheWindow) {
+    start();
+    const auto member = sandbox.seededMember();
+    navigator().open(LoginRoute{});
+    type("login-email", QString::fromStdString(member.email));
+    type("login-password", QString::fromStdString(member.password));
+    press("email-submit");
+    ASSERT_EVENTUALLY(shows("login-continue"));
+    for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
+        resize(size);
+        for (const char* language : {"ko", "en"}) {
+            await(service<AppLanguage>().choose(language));
+            settle(300);
+            SCOPED_TRACE(
+                QString("%1x%2 %3").arg(size.width()).arg(size.height()).arg(language).toStdString());
+            const QQuickItem* card = item("account-stage-card");
+            EXPECT_LE(card->mapRectToScene({0, 0, card->width(), card->height()}).bottom(), size.height() - 8);
+            EXPECT_TRUE(shows("login-close"));
+        }
+    }
 }
 
 TEST_F(DesktopFit, TheStudioViewNamesItsScenesInTheMembersLanguage) {
