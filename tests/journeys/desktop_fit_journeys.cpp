@@ -117,7 +117,8 @@ TEST_F(DesktopFit, TheCardAfterASignInEndsInsideTheWindow) {
             SCOPED_TRACE(
                 QString("%1x%2 %3").arg(size.width()).arg(size.height()).arg(language).toStdString());
             const QQuickItem* card = item("account-stage-card");
-            EXPECT_LE(card->mapRectToScene({0, 0, card->width(), card->height()}).bottom(), size.height() - 8);
+            EXPECT_LE(card->mapRectToScene({0, 0, card->width(), card->height()}).bottom(),
+                      size.height() - 8);
             EXPECT_TRUE(shows("login-close"));
         }
     }
