@@ -3,6 +3,12 @@
 #include "routes/account_routes.h"
 #include "support/journey/journey.h"
 
+#include <QApplication>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QRandomGenerator>
+#include <QTreeView>
+
 namespace sv::test {
 namespace {
 
@@ -120,6 +126,46 @@ TEST_F(DesktopFit, TheCardAfterASignInEndsInsideTheWindow) {
             EXPECT_LE(card->mapRectToScene({0, 0, card->width(), card->height()}).bottom(),
                       size.height() - 8);
             EXPECT_TRUE(shows("login-close"));
+        }
+    }
+}
+
+TEST_F(DesktopFit, TheSaveDialogShowsWholeSizesTypesAndDates) {
+    // A folder that holds a picture of some size, which the dialog lists in its columns.
+    const QString folder = machine.path("pictures");
+    QDir().mkpath(folder);
+    QImage noise(160, 160, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, QRandomGenerator::global()->generate());
+    }
+    ASSERT_TRUE(noise.save(folder + "/look.png"));
+    start();
+    const auto dialogs = makeSystemFileDialogs(machine.platform.foreground);
+    for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
+        resize(size);
+        for (const char* language : {"ko", "en"}) {
+            await(service<AppLanguage>().choose(language));
+            SCOPED_TRACE(
+                QString("%1x%2 %3").arg(size.width()).arg(size.height()).arg(language).toStdString());
+            auto chosen = dialogs->chooseSavePath("look.png", {"png"});
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dialog);
+            dialog->setViewMode(QFileDialog::Detail);
+            dialog->setDirectory(folder);
+            auto* tree = dialog->findChild<QTreeView*>("treeView");
+            // What the detail view's cells need; the tree's own measure is not public.
+            const QAbstractItemView& cells = *tree;
+            ASSERT_EVENTUALLY(tree->model()->rowCount(tree->rootIndex()) == 1);
+            QCoreApplication::processEvents();
+            for (int column = 0; column < tree->model()->columnCount(); ++column) {
+                EXPECT_GE(tree->columnWidth(column), cells.sizeHintForColumn(column))
+                    << tree->model()->index(0, column, tree->rootIndex()).data().toString().toStdString();
+                EXPECT_GE(tree->columnWidth(column), tree->header()->sectionSizeHint(column))
+                    << tree->model()->headerData(column, Qt::Horizontal).toString().toStdString();
+            }
+            dialog->reject();
+            EXPECT_EQ(await(std::move(chosen)), std::nullopt);
         }
     }
 }
