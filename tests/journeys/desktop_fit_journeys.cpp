@@ -156,12 +156,23 @@ TEST_F(DesktopFit, TheSaveDialogShowsWholeSizesTypesAndDates) {
             auto* tree = dialog->findChild<QTreeView*>("treeView");
             // What the detail view's cells need; the tree's own measure is not public.
             const QAbstractItemView& cells = *tree;
-            ASSERT_EVENTUALLY(tree->model()->rowCount(tree->rootIndex()) == 1);
-            QCoreApplication::processEvents();
-            for (int column = 0; column < tree->model()->columnCount(); ++column) {
-                EXPECT_GE(tree->columnWidth(column), cells.sizeHintForColumn(column))
-                    << tree->model()->index(0, column, tree->rootIndex()).data().toString().toStdString();
-                EXPECT_GE(tree->columnWidth(column), tree->header()->sectionSizeHint(column))
+            const auto cell = [&](int column) { return tree->model()->index(0, column, tree->rootIndex()); };
+            const auto fits = [&](int column) {
+                return tree->columnWidth(column) >= cells.sizeHintForColumn(column) &&
+                       tree->columnWidth(column) >= tree->header()->sectionSizeHint(column);
+            };
+            const int columns = tree->model()->columnCount();
+            // A worker reads the file's size and date, and the columns take their widths at the next layout.
+            std::ignore = waitUntil(
+                [&] {
+                    return !cell(1).data().toString().isEmpty() &&
+                           std::ranges::all_of(std::views::iota(0, columns), fits);
+                },
+                std::chrono::seconds(5));
+            ASSERT_FALSE(cell(1).data().toString().isEmpty());
+            for (int column = 0; column < columns; ++column) {
+                EXPECT_TRUE(fits(column))
+                    << cell(column).data().toString().toStdString() << " under "
                     << tree->model()->headerData(column, Qt::Horizontal).toString().toStdString();
             }
             dialog->reject();
