@@ -1,11 +1,13 @@
 """Opens every main screen of the real program in Korean, in English and in Spanish, reads from outside the tree that
 a screen reader reads over AT-SPI, and prints each control that a reader would hear wrongly, and each Korean text that
-a screen in another language draws or lets a reader hear without keeping it as written (kept.py). Runs inside a
-private session bus that can start the accessibility bus (scripts/checks/screen-reader)."""
+a screen in another language draws or lets a reader hear without keeping it as written (kept.py); and, in Korean and
+in Spanish, each English word of the toolkit's open dialog (dialogs.py). Runs inside a private session bus that can
+start the accessibility bus (scripts/checks/screen-reader)."""
 import argparse
 import os
 import sys
 import tempfile
+import time
 from concurrent.futures import ProcessPoolExecutor
 from multiprocessing import Manager
 from pathlib import Path
@@ -13,6 +15,7 @@ from pathlib import Path
 from program import Program
 from rig import HOME_VIEW, come_to_rest
 from rules import Texts, alike, faults, korean_faults, matching, translated_kept_faults
+import dialogs
 import screens
 from screens import ALL_PAGES, await_content, open_page
 from surroundings import Display, Sandbox
@@ -106,6 +109,27 @@ def screen(job):
     return [f"{language} {page}: {fault}" for fault in found]
 
 
+def dialog(language):
+    """The faults of the toolkit's open dialog, opened from its page in `language`."""
+    import tree
+    try:
+        with reach(dialogs.PAGE, language) as program:
+            app = tree.application(program.process.pid)
+            program.press(dialogs.OPENS)
+            deadline = time.monotonic() + program.patience
+            while not (nodes := dialogs.dialog_nodes(tree.shown_nodes(app))) and time.monotonic() < deadline:
+                time.sleep(0.2)
+            found = dialogs.dialog_faults(nodes, language)
+    except Exception as error:
+        found = [f"not read: {type(error).__name__}: {error}"]
+    return [f"{language} the open dialog of {dialogs.PAGE}: {fault}" for fault in found]
+
+
+def job(arguments):
+    page, language = arguments
+    return dialog(language) if page is None else screen(arguments)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("build", type=Path)
@@ -119,13 +143,16 @@ def main():
     build = arguments.build.resolve()
     # A language at a time, so that the second mostly finds what the first pressed.
     jobs = [(page, language) for language in arguments.language or LANGUAGES for page in arguments.page or PAGES]
+    # The toolkit's dialog, in each language but English, whose words are the toolkit's own.
+    jobs += [(None, language) for language in arguments.language or LANGUAGES
+             if language != "en" and (not arguments.page or dialogs.PAGE in arguments.page)]
     with tempfile.TemporaryDirectory(prefix="screen-reader-", dir=build) as folder, Display() as display:
         with Sandbox(build, Path(folder, "service")) as sandbox:
             around.update(build=build, folder=folder, display=display, sandbox=sandbox,
                           texts=Texts(Path(__file__).parents[2] / "translations"))
             with Manager() as shared, ProcessPoolExecutor(arguments.jobs) as workers:
                 around["differ"] = shared.dict()
-                found = [line for lines in workers.map(screen, jobs) for line in lines]
+                found = [line for lines in workers.map(job, jobs) for line in lines]
     for line in found:
         print(line)
     print(f"{len(jobs)} screens read, {len(found)} faults.")
