@@ -6,7 +6,9 @@
 #include "trial.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 
+#include <algorithm>
 #include <random>
 
 namespace sv::test {
@@ -57,8 +59,7 @@ public:
             sandbox_.inject("*", Fault::hold().after(death.request));
 
         QProcess program;
-        program.setProcessEnvironment(environment(death));
-        program.start(buildFolder() + "/bin/starvale", {});
+        start(program, lane_.roadIndex, death);
         const auto isOver = [&] { return program.state() == QProcess::NotRunning || sandbox_.waiting() > 0; };
         while (!waitUntil(isOver, 500ms))
             sandbox_.advance(1s);
@@ -93,6 +94,15 @@ public:
         return life;
     }
 
+    /// Starts the built program on this computer's folders, to walk `road`, or only its first `steps`.
+    void start(QProcess& program, std::size_t road, Moment death = {}, int steps = -1) {
+        program.setProcessEnvironment(environment(road, death, steps));
+        program.start(buildFolder() + "/bin/starvale", {});
+    }
+
+    TestSandbox& sandbox() { return sandbox_; }
+    const QString& home() const { return home_; }
+
 private:
     void plantPartials() {
         const QDir accounts(home_ + "/documents/corvel/accounts-v2");
@@ -117,13 +127,17 @@ private:
         }
     }
 
-    QProcessEnvironment environment(Moment death) {
+    QProcessEnvironment environment(std::size_t road, Moment death, int steps) {
         const sandbox::Credentials member = sandbox_.seededMember();
-        const Json orders{
-            {"road", lane_.roadIndex},      {"email", member.email},
-            {"password", member.password},  {"photo", machine_.platform.folders.asset(standInPhoto)},
-            {"resultFile", resultFile_},    {"home", home_},
-            {"killAt", death.fileOperation}};
+        Json orders{{"road", road},
+                    {"email", member.email},
+                    {"password", member.password},
+                    {"photo", machine_.platform.folders.asset(standInPhoto)},
+                    {"resultFile", resultFile_},
+                    {"home", home_},
+                    {"killAt", death.fileOperation}};
+        if (steps >= 0)
+            orders["steps"] = steps;
         auto variables = QProcessEnvironment::systemEnvironment();
         variables.insert("DRIVER_ORDERS", encodeJson(orders));
         variables.insert("LD_PRELOAD", buildFolder() + "/tests/driver.so");
@@ -168,6 +182,64 @@ TEST_P(Killed, TheProgramLosesNothingAndPaysOnce) {
 }
 
 INSTANTIATE_LANES(Killed, true);
+
+std::size_t roadNamed(std::string_view name) {
+    const auto named = std::ranges::find_if(roads(), [&](const Road& road) { return road.name == name; });
+    return std::size_t(named - roads().begin());
+}
+
+/// Lets the sandbox's time pass while the program works, until `condition` holds.
+void serveUntil(TestSandbox& sandbox, const std::function<bool()>& condition) {
+    while (!waitUntil(condition, 500ms))
+        sandbox.advance(1s);
+}
+
+// A member opens the program a second time while a paid set's stills come down. The second start brings the
+// first copy forward and ends, having written nothing; what the first copy keeps afterwards is kept, and
+// after a kill the next start takes the set up, with every still and one charge.
+TEST(TwoCopies, ALaterStartHandsOverAndThePaidSetIsKeptWhole) {
+    const std::size_t drama = roadNamed("drama_stills");
+    Computer computer(Lane{drama, 0});
+    TestSandbox& sandbox = computer.sandbox();
+    sandbox.inject("/v1/beauty/assets/*", Fault::stall().always().only("GET"));
+    QProcess first;
+    computer.start(first, drama);
+    QString reports;
+    QString log;
+    const auto ended = [&] {
+        reports += first.readAllStandardOutput();
+        log += first.readAllStandardError();
+        return first.state() == QProcess::NotRunning;
+    };
+    serveUntil(sandbox, [&] { return ended() || (sandbox.waiting() > 0 && !sandbox.charges().empty()); });
+    ASSERT_FALSE(ended()) << reports.toStdString() << log.toStdString();
+    ASSERT_EQ(sandbox.charges().size(), 1);
+
+    // The second start would sign the same member in and pick images in Photo Select.
+    const QDir accounts(computer.home() + "/documents/corvel/accounts-v2");
+    const QStringList accountsBefore = accounts.entryList();
+    QProcess second;
+    computer.start(second, roadNamed("main"), {}, 5);
+    ASSERT_TRUE(second.waitForFinished(60000));
+    EXPECT_TRUE(second.exitStatus() == QProcess::NormalExit && second.exitCode() == 0);
+    const QStringList done = QString(second.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(done.filter(QRegularExpression("^file creating running\\.lock$")), done)
+        << "The second start did more than ask for the lock: " << done.join('\n').toStdString();
+    EXPECT_EQ(accounts.entryList(), accountsBefore);
+    serveUntil(sandbox, [&] { return ended() || log.contains("brings this window forward"); });
+    ASSERT_FALSE(ended()) << log.toStdString();
+
+    // The first copy goes on and keeps what comes in its store; it is killed once it has.
+    const qsizetype handedOver = reports.size();
+    sandbox.clearFaults();
+    sandbox.release();
+    const QRegularExpression snapshot("file renaming to state-[0-9-]+\\.json");
+    serveUntil(sandbox, [&] { return ended() || reports.indexOf(snapshot, handedOver) >= 0; });
+    first.kill();
+    first.waitForFinished();
+    EXPECT_EQ(sandbox.charges().size(), 1);
+    computer.run({});
+}
 
 } // namespace
 } // namespace sv::test

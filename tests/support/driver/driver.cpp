@@ -50,7 +50,10 @@ void drive(const Json& orders) {
                   .meanwhile = [&] { answerOpenDialog(answer); },
                   .onStep = std::bind_front(report, "step"),
                   .onComplaint = std::bind_front(report, "complaint")};
-    walk(roads().at(orders.at("road")), walker);
+    Road road = roads().at(orders.at("road"));
+    // A walk may stop part of the way along its road.
+    road.steps.resize(std::min<std::size_t>(road.steps.size(), orders.value("steps", road.steps.size())));
+    walk(road, walker);
 }
 
 void attach() {
