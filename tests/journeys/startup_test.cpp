@@ -1,3 +1,4 @@
+#include "app/startup/running_copy.h"
 #include "app/startup/startup_gate.h"
 #include "base/files.h"
 #include "base/process_lock.h"
@@ -5,9 +6,14 @@
 #include "support/basics/wait.h"
 
 #include <QDirIterator>
+#include <QLocalSocket>
 #include <QProcess>
+#include <QSignalSpy>
 
 #include <csignal>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace sv::test {
 namespace {
@@ -26,6 +32,68 @@ TEST(Startup, AFailedStepOffersOneRetryAtATime) {
     ASSERT_EQ(runs.size(), 2);
     runs[1].complete();
     ASSERT_EVENTUALLY(gate->isReady());
+}
+
+/// A socket file that nobody listens on, as a killed copy leaves it.
+void leaveSocket(const QString& path) {
+    sockaddr_un address{.sun_family = AF_UNIX};
+    const QByteArray name = QFile::encodeName(path);
+    ASSERT_LT(name.size(), qsizetype(sizeof address.sun_path));
+    std::copy(name.begin(), name.end(), address.sun_path);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(socket);
+}
+
+// Whatever stands under the socket's name when a copy takes the folder is no running copy's: the copy listens
+// in its place and answers a later start, and a link there is not followed.
+TEST(RunningCopy, ListensInPlaceOfWhatAKilledCopyLeft) {
+    const std::pair<const char*, std::function<void(const TestMachine&, const QString&)>> left[] = {
+        {"nothing", [](const TestMachine&, const QString&) {}},
+        {"a socket that nobody listens on",
+         [](const TestMachine&, const QString& path) { leaveSocket(path); }},
+        {"a file", [](const TestMachine&, const QString& path) { writeFileAtomically(path, ""); }},
+        {"a folder", [](const TestMachine&, const QString& path) { createFolder(path + "/inner"); }},
+        {"a link to a file elsewhere",
+         [](const TestMachine& machine, const QString& path) {
+             writeFileAtomically(machine.path("elsewhere"), "kept");
+             QFile::link(machine.path("elsewhere"), path);
+         }},
+    };
+    for (const auto& [name, leave] : left) {
+        SCOPED_TRACE(name);
+        const TestMachine machine;
+        const QString folder = machine.path("corvel");
+        createFolder(folder);
+        leave(machine, folder + "/running.socket");
+        RunningCopy::Claim claim = RunningCopy::claim(folder);
+        ASSERT_EQ(claim.start, RunningCopy::Start::Runs);
+        QSignalSpy asked(claim.copy.get(), &RunningCopy::comeForwardAsked);
+
+        QLocalSocket later;
+        later.connectToServer(folder + "/running.socket");
+        later.write("forward\n");
+        ASSERT_EVENTUALLY(later.canReadLine());
+        EXPECT_EQ(later.readLine(), "coming\n");
+        EXPECT_EQ(asked.count(), 1);
+        EXPECT_EQ(QFileInfo(folder).permissions() & 0077, 0);
+        if (QFileInfo::exists(machine.path("elsewhere")))
+            EXPECT_EQ(readFile(machine.path("elsewhere")), "kept");
+    }
+}
+
+// Only the request is answered; anything else ends the connection unanswered.
+TEST(RunningCopy, AnswersNothingElse) {
+    const TestMachine machine;
+    RunningCopy::Claim claim = RunningCopy::claim(machine.path("corvel"));
+    ASSERT_EQ(claim.start, RunningCopy::Start::Runs);
+    QSignalSpy asked(claim.copy.get(), &RunningCopy::comeForwardAsked);
+    QLocalSocket other;
+    other.connectToServer(machine.path("corvel/running.socket"));
+    other.write("anything else, and more");
+    ASSERT_EVENTUALLY(other.state() == QLocalSocket::UnconnectedState);
+    EXPECT_EQ(other.readAll(), "");
+    EXPECT_EQ(asked.count(), 0);
 }
 
 /// The built program, copied to a folder of its own.
