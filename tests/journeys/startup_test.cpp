@@ -96,6 +96,13 @@ TEST(RunningCopy, AnswersNothingElse) {
     EXPECT_EQ(asked.count(), 0);
 }
 
+// The account's own opening then tells the member what is wrong with the folder.
+TEST(RunningCopy, RunsWithoutALockWhereTheFolderCannotBeMade) {
+    const TestMachine machine;
+    writeFileAtomically(machine.path("documents"), "");
+    EXPECT_EQ(RunningCopy::claim(machine.path("documents/corvel")).start, RunningCopy::Start::Runs);
+}
+
 /// The built program, copied to a folder of its own.
 class Program : public testing::Test {
 protected:

@@ -1,6 +1,7 @@
 #include "app/startup/running_copy.h"
 
 #include "base/digest.h"
+#include "base/errors.h"
 #include "base/files.h"
 #include "base/process_lock.h"
 
@@ -61,9 +62,22 @@ bool askToComeForward(const QString& name) {
 } // namespace
 
 RunningCopy::Claim RunningCopy::claim(const QString& folder) {
-    createFolder(folder);
     for (const QDeadlineTimer patience(listenWait);;) {
-        if (auto lock = ProcessLock::tryTake(lockPath(folder)))
+        std::unique_ptr<ProcessLock> lock;
+        try {
+            createFolder(folder);
+            lock = ProcessLock::tryTake(lockPath(folder));
+            // Whoever could reach the folder could reach the socket in it.
+            if (lock)
+                createPrivateFolder(folder);
+        } catch (const FileError&) {
+            // A folder that cannot be written fails the account's own opening too, which says so to the
+            // member.
+            qWarning("The data folder %s takes no lock: another start may open it beside this copy",
+                     qUtf8Printable(QDir::toNativeSeparators(folder)));
+            return {Start::Runs, std::unique_ptr<RunningCopy>(new RunningCopy(nullptr, folder))};
+        }
+        if (lock)
             return {Start::Runs, std::unique_ptr<RunningCopy>(new RunningCopy(std::move(lock), folder))};
         if (askToComeForward(serverName(folder)))
             return {Start::HandedOver, nullptr};
@@ -76,8 +90,9 @@ RunningCopy::Claim RunningCopy::claim(const QString& folder) {
 
 RunningCopy::RunningCopy(std::unique_ptr<ProcessLock> lock, const QString& folder)
     : lock_(std::move(lock)), server_(std::make_unique<QLocalServer>()) {
+    if (!lock_)
+        return;
     // What a killed copy left under the socket's name is no one's now that this copy holds the lock.
-    createPrivateFolder(folder);
     const QString name = serverName(folder);
 #ifndef Q_OS_WIN
     std::error_code error;

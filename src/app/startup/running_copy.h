@@ -33,8 +33,8 @@ public:
     };
 
     /// Claims `folder` (made 0700 if need be) for this process, or asks the copy that holds it to come
-    /// forward. Blocks, for some seconds at most. Throws `FileError` when the folder or its lock cannot be
-    /// made.
+    /// forward. Blocks, for some seconds at most. When the folder or its lock cannot be made, this copy runs
+    /// without them, and logs so.
     static Claim claim(const QString& folder);
 
     ~RunningCopy() override;
