@@ -203,7 +203,10 @@ TEST_F(Program, ALaterStartBringsTheRunningCopyForwardAndOpensNothing) {
 TEST_F(Program, OfTwoCopiesStartedAtOnceOneRuns) {
     start(program, "one");
     start(later, "other");
-    ASSERT_EVENTUALLY(program.state() == QProcess::NotRunning || later.state() == QProcess::NotRunning);
+    // The later one waits for the other's window, which may take long on a busy machine.
+    ASSERT_TRUE(waitUntil(
+        [&] { return program.state() == QProcess::NotRunning || later.state() == QProcess::NotRunning; },
+        90s));
     const bool firstRuns = program.state() == QProcess::Running;
     QProcess& ended = firstRuns ? later : program;
     EXPECT_TRUE(endedWell(ended)) << logOf(firstRuns ? "other" : "one").toStdString();

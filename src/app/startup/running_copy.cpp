@@ -26,7 +26,7 @@ constexpr QByteArrayView promise = "coming\n";
 
 /// How long a later start gives the copy that runs to answer: that copy answers from its interface's thread,
 /// which may be busy with its own start.
-constexpr int answerWait = 15000;
+constexpr int answerWait = 30000;
 /// How long a later start tries again while the copy that holds the lock has not begun to listen yet.
 constexpr int listenWait = 5000;
 
