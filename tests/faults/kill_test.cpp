@@ -5,6 +5,7 @@
 #include "support/basics/wait.h"
 #include "trial.h"
 
+#include <QDirIterator>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -47,6 +48,14 @@ const QStringList plantedPartials = {
 const QStringList plantedScreenFolders = {"screen-0123456789abcdef-fedcba9876543210",
                                           "screen-0011223344556677"};
 
+/// How a start walks its road.
+struct Walk {
+    /// Only its first steps; all when negative.
+    int steps = -1;
+    /// The program stays open once the walk has ended, until it is killed.
+    bool stays = false;
+};
+
 /// A computer on which the built program is started until it has walked the road to its end.
 class Computer {
 public:
@@ -59,7 +68,7 @@ public:
             sandbox_.inject("*", Fault::hold().after(death.request));
 
         QProcess program;
-        start(program, lane_.roadIndex, death);
+        start(program, lane_.roadIndex, {}, death);
         const auto isOver = [&] { return program.state() == QProcess::NotRunning || sandbox_.waiting() > 0; };
         while (!waitUntil(isOver, 500ms))
             sandbox_.advance(1s);
@@ -94,9 +103,9 @@ public:
         return life;
     }
 
-    /// Starts the built program on this computer's folders, to walk `road`, or only its first `steps`.
-    void start(QProcess& program, std::size_t road, Moment death = {}, int steps = -1) {
-        program.setProcessEnvironment(environment(road, death, steps));
+    /// Starts the built program on this computer's folders, to walk `road`.
+    void start(QProcess& program, std::size_t road, Walk walk = {}, Moment death = {}) {
+        program.setProcessEnvironment(environment(road, walk, death));
         program.start(buildFolder() + "/bin/starvale", {});
     }
 
@@ -127,7 +136,7 @@ private:
         }
     }
 
-    QProcessEnvironment environment(std::size_t road, Moment death, int steps) {
+    QProcessEnvironment environment(std::size_t road, Walk walk, Moment death) {
         const sandbox::Credentials member = sandbox_.seededMember();
         Json orders{{"road", road},
                     {"email", member.email},
@@ -136,8 +145,9 @@ private:
                     {"resultFile", resultFile_},
                     {"home", home_},
                     {"killAt", death.fileOperation}};
-        if (steps >= 0)
-            orders["steps"] = steps;
+        if (walk.steps >= 0)
+            orders["steps"] = walk.steps;
+        orders["stays"] = walk.stays;
         auto variables = QProcessEnvironment::systemEnvironment();
         variables.insert("DRIVER_ORDERS", encodeJson(orders));
         variables.insert("LD_PRELOAD", buildFolder() + "/tests/driver.so");
@@ -188,6 +198,16 @@ std::size_t roadNamed(std::string_view name) {
     return std::size_t(named - roads().begin());
 }
 
+/// The drama stills kept in the accounts below `home`.
+QStringList stillsBelow(const QString& home) {
+    QStringList stills;
+    for (QDirIterator entries(home + "/documents/corvel/accounts-v2", {"drama-*-cam?.img"}, QDir::Files,
+                              QDirIterator::Subdirectories);
+         entries.hasNext();)
+        stills << entries.next();
+    return stills;
+}
+
 /// Lets the sandbox's time pass while the program works, until `condition` holds.
 void serveUntil(TestSandbox& sandbox, const std::function<bool()>& condition) {
     while (!waitUntil(condition, 500ms))
@@ -219,24 +239,34 @@ TEST(TwoCopies, ALaterStartHandsOverAndThePaidSetIsKeptWhole) {
     const QDir accounts(computer.home() + "/documents/corvel/accounts-v2");
     const QStringList accountsBefore = accounts.entryList();
     QProcess second;
-    computer.start(second, roadNamed("main"), {}, 5);
+    computer.start(second, roadNamed("main"), {.steps = 5});
     ASSERT_TRUE(second.waitForFinished(60000));
     EXPECT_TRUE(second.exitStatus() == QProcess::NormalExit && second.exitCode() == 0);
     const QStringList done = QString(second.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    EXPECT_EQ(done.filter(QRegularExpression("^file creating running\\.lock$")), done)
-        << "The second start did more than ask for the lock: " << done.join('\n').toStdString();
+    // It took no step and made, wrote, renamed, removed or listed nothing below the home folder.
+    EXPECT_THAT(done, testing::IsEmpty()) << done.join('\n').toStdString();
     EXPECT_EQ(accounts.entryList(), accountsBefore);
     serveUntil(sandbox, [&] { return ended() || log.contains("brings this window forward"); });
     ASSERT_FALSE(ended()) << log.toStdString();
 
-    // The first copy goes on and keeps what comes in its store; it is killed once it has.
+    // The first copy goes on and keeps what comes; it is killed once it has kept a still.
     const qsizetype handedOver = reports.size();
     sandbox.clearFaults();
     sandbox.release();
-    const QRegularExpression snapshot("file renaming to state-[0-9-]+\\.json");
-    serveUntil(sandbox, [&] { return ended() || reports.indexOf(snapshot, handedOver) >= 0; });
+    const QRegularExpression kept(R"(file renaming to drama-\w+-cam\d\.img)");
+    serveUntil(sandbox, [&] { return ended() || reports.indexOf(kept, handedOver) >= 0; });
     first.kill();
     first.waitForFinished();
+
+    // The next start takes the set up: every still comes, and none is paid again.
+    QProcess next;
+    computer.start(next, drama, {.stays = true});
+    serveUntil(sandbox, [&] {
+        return next.state() == QProcess::NotRunning || stillsBelow(computer.home()).size() == 5;
+    });
+    EXPECT_EQ(stillsBelow(computer.home()).size(), 5) << next.readAllStandardOutput().toStdString();
+    next.kill();
+    next.waitForFinished();
     EXPECT_EQ(sandbox.charges().size(), 1);
     computer.run({});
 }

@@ -70,7 +70,8 @@ void attach() {
     QTimer::singleShot(0, QCoreApplication::instance(), [] {
         try {
             drive(orders);
-            QCoreApplication::exit(0);
+            if (!orders.value("stays", false))
+                QCoreApplication::exit(0);
         } catch (const std::exception& error) {
             report("stuck", error.what());
             QCoreApplication::exit(1);
