@@ -171,7 +171,7 @@ TEST_F(PracticePages, ChangingTheSceneKeepsEverySessionThatWasStarted) {
                           {"scene", {{"id", "coaching-practice-c1"}, {"title", "MY PRACTICE"}}}};
     await(store().saveSession(checkIn));
     navigator().open(SurveyRoute{.session = checkIn});
-    EXPECT_TRUE(showsText(tr("아이돌") + " · 1 / 3"));
+    EXPECT_TRUE(showsText("아이돌 · 1 / 3"));
     EXPECT_FALSE(item("interest-back")->isEnabled());
     EXPECT_FALSE(item("interest-next")->isEnabled());
     for (const QString& answer : {"interest-idol-0", "interest-variety-1", "interest-appearance-0"}) {
