@@ -170,6 +170,10 @@ KEPT = [
     Keeps("the survey coaching card tells another account to reopen it as written",
           ("SurveyCoachingCard.qml",),
           ("현재 계정에서 코칭을 다시 열어 주세요.",)),
+    Keeps("the scene review shows the title of the session's scene as written, as the scene picker names it",
+          ("SceneReviewPage.qml",),
+          ("한마디 자기소개", "뜻밖의 한마디", "나만의 등장", "표정 바꾸는 포인트", "내 목소리 한 구절", "카메라에 건네는 말",
+           "두 줄 자기소개", "한마디, 두 가지 흐름", "한 소절의 이야기", "관객에게 첫인사")),
 ]
 
 
