@@ -222,11 +222,11 @@ QVariantMap QuickStudioModel::briefView() const {
         steps.append(QVariantMap{{"label", textAt(step, "label")}, {"guide", textAt(step, "guide")}});
     // A brief without its days leaves the sentence out rather than show it with a hole.
     const QString days = textForm(valueAt(brief_, "dataDays"));
+    // Fixed: the studio shows its own texts as written, in every language.
+    const QString kept = "%1 보관 기간: %2일.";
     return {{"notice", textAt(brief_, "notice")},
             {"steps", steps},
-            {"dataLine", days.isEmpty()
-                             ? QString()
-                             : sv::tr("%1 보관 기간: %2일.").arg(textAt(brief_, "dataScope"), days)},
+            {"dataLine", days.isEmpty() ? QString() : kept.arg(textAt(brief_, "dataScope"), days)},
             {"freeAvailable", isTrueAt(brief_, "freeAvailable")}};
 }
 
