@@ -21,10 +21,24 @@ OrbitPreviewCache::OrbitPreviewCache(std::shared_ptr<CorvelStore> store, std::fu
       validate_(std::move(validate)),
       owed_(clock, interval) {}
 
-// At most five unlinks, as the picker closes: not worth a worker.
+// At most five unlinks, as the picker closes: not worth a worker. The folder goes with its last holder.
 OrbitPreviewCache::~OrbitPreviewCache() {
     for (const auto& [asset, file] : files_)
         removeFile(file);
+}
+
+Task<ScratchFolder> OrbitPreviewCache::folder() {
+    if (folder_)
+        co_return ScratchFolder(folder_);
+    co_return co_await making_.run("folder", [this] { return makeFolder(); });
+}
+
+Task<ScratchFolder> OrbitPreviewCache::makeFolder() {
+    check();
+    const ScratchFolder made = co_await makeMarkedScratchFolder(store_->folder());
+    check();
+    folder_ = made;
+    co_return ScratchFolder(folder_);
 }
 
 void OrbitPreviewCache::check() const {
@@ -52,8 +66,11 @@ Task<QString> OrbitPreviewCache::fetch(QString assetId) {
         check();
         if (!isAssetId(Json(assetId)))
             throw StateError("invalid_asset");
-        // A new name each time, so a retry never reads what an earlier download left.
-        target = store_->pathFor("orbit-preview-" + assetId + "-" + CloudApi::requestId() + ".png");
+        // Held until the fetch ends, so that nothing is written after the folder has gone. A new name each
+        // time, so a retry never reads what an earlier download left.
+        const ScratchFolder held = co_await folder();
+        check();
+        target = held->filePath("orbit-preview-" + assetId + "-" + CloudApi::requestId() + ".png");
         if (QFile::exists(target) || QFile::exists(target + ".part"))
             throw StateError("cache_collision");
         check();
