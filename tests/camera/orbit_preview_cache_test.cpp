@@ -104,8 +104,13 @@ TEST_F(OrbitPreviews, WhatAKilledPickerLeftGoesWhenTheAccountOpensAgain) {
     QByteArray png;
     QBuffer buffer(&png);
     QImage(8, 8, QImage::Format_RGB32).save(&buffer, "PNG");
+    // What an earlier version left beside the account's other files goes with the first still.
+    const QString earlier =
+        store().pathFor("orbit-preview-" + QString(32, 'a') + "-" + QString(32, 'b') + ".png");
+    writeFileAtomically(earlier, png);
     OrbitPreviewCache cut = cacheBringing(png);
     await(cut.get(QString(32, 'c')));
+    EXPECT_FALSE(QFile::exists(earlier));
     ASSERT_EQ(previews().size(), 1);
 
     // The program's locks end with it, as at a kill.

@@ -7,8 +7,10 @@
 #include "cloud/api/cloud_api.h"
 #include "core/store/corvel_store.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QRegularExpression>
 
 namespace sv {
 
@@ -33,7 +35,23 @@ Task<ScratchFolder> OrbitPreviewCache::folder() {
     co_return co_await making_.run("folder", [this] { return makeFolder(); });
 }
 
+namespace {
+
+/// An earlier version kept the previews beside the account's other files, where what a kill left stayed for
+/// good. No running copy of this version makes such a name.
+void removeEarlierPreviews(const QString& folder) {
+    static const QRegularExpression earlier("^orbit-preview-[0-9a-f]{32}-[0-9a-f]{32}\\.png$");
+    for (const QString& name : QDir(folder).entryList({"orbit-preview-*.png"}, QDir::Files | QDir::Hidden)) {
+        if (earlier.match(name).hasMatch())
+            removeFile(folder + "/" + name);
+    }
+}
+
+} // namespace
+
 Task<ScratchFolder> OrbitPreviewCache::makeFolder() {
+    check();
+    co_await inBackground([folder = store_->folder()] { removeEarlierPreviews(folder); });
     check();
     const ScratchFolder made = co_await makeMarkedScratchFolder(store_->folder());
     check();
