@@ -5,7 +5,9 @@
 #include "support/basics/wait.h"
 #include "trial.h"
 
+#include <QBuffer>
 #include <QDirIterator>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -42,6 +44,15 @@ const QStringList plantedPartials = {
     "template-photo-00000000000000000000000000000000.png.partial",
     "selection-generation-0123456789abcdef.png.partial",
     "quick-0123456789abcdef-image.png.part"};
+
+/// What the pages of a program that no longer runs kept in its folder in an account's folder while they were
+/// open, planted after each kill beside what the killed program left there itself: the next start that opens
+/// the account removes all of it, also once the files have their final names.
+const QString pagesFolder = "screen-0123456789abcdef-fedcba9876543210-Ab3dE9";
+const QStringList plantedPageFiles = {
+    "orbit-preview-0123456789abcdef0123456789abcdef-00112233445566778899aabbccddeeff.png",
+    "beauty-gallery-1767000000000000-0123456789abcdef-source.image",
+    "beauty-gallery-1767000000000000-0123456789abcdef-result.image", "edit-0123456789abcdef.mp4"};
 
 /// The screen folders of a program that no longer runs, planted after each kill in the temporary folder
 /// beside those that the killed program left there itself: the next start removes all of them.
@@ -121,7 +132,27 @@ private:
                 writeFileAtomically(path, "part of something");
                 planted_ << path;
             }
+            const QDir folder(accounts.filePath(account));
+            for (const QString& left : folder.entryList({"screen-*"}, QDir::Dirs | QDir::Files))
+                planted_ << folder.filePath(left);
+            // Whole pictures, as the sound state of the folder asks of a file under a final name.
+            createFolder(folder.filePath(pagesFolder));
+            for (const QString& name : plantedPageFiles) {
+                const QString path = folder.filePath(pagesFolder + "/" + name);
+                writeFileAtomically(path, picture());
+                planted_ << path;
+            }
         }
+    }
+
+    static QByteArray picture() {
+        QImage image(2, 2, QImage::Format_RGB32);
+        image.fill(Qt::magenta);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
     }
 
     void plantScreenFolders() {

@@ -164,7 +164,8 @@ QStringList QuickStudioModel::statusLines() const {
     else if (!hasProject() && !quickEnabled())
         lines << translatable(
             "이미지 제작 연결을 준비 중입니다. 연결이 완료되면 여기서 바로 시작할 수 있어요.");
-    if (const auto operation = active()) {
+    // A project that the service has not known for a while has no state to tell: the message says so.
+    if (const auto operation = active(); operation && gate_.canPoll(textAt(snapshot_, "id"))) {
         const QString state = textAt(*operation, "state");
         const QString phase = textAt(*operation, "phase");
         static const QHash<QString, QString> phases{
