@@ -2,17 +2,45 @@
 
 #include "app/application.h"
 #include "app/composition.h"
+#include "app/startup/running_copy.h"
 #include "ui/theme/system_motion.h"
 #include "ui/theme/text_scale.h"
 
+#include <QDir>
+#include <QQuickWindow>
+
 #include <type_traits>
+
+namespace {
+
+/// The folder that holds every account of this data, which one copy of the program at a time may open.
+QString accountsRoot(const sv::Platform& platform) {
+    return platform.folders.documents + "/corvel";
+}
+
+} // namespace
 
 extern "C" Q_DECL_EXPORT QObject* starvale_app_main(QQuickWindow* window, const QString* dataFolder,
                                                     const QStringList* /*arguments*/) {
     try {
+        sv::Platform platform = sv::makeSystemPlatform(*dataFolder);
+        // Before anything of an account is opened.
+        auto [start, copy] = sv::RunningCopy::claim(accountsRoot(platform));
+        if (start == sv::RunningCopy::Start::HandedOver) {
+            qInfo("Starvale already runs for %s, and was asked to come forward in place of this start.",
+                  qUtf8Printable(QDir::toNativeSeparators(accountsRoot(platform))));
+            auto* handedOver = new QObject;
+            handedOver->setObjectName(sv::handedOverName);
+            return handedOver;
+        }
+        if (start == sv::RunningCopy::Start::Unanswered) {
+            qCritical(
+                "Starvale already runs for %s, but does not answer; this start ends without opening it.",
+                qUtf8Printable(QDir::toNativeSeparators(accountsRoot(platform))));
+            return nullptr;
+        }
         sv::followSystemMotion();
         sv::followSystemTextScale();
-        sv::Platform platform = sv::makeSystemPlatform(*dataFolder);
         sv::Settings settings;
         QString settingsProblem;
         try {
@@ -23,7 +51,14 @@ extern "C" Q_DECL_EXPORT QObject* starvale_app_main(QQuickWindow* window, const 
         }
         auto services =
             sv::makeProcessServices(std::move(settings), std::move(platform), sv::makeSystemClock());
-        return new sv::Application(*window, std::move(services), settingsProblem);
+        auto* application = new sv::Application(*window, std::move(services), settingsProblem);
+        QObject::connect(copy.get(), &sv::RunningCopy::comeForwardAsked, window, [window] {
+            qInfo("A later start of Starvale for the same data brings this window forward.");
+            sv::bringForward(*window);
+        });
+        // The lock ends after the application, whose end still finishes the account's writes.
+        copy.release()->setParent(application);
+        return application;
     } catch (const std::exception& error) {
         qCritical("Starvale cannot start: %s", error.what());
         return nullptr;

@@ -40,6 +40,10 @@ typedef struct {
 SV_ENGINE_API SvViewController* sv_view_controller_create(int width, int height, const SvProject* project);
 SV_ENGINE_API void sv_view_controller_destroy(SvViewController* controller);
 
+/* True when another copy of the program already runs for the same data and was asked to come forward in this
+ * start's place: the runner then ends with success, without showing the view. */
+SV_ENGINE_API bool sv_view_controller_handed_over(SvViewController* controller);
+
 /* Either is null when it could not be made. */
 SV_ENGINE_API SvEngine* sv_view_controller_engine(SvViewController* controller);
 SV_ENGINE_API SvView* sv_view_controller_view(SvViewController* controller);

@@ -65,6 +65,10 @@ void sv_view_controller_destroy(SvViewController* controller) {
     delete controller;
 }
 
+bool sv_view_controller_handed_over(SvViewController* controller) {
+    return controller->app->objectName() == sv::handedOverName;
+}
+
 SvEngine* sv_view_controller_engine(SvViewController* controller) {
     return &controller->engine;
 }

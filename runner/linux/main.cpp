@@ -24,8 +24,11 @@ int main(int argc, char** argv) {
     SvViewController* controller = sv_view_controller_create(1920, 1080, &project);
     if (!controller)
         return 1;
-    RegisterRunnerPlugins(sv_view_controller_engine(controller));
-    const int exitCode = sv_view_controller_run(controller, "Starvale");
+    int exitCode = 0;
+    if (!sv_view_controller_handed_over(controller)) {
+        RegisterRunnerPlugins(sv_view_controller_engine(controller));
+        exitCode = sv_view_controller_run(controller, "Starvale");
+    }
     sv_view_controller_destroy(controller);
     return exitCode;
 }

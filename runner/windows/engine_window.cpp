@@ -51,6 +51,11 @@ bool EngineWindow::OnWindowCreated() {
     if (!Win32Window::OnWindowCreated())
         return false;
     controller_.reset(CreateViewController(project_, ClientArea()));
+    if (controller_ && sv_view_controller_handed_over(controller_.get())) {
+        handedOver_ = true;
+        controller_.reset();
+        return false;
+    }
     SvEngine* engine = controller_ ? sv_view_controller_engine(controller_.get()) : nullptr;
     SvView* view = controller_ ? sv_view_controller_view(controller_.get()) : nullptr;
     if (!engine || !view) {

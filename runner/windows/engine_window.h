@@ -26,6 +26,10 @@ public:
     explicit EngineWindow(EngineProject project);
     ~EngineWindow() override;
 
+    /// Another copy of the program runs for the same data and was asked to come forward in place of this one,
+    /// so the window did not open.
+    bool HandedOver() const { return handedOver_; }
+
 private:
     struct DestroyController {
         void operator()(SvViewController* controller) const { sv_view_controller_destroy(controller); }
@@ -37,4 +41,5 @@ private:
 
     EngineProject project_;
     std::unique_ptr<SvViewController, DestroyController> controller_;
+    bool handedOver_ = false;
 };

@@ -16,7 +16,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     constexpr wchar_t title[] = L"starvale";
     EngineWindow window(std::move(project));
     if (!window.OpenWindow(title, {0, 0}, {1920, 1080}))
-        return 1;
+        return window.HandedOver() ? 0 : 1;
     window.SetQuitWhenClosed(true);
     if (const HWND found = FindWindowW(runnerWindowClass, title))
         ShowWindow(found, SW_SHOWMAXIMIZED);

@@ -3,6 +3,9 @@
 #include "base/async/background.h"
 #include "base/file_failure.h"
 #include "base/files.h"
+#include "base/screen_folders.h"
+
+#include <QFileInfo>
 
 namespace sv {
 
@@ -14,6 +17,12 @@ Task<ScratchFolder> makeScratchFolder(QString parent, QString prefix) {
             throw fileRefused(folder->errorString(), parent);
         return folder;
     });
+}
+
+Task<ScratchFolder> makeMarkedScratchFolder(QString parent) {
+    const QString name =
+        co_await inBackground([parent] { return QFileInfo(newScreenFolder(parent)).fileName(); });
+    co_return co_await makeScratchFolder(parent, name + "-");
 }
 
 } // namespace sv

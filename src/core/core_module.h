@@ -7,8 +7,8 @@
 
 namespace sv {
 
-/// Adds what every other service stands on: these three, `AppLanguage`, `SignInState` and
-/// `LoginContinuations`.
+/// Adds what every other service stands on: these three, `AppLanguage` with the toolkit's
+/// translations, `SignInState` and `LoginContinuations`.
 void addCoreServices(Services& services, Settings settings, Platform platform, std::shared_ptr<Clock> clock);
 
 } // namespace sv

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QWindow>
 
 namespace sv {
@@ -27,12 +29,26 @@ QPalette dialogPalette() {
     return palette;
 }
 
+/// The toolkit's own dialog gives its columns the widths of short sample texts, which cut a size such as
+/// "75.37 KiB", a type such as "PNG image" and a date. They take what their texts need; the name takes the
+/// rest.
+void fitColumns(QFileDialog* dialog) {
+    auto* tree = dialog->findChild<QTreeView*>("treeView");
+    if (!tree) // The system's own dialog.
+        return;
+    QHeaderView* header = tree->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+}
+
 QFileDialog* makeDialog() {
     // The application's palette, since the dialog's own menus and questions are windows that do not inherit
     // one.
     QApplication::setPalette(dialogPalette());
     auto* dialog = new QFileDialog;
     dialog->resize(900, 560);
+    fitColumns(dialog);
     return dialog;
 }
 

@@ -1,10 +1,12 @@
 #include "base/async/background.h"
 #include "base/files.h"
+#include "base/screen_folders.h"
 #include "camera/pickers/orbit_preview_cache.h"
 #include "cloud/api/cloud_failure.h"
 #include "support/screens/screen_test.h"
 
 #include <QBuffer>
+#include <QDirIterator>
 
 namespace sv::test {
 namespace {
@@ -21,8 +23,14 @@ struct OrbitPreviews : ScreenTest {
             },
             [](QString file) { return inBackground([file] { validateStill(file); }); }, *machine.clock, 5s);
     }
+    /// Below the account's folder, in the folder of the program's pages there.
     QStringList previews() const {
-        return QDir(store().folder()).entryList({"orbit-preview-*"}, QDir::Files);
+        QStringList found;
+        for (QDirIterator files(store().folder(), {"orbit-preview-*"}, QDir::Files,
+                                QDirIterator::Subdirectories);
+             files.hasNext();)
+            found << QFileInfo(files.next()).fileName();
+        return found;
     }
 };
 
@@ -87,6 +95,28 @@ TEST_F(OrbitPreviews, TheStillsGoWithTheirPicker) {
         await(cache.get(QString(32, 'd')));
         EXPECT_EQ(previews().size(), 2);
     }
+    EXPECT_THAT(previews(), testing::IsEmpty());
+    EXPECT_THAT(QDir(store().folder()).entryList({"screen-*"}, QDir::Dirs), testing::IsEmpty());
+}
+
+// A picker whose program was killed while it showed its stills leaves nothing once the account opens again.
+TEST_F(OrbitPreviews, WhatAKilledPickerLeftGoesWhenTheAccountOpensAgain) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    QImage(8, 8, QImage::Format_RGB32).save(&buffer, "PNG");
+    // What an earlier version left beside the account's other files goes with the first still.
+    const QString earlier =
+        store().pathFor("orbit-preview-" + QString(32, 'a') + "-" + QString(32, 'b') + ".png");
+    writeFileAtomically(earlier, png);
+    OrbitPreviewCache cut = cacheBringing(png);
+    await(cut.get(QString(32, 'c')));
+    EXPECT_FALSE(QFile::exists(earlier));
+    ASSERT_EQ(previews().size(), 1);
+
+    // The program's locks end with it, as at a kill.
+    releaseScreenFolders();
+    const auto again = std::make_shared<CorvelStore>(store().folder(), machine.clock, [] { return true; });
+    await(again->load());
     EXPECT_THAT(previews(), testing::IsEmpty());
 }
 

@@ -2,6 +2,7 @@
 #include "coach/preferences/preferences_model.h"
 #include "coach/profile/profile_card_model.h"
 #include "coach/report/coaching_report_model.h"
+#include "core/language/app_language.h"
 #include "core/store/corvel_store.h"
 #include "support/screens/screen_test.h"
 
@@ -44,6 +45,22 @@ TEST_F(CoachPieces, PreferencesSaveOnceForTwoPressesAndResetToTheDefaults) {
     EXPECT_EQ(panel.ageBand() + panel.tone() + panel.experience(), 0);
     EXPECT_EQ(store().value("coachPreferences")["experienceByField"]["acting"], "beginner");
     EXPECT_EQ(panel.message(), "초기화했습니다.");
+}
+
+TEST_F(CoachPieces, InEnglishThePanelOffersItsChoicesAsWritten) {
+    await(services->get<AppLanguage>().choose("en"));
+    auto& panel = embedded<CoachPreferencesModel>(CoachPreferencesRoute{.field = "dance"});
+    const auto labels = [](const QVariantList& entries) {
+        QStringList shown;
+        for (const QVariant& entry : entries)
+            shown << entry.toMap()["label"].toString();
+        return shown;
+    };
+    EXPECT_EQ(labels(panel.ageBands()),
+              QStringList({"선택 안 함", "18세 미만", "18~29세", "30~44세", "45~59세", "60세 이상"}));
+    EXPECT_EQ(labels(panel.tones()), QStringList({"편안하게", "간단히", "자세히"}));
+    EXPECT_EQ(labels(panel.experiences()),
+              QStringList({"선택 안 함", "처음이에요", "다시 시작해요", "경험이 있어요"}));
 }
 
 TEST_F(CoachPieces, ACardFallsBackToTheOlderTableAndOtherwiseShowsNothing) {

@@ -1,7 +1,13 @@
+#include "core/core_module.h"
 #include "core/language/app_language.h"
 #include "core/store/corvel_store.h"
 #include "support/basics/test_machine.h"
 #include "support/basics/wait.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
 
 namespace sv::test {
 namespace {
@@ -42,6 +48,57 @@ TEST(Language, FollowsTheAccountAndChangesOnlyOnceStored) {
     active = false;
     EXPECT_THROW(await(language->choose("es")), StateError);
     EXPECT_EQ(language->code(), "fr");
+}
+
+/// The words that an open dialog shows on its labels and buttons, without their shortcut marks.
+QStringList wordsOf(const QWidget& dialog) {
+    QStringList words;
+    for (const auto* label : dialog.findChildren<QLabel*>())
+        words << label->text();
+    for (const auto* button : dialog.findChildren<QAbstractButton*>())
+        words << button->text();
+    static const QRegularExpression marks("\\(&.\\)|&");
+    for (QString& word : words)
+        word.remove(marks);
+    words.removeAll("");
+    return words;
+}
+
+TEST(Language, TheToolkitsDialogsSpeakTheChosenLanguageAndFollowAChange) {
+    const TestMachine machine;
+    Services services;
+    addCoreServices(services, {}, machine.platform, machine.clock);
+    const auto store = std::make_shared<CorvelStore>(machine.path("a"), machine.clock, [] { return true; });
+    await(store->load());
+    auto& language = services.get<AppLanguage>();
+    language.restore(store);
+    await(language.choose("ko"));
+
+    const auto dialogs = makeSystemFileDialogs(machine.platform.foreground);
+    auto chosen = dialogs->chooseSavePath("look.png", {"png"});
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(dialog);
+    const struct {
+        const char* code;
+        QStringList shown, notShown;
+    } cases[] = {{"ko", {"저장", "취소"}, {"Save", "Cancel", "Look in:", "File name:"}},
+                 {"es", {"Guardar", "Cancelar"}, {"Save", "Cancel", "저장", "취소"}},
+                 {"pt", {"Salvar", "Cancelar"}, {"Save", "Cancel"}},
+                 // The toolkit has no Hindi: its own words stay English, as they are written.
+                 {"hi", {"Save", "Cancel"}, {"저장", "Salvar"}},
+                 {"en", {"Save", "Cancel", "Look in:"}, {"저장", "Guardar"}}};
+    for (const auto& [code, shown, notShown] : cases) {
+        await(language.choose(code));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        const QStringList words = wordsOf(*dialog);
+        for (const QString& word : shown)
+            EXPECT_TRUE(words.contains(word))
+                << code << " lacks " << word.toStdString() << " in " << words.join(" | ").toStdString();
+        for (const QString& word : notShown)
+            EXPECT_FALSE(words.contains(word)) << code << " shows " << word.toStdString();
+    }
+    dialog->reject();
+    EXPECT_EQ(await(std::move(chosen)), std::nullopt);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "support/basics/test_machine.h"
 #include "support/basics/wait.h"
 
+#include <QLockFile>
+
 namespace sv::test {
 namespace {
 
@@ -104,10 +106,26 @@ TEST_F(Store, OpeningAnAccountNarrowsWhatOthersCouldReadAndTakesWhatEarlierRunsL
     const QString documents = machine.path("documents");
     folder = accountFolder(documents, "member");
     ASSERT_TRUE(QDir().mkpath(folder + "/basic-guides-v1"));
-    const QStringList kept = {"state-1-0.json", "basic-guides-v1/home.seen", "take-2.mp4"};
-    const QStringList left = {"state-3-0.partial", "drama-4-cam1.img.part",
-                              "basic-guides-v1/home.seen.partial"};
+    QStringList kept = {"state-1-0.json", "basic-guides-v1/home.seen", "take-2.mp4"};
+    // The folders that the pages of a program that has ended kept their files in go too: a picker's
+    // previews, the gallery's downloads and an edited film on their way to their copies. Those of a copy
+    // that still runs stay.
+    const QString gone = "screen-fedcba9876543210-0123456789abcdef-Ab3dE9/";
+    const QString running = "screen-0123456789abcdef-fedcba9876543210-Xy7zW1/";
+    QLockFile runningLock(folder + "/screen-0123456789abcdef.lock");
+    runningLock.setStaleLockTime(0);
+    ASSERT_TRUE(runningLock.tryLock(0));
+    kept << running + "orbit-preview-0123456789abcdef0123456789abcdef-00112233445566778899aabbccddeeff.png";
+    const QStringList left = {
+        "state-3-0.partial",
+        "drama-4-cam1.img.part",
+        "basic-guides-v1/home.seen.partial",
+        gone + "orbit-preview-0123456789abcdef0123456789abcdef-00112233445566778899aabbccddeeff.png",
+        gone + "beauty-gallery-1767000000000000-a-source.image",
+        gone + "beauty-gallery-1767000000000000-b-result.image",
+        gone + "edit-0123456789abcdef.mp4"};
     for (const QString& name : kept + left) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(folder + "/" + name).path()));
         QFile file(folder + "/" + name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(name.startsWith("state-1") ? R"({"version":1,"sessions":[],"takes":[]})" : "x");
@@ -116,8 +134,11 @@ TEST_F(Store, OpeningAnAccountNarrowsWhatOthersCouldReadAndTakesWhatEarlierRunsL
 
     const auto store = load();
     await(store->set("n", 1));
-    EXPECT_THAT(filesIn(folder, "*.part*") + filesIn(folder + "/basic-guides-v1", "*.part*"),
-                testing::IsEmpty());
+    for (const QString& name : left)
+        EXPECT_FALSE(QFileInfo::exists(folder + "/" + name)) << name.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(folder + "/" + gone));
+    for (const QString& name : kept)
+        EXPECT_TRUE(QFileInfo::exists(folder + "/" + name)) << name.toStdString();
     const std::pair<QString, int> modes[] = {{documents, 0755},
                                              {documents + "/corvel", 0700},
                                              {documents + "/corvel/accounts-v2", 0700},

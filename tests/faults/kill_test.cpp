@@ -5,8 +5,13 @@
 #include "support/basics/wait.h"
 #include "trial.h"
 
+#include <QBuffer>
+#include <QDirIterator>
+#include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 
+#include <algorithm>
 #include <random>
 
 namespace sv::test {
@@ -40,10 +45,27 @@ const QStringList plantedPartials = {
     "selection-generation-0123456789abcdef.png.partial",
     "quick-0123456789abcdef-image.png.part"};
 
+/// What the pages of a program that no longer runs kept in its folder in an account's folder while they were
+/// open, planted after each kill beside what the killed program left there itself: the next start that opens
+/// the account removes all of it, also once the files have their final names.
+const QString pagesFolder = "screen-0123456789abcdef-fedcba9876543210-Ab3dE9";
+const QStringList plantedPageFiles = {
+    "orbit-preview-0123456789abcdef0123456789abcdef-00112233445566778899aabbccddeeff.png",
+    "beauty-gallery-1767000000000000-0123456789abcdef-source.image",
+    "beauty-gallery-1767000000000000-0123456789abcdef-result.image", "edit-0123456789abcdef.mp4"};
+
 /// The screen folders of a program that no longer runs, planted after each kill in the temporary folder
 /// beside those that the killed program left there itself: the next start removes all of them.
 const QStringList plantedScreenFolders = {"screen-0123456789abcdef-fedcba9876543210",
                                           "screen-0011223344556677"};
+
+/// How a start walks its road.
+struct Walk {
+    /// Only its first steps; all when negative.
+    int steps = -1;
+    /// The program stays open once the walk has ended, until it is killed.
+    bool stays = false;
+};
 
 /// A computer on which the built program is started until it has walked the road to its end.
 class Computer {
@@ -57,8 +79,7 @@ public:
             sandbox_.inject("*", Fault::hold().after(death.request));
 
         QProcess program;
-        program.setProcessEnvironment(environment(death));
-        program.start(buildFolder() + "/bin/starvale", {});
+        start(program, lane_.roadIndex, {}, death);
         const auto isOver = [&] { return program.state() == QProcess::NotRunning || sandbox_.waiting() > 0; };
         while (!waitUntil(isOver, 500ms))
             sandbox_.advance(1s);
@@ -93,6 +114,15 @@ public:
         return life;
     }
 
+    /// Starts the built program on this computer's folders, to walk `road`.
+    void start(QProcess& program, std::size_t road, Walk walk = {}, Moment death = {}) {
+        program.setProcessEnvironment(environment(road, walk, death));
+        program.start(buildFolder() + "/bin/starvale", {});
+    }
+
+    TestSandbox& sandbox() { return sandbox_; }
+    const QString& home() const { return home_; }
+
 private:
     void plantPartials() {
         const QDir accounts(home_ + "/documents/corvel/accounts-v2");
@@ -102,7 +132,27 @@ private:
                 writeFileAtomically(path, "part of something");
                 planted_ << path;
             }
+            const QDir folder(accounts.filePath(account));
+            for (const QString& left : folder.entryList({"screen-*"}, QDir::Dirs | QDir::Files))
+                planted_ << folder.filePath(left);
+            // Whole pictures, as the sound state of the folder asks of a file under a final name.
+            createFolder(folder.filePath(pagesFolder));
+            for (const QString& name : plantedPageFiles) {
+                const QString path = folder.filePath(pagesFolder + "/" + name);
+                writeFileAtomically(path, picture());
+                planted_ << path;
+            }
         }
+    }
+
+    static QByteArray picture() {
+        QImage image(2, 2, QImage::Format_RGB32);
+        image.fill(Qt::magenta);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
     }
 
     void plantScreenFolders() {
@@ -117,13 +167,18 @@ private:
         }
     }
 
-    QProcessEnvironment environment(Moment death) {
+    QProcessEnvironment environment(std::size_t road, Walk walk, Moment death) {
         const sandbox::Credentials member = sandbox_.seededMember();
-        const Json orders{
-            {"road", lane_.roadIndex},      {"email", member.email},
-            {"password", member.password},  {"photo", machine_.platform.folders.asset(standInPhoto)},
-            {"resultFile", resultFile_},    {"home", home_},
-            {"killAt", death.fileOperation}};
+        Json orders{{"road", road},
+                    {"email", member.email},
+                    {"password", member.password},
+                    {"photo", machine_.platform.folders.asset(standInPhoto)},
+                    {"resultFile", resultFile_},
+                    {"home", home_},
+                    {"killAt", death.fileOperation}};
+        if (walk.steps >= 0)
+            orders["steps"] = walk.steps;
+        orders["stays"] = walk.stays;
         auto variables = QProcessEnvironment::systemEnvironment();
         variables.insert("DRIVER_ORDERS", encodeJson(orders));
         variables.insert("LD_PRELOAD", buildFolder() + "/tests/driver.so");
@@ -168,6 +223,84 @@ TEST_P(Killed, TheProgramLosesNothingAndPaysOnce) {
 }
 
 INSTANTIATE_LANES(Killed, true);
+
+std::size_t roadNamed(std::string_view name) {
+    const auto named = std::ranges::find_if(roads(), [&](const Road& road) { return road.name == name; });
+    return std::size_t(named - roads().begin());
+}
+
+/// The drama stills kept in the accounts below `home`.
+QStringList stillsBelow(const QString& home) {
+    QStringList stills;
+    for (QDirIterator entries(home + "/documents/corvel/accounts-v2", {"drama-*-cam?.img"}, QDir::Files,
+                              QDirIterator::Subdirectories);
+         entries.hasNext();)
+        stills << entries.next();
+    return stills;
+}
+
+/// Lets the sandbox's time pass while the program works, until `condition` holds.
+void serveUntil(TestSandbox& sandbox, const std::function<bool()>& condition) {
+    while (!waitUntil(condition, 500ms))
+        sandbox.advance(1s);
+}
+
+// A member opens the program a second time while a paid set's stills come down. The second start brings the
+// first copy forward and ends, having written nothing; what the first copy keeps afterwards is kept, and
+// after a kill the next start takes the set up, with every still and one charge.
+TEST(TwoCopies, ALaterStartHandsOverAndThePaidSetIsKeptWhole) {
+    const std::size_t drama = roadNamed("drama_stills");
+    Computer computer(Lane{drama, 0});
+    TestSandbox& sandbox = computer.sandbox();
+    sandbox.inject("/v1/beauty/assets/*", Fault::stall().always().only("GET"));
+    QProcess first;
+    computer.start(first, drama);
+    QString reports;
+    QString log;
+    const auto ended = [&] {
+        reports += first.readAllStandardOutput();
+        log += first.readAllStandardError();
+        return first.state() == QProcess::NotRunning;
+    };
+    serveUntil(sandbox, [&] { return ended() || (sandbox.waiting() > 0 && !sandbox.charges().empty()); });
+    ASSERT_FALSE(ended()) << reports.toStdString() << log.toStdString();
+    ASSERT_EQ(sandbox.charges().size(), 1);
+
+    // The second start would sign the same member in and pick images in Photo Select.
+    const QDir accounts(computer.home() + "/documents/corvel/accounts-v2");
+    const QStringList accountsBefore = accounts.entryList();
+    QProcess second;
+    computer.start(second, roadNamed("main"), {.steps = 5});
+    ASSERT_TRUE(second.waitForFinished(60000));
+    EXPECT_TRUE(second.exitStatus() == QProcess::NormalExit && second.exitCode() == 0);
+    const QStringList done = QString(second.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    // It took no step and made, wrote, renamed, removed or listed nothing below the home folder.
+    EXPECT_THAT(done, testing::IsEmpty()) << done.join('\n').toStdString();
+    EXPECT_EQ(accounts.entryList(), accountsBefore);
+    serveUntil(sandbox, [&] { return ended() || log.contains("brings this window forward"); });
+    ASSERT_FALSE(ended()) << log.toStdString();
+
+    // The first copy goes on and keeps what comes; it is killed once it has kept a still.
+    const qsizetype handedOver = reports.size();
+    sandbox.clearFaults();
+    sandbox.release();
+    const QRegularExpression kept(R"(file renaming to drama-\w+-cam\d\.img)");
+    serveUntil(sandbox, [&] { return ended() || reports.indexOf(kept, handedOver) >= 0; });
+    first.kill();
+    first.waitForFinished();
+
+    // The next start takes the set up: every still comes, and none is paid again.
+    QProcess next;
+    computer.start(next, drama, {.stays = true});
+    serveUntil(sandbox, [&] {
+        return next.state() == QProcess::NotRunning || stillsBelow(computer.home()).size() == 5;
+    });
+    EXPECT_EQ(stillsBelow(computer.home()).size(), 5) << next.readAllStandardOutput().toStdString();
+    next.kill();
+    next.waitForFinished();
+    EXPECT_EQ(sandbox.charges().size(), 1);
+    computer.run({});
+}
 
 } // namespace
 } // namespace sv::test

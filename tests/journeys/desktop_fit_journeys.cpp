@@ -1,6 +1,13 @@
 #include "core/language/app_language.h"
 #include "desktop/shell/pc_shell_state.h"
+#include "routes/account_routes.h"
 #include "support/journey/journey.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QRandomGenerator>
+#include <QTreeView>
 
 namespace sv::test {
 namespace {
@@ -92,6 +99,86 @@ TEST_F(DesktopFit, TheGuidebooksFeatureMapKeepsOneSizeOfTextAndWholeNames) {
         }
         EXPECT_EQ(sizes.size(), 1) << "the names of the map are drawn at one size";
     });
+}
+
+TEST_F(DesktopFit, TheStudioPanelsShowWholeFilmLinesAndFacts) {
+    // The theater's films name their set below their titles; the makeup part's facts tell its flow.
+    for (const int view : {PcView::Theater, PcView::IdolMakeup})
+        inEverySizeAndLanguage(view, [this] { EXPECT_EQ(cutOrSmall("pc-part-side"), QStringList()); });
+}
+
+TEST_F(DesktopFit, TheCardAfterASignInEndsInsideTheWindow) {
+    start();
+    const auto member = sandbox.seededMember();
+    navigator().open(LoginRoute{});
+    type("login-email", QString::fromStdString(member.email));
+    type("login-password", QString::fromStdString(member.password));
+    press("email-submit");
+    ASSERT_EVENTUALLY(shows("login-continue"));
+    for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
+        resize(size);
+        for (const char* language : {"ko", "en"}) {
+            await(service<AppLanguage>().choose(language));
+            settle(300);
+            SCOPED_TRACE(
+                QString("%1x%2 %3").arg(size.width()).arg(size.height()).arg(language).toStdString());
+            const QQuickItem* card = item("account-stage-card");
+            EXPECT_LE(card->mapRectToScene({0, 0, card->width(), card->height()}).bottom(),
+                      size.height() - 8);
+            EXPECT_TRUE(shows("login-close"));
+        }
+    }
+}
+
+TEST_F(DesktopFit, TheSaveDialogShowsWholeSizesTypesAndDates) {
+    // A folder that holds a picture of some size, which the dialog lists in its columns.
+    const QString folder = machine.path("pictures");
+    QDir().mkpath(folder);
+    QImage noise(160, 160, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, QRandomGenerator::global()->generate());
+    }
+    ASSERT_TRUE(noise.save(folder + "/look.png"));
+    start();
+    const auto dialogs = makeSystemFileDialogs(machine.platform.foreground);
+    for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
+        resize(size);
+        for (const char* language : {"ko", "en"}) {
+            await(service<AppLanguage>().choose(language));
+            SCOPED_TRACE(
+                QString("%1x%2 %3").arg(size.width()).arg(size.height()).arg(language).toStdString());
+            auto chosen = dialogs->chooseSavePath("look.png", {"png"});
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dialog);
+            dialog->setViewMode(QFileDialog::Detail);
+            dialog->setDirectory(folder);
+            auto* tree = dialog->findChild<QTreeView*>("treeView");
+            // What the detail view's cells need; the tree's own measure is not public.
+            const QAbstractItemView& cells = *tree;
+            const auto cell = [&](int column) { return tree->model()->index(0, column, tree->rootIndex()); };
+            const auto fits = [&](int column) {
+                return tree->columnWidth(column) >= cells.sizeHintForColumn(column) &&
+                       tree->columnWidth(column) >= tree->header()->sectionSizeHint(column);
+            };
+            const int columns = tree->model()->columnCount();
+            // A worker reads the file's size and date, and the columns take their widths at the next layout.
+            std::ignore = waitUntil(
+                [&] {
+                    return !cell(1).data().toString().isEmpty() &&
+                           std::ranges::all_of(std::views::iota(0, columns), fits);
+                },
+                std::chrono::seconds(5));
+            ASSERT_FALSE(cell(1).data().toString().isEmpty());
+            for (int column = 0; column < columns; ++column) {
+                EXPECT_TRUE(fits(column))
+                    << cell(column).data().toString().toStdString() << " under "
+                    << tree->model()->headerData(column, Qt::Horizontal).toString().toStdString();
+            }
+            dialog->reject();
+            EXPECT_EQ(await(std::move(chosen)), std::nullopt);
+        }
+    }
 }
 
 TEST_F(DesktopFit, TheStudioViewNamesItsScenesInTheMembersLanguage) {

@@ -86,6 +86,11 @@ void sv_view_controller_destroy(SvViewController* controller) {
     record("destroy");
 }
 
+// Another copy of the program took this start over.
+bool sv_view_controller_handed_over(SvViewController*) {
+    return isMissing("a start of its own");
+}
+
 SvEngine* sv_view_controller_engine(SvViewController* controller) {
     return isMissing("engine") ? nullptr : &controller->engine;
 }

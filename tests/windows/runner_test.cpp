@@ -146,6 +146,12 @@ void endsWithOneWithoutAnEngineOrAView() {
     }
 }
 
+void endsWithZeroWhenAnotherCopyTookTheStartOver() {
+    const RunnerProcess runner({.missing = "a start of its own"});
+    expect("the exit code", runner.exitCode(), 0u);
+    expect("a plug-in was registered", runner.recorded().find("register") != std::string::npos, false);
+}
+
 void carriesItsIconManifestAndVersion() {
     const HMODULE program = LoadLibraryExW(L"starvale.exe", nullptr, LOAD_LIBRARY_AS_DATAFILE);
     expect("the icon loads", LoadIconA(program, MAKEINTRESOURCEA(101)) != nullptr, true);
@@ -175,7 +181,7 @@ int main() {
     for (const auto test :
          {opensMaximisedAndTakesItsScaledSizeAfterTheFirstFrame, givesTheEngineItsProjectPluginsAndArguments,
           followsSizeFocusDpiAndFonts, titleBarFollowsTheColourMode, endsWithOneWithoutAnEngineOrAView,
-          carriesItsIconManifestAndVersion}) {
+          endsWithZeroWhenAnotherCopyTookTheStartOver, carriesItsIconManifestAndVersion}) {
         try {
             setLightTheme(std::nullopt);
             test();

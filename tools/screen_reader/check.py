@@ -1,12 +1,14 @@
 """Opens every main screen of the real program in Korean, in English and in Spanish, reads from outside the tree that
 a screen reader reads over AT-SPI, and prints each control that a reader would hear wrongly, and each Korean text that
-a screen in another language draws or lets a reader hear without keeping it as written (kept.py), and each text that
-a page reads otherwise once the member has chosen another language with it open than when it opened in that language.
-Runs inside a private session bus that can start the accessibility bus (scripts/checks/screen-reader)."""
+a screen in another language draws or lets a reader hear without keeping it as written (kept.py), each text that
+a page reads otherwise once the member has chosen another language with it open than when it opened in that language,
+and, in Korean and in Spanish, each English word of the toolkit's open dialog (dialogs.py). Runs inside a private
+session bus that can start the accessibility bus (scripts/checks/screen-reader)."""
 import argparse
 import os
 import sys
 import tempfile
+import time
 from concurrent.futures import ProcessPoolExecutor
 from multiprocessing import Manager
 from pathlib import Path
@@ -14,6 +16,7 @@ from pathlib import Path
 from program import Program
 from rig import HOME_VIEW, come_to_rest
 from rules import Texts, alike, faults, korean_faults, matching, reading, stale_texts, translated_kept_faults
+import dialogs
 import screens
 from screens import ALL_PAGES, await_content, open_page
 from surroundings import Display, Sandbox
@@ -148,6 +151,28 @@ def switch_faults(pages, readings):
     return found
 
 
+def dialog(language):
+    """The faults of the toolkit's open dialog, opened from its page in `language`."""
+    import tree
+    try:
+        with reach(dialogs.PAGE, language) as program:
+            app = tree.application(program.process.pid)
+            program.press(dialogs.OPENS)
+            deadline = time.monotonic() + program.patience
+            while not (nodes := dialogs.dialog_nodes(tree.shown_nodes(app))) and time.monotonic() < deadline:
+                time.sleep(0.2)
+            found = dialogs.dialog_faults(nodes, language)
+    except Exception as error:
+        found = [f"not read: {type(error).__name__}: {error}"]
+    return [f"{language} the open dialog of {dialogs.PAGE}: {fault}" for fault in found]
+
+
+def job(arguments):
+    """A screen's faults and what it read, or the dialog's faults."""
+    page, language = arguments
+    return (dialog(language), {}) if page is None else screen(arguments)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("build", type=Path)
@@ -161,6 +186,9 @@ def main():
     build = arguments.build.resolve()
     # A language at a time, so that the second mostly finds what the first pressed.
     jobs = [(page, language) for language in arguments.language or LANGUAGES for page in arguments.page or PAGES]
+    # The toolkit's dialog, in each language but English, whose words are the toolkit's own.
+    jobs += [(None, language) for language in arguments.language or LANGUAGES
+             if language != "en" and (not arguments.page or dialogs.PAGE in arguments.page)]
     with tempfile.TemporaryDirectory(prefix="screen-reader-", dir=build) as folder, Display() as display:
         with Sandbox(build, Path(folder, "service")) as sandbox:
             around.update(build=build, folder=folder, display=display, sandbox=sandbox,
@@ -169,7 +197,7 @@ def main():
             with Manager() as shared, ProcessPoolExecutor(arguments.jobs) as workers:
                 around["differ"] = shared.dict()
                 found, readings = [], {}
-                for (page, _), (lines, read) in zip(jobs, workers.map(screen, jobs)):
+                for (page, _), (lines, read) in zip(jobs, workers.map(job, jobs)):
                     found += lines
                     readings.update({(page, *key): texts for key, texts in read.items()})
     found += switch_faults(arguments.page or PAGES, readings)

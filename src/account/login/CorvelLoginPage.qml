@@ -12,7 +12,7 @@ AccountStage {
 
     title: model.title
 
-    CorvelBrand { Layout.alignment: Qt.AlignHCenter; visible: !page.isEntry; size: 48 }
+    CorvelBrand { Layout.alignment: Qt.AlignHCenter; visible: !page.isEntry; size: page.compact ? 28 : 48 }
 
     StageHeading {
         kicker: page.isEntry ? "" : "YOUR NEXT CHAPTER"

@@ -9,6 +9,8 @@ Item {
 
     default property alias content: column.data
     property alias title: bar.title
+    // A window as low as a laptop's: the card draws its padding and brand smaller, so it ends inside the window.
+    readonly property bool compact: height - bar.height < 800
 
     // Scrolls to something that has just appeared, once it has its size.
     function reveal(item: Item) {
@@ -52,16 +54,18 @@ Item {
             id: scroll
             anchors.fill: parent
             maximumWidth: 520
-            topPadding: Math.max(24, Math.floor((height - card.implicitHeight) / 2))
+            topPadding: Math.max(stage.compact ? 12 : 24, Math.floor((height - card.implicitHeight) / 2))
+            bottomPadding: stage.compact ? 12 : 24
 
             GlamRimCard {
                 id: card
+                objectName: "account-stage-card"
                 glow: true
                 radius: 28
                 horizontalPadding: 32
-                verticalPadding: 26
+                verticalPadding: stage.compact ? 18 : 26
 
-                ColumnLayout { id: column; width: parent.width; spacing: 8 }
+                ColumnLayout { id: column; width: parent.width; spacing: stage.compact ? 6 : 8 }
             }
         }
     }

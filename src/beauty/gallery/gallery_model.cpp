@@ -1,12 +1,13 @@
 #include "beauty/gallery/gallery_model.h"
 
 #include "base/files.h"
+#include "base/scratch_folder.h"
 #include "beauty/gallery/saved_picture_model.h"
 #include "cloud/api/beauty_api.h"
 #include "core/auth/sign_in_state.h"
 #include "core/store/corvel_store.h"
 
-#include <QScopeGuard>
+#include <QFileInfo>
 
 namespace sv {
 
@@ -156,13 +157,17 @@ Task<BeautySavedResult> BeautyResultGalleryModel::fetch(CloudPicture picture) {
     if (!provesPicture(project, picture))
         throw FormatError(translatable("저장할 기존 결과를 확인하지 못했습니다."));
 
+    // The downloads wait for the repository's copies in a folder of their own that goes with this fetch, and
+    // that a start after a kill removes.
+    const ScratchFolder folder = co_await makeMarkedScratchFolder(store().folder());
+    checkAccount();
+    // `pathFor` refuses a name that could leave its folder.
+    const auto fileFor = [&](const QString& name) {
+        return folder->filePath(QFileInfo(store().pathFor(name)).fileName());
+    };
     const QString stem = QString("beauty-gallery-%1-").arg(clock().microsecondsSinceEpoch());
-    const QString source = store().pathFor(stem + picture.sourceId + "-source.image");
-    const QString result = store().pathFor(stem + picture.resultId + "-result.image");
-    const auto tidy = qScopeGuard([&] {
-        removeFile(source);
-        removeFile(result);
-    });
+    const QString source = fileFor(stem + picture.sourceId + "-source.image");
+    const QString result = fileFor(stem + picture.resultId + "-result.image");
     co_await client_->download(picture.sourceId, source);
     checkAccount();
     co_await client_->download(picture.resultId, result);

@@ -409,6 +409,7 @@ Task<std::optional<bool>> DramaSetModel::read() {
         co_return std::optional<bool>(false);
     unknown_.clear();
     lost_ = false;
+    lostSets_.erase(id);
     job_ = *answer;
     for (const DramaCam& cam : dramaCams(*answer)) {
         if (cam.state == "completed" && !cam.assetId.isEmpty())
@@ -488,6 +489,7 @@ Task<> DramaSetModel::lose(QString id) {
         co_await forget(id);
         co_return;
     }
+    lostSets_.insert(id);
     if (lost_)
         co_return;
     follow(id, std::nullopt);
@@ -518,18 +520,19 @@ Task<> DramaSetModel::keepEarlierSets() {
     }
 }
 
-// Once, at the opening: what does not come now is asked for at the next one.
-Task<> DramaSetModel::keepEarlier(QString id) {
+// Once at the opening, and at each read for a set that this page lost: what does not come now is asked for
+// at the next one.
+Task<bool> DramaSetModel::keepEarlier(QString id) {
     Json answer;
     try {
         answer = co_await service<CloudApi>().call("GET", dramaJobPath(id));
     } catch (const std::exception&) {
-        co_return;
+        co_return false;
     }
     OwedResults owed(clock(), std::chrono::seconds(pollSeconds));
     for (const DramaCam& cam : dramaCams(answer)) {
         if (!current() || id == id_)
-            co_return;
+            co_return false;
         if (cam.state == "pending") {
             try {
                 co_await service<CloudApi>().call("POST", dramaCamPath(id, cam.n), Json::object());
@@ -540,13 +543,28 @@ Task<> DramaSetModel::keepEarlier(QString id) {
             co_await fetchStill(&owed, id, cam);
         }
     }
-    if (current() && isTerminalDrama(answer) && owed.isSettled())
-        co_await settleOwedJob(sharedStore(), owedKey(), id);
+    if (!current() || !isTerminalDrama(answer) || !owed.isSettled())
+        co_return false;
+    co_await settleOwedJob(sharedStore(), owedKey(), id);
+    co_return true;
+}
+
+Task<> DramaSetModel::lookForLostSets() {
+    for (const QString& id : std::set(lostSets_)) {
+        if (!current())
+            co_return;
+        if (id != id_ && co_await keepEarlier(id) && current())
+            lostSets_.erase(id);
+    }
+}
+
+bool DramaSetModel::looksForLostSets() const {
+    return current() && std::ranges::any_of(lostSets_, [this](const QString& id) { return id != id_; });
 }
 
 bool DramaSetModel::wantsReads(bool again) const {
     return current() && ((job_ && (!isTerminalDrama(*job_) || !owed_.isSettled() || again)) ||
-                         unknown_.isDoubted() || lost_);
+                         unknown_.isDoubted() || lost_ || looksForLostSets());
 }
 
 void DramaSetModel::schedule(bool again) {
@@ -561,12 +579,15 @@ Task<> DramaSetModel::followJob() {
 }
 
 // A camera that still waits lost its start: it is asked for again before the read, or the paid job would
-// never end.
+// never end. A set that the page lost is read on at the same pace, as the page said when it lost it, also
+// once a newer set shows.
 Task<Poll> DramaSetModel::pollOnce() {
     if (job_ && !pendingDramaCams(*job_).isEmpty())
         co_await startWaitingCams();
     const std::optional<bool> again = co_await read();
-    co_return again.has_value() && wantsReads(*again) ? Poll::Pending : Poll::Finished;
+    co_await lookForLostSets();
+    co_return again.has_value() ? (wantsReads(*again) ? Poll::Pending : Poll::Finished)
+                                : (looksForLostSets() ? Poll::Pending : Poll::Finished);
 }
 
 Task<> DramaSetModel::loadStatus() {

@@ -10,6 +10,8 @@
 #include "desktop/sets/drama_sets.h"
 #include "ui/navigation/screen_model.h"
 
+#include <set>
+
 namespace sv {
 
 class BeautyApi;
@@ -125,7 +127,10 @@ private:
     Task<> forget(QString id);
     /// Fetches the stills of the listed sets that the page no longer shows.
     Task<> keepEarlierSets();
-    Task<> keepEarlier(QString id);
+    /// Reads a listed set that the page does not show and fetches its stills: whether it has settled.
+    Task<bool> keepEarlier(QString id);
+    /// Reads on the sets that this page lost and no longer shows, at the pace of its reads.
+    Task<> lookForLostSets();
     /// One camera's still into the account folder, told to `owed`: how its fetch failed, or nothing once it
     /// is there.
     Task<std::optional<FailureCase>> fetchStill(OwedResults* owed, QString id, DramaCam cam);
@@ -137,6 +142,8 @@ private:
     /// Reads again after a pause while the job runs, or once more when `again`.
     void schedule(bool again);
     bool wantsReads(bool again) const;
+    /// A set that this page lost is still to be found, and the page shows another.
+    bool looksForLostSets() const;
     Task<> followJob();
     Task<Poll> pollOnce();
     Task<> followFilms();
@@ -170,6 +177,9 @@ private:
     UnknownJob unknown_{clock(), std::chrono::seconds(pollSeconds)};
     /// The shown set has not been known for a while: it is looked for on, and another may be shot.
     bool lost_ = false;
+    /// The sets that this page lost, which it looks for until their stills are kept, also once a newer set
+    /// shows in their place.
+    std::set<QString> lostSets_;
     /// The stills of the shown set that have come under an asset.
     OwedResults owed_{clock(), std::chrono::seconds(pollSeconds)};
     QString savedStill_;

@@ -7,8 +7,10 @@
 #include "cloud/api/cloud_api.h"
 #include "core/store/corvel_store.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QRegularExpression>
 
 namespace sv {
 
@@ -21,10 +23,40 @@ OrbitPreviewCache::OrbitPreviewCache(std::shared_ptr<CorvelStore> store, std::fu
       validate_(std::move(validate)),
       owed_(clock, interval) {}
 
-// At most five unlinks, as the picker closes: not worth a worker.
+// At most five unlinks, as the picker closes: not worth a worker. The folder goes with its last holder.
 OrbitPreviewCache::~OrbitPreviewCache() {
     for (const auto& [asset, file] : files_)
         removeFile(file);
+}
+
+Task<ScratchFolder> OrbitPreviewCache::folder() {
+    if (folder_)
+        co_return ScratchFolder(folder_);
+    co_return co_await making_.run("folder", [this] { return makeFolder(); });
+}
+
+namespace {
+
+/// An earlier version kept the previews beside the account's other files, where what a kill left stayed for
+/// good. No running copy of this version makes such a name.
+void removeEarlierPreviews(const QString& folder) {
+    static const QRegularExpression earlier("^orbit-preview-[0-9a-f]{32}-[0-9a-f]{32}\\.png$");
+    for (const QString& name : QDir(folder).entryList({"orbit-preview-*.png"}, QDir::Files | QDir::Hidden)) {
+        if (earlier.match(name).hasMatch())
+            removeFile(folder + "/" + name);
+    }
+}
+
+} // namespace
+
+Task<ScratchFolder> OrbitPreviewCache::makeFolder() {
+    check();
+    co_await inBackground([folder = store_->folder()] { removeEarlierPreviews(folder); });
+    check();
+    const ScratchFolder made = co_await makeMarkedScratchFolder(store_->folder());
+    check();
+    folder_ = made;
+    co_return ScratchFolder(folder_);
 }
 
 void OrbitPreviewCache::check() const {
@@ -52,8 +84,11 @@ Task<QString> OrbitPreviewCache::fetch(QString assetId) {
         check();
         if (!isAssetId(Json(assetId)))
             throw StateError("invalid_asset");
-        // A new name each time, so a retry never reads what an earlier download left.
-        target = store_->pathFor("orbit-preview-" + assetId + "-" + CloudApi::requestId() + ".png");
+        // Held until the fetch ends, so that nothing is written after the folder has gone. A new name each
+        // time, so a retry never reads what an earlier download left.
+        const ScratchFolder held = co_await folder();
+        check();
+        target = held->filePath("orbit-preview-" + assetId + "-" + CloudApi::requestId() + ".png");
         if (QFile::exists(target) || QFile::exists(target + ".part"))
             throw StateError("cache_collision");
         check();

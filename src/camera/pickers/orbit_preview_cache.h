@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/async/single_flight.h"
+#include "base/scratch_folder.h"
 #include "cloud/jobs/owed_results.h"
 
 #include <functional>
@@ -26,7 +27,9 @@ public:
     /// found".
     OrbitPreviewCache(std::shared_ptr<CorvelStore> store, std::function<bool()> current, Download download,
                       Validate validate, const Clock& clock, Duration interval);
-    /// The stills are this cache's own copies, under names that no later cache reads: they go with it.
+    /// The stills are this cache's own copies, under names that no later cache reads, in a folder of its own
+    /// in the account's folder that bears the program's mark: they go with it, and what a killed program
+    /// left goes when the account opens again.
     ~OrbitPreviewCache();
     OrbitPreviewCache(const OrbitPreviewCache&) = delete;
     OrbitPreviewCache& operator=(const OrbitPreviewCache&) = delete;
@@ -44,6 +47,8 @@ public:
 private:
     void check() const;
     Task<QString> fetch(QString assetId);
+    Task<ScratchFolder> folder();
+    Task<ScratchFolder> makeFolder();
 
     std::shared_ptr<CorvelStore> store_;
     std::function<bool()> current_;
@@ -53,6 +58,8 @@ private:
     std::set<QString> failed_;
     OwedResults owed_;
     SingleFlight<QString> flights_;
+    ScratchFolder folder_;
+    SingleFlight<ScratchFolder> making_;
 };
 
 /// The still validation of the pickers: at most 40,000,000 pixels, and a picture that decodes. Blocks.

@@ -108,7 +108,8 @@ QString TemplateH3Model::catalogMessage() const {
 }
 
 QString TemplateH3Model::status() const {
-    if (!job_)
+    // A job that the service no longer knows has no state to tell: the error line says that it is gone.
+    if (!job_ || forgotten_)
         return {};
     // A film that cannot be fetched is not the member's: the error line says so in its place.
     if (completed() && isFetching())

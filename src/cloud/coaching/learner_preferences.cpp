@@ -15,25 +15,26 @@ QString allowed(const Json& value, const QList<PreferenceChoice>& choices) {
 } // namespace
 
 const QList<PreferenceChoice>& ageBandChoices() {
-    static const QList<PreferenceChoice> choices = {
-        {"undisclosed", QT_TR_NOOP("선택 안 함")}, {"under18", QT_TR_NOOP("18세 미만")},
-        {"18_29", QT_TR_NOOP("18~29세")},          {"30_44", QT_TR_NOOP("30~44세")},
-        {"45_59", QT_TR_NOOP("45~59세")},          {"60_plus", QT_TR_NOOP("60세 이상")}};
+    // Fixed: the preferences panel shows its choices as written, in every language.
+    static const QList<PreferenceChoice> choices = {{"undisclosed", "선택 안 함"}, {"under18", "18세 미만"},
+                                                    {"18_29", "18~29세"},          {"30_44", "30~44세"},
+                                                    {"45_59", "45~59세"},          {"60_plus", "60세 이상"}};
     return choices;
 }
 
 const QList<PreferenceChoice>& toneChoices() {
-    static const QList<PreferenceChoice> choices = {{"warm", QT_TR_NOOP("편안하게")},
-                                                    {"concise", QT_TR_NOOP("간단히")},
-                                                    {"detailed", QT_TR_NOOP("자세히")}};
+    // Fixed: the preferences panel shows its choices as written, in every language.
+    static const QList<PreferenceChoice> choices = {
+        {"warm", "편안하게"}, {"concise", "간단히"}, {"detailed", "자세히"}};
     return choices;
 }
 
 const QList<PreferenceChoice>& experienceChoices() {
-    static const QList<PreferenceChoice> choices = {{"unspecified", QT_TR_NOOP("선택 안 함")},
-                                                    {"beginner", QT_TR_NOOP("처음이에요")},
-                                                    {"returning", QT_TR_NOOP("다시 시작해요")},
-                                                    {"experienced", QT_TR_NOOP("경험이 있어요")}};
+    // Fixed: the preferences panel shows its choices as written, in every language.
+    static const QList<PreferenceChoice> choices = {{"unspecified", "선택 안 함"},
+                                                    {"beginner", "처음이에요"},
+                                                    {"returning", "다시 시작해요"},
+                                                    {"experienced", "경험이 있어요"}};
     return choices;
 }
 

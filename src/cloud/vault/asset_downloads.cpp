@@ -3,11 +3,9 @@
 #include "base/async/background.h"
 #include "base/http/http_errors.h"
 #include "base/media/whole_media.h"
-#include "base/screen_folders.h"
 #include "core/language/tr.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 namespace sv {
 AssetDownloads::AssetDownloads(QString owner, std::function<QString()> currentUid, QString accountFolder,
@@ -59,14 +57,9 @@ Task<ScratchFolder> AssetDownloads::folder() {
 
 Task<ScratchFolder> AssetDownloads::makeFolder() {
     const auto self = keepAlive();
-    // Only a kill leaves one behind: every folder of this object goes with it. Another copy of the program
-    // may show the same account, so only the folders of copies that have ended go; the name bears this
-    // program's mark, as a screen's folder does.
-    const QString name = co_await inBackground([parent = accountFolder_] {
-        sweepScreenFolders(parent);
-        return QFileInfo(newScreenFolder(parent)).fileName();
-    });
-    const ScratchFolder made = co_await makeScratchFolder(accountFolder_, name + "-");
+    // Only a kill leaves one behind: every folder of this object goes with it, and what a killed program
+    // left goes when the account opens again.
+    const ScratchFolder made = co_await makeMarkedScratchFolder(accountFolder_);
     if (!current())
         throw StateError("owner_changed");
     folder_ = made;

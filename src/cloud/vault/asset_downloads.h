@@ -12,8 +12,8 @@ namespace sv {
 /// One download of each asset of an account for as long as the account is shown: whoever asks for an
 /// asset, at the same time as another or later, gets that one file. Only a whole picture or film is kept
 /// (`isWholeMedia`); a download that fails keeps nothing, so the next ask tries again. The files lie in a
-/// scratch folder of the session's own in the account's folder, which goes with this object; what an
-/// earlier run left there goes before the first download.
+/// scratch folder of the session's own in the account's folder, which goes with this object; what a killed
+/// program left there goes when the account opens again (`CorvelStore::load`).
 class AssetDownloads : public TaskOwner {
 public:
     /// Gives `destination` only once it holds a whole picture or film.

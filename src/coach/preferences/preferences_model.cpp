@@ -13,8 +13,7 @@ const QList<PreferenceChoice>& choicesOf(std::string_view which) {
 QVariantList listed(const QList<PreferenceChoice>& choices) {
     QVariantList entries;
     for (const PreferenceChoice& choice : choices)
-        entries.append(
-            QVariantMap{{"value", choice.value}, {"label", sv::tr(QString::fromUtf8(choice.label))}});
+        entries.append(QVariantMap{{"value", choice.value}, {"label", QString::fromUtf8(choice.label)}});
     return entries;
 }
 

@@ -4,6 +4,7 @@
 #include "base/digest.h"
 #include "base/files.h"
 #include "base/partial_files.h"
+#include "base/screen_folders.h"
 #include "core/language/tr.h"
 #include "core/store/snapshots.h"
 
@@ -52,8 +53,10 @@ Task<> CorvelStore::load() {
     checkSession();
     auto loaded = co_await inBackground([this] {
         makePrivate(folder_);
-        // The account's session opens here: what a write or download left when its program ended goes.
+        // The account's session opens here: what a write or download left when its program ended goes, and
+        // so do the folders that the pages of a program that has ended kept in the account's folder.
         sweepPartialFiles(folder_);
+        sweepScreenFolders(folder_);
         return snapshots::loadNewest(folder_);
     });
     checkSession();

@@ -58,7 +58,7 @@ GlamRimCard {
                         Layout.fillWidth: true
                         implicitHeight: 46
                         fontSize: 15
-                        text: Lang.tr(modelData)
+                        text: modelData
                         enabled: card.model.actionable
                         onClicked: card.model.choose(modelData)
                     }

@@ -12,24 +12,23 @@ constexpr qsizetype longestWish = 240;
 } // namespace
 
 const std::array<ConsultationQuestion, 3>& imageConsultationQuestions() {
+    // Fixed: the card shows its coaches, questions, answers and replies as written, in every language.
     static const std::array<ConsultationQuestion, 3> questions{{
-        {translatable("아린 베일 · 비주얼 디렉션"),
-         translatable("어떤 화보 분위기에 마음이 끌리세요?"),
-         {translatable("맑고 자연스럽게"), translatable("우아하고 영화처럼"),
-          translatable("대담하고 선명하게")},
-         translatable("좋아요! 고른 분위기를 색감과 조명 방향에 담을게요."),
-         translatable("분위기")},
-        {translatable("소하 문 · 이야기와 표정"),
-         translatable("사진 속에서 어떤 감정을 표현하고 싶으세요?"),
-         {translatable("편안한 미소"), translatable("차분하고 깊은 눈빛"),
-          translatable("당당하고 생기 있게")},
-         translatable("표정이 정해졌네요. 과장하지 않고 자연스럽게 표현하도록 전달할게요."),
-         translatable("표정")},
-        {translatable("리아 서 · 카메라와 포즈"),
-         translatable("이번 작품은 어떤 시선으로 담아볼까요?"),
-         {translatable("정면 클로즈업"), translatable("살짝 돌아선 45도"), translatable("정면 부감샷")},
-         translatable("구도까지 준비됐어요! 이제 코치가 선택한 사진과 답변을 함께 살펴볼 차례예요."),
-         translatable("구도")},
+        {"아린 베일 · 비주얼 디렉션",
+         "어떤 화보 분위기에 마음이 끌리세요?",
+         {"맑고 자연스럽게", "우아하고 영화처럼", "대담하고 선명하게"},
+         "좋아요! 고른 분위기를 색감과 조명 방향에 담을게요.",
+         "분위기"},
+        {"소하 문 · 이야기와 표정",
+         "사진 속에서 어떤 감정을 표현하고 싶으세요?",
+         {"편안한 미소", "차분하고 깊은 눈빛", "당당하고 생기 있게"},
+         "표정이 정해졌네요. 과장하지 않고 자연스럽게 표현하도록 전달할게요.",
+         "표정"},
+        {"리아 서 · 카메라와 포즈",
+         "이번 작품은 어떤 시선으로 담아볼까요?",
+         {"정면 클로즈업", "살짝 돌아선 45도", "정면 부감샷"},
+         "구도까지 준비됐어요! 이제 코치가 선택한 사진과 답변을 함께 살펴볼 차례예요.",
+         "구도"},
     }};
     return questions;
 }

@@ -25,12 +25,12 @@ void ImageConsultationModel::start() {
 
 QString ImageConsultationModel::coach() const {
     const auto* shown = questionAt(index_);
-    return shown ? sv::tr(shown->coach) : QString();
+    return shown ? shown->coach : QString();
 }
 
 QString ImageConsultationModel::question() const {
     const auto* shown = questionAt(index_);
-    return shown ? sv::tr(shown->question) : QString();
+    return shown ? shown->question : QString();
 }
 
 QStringList ImageConsultationModel::options() const {
@@ -41,7 +41,7 @@ QStringList ImageConsultationModel::options() const {
 QStringList ImageConsultationModel::summary() const {
     QStringList labels;
     for (int question = 0; question < answers_.size(); ++question)
-        labels << sv::tr(questionAt(question)->name) + " · " + sv::tr(answers_[question]);
+        labels << questionAt(question)->name + " · " + answers_[question];
     return labels;
 }
 

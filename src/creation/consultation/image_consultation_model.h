@@ -28,7 +28,7 @@ public:
     QString coach() const;
     QString question() const;
     QStringList options() const;
-    QString reply() const { return sv::tr(reply_); }
+    QString reply() const { return reply_; }
     QStringList summary() const;
     bool isActionable() const { return enabled_ && !saving_; }
 

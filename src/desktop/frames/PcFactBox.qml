@@ -2,54 +2,62 @@ import QtQuick
 import Starvale.Desktop
 import Starvale.Ui
 
-// Rows of a label and its value. Each of `facts` has a `label` and a `value`.
+// Rows of a label and its value. Each of `facts` has a `label` and a `value`. A long value takes a second line, and
+// its row grows, rather than being cut.
 Rectangle {
     id: box
 
     property var facts: []
     readonly property real rowHeight: Math.round(44 * Theme.zoom)
 
-    implicitHeight: rowHeight * facts.length
+    implicitHeight: rows.height
     radius: 12 * Theme.zoom
     color: Glam.panel
     border.color: PcColors.hairline
 
-    Repeater {
-        model: box.facts
+    Column {
+        id: rows
+        width: box.width
 
-        Item {
-            id: row
+        Repeater {
+            model: box.facts
 
-            required property int index
-            required property var modelData
-            readonly property real labelWidth: Math.round(96 * Theme.zoom)
+            Item {
+                id: row
 
-            x: Math.round(16 * Theme.zoom)
-            y: box.rowHeight * index
-            width: box.width - 2 * x
-            height: box.rowHeight
+                required property int index
+                required property var modelData
+                readonly property real labelWidth: Math.round(96 * Theme.zoom)
 
-            Rectangle {
-                visible: row.index > 0
-                width: parent.width
-                height: 1
-                color: "#1AFFFFFF"
-            }
+                x: Math.round(16 * Theme.zoom)
+                width: box.width - 2 * x
+                height: Math.max(box.rowHeight, value.implicitHeight + Math.round(20 * Theme.zoom))
 
-            PcLine {
-                anchors.verticalCenter: parent.verticalCenter
-                width: row.labelWidth
-                text: row.modelData.label
-                color: Glam.muted
-            }
+                Rectangle {
+                    visible: row.index > 0
+                    width: parent.width
+                    height: 1
+                    color: "#1AFFFFFF"
+                }
 
-            PcLine {
-                x: row.labelWidth
-                anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - x
-                text: row.modelData.value
-                font.pixelSize: Theme.sizes.text(15)
-                font.weight: Font.DemiBold
+                PcLine {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: row.labelWidth
+                    text: row.modelData.label
+                    color: Glam.muted
+                }
+
+                PcLine {
+                    id: value
+                    x: row.labelWidth
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width - x
+                    text: row.modelData.value
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    font.pixelSize: Theme.sizes.text(15)
+                    font.weight: Font.DemiBold
+                }
             }
         }
     }

@@ -4,13 +4,14 @@ import Starvale.IdolStage
 import Starvale.Ui
 
 // The gallery's coach chooser: one button a field.
+// Fixed: the archive shows its labels as written, its chooser's title as well
 SheetFrame {
     id: sheet
 
     required property ArchiveFieldChoiceModel model
 
     objectName: "archive-field-choice"
-    title: Lang.tr("강사 선택")
+    title: "강사 선택"
     onDismissRequested: sheet.model.dismiss()
 
     Repeater {

@@ -4,6 +4,7 @@ import Starvale.IdolStage
 import Starvale.Ui
 
 // "THE LOOKBOOK": the archive films two to a row, by kind and template style.
+// Fixed: the archive shows its headings, labels and counts as written, in every language; its page guide is a pair
 GlamPage {
     id: page
 
@@ -17,13 +18,13 @@ GlamPage {
             objectName: "lookbook-choose-coach"
             visible: page.model.choosesField
             iconName: "school"
-            tooltip: Lang.tr("강사 선택")
+            tooltip: "강사 선택"
             onClicked: page.model.chooseField()
         },
         CorvelIconButton {
             objectName: "lookbook-refresh"
             iconName: "refresh"
-            tooltip: Lang.tr("룩북 새로고침")
+            tooltip: "룩북 새로고침"
             onClicked: page.model.refresh()
         }
     ]
@@ -51,7 +52,7 @@ GlamPage {
         Layout.maximumWidth: 720
         Layout.alignment: Qt.AlignHCenter
 
-        GlamHeadline { title: "전체 갤러리"; subtitle: page.model.total; Layout.fillWidth: true } // Fixed: the archive's headings are shown as written
+        GlamHeadline { title: "전체 갤러리"; subtitle: page.model.total; Layout.fillWidth: true }
 
         CorvelPageGuide {
             pageKey: "gallery-preview"
@@ -63,7 +64,7 @@ GlamPage {
         ExpansionTile {
             objectName: "lookbook-creation-templates"
             visible: page.model.templateStrip !== null
-            title: "제작 템플릿 3종" // Fixed: the archive's headings are shown as written
+            title: "제작 템플릿 3종"
             expanded: page.model.templatesOpen
             onExpandedChanged: page.model.templatesOpen = expanded
             Layout.fillWidth: true

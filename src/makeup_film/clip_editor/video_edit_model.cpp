@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 #include "base/files.h"
+#include "base/scratch_folder.h"
 #include "cloud/api/cloud_api.h"
 #include "cloud/api/cloud_failure.h"
 #include "core/store/concept_references.h"
@@ -280,8 +281,6 @@ Task<> VideoEditModel::saveResult() {
     emit changed();
     const Json job = *job_;
     const QString id = textAt(job, "id");
-    const QString download = store().pathFor("edit-" + id + ".mp4");
-    bool downloaded = false;
     try {
         QString film;
         for (const Json& take : store().takes()) {
@@ -291,7 +290,11 @@ Task<> VideoEditModel::saveResult() {
             }
         }
         if (film.isEmpty()) {
-            downloaded = true;
+            // The film waits for its copy among the takes in a folder of its own that goes once it is copied,
+            // and that a start after a kill removes.
+            const QString name = QFileInfo(store().pathFor("edit-" + id + ".mp4")).fileName();
+            const ScratchFolder folder = co_await makeMarkedScratchFolder(store().folder());
+            const QString download = folder->filePath(name);
             co_await service<CloudApi>().download(id, download);
             if (sameOwner()) {
                 const Json take =
@@ -313,8 +316,6 @@ Task<> VideoEditModel::saveResult() {
             emit changed();
         }
     }
-    if (downloaded)
-        removeFile(download);
     if (!isClosed()) {
         busy_ = false;
         emit changed();

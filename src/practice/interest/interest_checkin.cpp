@@ -49,28 +49,23 @@ const Json& optionOf(size_t question, int index) {
 } // namespace
 
 const Json& interestCheckIn() {
+    // Fixed: the scene picker asks its questions and shows their answers as written, in every language.
     static const Json questions = {
-        question("idol", QT_TR_NOOP("아이돌"), QT_TR_NOOP("아이돌의 어떤 순간에 더 끌리세요?"),
-                 option("stage", QT_TR_NOOP("무대에 서는 순간"),
-                        QT_TR_NOOP("춤이나 노래로 나만의 무대를 만들어보고 싶어요."), "performance", "stage"),
-                 option("camera", QT_TR_NOOP("카메라에 잡히는 순간"),
-                        QT_TR_NOOP("표정과 포즈로 시선을 끄는 장면을 찍어보고 싶어요."), "expression",
-                        "camera")),
-        question("variety", QT_TR_NOOP("예능"), QT_TR_NOOP("예능에 나온다면 어떤 장면을 해보고 싶으세요?"),
-                 option("talk", QT_TR_NOOP("토크·리액션"),
-                        QT_TR_NOOP("재치 있는 한마디와 리액션으로 분위기를 살려보고 싶어요."), "talk",
-                        "reaction"),
-                 option("sketch", QT_TR_NOOP("상황극·챌린지"),
-                        QT_TR_NOOP("짧은 상황극이나 챌린지로 색다른 모습을 보여주고 싶어요."), "sketch",
-                        "challenge")),
-        question("appearance", QT_TR_NOOP("외모·스타일"),
-                 QT_TR_NOOP("내 모습을 새롭게 보여준다면, 먼저 시도하고 싶은 것은?"),
-                 option("beauty", QT_TR_NOOP("헤어·메이크업"),
-                        QT_TR_NOOP("헤어와 메이크업으로 나에게 어울리는 분위기를 찾아보고 싶어요."), "hair",
-                        "makeup"),
-                 option("styling", QT_TR_NOOP("의상·포즈"),
-                        QT_TR_NOOP("의상과 포즈를 바꿔 사진 속 내 매력을 찾아보고 싶어요."), "outfit",
-                        "pose"))};
+        question("idol", "아이돌", "아이돌의 어떤 순간에 더 끌리세요?",
+                 option("stage", "무대에 서는 순간", "춤이나 노래로 나만의 무대를 만들어보고 싶어요.",
+                        "performance", "stage"),
+                 option("camera", "카메라에 잡히는 순간", "표정과 포즈로 시선을 끄는 장면을 찍어보고 싶어요.",
+                        "expression", "camera")),
+        question("variety", "예능", "예능에 나온다면 어떤 장면을 해보고 싶으세요?",
+                 option("talk", "토크·리액션", "재치 있는 한마디와 리액션으로 분위기를 살려보고 싶어요.",
+                        "talk", "reaction"),
+                 option("sketch", "상황극·챌린지", "짧은 상황극이나 챌린지로 색다른 모습을 보여주고 싶어요.",
+                        "sketch", "challenge")),
+        question("appearance", "외모·스타일", "내 모습을 새롭게 보여준다면, 먼저 시도하고 싶은 것은?",
+                 option("beauty", "헤어·메이크업",
+                        "헤어와 메이크업으로 나에게 어울리는 분위기를 찾아보고 싶어요.", "hair", "makeup"),
+                 option("styling", "의상·포즈", "의상과 포즈를 바꿔 사진 속 내 매력을 찾아보고 싶어요.",
+                        "outfit", "pose"))};
     return questions;
 }
 
@@ -124,15 +119,16 @@ const Json& interestScenesOf(const QString& field) {
 }
 
 const std::array<SceneChoice, 3>& sceneLooks() {
-    static const std::array<SceneChoice, 3> looks{{{"soft", QT_TR_NOOP("자연스럽게")},
-                                                   {"chic", QT_TR_NOOP("차분하게")},
-                                                   {"bold", QT_TR_NOOP("선명하게")}}};
+    // Fixed: the scene picker shows its choices as written.
+    static const std::array<SceneChoice, 3> looks{
+        {{"soft", "자연스럽게"}, {"chic", "차분하게"}, {"bold", "선명하게"}}};
     return looks;
 }
 
 const std::array<SceneChoice, 3>& sceneFramings() {
+    // Fixed: the scene picker shows its choices as written.
     static const std::array<SceneChoice, 3> framings{
-        {{"face", QT_TR_NOOP("얼굴 중심")}, {"half", QT_TR_NOOP("상반신")}, {"full", QT_TR_NOOP("전신")}}};
+        {{"face", "얼굴 중심"}, {"half", "상반신"}, {"full", "전신"}}};
     return framings;
 }
 

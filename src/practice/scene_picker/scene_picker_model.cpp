@@ -13,7 +13,7 @@ QVariantList choiceRows(const std::array<SceneChoice, 3>& choices, const QString
     QVariantList rows;
     for (const SceneChoice& choice : choices)
         rows << QVariantMap{
-            {"key", choice.key}, {"label", sv::tr(choice.label)}, {"selected", current == choice.key}};
+            {"key", choice.key}, {"label", choice.label}, {"selected", current == choice.key}};
     return rows;
 }
 
@@ -73,15 +73,14 @@ QString ScenePickerModel::stepLine() const {
     // Fixed: the scene picker shows its texts as written
     if (step_ >= sceneStep)
         return "연습 예문 · 2개 중 하나";
-    return sv::tr(textAt(interestCheckIn()[size_t(step_)], "topic")) + " · " + QString::number(step_ + 1) +
-           " / 3";
+    return textAt(interestCheckIn()[size_t(step_)], "topic") + " · " + QString::number(step_ + 1) + " / 3";
 }
 
 QString ScenePickerModel::question() const {
     // Fixed: the scene picker shows its texts as written
     if (step_ >= sceneStep)
         return "어느 장면부터 해볼까요?";
-    return sv::tr(textAt(interestCheckIn()[size_t(step_)], "question"));
+    return textAt(interestCheckIn()[size_t(step_)], "question");
 }
 
 QVariantList ScenePickerModel::cards() const {
@@ -91,8 +90,8 @@ QVariantList ScenePickerModel::cards() const {
         int index = 0;
         for (const Json& option : asked["options"]) {
             cards << QVariantMap{{"key", "interest-" + textAt(asked, "id") + "-" + QString::number(index)},
-                                 {"title", sv::tr(textAt(option, "label"))},
-                                 {"body", sv::tr(textAt(option, "example"))},
+                                 {"title", textAt(option, "label")},
+                                 {"body", textAt(option, "example")},
                                  {"selected", answers_[step_] == index},
                                  {"index", index}};
             ++index;
@@ -102,8 +101,8 @@ QVariantList ScenePickerModel::cards() const {
     for (const Json& scene : interestScenesOf(textAt(draft_, "field"))) {
         const QString id = textAt(scene, "id");
         cards << QVariantMap{{"key", "example-" + id},
-                             {"title", sv::tr(textAt(scene, "title"))},
-                             {"body", textAt(scene, "cue") + "\n\n" + sv::tr(textAt(scene, "challenge"))},
+                             {"title", textAt(scene, "title")},
+                             {"body", textAt(scene, "cue") + "\n\n" + textAt(scene, "challenge")},
                              {"selected", selectedScene_ && textAt(*selectedScene_, "id") == id},
                              {"id", id}};
     }
@@ -114,7 +113,7 @@ QStringList ScenePickerModel::chosenLines() const {
     QStringList lines;
     try {
         for (const Json& response : interestResponsesFor(answers_))
-            lines << sv::tr(textAt(response, "topic")) + " · " + sv::tr(textAt(response, "answer"));
+            lines << textAt(response, "topic") + " · " + textAt(response, "answer");
     } catch (const Failure&) {
         // Answers that no longer fit show nothing here; the main button says what to do.
     }

@@ -89,7 +89,7 @@ GlamRimCard {
 
                 Line {
                     objectName: "survey-coaching-status"
-                    visible: card.model.phase === "sent"
+                    visible: card.model.phase === "sent" && text !== ""
                     text: card.model.statusLine
                 }
 

@@ -65,6 +65,9 @@ QString SurveyCoachingModel::phase() const {
 }
 
 QString SurveyCoachingModel::statusLine() const {
+    // An analysis that the service has not known for a while has no state to tell: the error line says so.
+    if (analysis::isRunning(record_) && unknown_.isGivenUp())
+        return {};
     if (analysis::isRunning(record_))
         return tr("답변을 바탕으로 첫 연습을 정리하고 있습니다.");
     if (languageCode() != u"ko")
@@ -73,7 +76,7 @@ QString SurveyCoachingModel::statusLine() const {
 }
 
 bool SurveyCoachingModel::isFollowing() const {
-    return analysis::isRunning(record_) && polls_ < analysis::pollLimit;
+    return analysis::isRunning(record_) && polls_ < analysis::pollLimit && !unknown_.isGivenUp();
 }
 
 void SurveyCoachingModel::setConsent(bool consent) {

@@ -46,7 +46,10 @@ public:
     bool isConfigured() const;
     bool hasAnalysis() const { return analysis().is_object(); }
     QString phase() const;
+    /// The running analysis's state; nothing once the service has not known it for a while.
     QString statusLine() const;
+    /// The running analysis is read on: not past the poll's limit, nor once the service has not known it for
+    /// a while.
     bool isFollowing() const;
     bool isBusy() const { return busy_.isBusy(); }
     bool consent() const { return consent_; }

@@ -182,7 +182,8 @@ QString photoMimeByName(const QString& path) {
 }
 
 QString earlierProjectLabel(const Json& project) {
-    return sv::tr("이전 제작 %1").arg(textAt(project, "created").mid(5, 11));
+    // Fixed: the production menu reads its entries as written.
+    return QString("이전 제작 %1").arg(textAt(project, "created").mid(5, 11));
 }
 
 QString diagnosis(const QString& projectId, const Json& operation) {

@@ -6,7 +6,7 @@ import Starvale.Ui
 
 // A project: its detail, the shown result with its comparison, a film to confirm, the next direction, the film
 // styles, the voice and the advice.
-// Fixed: the studio shows its own texts as written; the chips are translated
+// Fixed: the studio shows its own texts as written, in every language
 ColumnLayout {
     id: view
 
@@ -146,11 +146,11 @@ ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 8
                 Repeater {
-                    model: [["fresh", QT_TR_NOOP("더 상큼하게")], ["glam", QT_TR_NOOP("더 화려하게")], ["natural", QT_TR_NOOP("더 자연스럽게")], ["different", QT_TR_NOOP("다른 느낌")]]
+                    model: [["fresh", "더 상큼하게"], ["glam", "더 화려하게"], ["natural", "더 자연스럽게"], ["different", "다른 느낌"]]
                     CorvelChip {
                         required property var modelData
                         objectName: "quick-correction-" + modelData[0]
-                        text: Lang.tr(modelData[1])
+                        text: modelData[1]
                         selected: view.model.correction === modelData[0]
                         enabled: !view.model.busy
                         onClicked: view.model.setCorrection(modelData[0])

@@ -4,7 +4,7 @@ import Starvale.QuickStudio
 import Starvale.Ui
 
 // Before a project: the photo, the look, the kind of change, the wish, image or film, and the brief's terms.
-// Fixed: the studio shows its own texts as written; the chips are translated
+// Fixed: the studio shows its own texts as written, in every language
 ColumnLayout {
     id: setUp
 
@@ -70,11 +70,11 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: 8
         Repeater {
-            model: [["natural", QT_TR_NOOP("자연스럽게")], ["editorial", QT_TR_NOOP("화보처럼")], ["fantasy", QT_TR_NOOP("판타지 아이돌")]]
+            model: [["natural", "자연스럽게"], ["editorial", "화보처럼"], ["fantasy", "판타지 아이돌"]]
             CorvelChip {
                 required property var modelData
                 objectName: "quick-change-" + modelData[0]
-                text: Lang.tr(modelData[1])
+                text: modelData[1]
                 selected: setUp.model.change === modelData[0]
                 enabled: !setUp.model.busy
                 onClicked: setUp.model.setChange(modelData[0])

@@ -66,8 +66,8 @@ Rectangle {
                 visible: root.model.sameUser
                 variant: ButtonVariant.Elevated
                 iconName: "menu"
-                text: Lang.tr("제작 메뉴")
-                tooltip: Lang.tr("제작 메뉴")
+                text: "제작 메뉴"
+                tooltip: "제작 메뉴"
                 enabled: !root.model.busy
                 onClicked: menu.open()
 

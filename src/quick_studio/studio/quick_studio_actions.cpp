@@ -126,12 +126,14 @@ void QuickStudioModel::barSecondaryAction() {
         step.secondaryAction();
 }
 
+// Fixed: the production menu reads its entries as written, in every language; menuView translates only the
+// entry that waits for its cost.
 std::vector<QuickStudioModel::Entry> QuickStudioModel::menuEntries() const {
     auto* self = const_cast<QuickStudioModel*>(this);
-    std::vector<Entry> entries{{translatable("내 결과 · 다시보기"), [self] { self->openGallery(); }}};
+    std::vector<Entry> entries{{"내 결과 · 다시보기", [self] { self->openGallery(); }}};
     if (!hasProject()) {
         if (!photo_.isEmpty())
-            entries.push_back({translatable("사진 바꾸기"), running([](auto* m) { return m->pickPhoto(); })});
+            entries.push_back({"사진 바꾸기", running([](auto* m) { return m->pickPhoto(); })});
         // One entry a project: two made in the same minute share a label, yet each opens its own.
         for (const Json& project : projects_.mid(0, 5)) {
             const QString id = textAt(project, "id");
@@ -147,37 +149,31 @@ std::vector<QuickStudioModel::Entry> QuickStudioModel::menuEntries() const {
                                       : running_ && textAt(*running_, "state") == "unknown" ? running_
                                                                                             : std::nullopt;
     if (stuck)
-        entries.push_back(
-            {translatable("진단 내용 복사"), [self, stuck] { self->launch(self->copyStatus(*stuck)); }});
+        entries.push_back({"진단 내용 복사", [self, stuck] { self->launch(self->copyStatus(*stuck)); }});
     if (review && textAt(*review, "kind") != "candidate" && !fileOf(textAt(*review, "assetId")).isEmpty()) {
         const QString asset = textAt(*review, "assetId");
-        entries.push_back(
-            {translatable("완성 영상 먼저 보기"), [self, asset] { self->launch(self->play(asset)); }});
+        entries.push_back({"완성 영상 먼저 보기", [self, asset] { self->launch(self->play(asset)); }});
     }
     if (!running_ && !selectedImage().isEmpty() && !review) {
         const auto& content = service<PublishedContent>();
         for (int index = 0; const FilmTemplateChoice& choice : quickFilmTemplates()) {
             const QString title = content.text("template." + choice.id, "title", choice.title);
             entries.push_back(
-                {sv::tr("%1 편집").arg(title), [self, index] { self->launch(self->openTemplate(index)); }});
+                {QString("%1 편집").arg(title), [self, index] { self->launch(self->openTemplate(index)); }});
             ++index;
         }
         if (hasFilmAsset() && voiceConsent_) {
-            entries.push_back(
-                {translatable("10초 녹화하기"), running([](auto* m) { return m->voice(true); })});
-            entries.push_back(
-                {translatable("녹음 파일 선택"), running([](auto* m) { return m->voice(false); })});
+            entries.push_back({"10초 녹화하기", running([](auto* m) { return m->voice(true); })});
+            entries.push_back({"녹음 파일 선택", running([](auto* m) { return m->voice(false); })});
             if (audioId_)
-                entries.push_back({translatable("영상에 내 목소리 넣기"),
-                                   running([](auto* m) { return m->generate("voice"); }), true});
+                entries.push_back(
+                    {"영상에 내 목소리 넣기", running([](auto* m) { return m->generate("voice"); }), true});
         } else if (hasFilmAsset()) {
-            entries.push_back(
-                {translatable("내 목소리 넣기 · 동의 확인"), [self] { emit self->reveal("voice"); }});
+            entries.push_back({"내 목소리 넣기 · 동의 확인", [self] { emit self->reveal("voice"); }});
         }
     }
     if (!running_ && !review && !keepingResults())
-        entries.push_back(
-            {translatable("새로운 룩 시작하기"), running([](auto* m) { return m->startNewLook(); })});
+        entries.push_back({"새로운 룩 시작하기", running([](auto* m) { return m->startNewLook(); })});
     return entries;
 }
 
@@ -188,7 +184,7 @@ QVariantList QuickStudioModel::menuView() const {
     const bool confirmed = freeCreationConfirmed();
     for (const Entry& entry : menuEntries()) {
         const bool enabled = !entry.costGated || confirmed;
-        items.append(QVariantMap{{"label", sv::tr(enabled ? entry.label : "제작 비용 확인 중")},
+        items.append(QVariantMap{{"label", enabled ? entry.label : sv::tr("제작 비용 확인 중")},
                                  {"enabled", enabled}});
     }
     return items;

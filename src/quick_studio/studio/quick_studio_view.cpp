@@ -164,7 +164,8 @@ QStringList QuickStudioModel::statusLines() const {
     else if (!hasProject() && !quickEnabled())
         lines << translatable(
             "이미지 제작 연결을 준비 중입니다. 연결이 완료되면 여기서 바로 시작할 수 있어요.");
-    if (const auto operation = active()) {
+    // A project that the service has not known for a while has no state to tell: the message says so.
+    if (const auto operation = active(); operation && gate_.canPoll(textAt(snapshot_, "id"))) {
         const QString state = textAt(*operation, "state");
         const QString phase = textAt(*operation, "phase");
         static const QHash<QString, QString> phases{
@@ -222,11 +223,11 @@ QVariantMap QuickStudioModel::briefView() const {
         steps.append(QVariantMap{{"label", textAt(step, "label")}, {"guide", textAt(step, "guide")}});
     // A brief without its days leaves the sentence out rather than show it with a hole.
     const QString days = textForm(valueAt(brief_, "dataDays"));
+    // Fixed: the studio shows its own texts as written, in every language.
+    const QString kept = "%1 보관 기간: %2일.";
     return {{"notice", textAt(brief_, "notice")},
             {"steps", steps},
-            {"dataLine", days.isEmpty()
-                             ? QString()
-                             : sv::tr("%1 보관 기간: %2일.").arg(textAt(brief_, "dataScope"), days)},
+            {"dataLine", days.isEmpty() ? QString() : kept.arg(textAt(brief_, "dataScope"), days)},
             {"freeAvailable", isTrueAt(brief_, "freeAvailable")}};
 }
 

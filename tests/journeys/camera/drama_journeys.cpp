@@ -197,7 +197,12 @@ TEST_F(DramaJourney, ASetIsUnderWayUntilEachOfItsStillsHasComeDown) {
     EXPECT_TRUE(advanceUntil([this] { return owedSets().is_null(); }));
 }
 
-TEST_F(DramaJourney, AnEarlierSetThatANewerOneReplacedIsFetchedAtTheNextOpening) {
+// A set that the page lost while it showed it is looked for on, as the page says, also once a newer set
+// shows in its place: while the page stays open, at the pace of its reads, and at the next opening.
+struct ReplacedLostSet : DramaJourney, testing::WithParamInterface<bool> {};
+
+TEST_P(ReplacedLostSet, IsFetchedOnceTheServiceKnowsItAgain) {
+    const bool reopen = GetParam();
     openSet();
     sandbox.with([](sandbox::World& world) { world.jobs.hideNext("drama", 3min); });
     shoot();
@@ -208,16 +213,22 @@ TEST_F(DramaJourney, AnEarlierSetThatANewerOneReplacedIsFetchedAtTheNextOpening)
     ASSERT_NE(jobId(), earlier);
     EXPECT_TRUE(advanceUntil([this] { return owedSets().size() == 1; }));
 
-    advance(3min);
-    navigator().back();
-    openSet();
-    ASSERT_TRUE(advanceUntil([&] { return owedSets().is_null(); }));
+    if (reopen) {
+        advance(3min);
+        navigator().back();
+        openSet();
+    }
+    ASSERT_TRUE(advanceUntil([&] { return owedSets().is_null(); }, 5s));
     for (int n = 1; n <= 5; ++n)
         EXPECT_TRUE(isWholeMedia(store().pathFor(QString("drama-%1-cam%2.img").arg(earlier).arg(n)))) << n;
     EXPECT_EQ(sandbox.charges().size(), 2u);
     // The page shows the newer set.
     EXPECT_TRUE(shows("drama-save-" + stillFile(2)));
 }
+
+INSTANTIATE_TEST_SUITE_P(Drama, ReplacedLostSet, testing::Bool(), [](const auto& info) {
+    return info.param ? "AtTheNextOpening" : "WhileThePageStaysOpen";
+});
 
 TEST_F(DramaJourney, StillsUnderIdsThatNothingIsFetchedBySayOnceSoAndCostNothingMore) {
     openSet();

@@ -225,8 +225,14 @@ TEST_F(TheaterJourney, AFilmThatTheServiceLosesSightOfIsFollowedAndTheSameFilmGo
     EXPECT_FALSE(shows("template-another"));
     EXPECT_FALSE(showsText("The earlier film could not be found."));
 
+    const QString status = item("template-status")->property("text").toString();
+    EXPECT_NE(status, "");
+
     ASSERT_TRUE(advanceUntil([this] { return shows("template-another"); }, 8s));
     EXPECT_TRUE(showsText("The earlier film could not be found."));
+    // What the last answer said of the film's state is no longer true.
+    EXPECT_FALSE(shows("template-status"));
+    EXPECT_FALSE(showsText(status));
     press("template-another");
     ASSERT_TRUE(waitUntil([this] { return shows("template-generate"); }));
     press("template-consent");

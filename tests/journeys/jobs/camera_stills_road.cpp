@@ -5,6 +5,7 @@
 #include "routes/studio_routes.h"
 
 #include <QDir>
+#include <QDirIterator>
 
 namespace sv::test {
 namespace {
@@ -46,9 +47,10 @@ public:
     /// The picker keeps each still that it shows in a file of its own while it is open.
     std::optional<std::size_t> keptResults() const override {
         std::size_t kept = 0;
-        for (const QFileInfo& file :
-             QDir(app_.store().folder()).entryInfoList({"orbit-preview-*"}, QDir::Files))
-            kept += isWholeMedia(file.filePath());
+        for (QDirIterator files(app_.store().folder(), {"orbit-preview-*"}, QDir::Files,
+                                QDirIterator::Subdirectories);
+             files.hasNext();)
+            kept += isWholeMedia(files.next());
         return kept;
     }
 

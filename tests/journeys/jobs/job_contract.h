@@ -109,6 +109,8 @@ struct JobContract {
     QString shown = {};
     /// `shown` is gone once the last step has settled: the outcome that answers a message takes its place.
     bool shownGoes = false;
+    /// Lines of the job's state that do not show beside `shown`: the state that they tell of is gone.
+    QStringList goneLines = {};
     /// Results that the account's vault holds, each with its file, at the end.
     std::size_t results = 1;
     /// Every picture and film in the account's folder, whatever its name, is whole at the end.

@@ -427,6 +427,7 @@ const std::vector<JobContract> contracts = {
      .steps = {Start, Leave, Wait, Look},
      .outcomes = {Offered, Finished},
      .shown = "The earlier set could not be found yet. This page keeps looking for it.",
+     .goneLines = {"Making CAM 1–5 stills (1–2 min)", "Saving the CAM 1–5 stills…"},
      .results = 0,
      .kept = 5},
     {.name = "DramaStills_Attention",
@@ -668,6 +669,18 @@ const std::vector<JobContract> contracts = {
      .fault = unknownOnce,
      .outcomes = {Finished},
      .uploads = 0},
+    // A film that the service has not known for a while leaves the way to another, with no word of the state
+    // that its last answer told; the same film asked for again goes under its kept id and costs nothing more.
+    {.name = "TheaterFilm_UnknownForAWhileThenFound",
+     .road = theaterFilmRoad,
+     .fault = unknownForAWhile,
+     .steps = {Start, Start},
+     .outcomes = {Offered, Finished},
+     .starts = 2,
+     .uploads = 0,
+     .shown = "The earlier film could not be found.",
+     .shownGoes = true,
+     .goneLines = {"대기열에서 순서를 기다리고 있어요.", "템플릿 영상을 만들고 있어요.", "영상 제작 상태"}},
     {.name = "CameraStills_UnknownOnce",
      .road = cameraStillsRoad,
      .fault = unknownOnce,
@@ -770,6 +783,7 @@ const std::vector<JobContract> contracts = {
      .uploads = 0,
      .shown = "앞서 요청한 장면 리뷰를 아직 찾지 못했어요. 잠시 후 CHECK로 다시 확인해 주세요.",
      .shownGoes = true,
+     .goneLines = {"영상을 확인하고 있습니다."},
      .results = 0},
     {.name = "SurveyCoaching_NotFoundFor95SecondsThenFound",
      .road = surveyCoachingRoad,
@@ -779,6 +793,7 @@ const std::vector<JobContract> contracts = {
      .uploads = 0,
      .shown = "앞서 요청한 분석을 아직 찾지 못했어요. 잠시 후 분석 상태를 다시 확인해 주세요.",
      .shownGoes = true,
+     .goneLines = {"답변을 바탕으로 첫 연습을 정리하고 있습니다."},
      .results = 0},
 
     // The service says "not found" for longer than a page waits, then knows the job again: the paid job's id
@@ -794,7 +809,9 @@ const std::vector<JobContract> contracts = {
      .charges = 2,
      .shown = "이전 제작을 아직 찾지 못했어요. 제작 기록은 그대로 두었으니 기존 작업 연결 확인으로 다시 찾아 "
               "주세요. "
-              "보관된 사진은 내 결과에서 볼 수 있어요."},
+              "보관된 사진은 내 결과에서 볼 수 있어요.",
+     .goneLines = {"제작 순서를 기다리고 있어요", "선택한 분위기에 맞춰 스타일을 잡고 있어요",
+                   "나만의 이미지를 만들고 있어요", "제작 중인 작업은 화면을 나가도 이어집니다."}},
     {.name = "StudioMusic_UnknownForAWhileThenFound",
      .road = studioMusicRoad,
      .fault = unknownFor(95s),
@@ -1131,6 +1148,8 @@ TEST_P(JobContracts, HoldsAfterItsFault) {
                                                   : road->look());
         if (outcomes.size() == 1 && !row.shown.isEmpty())
             EXPECT_TRUE(showsText(row.shown) || showsText(sv::tr(row.shown))) << row.shown.toStdString();
+        for (const QString& line : outcomes.size() == 1 ? row.goneLines : QStringList())
+            EXPECT_FALSE(showsText(line) || showsText(sv::tr(line))) << line.toStdString();
     }
     EXPECT_EQ(outcomes, row.outcomes);
     if (row.shownGoes)

@@ -1,5 +1,6 @@
 #include "base/files.h"
 #include "core/catalog.h"
+#include "core/language/app_language.h"
 #include "core/language/tr.h"
 #include "core/store/corvel_store.h"
 #include "desktop/shell/pc_shell_state.h"
@@ -171,7 +172,7 @@ TEST_F(PracticePages, ChangingTheSceneKeepsEverySessionThatWasStarted) {
                           {"scene", {{"id", "coaching-practice-c1"}, {"title", "MY PRACTICE"}}}};
     await(store().saveSession(checkIn));
     navigator().open(SurveyRoute{.session = checkIn});
-    EXPECT_TRUE(showsText(tr("아이돌") + " · 1 / 3"));
+    EXPECT_TRUE(showsText("아이돌 · 1 / 3"));
     EXPECT_FALSE(item("interest-back")->isEnabled());
     EXPECT_FALSE(item("interest-next")->isEnabled());
     for (const QString& answer : {"interest-idol-0", "interest-variety-1", "interest-appearance-0"}) {
@@ -209,6 +210,21 @@ TEST_F(PracticePages, ChangingTheSceneKeepsEverySessionThatWasStarted) {
 
     press("coaching-flow-change-scene");
     ASSERT_EVENTUALLY(shows("survey-page") && showsText("연습 예문 · 2개 중 하나"));
+}
+
+TEST_F(PracticePages, InEnglishThePickerAsksAndOffersItsScenesAsWritten) {
+    signIn();
+    await(service<AppLanguage>().choose("en"));
+    navigator().open(ScenePickerRoute{.session = {{"id", "s1"}, {"field", "dance"}}});
+    for (const char* text : {"아이돌 · 1 / 3", "아이돌의 어떤 순간에 더 끌리세요?", "무대에 서는 순간"})
+        EXPECT_TRUE(showsText(text)) << text;
+    for (const QString& answer : {"interest-idol-0", "interest-variety-1", "interest-appearance-0"}) {
+        press(answer);
+        item(answer + "-selected");
+        press("interest-next");
+    }
+    for (const char* text : {"어느 장면부터 해볼까요?", "나만의 등장"})
+        EXPECT_TRUE(showsText(text)) << text;
 }
 
 TEST_F(PracticePages, AnAnswerThatCannotBeSavedIsKeptOffTheRecord) {

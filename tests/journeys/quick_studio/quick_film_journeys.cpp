@@ -21,7 +21,7 @@ struct QuickFilmJourney : Journey {
         press("quick-menu");
         const QVariantList entries = studio().menuView();
         for (int index = 0; index < entries.size(); ++index) {
-            if (entries[index].toMap()["label"] == tr(label)) {
+            if (entries[index].toMap()["label"] == label) {
                 press("quick-menu-" + QString::number(index));
                 return;
             }

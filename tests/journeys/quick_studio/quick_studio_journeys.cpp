@@ -1,4 +1,5 @@
 #include "base/files.h"
+#include "core/language/app_language.h"
 #include "quick_studio/engine/quick_project.h"
 #include "quick_studio/studio/quick_studio_model.h"
 #include "routes/creation_routes.h"
@@ -103,6 +104,22 @@ TEST_F(QuickStudioJourney, TheKeepingLineIsLeftOutWhenTheBriefLacksItsDays) {
     EXPECT_EQ(studio().briefView().value("dataLine").toString(), "");
     EXPECT_EQ(studio().briefView().value("notice").toString(),
               "사진 한 장으로 만드는 가상 스타일링입니다. 원본은 바꾸지 않아요.");
+}
+
+TEST_F(QuickStudioJourney, InEnglishTheStudioShowsItsChoicesTermsAndMenuAsWritten) {
+    await(service<AppLanguage>().choose("en"));
+    openWithPhoto();
+    for (const auto& [change, label] :
+         {std::pair{"natural", "자연스럽게"}, {"editorial", "화보처럼"}, {"fantasy", "판타지 아이돌"}})
+        EXPECT_EQ(item(QString("quick-change-") + change)->property("text").toString(), label);
+    press("beauty-primary-action");
+    ASSERT_EVENTUALLY(shows("quick-data"));
+    EXPECT_TRUE(studio().briefView().value("dataLine").toString().contains(" 보관 기간: "));
+    EXPECT_EQ(item("quick-menu")->property("text").toString(), "제작 메뉴");
+    QStringList labels;
+    for (const QVariant& entry : studio().menuView())
+        labels << entry.toMap()["label"].toString();
+    EXPECT_EQ(labels, QStringList({"내 결과 · 다시보기", "사진 바꾸기"}));
 }
 
 TEST_F(QuickStudioJourney, AFirstResultBecomesATemplateFilmOrGoesBackToTheWizard) {
@@ -292,7 +309,7 @@ TEST_F(QuickStudioJourney, TwoEarlierProjectsOfOneMinuteEachOpenTheirOwn) {
         ASSERT_TRUE(advanceUntil([this] { return studio().menuView().size() == 4; }));
         const QVariantList menu = studio().menuView();
         EXPECT_EQ(menu[2].toMap()["label"], menu[3].toMap()["label"]);
-        EXPECT_TRUE(menu[entry].toMap()["label"].toString().startsWith(tr("이전 제작 %1").arg(QString())));
+        EXPECT_TRUE(menu[entry].toMap()["label"].toString().startsWith("이전 제작 "));
         studio().chooseMenu(entry);
         ASSERT_TRUE(advanceUntil([this] { return !projectId().isEmpty() && !studio().isBusy(); }));
         opened << projectId();

@@ -50,7 +50,10 @@ void drive(const Json& orders) {
                   .meanwhile = [&] { answerOpenDialog(answer); },
                   .onStep = std::bind_front(report, "step"),
                   .onComplaint = std::bind_front(report, "complaint")};
-    walk(roads().at(orders.at("road")), walker);
+    Road road = roads().at(orders.at("road"));
+    // A walk may stop part of the way along its road.
+    road.steps.resize(std::min<std::size_t>(road.steps.size(), orders.value("steps", road.steps.size())));
+    walk(road, walker);
 }
 
 void attach() {
@@ -67,7 +70,8 @@ void attach() {
     QTimer::singleShot(0, QCoreApplication::instance(), [] {
         try {
             drive(orders);
-            QCoreApplication::exit(0);
+            if (!orders.value("stays", false))
+                QCoreApplication::exit(0);
         } catch (const std::exception& error) {
             report("stuck", error.what());
             QCoreApplication::exit(1);

@@ -40,6 +40,16 @@ const Sample loginVerify("login-verify", [](RunningApp& app) {
     app.navigator().open(LoginRoute{});
 });
 
+// The card that a sign-in from the guest's login page ends on.
+const Sample loginReady("login-ready", [](RunningApp& app) {
+    const auto member = app.sandbox.seededMember();
+    app.navigator().open(LoginRoute{});
+    app.type("login-email", QString::fromStdString(member.email));
+    app.type("login-password", QString::fromStdString(member.password));
+    app.press("email-submit");
+    std::ignore = test::waitUntil([&] { return app.shows("login-continue"); }, std::chrono::seconds(10));
+});
+
 const Sample enrollment("enrollment-details", [](RunningApp& app) {
     signUp(app, true);
     app.navigator().open(MemberEnrollmentRoute{});

@@ -8,7 +8,7 @@ PcSourceTile {
 
     readonly property real u: Theme.zoom
 
-    // A long title takes a second line rather than being cut.
+    // A long title or subtitle takes a second line rather than being cut.
     height: Math.max(Math.round(91 * u), words.implicitHeight + Math.round(10 * u))
 
     RowLayout {
@@ -39,7 +39,14 @@ PcSourceTile {
                 font.pixelSize: Theme.sizes.text(18)
                 font.weight: Font.ExtraBold
             }
-            PcLine { width: parent.width; visible: text !== ""; text: tile.row.subtitle; color: PcColors.caption }
+            PcLine {
+                width: parent.width
+                visible: text !== ""
+                text: tile.row.subtitle
+                color: PcColors.caption
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+            }
         }
 
         PcLine { text: tile.row.length; color: Glam.muted; font.weight: Font.Bold }
