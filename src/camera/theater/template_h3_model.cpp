@@ -28,6 +28,9 @@ QString jobPath(const QString& requestId) {
     return "/v1/template-films/jobs/" + requestId;
 }
 
+/// A photo that the member uploads here is kept under this name and a new request id.
+const char* const uploadedPhotoPrefix = "template-photo-";
+
 /// The photo of a film must be a JPEG, PNG or WebP of at most 6 MiB, whatever its name says.
 std::optional<QString> starringPhotoMime(const QByteArray& bytes) {
     const auto type = imageTypeOf(bytes);
@@ -79,11 +82,19 @@ void TemplateH3Model::pickStrip(int index) {
         return;
     const auto entries =
         preferredStyleEntries(idolStageEntries(service<PublishedContent>(), service<AssetIndex>()), store());
+    const std::optional<QString> earlier = photo_;
     photo_ = entries.at(index).image;
     approvedSource_.reset();
     consent_ = false;
     emit changed();
-    launch(save());
+    launch(replacePhoto(earlier));
+}
+
+Task<> TemplateH3Model::replacePhoto(std::optional<QString> earlier) {
+    co_await save();
+    // Only the draft names an uploaded photo: the one it no longer names is of no use to anyone.
+    if (earlier && isCurrent())
+        co_await store().dropReplaced(*earlier, photo_.value_or(QString()), uploadedPhotoPrefix);
 }
 
 void TemplateH3Model::selectTemplate(const QString& id) {
@@ -314,15 +325,16 @@ Task<> TemplateH3Model::choose(bool camera) {
                 // Fixed: the theater page shows its texts as written
                 throw InputError("6MB 이하 JPG·PNG·WebP 사진을 선택해 주세요.");
             }
-            const QString file = store().pathFor("template-photo-" + CloudApi::requestId() + "." +
+            const QString file = store().pathFor(uploadedPhotoPrefix + CloudApi::requestId() + "." +
                                                  imageExtensionFor(photo->mime));
             co_await inBackground([file, bytes = photo->bytes] { writeFileAtomically(file, bytes); });
             if (isCurrent()) {
+                const std::optional<QString> earlier = photo_;
                 photo_ = file;
                 approvedSource_.reset();
                 consent_ = false;
                 emit changed();
-                co_await save();
+                co_await replacePhoto(earlier);
                 if (isCurrent())
                     co_await open(IdentityMakeoverRoute{.photo = file});
             }

@@ -121,6 +121,8 @@ private:
     Task<> create();
     Task<> reset();
     Task<> save();
+    /// Saves the draft with the new photo, then removes the uploaded one that it held before.
+    Task<> replacePhoto(std::optional<QString> earlier);
     Task<> result(Json job);
     Task<QByteArray> photoBytes(QString reference);
     Task<> download(QString assetId, QString file);

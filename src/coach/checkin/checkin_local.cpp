@@ -60,10 +60,8 @@ Task<> CoachCheckInModel::pickPhoto() {
     photo_ = {{"file", name}, {"mime", mime}, {"sha256", digest}, {"byteLength", bytes.size()}};
     emit changed();
     co_await save();
-    if (previous.startsWith(intake::photoPrefix) && previous != name) {
-        const QString old = store().pathFor(previous);
-        co_await inBackground([old] { removeFile(old); });
-    }
+    if (previous.startsWith(intake::photoPrefix))
+        co_await store().dropReplaced(store().pathFor(previous), path, intake::photoPrefix);
     emit changed();
 }
 

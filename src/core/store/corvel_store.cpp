@@ -8,6 +8,7 @@
 #include "core/language/tr.h"
 #include "core/store/snapshots.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace sv {
@@ -115,6 +116,15 @@ QString CorvelStore::pathFor(const QString& name) const {
     if (name.contains('/') || name.contains('\\') || name.contains(".."))
         throw FormatError("Invalid local filename");
     return folder_ + "/" + name;
+}
+
+Task<> CorvelStore::dropReplaced(QString earlier, QString now, QString prefix) {
+    const QFileInfo file(earlier);
+    if (earlier.isEmpty() || earlier == now || !file.fileName().startsWith(prefix) ||
+        QDir::cleanPath(file.absolutePath()) != QDir::cleanPath(folder_))
+        co_return;
+    const auto alive = keepAlive();
+    co_await inBackground([earlier] { removeFile(earlier); });
 }
 
 Task<Json> CorvelStore::importTake(QString sourcePath, Json settings) {

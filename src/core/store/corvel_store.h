@@ -35,6 +35,9 @@ public:
     /// The path of a file in the account's folder. Throws `FormatError` for a name that could leave it.
     QString pathFor(const QString& name) const;
     const QString& folder() const { return folder_; }
+    /// Removes `earlier` once the page that made it keeps `now` in its place, so that choosing again does not
+    /// pile up files: only a file of this folder whose name starts with `prefix` goes, what else it is stays.
+    Task<> dropReplaced(QString earlier, QString now, QString prefix);
 
     Json takes() const { return value("takes"); }
     Json sessions() const { return value("sessions"); }

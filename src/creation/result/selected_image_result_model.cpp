@@ -67,8 +67,9 @@ Task<> SelectedImageResultModel::run(Task<> (SelectedImageResultModel::*action)(
 
 Task<QString> SelectedImageResultModel::image() {
     check();
-    QString file =
-        store().pathFor("result-export-" + route_.assetId + "-" + CloudApi::requestId() + ".image");
+    // Each action fetches the image anew, into one file for the asset that the next fetch replaces: a film
+    // page opened from here, and the draft it keeps, go on reading it after this page has closed.
+    QString file = store().pathFor("result-export-" + route_.assetId + ".image");
     co_await beauty_->download(route_.assetId, file);
     check();
     co_return file;

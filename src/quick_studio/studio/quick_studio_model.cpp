@@ -2,6 +2,7 @@
 
 #include "base/async/background.h"
 #include "base/files.h"
+#include "base/scratch_folder.h"
 #include "beauty/saved/saved_results_repository.h"
 #include "cloud/api/beauty_api.h"
 #include "cloud/catalogs/style_preferences.h"
@@ -450,8 +451,12 @@ Task<> QuickStudioModel::voice(bool fromCamera) {
     const QStringList chosen = co_await platform().dialogs->chooseFiles({"wav", "mp3", "m4a"}, false);
     if (chosen.isEmpty() || !sameUser())
         co_return;
-    const QString name = "voice-" + CloudApi::requestId() + "." + chosen.first().section(u'.', -1);
-    file = store().pathFor(name);
+    // The copy is needed only for its upload: it lies in a folder of the screen's own that goes once this
+    // choice has been sent or has failed, and with the screen at the latest.
+    const ScratchFolder copies = co_await makeScratchFolder(platform().folders.temporary, "voice-");
+    if (!sameUser())
+        co_return;
+    file = copies->filePath("voice-" + CloudApi::requestId() + "." + chosen.first().section(u'.', -1));
     co_await inBackground([source = chosen.first(), file] { copyFileAtomically(source, file); });
     if (!sameUser())
         co_return;

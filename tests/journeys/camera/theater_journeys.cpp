@@ -117,6 +117,23 @@ TEST_F(TheaterJourney, AnUploadedPhotoStarsInAFilmThatJoinsTheHistoryAndIsSaved)
     ASSERT_EVENTUALLY(store().value("templateH3DraftV1")["requestId"] == nullptr);
 }
 
+// The draft names one photo: the uploaded one that another choice takes the place of goes.
+TEST_F(TheaterJourney, ChoosingAgainLeavesOnlyTheChosenUploadInTheAccountsFolder) {
+    openTheater();
+    for (int time = 0; time < 3; ++time) {
+        machine.dialogs->filesToChoose << QStringList{writePhoto()};
+        press("template-upload");
+        approveMakeover();
+    }
+    const QString kept = textAt(store().value("templateH3DraftV1"), "photo");
+    EXPECT_EQ(readFile(kept), photo);
+    EXPECT_EQ(filesIn(store().folder(), "template-photo-*"), QStringList{QFileInfo(kept).fileName()});
+
+    press("template-photo-1");
+    ASSERT_EVENTUALLY(filesIn(store().folder(), "template-photo-*").isEmpty());
+    EXPECT_NE(textAt(store().value("templateH3DraftV1"), "photo"), kept);
+}
+
 TEST_F(TheaterJourney, AFilmIsSavedFromAFolderOfItsOwnThatGoesWithThePage) {
     const QString asset = approvedAsset();
     openTheater({.photo = machine.path("approved.png"), .approvedSourceId = asset});

@@ -7,6 +7,8 @@
 #include "support/journey/journey.h"
 #include "support/journey/main_road.h"
 
+#include <QFileInfo>
+
 namespace sv::test {
 namespace {
 
@@ -179,6 +181,8 @@ TEST_F(MainRoadJourney, AFilmNeedsTheServicesApprovalOfThisVeryImage) {
     EXPECT_EQ(film.sourceId, id);
     EXPECT_EQ(readFile(film.photo), road.served(id));
     EXPECT_EQ(sandbox.requests("POST", MainRoad::jobPaths).size(), 3u) << "the start and two approvals";
+    // Three actions each fetched the image; the film page reads the last: one file in the account's folder.
+    EXPECT_EQ(filesIn(store().folder(), "result-export-*"), QStringList{QFileInfo(film.photo).fileName()});
 }
 
 } // namespace

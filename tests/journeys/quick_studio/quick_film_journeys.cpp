@@ -5,6 +5,8 @@
 #include "sandbox/media/picture.h"
 #include "support/journey/journey.h"
 
+#include <QDirIterator>
+
 namespace sv::test {
 namespace {
 
@@ -79,6 +81,16 @@ TEST_F(QuickFilmJourney, AnAcceptedLookBecomesAFilmThatPlaysAndTakesAVoice) {
     choose("녹음 파일 선택");
     ASSERT_TRUE(advanceUntil([this] { return showsText("내 음성이 준비됐어요."); }));
     EXPECT_EQ(sandbox.requests("POST", "/v1/beauty/assets").size(), 2u) << "the photo, then the voice";
+    EXPECT_EQ(sandbox.requests("POST", "/v1/beauty/assets")[1].body,
+              readFile(machine.path("voice.wav")).toStdString());
+    // The copy sent lasts only for its upload.
+    EXPECT_THAT(filesIn(store().folder(), "voice-*"), testing::IsEmpty());
+    QStringList copies;
+    for (QDirIterator found(machine.platform.folders.temporary, {"voice-*"},
+                            QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+         found.hasNext();)
+        copies << found.next();
+    EXPECT_THAT(copies, testing::IsEmpty());
     choose("영상에 내 목소리 넣기");
     ASSERT_TRUE(offers("이 영상으로 확정"));
     press("beauty-primary-action");
