@@ -4,6 +4,8 @@
 #include "base/file_failure.h"
 #include "base/files.h"
 
+#include <cerrno>
+
 namespace sv {
 
 Task<ScratchFolder> makeScratchFolder(QString parent, QString prefix) {
@@ -11,7 +13,7 @@ Task<ScratchFolder> makeScratchFolder(QString parent, QString prefix) {
         createPrivateFolder(parent);
         auto folder = std::make_shared<QTemporaryDir>(parent + "/" + prefix + "XXXXXX");
         if (!folder->isValid())
-            throw fileRefused(folder->errorString(), parent);
+            throw fileRefused(folder->errorString(), parent, errno);
         return folder;
     });
 }
