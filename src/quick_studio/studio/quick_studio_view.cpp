@@ -81,7 +81,8 @@ QString QuickStudioModel::headline() const {
 }
 
 QVariantMap QuickStudioModel::pageGuide() const {
-    if (!message_.isEmpty() || active() || failed() || !quickEnabled())
+    // The status lines say what the page has to say in its place.
+    if (announce())
         return {};
     constexpr int vevu = CorvelGuideSpeaker::Vevu;
     constexpr int partner = CorvelGuideSpeaker::Partner;
@@ -207,7 +208,8 @@ QStringList QuickStudioModel::statusLines() const {
 }
 
 bool QuickStudioModel::announce() const {
-    return !message_.isEmpty() || active() || failed() || !quickEnabled();
+    return !message_.isEmpty() || active() || failed() || !quickEnabled() || !owed_.cannotSaveText().isEmpty() ||
+           !earlierResults().isEmpty();
 }
 
 QuickStudioModel::Area QuickStudioModel::area() const {

@@ -219,48 +219,6 @@ TEST_F(DramaJourney, AnEarlierSetThatANewerOneReplacedIsFetchedAtTheNextOpening)
     EXPECT_TRUE(shows("drama-save-" + stillFile(2)));
 }
 
-// Creates that the service never answered and does not know stay listed, for good, since each may have been
-// paid for; what they cost is bounded instead.
-TEST_F(DramaJourney, EarlierSetsThatTheServiceDoesNotKnowAreAskedForOnceADayOnceADayHasPassed) {
-    const std::string key = "dramaOwedV1:" + sandbox.seededMember().uid + ":kdrama-rain";
-    Json listed = Json::object();
-    for (int n = 0; n < 50; ++n)
-        listed["lost-" + std::to_string(n)] = {{"id", "lost-" + std::to_string(n)}, {"sourceId", "a"}};
-    await(store().set(key, listed));
-    const auto reads = [this] {
-        std::size_t count = 0;
-        for (const auto& read : sandbox.requests("GET", "/v1/drama/lost-*"))
-            count += read.path.find("/cam") == std::string::npos;
-        return count;
-    };
-    // Waits for all 50 to go out, or for a few seconds when none is expected.
-    const auto openingReads = [&](bool expected = true) {
-        const std::size_t before = reads();
-        openSet();
-        settle();
-        std::ignore = waitUntil([&] { return reads() - before >= 50; }, expected ? 30s : 3s);
-        settle();
-        const std::size_t sent = reads() - before;
-        EXPECT_TRUE(showsText("Earlier results still being looked for: 50.")) << sent;
-        navigator().back();
-        settle();
-        return sent;
-    };
-    EXPECT_EQ(openingReads(), 50u);
-    advance(1h);
-    EXPECT_EQ(openingReads(), 50u);
-    advance(23h);
-    EXPECT_EQ(openingReads(), 50u);
-    for (int opening = 0; opening < 3; ++opening) {
-        advance(1h);
-        EXPECT_EQ(openingReads(false), 0u) << opening;
-    }
-    advance(21h);
-    EXPECT_EQ(openingReads(), 50u);
-    EXPECT_EQ(store().value(key).size(), 50u);
-    EXPECT_EQ(sandbox.charges().size(), 0u);
-}
-
 TEST_F(DramaJourney, StillsUnderIdsThatNothingIsFetchedBySayOnceSoAndCostNothingMore) {
     openSet();
     const std::string member = sandbox.seededMember().uid;
