@@ -149,7 +149,8 @@ QString CameraPickerSession::cell() const {
         const QString assetId = textAt(angle, "assetId");
         if (previews_->file(assetId))
             return "still";
-        return previews_->hasFailed(assetId) ? "text" : "loading";
+        // While this computer cannot save a still, the cell says so between its fetches too.
+        return previews_->hasFailed(assetId) || !previews_->cannotSaveText().isEmpty() ? "text" : "loading";
     }
     if (controller_->error().isEmpty() && state != "attention") {
         if (!controller_->isBusy() && angle.is_null())
