@@ -208,8 +208,8 @@ QStringList QuickStudioModel::statusLines() const {
 }
 
 bool QuickStudioModel::announce() const {
-    return !message_.isEmpty() || active() || failed() || !quickEnabled() || !owed_.cannotSaveText().isEmpty() ||
-           !earlierResults().isEmpty();
+    return !message_.isEmpty() || active() || failed() || !quickEnabled() ||
+           !owed_.cannotSaveText().isEmpty() || !earlierResults().isEmpty();
 }
 
 QuickStudioModel::Area QuickStudioModel::area() const {
