@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <cerrno>
+
 namespace sv {
 
 QString sha256Hex(QByteArrayView bytes) {
@@ -18,7 +20,7 @@ QString sha256HexOfFile(const QString& path) {
     openForReading(file);
     QCryptographicHash hash(QCryptographicHash::Sha256);
     if (!hash.addData(&file))
-        throw fileRefused(file.errorString(), path);
+        throw fileRefused(file.errorString(), path, errno);
     return QString::fromLatin1(hash.result().toHex());
 }
 

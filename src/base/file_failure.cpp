@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QLoggingCategory>
 
+#include <cerrno>
+
 namespace sv {
 namespace {
 
@@ -10,12 +12,28 @@ namespace {
 // for.
 Q_LOGGING_CATEGORY(refusedFiles, "starvale.files", QtInfoMsg)
 
+RefusedFile::Cause causeOf(int code) {
+    switch (code) {
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return RefusedFile::Cause::NoSpace;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return RefusedFile::Cause::NotWritable;
+    default:
+        return RefusedFile::Cause::Other;
+    }
+}
+
 } // namespace
 
-FileError fileRefused(const QString& reason, const QString& path) {
-    qCDebug(refusedFiles).noquote() << "A file was refused:" << reason + ":"
-                                    << QDir::toNativeSeparators(path);
-    return FileError(QT_TR_NOOP("파일을 읽거나 저장하지 못했습니다."));
+RefusedFile fileRefused(const QString& reason, const QString& path, int code) {
+    const QString said = reason + ": " + QDir::toNativeSeparators(path);
+    qCDebug(refusedFiles).noquote() << "A file was refused:" << said;
+    return RefusedFile(QT_TR_NOOP("파일을 읽거나 저장하지 못했습니다."), causeOf(code), said);
 }
 
 } // namespace sv

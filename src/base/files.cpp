@@ -8,12 +8,12 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
+#include <cerrno>
 #include <filesystem>
 
 #ifdef Q_OS_WIN
 #include <io.h>
 #else
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,20 +22,22 @@
 namespace sv {
 namespace {
 
-[[noreturn]] void fail(const QString& reason, const QString& path) {
-    throw fileRefused(reason, path);
+/// `code` is the system's error number, read right after the call that failed; 0 for the program's own
+/// refusals.
+[[noreturn]] void fail(const QString& reason, const QString& path, int code) {
+    throw fileRefused(reason, path, code);
 }
 
 constexpr auto notRegular = "The name stands for no regular file";
 
 void open(QFile& file, QIODevice::OpenMode mode) {
     if (!file.open(mode | QIODevice::Unbuffered))
-        fail(file.errorString(), file.fileName());
+        fail(file.errorString(), file.fileName(), errno);
 }
 
 void write(QFile& file, QByteArrayView bytes) {
     if (file.write(bytes.data(), bytes.size()) != bytes.size())
-        fail(file.errorString(), file.fileName());
+        fail(file.errorString(), file.fileName(), errno);
 }
 
 constexpr auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
@@ -71,15 +73,15 @@ void openForReading(QFile& file) {
     if (!path.startsWith(u':')) {
 #ifdef Q_OS_WIN
         if (const QFileInfo info(path); !info.isFile())
-            fail(info.exists() ? notRegular : "The file does not exist", path);
+            fail(info.exists() ? notRegular : "The file does not exist", path, 0);
 #else
         // Looked at before it is opened, so that nothing but a regular file is: opening a pipe waits for a
         // writer, and a device may do anything.
         struct stat status{};
         if (::stat(QFile::encodeName(path).constData(), &status) != 0)
-            fail(qt_error_string(), path);
+            fail(qt_error_string(), path, errno);
         if (!S_ISREG(status.st_mode))
-            fail(notRegular, path);
+            fail(notRegular, path, 0);
 #endif
     }
     open(file, QIODevice::ReadOnly);
@@ -98,10 +100,10 @@ QByteArray readFile(const QString& path, qint64 limit) {
     QFile file(path);
     openForReading(file);
     if (file.size() > limit)
-        fail("The file is too large", path);
+        fail("The file is too large", path, 0);
     QByteArray bytes = file.read(file.size());
     if (file.error() != QFile::NoError)
-        fail(file.errorString(), path);
+        fail(file.errorString(), path, errno);
     return bytes;
 }
 
@@ -143,11 +145,12 @@ void openForWriting(QFile& file, FileReach reach) {
         return;
     }
     if (!file.open(mode, ownerOnly))
-        fail(file.errorString(), file.fileName());
+        fail(file.errorString(), file.fileName(), errno);
     // A file that stood under the name keeps its mode when it is opened.
     if (::fchmod(file.handle(), S_IRUSR | S_IWUSR) != 0) {
+        const int code = errno;
         file.close();
-        fail(qt_error_string(), file.fileName());
+        fail(qt_error_string(code), file.fileName(), code);
     }
 #endif
 }
@@ -159,9 +162,9 @@ qint64 copyAndFlush(const QString& source, const QString& temporaryPath, qint64 
         QByteArray chunk(1 << 20, Qt::Uninitialized);
         while (const qint64 size = from.read(chunk.data(), chunk.size())) {
             if (size < 0)
-                fail(from.errorString(), from.fileName());
+                fail(from.errorString(), from.fileName(), errno);
             if (from.pos() > limit)
-                fail("The file is too large", from.fileName());
+                fail("The file is too large", from.fileName(), 0);
             write(file, QByteArrayView(chunk).first(size));
         }
     });
@@ -170,14 +173,14 @@ qint64 copyAndFlush(const QString& source, const QString& temporaryPath, qint64 
 
 void flushToDisk(QFile& file) {
     if (!file.flush())
-        fail(file.errorString(), file.fileName());
+        fail(file.errorString(), file.fileName(), errno);
 #ifdef Q_OS_WIN
     const int result = ::_commit(file.handle());
 #else
     const int result = ::fsync(file.handle());
 #endif
     if (result != 0)
-        fail(qt_error_string(), file.fileName());
+        fail(qt_error_string(), file.fileName(), errno);
 }
 
 void startFlushing([[maybe_unused]] QFile& file) {
@@ -191,14 +194,14 @@ void moveIntoPlace(const QString& temporaryPath, const QString& path) {
     std::filesystem::rename(temporaryPath.toStdU16String(), path.toStdU16String(), error);
     if (error) {
         removeFile(temporaryPath);
-        fail(QString::fromLocal8Bit(error.message().c_str()), path);
+        fail(QString::fromLocal8Bit(error.message().c_str()), path, error.value());
     }
     flushFolderOf(path);
 }
 
 void createFolder(const QString& path) {
     if (path.isEmpty())
-        fail("The folder cannot be created", path);
+        fail("The folder cannot be created", path, 0);
     // The missing folders, outermost first, each made with its mode rather than the umask's.
     QStringList missing;
     for (QString at = QDir::cleanPath(QDir::current().absoluteFilePath(path)); !QFileInfo(at).isDir();) {
@@ -214,15 +217,16 @@ void createFolder(const QString& path) {
 #else
         const bool made = QDir().mkdir(folder, ownerOnly | QFile::ExeOwner);
 #endif
+        const int code = errno;
         if (!made && !QFileInfo(folder).isDir())
-            fail("The folder cannot be created", path);
+            fail("The folder cannot be created", path, code);
     }
 }
 
 void createPrivateFolder(const QString& path) {
     createFolder(path);
     if (!QFile::setPermissions(path, ownerOnly | QFile::ExeOwner))
-        fail("The folder cannot be made private", path);
+        fail("The folder cannot be made private", path, errno);
 }
 
 void narrowToOwner([[maybe_unused]] const QString& folder) {

@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 
+#include <cerrno>
+
 namespace sv {
 
 Task<ScratchFolder> makeScratchFolder(QString parent, QString prefix) {
@@ -14,7 +16,7 @@ Task<ScratchFolder> makeScratchFolder(QString parent, QString prefix) {
         createPrivateFolder(parent);
         auto folder = std::make_shared<QTemporaryDir>(parent + "/" + prefix + "XXXXXX");
         if (!folder->isValid())
-            throw fileRefused(folder->errorString(), parent);
+            throw fileRefused(folder->errorString(), parent, errno);
         return folder;
     });
 }

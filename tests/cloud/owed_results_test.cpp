@@ -1,10 +1,14 @@
 #include "base/errors.h"
+#include "base/file_failure.h"
 #include "cloud/api/cloud_failure.h"
 #include "cloud/api/ids.h"
 #include "cloud/jobs/owed_results.h"
 #include "support/basics/sandbox_fixture.h"
+#include "support/basics/warnings.h"
 
 #include <gmock/gmock.h>
+
+#include <cerrno>
 
 namespace sv::test {
 namespace {
@@ -112,6 +116,55 @@ TEST(OwedResults, AFetchFailsOnlyWhenAskingAgainBringsTheSame) {
     EXPECT_TRUE(job.isSettled());
 }
 
+TEST(OwedResults, SaysWhileThisComputerCannotSaveAResultUntilOneIsKept) {
+    ManualClock clock;
+    OwedResults job(clock, 10s);
+    job.owe("cam1");
+    job.owe("cam2");
+    EXPECT_EQ(job.cannotSaveText(), "");
+
+    // A file that the program refused of itself says nothing of the disk.
+    EXPECT_FALSE(job.fetchFailed("cam1", fileRefused("The file is too large", "/a/cam1.png", 0)));
+    EXPECT_EQ(job.cannotSave(), RefusedFile::Cause::Other);
+
+    struct Case {
+        int code;
+        RefusedFile::Cause cause;
+    };
+    for (const Case row :
+         {Case{ENOSPC, RefusedFile::Cause::NoSpace}, Case{EDQUOT, RefusedFile::Cause::NoSpace},
+          Case{EACCES, RefusedFile::Cause::NotWritable}, Case{EROFS, RefusedFile::Cause::NotWritable},
+          Case{EPERM, RefusedFile::Cause::NotWritable}}) {
+        SCOPED_TRACE(qt_error_string(row.code).toStdString());
+        const QString reason = qt_error_string(row.code);
+        const auto logged = [before = loggedLines().size()] {
+            return loggedLines().mid(before).filter("could not be saved");
+        };
+        // The result stays owed at each retry; the system's reason is logged once for the stretch.
+        for (int fetch = 0; fetch < 3; ++fetch) {
+            EXPECT_FALSE(job.fetchFailed(
+                "cam1", std::make_exception_ptr(fileRefused(reason, "/account/cam1.png", row.code))));
+            clock.advance(10s);
+        }
+        EXPECT_TRUE(job.isOwed("cam1"));
+        EXPECT_EQ(job.cannotSave(), row.cause);
+        EXPECT_NE(job.cannotSaveText(), "");
+        ASSERT_EQ(logged().size(), 1);
+        EXPECT_THAT(logged()[0].toStdString(), testing::HasSubstr(reason.toStdString()));
+        EXPECT_THAT(logged()[0].toStdString(), testing::HasSubstr("cam1.png"));
+
+        // A fetch that fails otherwise meanwhile says nothing new; the first result kept ends the message.
+        EXPECT_FALSE(job.fetchFailed("cam2", CloudFailure("no answer", "network")));
+        EXPECT_EQ(job.cannotSave(), row.cause);
+        job.keep("cam2");
+        EXPECT_EQ(job.cannotSave(), RefusedFile::Cause::Other);
+        EXPECT_EQ(job.cannotSaveText(), "");
+        job.clear();
+        job.owe("cam1");
+        job.owe("cam2");
+    }
+}
+
 using OwedJobs = SandboxTest;
 
 TEST_F(OwedJobs, ANewerJobIsListedBesideAnOwedOneAndEachLeavesOnlyOnceSettled) {
@@ -145,6 +198,59 @@ TEST_F(OwedJobs, ANewerJobIsListedBesideAnOwedOneAndEachLeavesOnlyOnceSettled) {
     EXPECT_TRUE(owedJobs(*store, key).empty());
     await(settleOwedJob(store, key, "first"));
     EXPECT_EQ(store->value(key), "broken");
+}
+
+TEST_F(OwedJobs, AJobThatTheServiceHasNotKnownForADayIsAskedForOnceADay) {
+    const std::string key = "owed:set";
+    const auto due = [&] {
+        QStringList ids;
+        for (const auto& [id, record] : owedJobsDue(*store, key, clock()))
+            ids << id;
+        return ids;
+    };
+    const auto read = [&](const QString& id, bool unknown) {
+        await(noteOwedJobRead(store, key, id, unknown, clock()));
+    };
+    // As a list stored before the pace was kept: its records lack "lookedFor".
+    await(store->set(key, Json{{"gone", {{"sourceId", "a"}}}, {"found", {{"sourceId", "b"}}}}));
+    EXPECT_EQ(due(), QStringList({"gone", "found"}));
+
+    // Within the first day of "not found", every opening asks.
+    read("gone", true);
+    read("found", false);
+    EXPECT_EQ(valueAt(store->value(key), "found"), Json({{"sourceId", "b"}}));
+    clock().advance(23h);
+    read("gone", true);
+    EXPECT_EQ(due(), QStringList({"gone", "found"}));
+
+    // A day on it is asked once, and then only a day later.
+    clock().advance(1h);
+    EXPECT_EQ(due(), QStringList({"gone", "found"}));
+    read("gone", true);
+    for (const auto later : {0h, 1h, 22h}) {
+        clock().advance(later);
+        EXPECT_EQ(due(), QStringList({"found"}));
+    }
+    clock().advance(1h);
+    EXPECT_EQ(due(), QStringList({"gone", "found"}));
+
+    // What a start after a kill finds, and the service knowing it again ends the pace.
+    read("gone", true);
+    const auto reopened = openStore("account");
+    EXPECT_EQ(owedJobsDue(*reopened, key, clock()).size(), 1u);
+    read("gone", false);
+    EXPECT_EQ(due(), QStringList({"gone", "found"}));
+    EXPECT_EQ(valueAt(store->value(key), "gone"), Json({{"sourceId", "a"}}));
+
+    // A job that is no longer listed is not listed again by a late answer.
+    await(settleOwedJob(store, key, "gone"));
+    read("gone", true);
+    EXPECT_FALSE(isOwedJob(*store, key, "gone"));
+}
+
+TEST(OwedJobsLine, SaysHowManyEarlierResultsAreStillLookedFor) {
+    EXPECT_EQ(earlierResultsText(0), "");
+    EXPECT_THAT(earlierResultsText(50).toStdString(), testing::HasSubstr("50"));
 }
 
 } // namespace

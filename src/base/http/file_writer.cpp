@@ -5,6 +5,8 @@
 
 #include <QFile>
 
+#include <cerrno>
+
 namespace sv {
 namespace {
 
@@ -72,7 +74,7 @@ void FileWriter::run(const std::stop_token& stop) {
             onRoom_();
         std::exception_ptr failure;
         if (file_.write(writing) != writing.size()) {
-            failure = std::make_exception_ptr(fileRefused(file_.errorString(), file_.fileName()));
+            failure = std::make_exception_ptr(fileRefused(file_.errorString(), file_.fileName(), errno));
         } else {
             unflushed += writing.size();
             if (unflushed >= flushEvery) {

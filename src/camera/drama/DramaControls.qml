@@ -143,6 +143,15 @@ ColumnLayout {
             color: Glam.lilac
             font.pixelSize: Theme.sizes.text(14)
         }
+
+        AppText {
+            objectName: "drama-earlier-results"
+            Layout.fillWidth: true
+            visible: text !== ""
+            text: controls.model.earlierResults
+            color: Glam.lilac
+            font.pixelSize: Theme.sizes.text(13)
+        }
     }
 
     Card {

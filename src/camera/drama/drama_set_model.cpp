@@ -464,6 +464,10 @@ void DramaSetModel::followStatus() {
         setStatus({"CAM 1–5 스틸을 만들고 있어요 (1–2분)", "Making CAM 1–5 stills (1–2 min)"});
         return;
     }
+    if (const QString unsaved = owed_.cannotSaveText(); !owed_.isSettled() && !unsaved.isEmpty()) {
+        setStatus(KoEnText{unsaved, unsaved});
+        return;
+    }
     if (!owed_.isSettled()) {
         setStatus({"CAM 1–5 스틸을 저장하고 있어요…", "Saving the CAM 1–5 stills…"});
         return;
@@ -511,8 +515,21 @@ Task<> DramaSetModel::forget(QString id) {
     rebuild();
 }
 
+QString DramaSetModel::earlierResults() const {
+    if (!current())
+        return {};
+    const auto listed = owedJobs(store(), owedKey());
+    return earlierResultsText(
+        std::ranges::count_if(listed, [this](const auto& job) { return job.first != id_; }));
+}
+
+// After the page's first frame, and only what is due: a set that the service has not known for a day is
+// asked for once a day.
 Task<> DramaSetModel::keepEarlierSets() {
-    for (const auto& [id, record] : owedJobs(store(), owedKey())) {
+    co_await nextTurn();
+    if (!current())
+        co_return;
+    for (const auto& [id, record] : owedJobsDue(store(), owedKey(), clock())) {
         if (!current())
             co_return;
         if (id != id_)
@@ -524,11 +541,17 @@ Task<> DramaSetModel::keepEarlierSets() {
 // at the next one.
 Task<bool> DramaSetModel::keepEarlier(QString id) {
     Json answer;
+    std::optional<FailureCase> failed;
     try {
         answer = co_await service<CloudApi>().call("GET", dramaJobPath(id));
-    } catch (const std::exception&) {
-        co_return false;
+    } catch (const std::exception& failure) {
+        failed = classifyFailure(failure);
     }
+    if (!current() || (failed && failed != FailureCase::Unknown))
+        co_return false;
+    co_await noteOwedJobRead(sharedStore(), owedKey(), id, failed.has_value(), clock());
+    if (failed)
+        co_return false;
     OwedResults owed(clock(), std::chrono::seconds(pollSeconds));
     for (const DramaCam& cam : dramaCams(answer)) {
         if (!current() || id == id_)
@@ -546,6 +569,8 @@ Task<bool> DramaSetModel::keepEarlier(QString id) {
     if (!current() || !isTerminalDrama(answer) || !owed.isSettled())
         co_return false;
     co_await settleOwedJob(sharedStore(), owedKey(), id);
+    if (current())
+        emit changed();
     co_return true;
 }
 

@@ -40,6 +40,7 @@ class DramaSetModel : public ScreenModel {
     Q_PROPERTY(bool consent READ consent WRITE setConsent NOTIFY changed)
     Q_PROPERTY(bool busy READ isBusy NOTIFY changed)
     Q_PROPERTY(QString status READ status NOTIFY changed)
+    Q_PROPERTY(QString earlierResults READ earlierResults NOTIFY changed)
     Q_PROPERTY(QString quotaLabel READ quotaLabel NOTIFY changed)
     Q_PROPERTY(bool hasJob READ hasJob NOTIFY changed)
     Q_PROPERTY(bool inProgress READ inProgress NOTIFY changed)
@@ -72,6 +73,8 @@ public:
     void setConsent(bool consent);
     bool isBusy() const { return busy_; }
     QString status() const { return status_.text(); }
+    /// How many earlier sets of this page are still looked for, in the member's words.
+    QString earlierResults() const;
     QString quotaLabel() const;
     bool hasJob() const { return job_.has_value(); }
     bool inProgress() const;

@@ -43,6 +43,8 @@ public:
     /// The still's fetch has failed for good: asking again brings the same.
     bool isRefused(const QString& assetId) const { return owed_.hasFailed(assetId); }
     void retryFailed() { failed_.clear(); }
+    /// What the picker says while this computer could not save a still (`OwedResults::cannotSaveText`).
+    QString cannotSaveText() const { return owed_.cannotSaveText(); }
 
 private:
     void check() const;

@@ -118,15 +118,25 @@ void CameraPickerSession::warm() {
 Task<> CameraPickerSession::loadStill(QString assetId) {
     if (previews_->file(assetId) || previews_->hasFailed(assetId))
         co_return;
-    try {
-        co_await previews_->get(assetId);
-    } catch (const std::exception&) {
-        // The cell says that the still did not load; the next selection tries again, unless the service
-        // refused to send it.
-    }
-    if (current()) {
+    for (bool again = true; again;) {
+        again = false;
+        try {
+            co_await previews_->get(assetId);
+        } catch (const std::exception&) {
+            // The cell says that the still did not load; the next selection tries again, unless the service
+            // refused to send it. One that this computer could not save is kept as soon as it can be.
+            again = !previews_->cannotSaveText().isEmpty();
+        }
+        if (!current())
+            co_return;
         configurePanel();
         emit changed();
+        if (again && !co_await delay(5s))
+            co_return;
+        if (again && previews_->file(assetId))
+            co_return;
+        if (again)
+            previews_->retryFailed();
     }
 }
 
@@ -139,7 +149,8 @@ QString CameraPickerSession::cell() const {
         const QString assetId = textAt(angle, "assetId");
         if (previews_->file(assetId))
             return "still";
-        return previews_->hasFailed(assetId) ? "text" : "loading";
+        // While this computer cannot save a still, the cell says so between its fetches too.
+        return previews_->hasFailed(assetId) || !previews_->cannotSaveText().isEmpty() ? "text" : "loading";
     }
     if (controller_->error().isEmpty() && state != "attention") {
         if (!controller_->isBusy() && angle.is_null())
@@ -169,9 +180,12 @@ QString CameraPickerSession::cellText() const {
         return "루미 · " + setup_.labels.value(camera_ - 1) + " 이미지를 받고 있어요";
     if (kind != "text")
         return {};
-    if (const Json angle = controller_->angle(camera_); textAt(angle, "state") == "completed")
-        return previews_->isRefused(textAt(angle, "assetId")) ? UnusableResult().message()
-                                                              : "카메라 이미지를 불러오지 못했습니다.";
+    if (const Json angle = controller_->angle(camera_); textAt(angle, "state") == "completed") {
+        if (previews_->isRefused(textAt(angle, "assetId")))
+            return UnusableResult().message();
+        const QString unsaved = previews_->cannotSaveText();
+        return unsaved.isEmpty() ? "카메라 이미지를 불러오지 못했습니다." : unsaved;
+    }
     if (controller_->isUnfound())
         return "앞서 만든 카메라 이미지를 아직 찾지 못했어요. 카메라를 눌러 다시 확인해 주세요.";
     return controller_->error().isEmpty() ? "카메라 생성 결과를 확인해 주세요." : controller_->error();

@@ -112,6 +112,8 @@ QString TemplateH3Model::status() const {
     if (!job_ || forgotten_)
         return {};
     // A film that cannot be fetched is not the member's: the error line says so in its place.
+    if (completed() && isFetching() && !owed_.cannotSaveText().isEmpty())
+        return owed_.cannotSaveText();
     if (completed() && isFetching())
         return koEn("완성된 영상을 받고 있어요.", "Fetching the finished film…");
     // Fixed: the theater page shows its texts as written

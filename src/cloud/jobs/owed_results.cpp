@@ -3,11 +3,29 @@
 #include "base/errors.h"
 #include "cloud/api/ids.h"
 #include "cloud/jobs/failure_case.h"
+#include "core/language/tr.h"
 #include "core/store/corvel_store.h"
 
+#include <QLoggingCategory>
+
 #include <algorithm>
+#include <optional>
 
 namespace sv {
+namespace {
+
+// On by default: a result that this computer could not save is the first thing to read when a member asks
+// why it has not come.
+Q_LOGGING_CATEGORY(results, "starvale.results", QtInfoMsg)
+
+constexpr auto lookedFor = "lookedFor";
+
+std::optional<qint64> millisecondsOf(const Json& record, const char* key) {
+    const Json& value = valueAt(valueAt(record, lookedFor), key);
+    return value.is_number_integer() ? std::optional(value.get<qint64>()) : std::nullopt;
+}
+
+} // namespace
 
 OwedResults::OwedResults(const Clock& clock, Duration interval) : clock_(clock), interval_(interval) {}
 
@@ -35,6 +53,8 @@ void OwedResults::keep(const QString& result) {
     Result& kept = at(result);
     kept.state = State::Kept;
     kept.message.clear();
+    // This computer writes again.
+    cannotSave_ = RefusedFile::Cause::Other;
 }
 
 void OwedResults::fail(const QString& result, QString message) {
@@ -52,8 +72,15 @@ bool OwedResults::fetchFailed(const QString& result, const std::exception& failu
     // A read that got no answer, or a service in trouble, neither counts nor breaks a run of "not found". A
     // file that this computer could not write (a full disk) is the service's answer still owed: fetched again
     // later.
-    if (dynamic_cast<const FileError*>(&failure))
+    if (dynamic_cast<const FileError*>(&failure)) {
+        const auto* refused = dynamic_cast<const RefusedFile*>(&failure);
+        if (refused && refused->cause != RefusedFile::Cause::Other) {
+            if (cannotSave_ == RefusedFile::Cause::Other)
+                qCInfo(results).noquote() << "A result could not be saved:" << refused->reason;
+            cannotSave_ = refused->cause;
+        }
         return false;
+    }
     const bool unusable = dynamic_cast<const UnusableResult*>(&failure) != nullptr;
     const FailureCase reading = classifyFailure(failure);
     bool givenUp = unusable || reading == FailureCase::Refused;
@@ -113,6 +140,21 @@ std::vector<std::pair<QString, QString>> OwedResults::failures() const {
 
 void OwedResults::clear() {
     results_.clear();
+    cannotSave_ = RefusedFile::Cause::Other;
+}
+
+QString OwedResults::cannotSaveText() const {
+    switch (cannotSave_) {
+    case RefusedFile::Cause::NoSpace:
+        return tr("이 컴퓨터의 저장 공간이 부족해 결과를 저장하지 못했어요. 저장할 수 있게 되면 바로 "
+                  "보관할게요.");
+    case RefusedFile::Cause::NotWritable:
+        return tr("이 컴퓨터의 저장 폴더에 쓸 수 없어 결과를 저장하지 못했어요. 저장할 수 있게 되면 바로 "
+                  "보관할게요.");
+    case RefusedFile::Cause::Other:
+        break;
+    }
+    return {};
 }
 
 void listOwedJob(Json& state, const std::string& key, const QString& jobId, Json record) {
@@ -151,6 +193,60 @@ std::vector<std::pair<QString, Json>> owedJobs(const CorvelStore& store, const s
     for (const auto& [id, record] : listed.items())
         jobs.emplace_back(QString::fromStdString(id), record);
     return jobs;
+}
+
+std::vector<std::pair<QString, Json>> owedJobsDue(const CorvelStore& store, const std::string& key,
+                                                  const Clock& clock) {
+    const qint64 now = clock.millisecondsSinceEpoch();
+    const qint64 pace = owedJobUnknownPace.count();
+    std::vector<std::pair<QString, Json>> due;
+    for (auto& [id, record] : owedJobs(store, key)) {
+        const std::optional<qint64> unknownSince = millisecondsOf(record, "unknownSince");
+        const qint64 askedAt = millisecondsOf(record, "askedAt").value_or(0);
+        // A clock set back makes the job due, rather than never.
+        const bool longUnknown = unknownSince && now - *unknownSince >= pace;
+        if (!longUnknown || now - askedAt >= pace || now < askedAt)
+            due.emplace_back(id, std::move(record));
+    }
+    return due;
+}
+
+Task<> noteOwedJobRead(std::shared_ptr<CorvelStore> store, std::string key, QString jobId, bool unknown,
+                       const Clock& clock) {
+    const Json listed = store->value(key);
+    const std::string id = jobId.toStdString();
+    if (!listed.is_object() || !listed.contains(id))
+        co_return;
+    const Json& record = listed[id];
+    const qint64 now = clock.millisecondsSinceEpoch();
+    const std::optional<qint64> unknownSince = millisecondsOf(record, "unknownSince");
+    const bool noted = valueAt(record, lookedFor).is_object();
+    // Only what changes the pace is written: the first "not found", an ask once it is long unknown, and the
+    // first answer with the job after them.
+    if (unknown ? unknownSince && now - *unknownSince < owedJobUnknownPace.count() : !noted)
+        co_return;
+    try {
+        co_await store->change([&](Json& state) {
+            if (!state.contains(key) || !state[key].is_object() || !state[key].contains(id) ||
+                !state[key][id].is_object())
+                return;
+            Json& entry = state[key][id];
+            if (!unknown) {
+                entry.erase(lookedFor);
+                return;
+            }
+            entry[lookedFor] = {{"unknownSince", millisecondsOf(entry, "unknownSince").value_or(now)},
+                                {"askedAt", now}};
+        });
+    } catch (const std::exception&) {
+        // The next opening asks for it as before.
+    }
+}
+
+QString earlierResultsText(std::size_t count) {
+    if (count == 0)
+        return {};
+    return tr("앞서 맡긴 작업 %1개의 결과를 아직 찾고 있어요.").arg(count);
 }
 
 bool isOwedJob(const CorvelStore& store, const std::string& key, const QString& jobId) {

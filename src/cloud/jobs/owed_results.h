@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/async/task.h"
+#include "base/file_failure.h"
 #include "base/json.h"
 #include "base/time/clock.h"
 #include "cloud/jobs/unknown_job.h"
@@ -39,8 +40,19 @@ public:
     /// fetched." when asking again brings the same: an id that is none, a refusal, or a minute of "not found"
     /// read as `UnknownJob` reads a job. Otherwise, also when this computer could not write the file, it
     /// stays owed and is fetched at the next read. True when it has failed.
+    ///
+    /// A file that could not be written for want of space or of the right to write (`RefusedFile::cause`)
+    /// makes `cannotSave` true until a result is kept, and puts the system's reason in the debug log
+    /// ("starvale.results") once for that stretch, not at every fetch again.
     bool fetchFailed(const QString& result, const std::exception& failure);
     bool fetchFailed(const QString& result, const std::exception_ptr& failure);
+
+    /// Why this computer could not keep the results lately, or `Other` when it could, or when it failed for
+    /// a reason that is none of the member's to mend.
+    RefusedFile::Cause cannotSave() const { return cannotSave_; }
+    /// What the page shows while `cannotSave`, in the member's language; empty while the results can be
+    /// kept. Each page that keeps results shows this one text in place of its own word of saving.
+    QString cannotSaveText() const;
 
     bool isOwed(const QString& result) const;
     bool isKept(const QString& result) const;
@@ -72,6 +84,7 @@ private:
     const Clock& clock_;
     Duration interval_;
     std::vector<Result> results_;
+    RefusedFile::Cause cannotSave_ = RefusedFile::Cause::Other;
 };
 
 /// The jobs of one road whose results are still owed, kept in the account's store under one key that the
@@ -90,5 +103,23 @@ Task<> settleOwedJob(std::shared_ptr<CorvelStore> store, std::string key, QStrin
 /// The jobs listed under `key`, with their records, in the order in which they were listed.
 std::vector<std::pair<QString, Json>> owedJobs(const CorvelStore& store, const std::string& key);
 bool isOwedJob(const CorvelStore& store, const std::string& key, const QString& jobId);
+
+/// The listed jobs to ask for now. A paid job stays listed, however long the service does not know it, so
+/// what the list costs is bounded instead: a job that the service has not known for a day is asked for at
+/// most once a day (`owedJobUnknownPace`); any other is asked for at each opening. A road reads the list
+/// only after its page's first frame, and tells each answer to `noteOwedJobRead`.
+std::vector<std::pair<QString, Json>> owedJobsDue(const CorvelStore& store, const std::string& key,
+                                                  const Clock& clock);
+/// Notes what an ask for a listed job brought: `unknown` when the service answered that it does not know
+/// the job, false when it answered with it. The record keeps, under "lookedFor", since when the service
+/// has not known the job and when it was last asked for; a record without it is one the service knew.
+/// Only a change of what the pace needs is written. A write that fails leaves the record as it was.
+Task<> noteOwedJobRead(std::shared_ptr<CorvelStore> store, std::string key, QString jobId, bool unknown,
+                       const Clock& clock);
+/// How long a job that the service does not know waits between two asks, once it has not known it that long.
+inline constexpr Duration owedJobUnknownPace = std::chrono::hours(24);
+/// The page's line for `count` earlier jobs whose results are still being looked for, in the member's
+/// language; empty for none.
+QString earlierResultsText(std::size_t count);
 
 } // namespace sv

@@ -277,6 +277,8 @@ Task<> TasteEntryModel::keepResult(QString assetId, Json answer) {
             co_return;
         // A fetch that may work later is asked for again at the page's pace; one that cannot says so.
         if (failure && !owed_.fetchFailed(assetId, failure)) {
+            // Says so when this computer could not save it.
+            redraw();
             if (!co_await delay(keepInterval))
                 co_return;
             continue;
@@ -369,6 +371,8 @@ QString TasteEntryModel::status() const {
         return sv::tr("결과를 확인하고 있어요");
     if (controller_->succeeded()) {
         const QString shown = assetId();
+        if (owed_.isOwed(shown) && !owed_.cannotSaveText().isEmpty())
+            return owed_.cannotSaveText();
         if (owed_.isOwed(shown))
             return sv::tr("이미지가 완성됐어요. 이 컴퓨터에 보관하고 있어요.");
         for (const auto& [result, message] : owed_.failures()) {

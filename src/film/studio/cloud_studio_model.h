@@ -78,6 +78,7 @@ class CloudStudioModel : public ScreenModel {
     Q_PROPERTY(QVariantList remakeTakes READ remakeTakes NOTIFY changed)
     Q_PROPERTY(bool sendEnabled READ sendEnabled NOTIFY changed)
     Q_PROPERTY(bool keepingResults READ keepingResults NOTIFY changed)
+    Q_PROPERTY(QString cannotSave READ cannotSave NOTIFY changed)
 
 public:
     CloudStudioModel(ScreenContext context, CloudStudioRoute route);
@@ -148,6 +149,8 @@ public:
     bool sendEnabled() const;
     /// A finished job's film is still being kept in the archive.
     bool keepingResults() const { return !owed_.isSettled(); }
+    /// What the page says while this computer could not save a film; empty while it can.
+    QString cannotSave() const { return owed_.cannotSaveText(); }
     const Json& jobs() const { return jobs_; }
     bool conflictingPendingReference() const;
     bool mayGoBack() override { return !busy_.isBusy(); }

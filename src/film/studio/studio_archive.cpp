@@ -109,8 +109,10 @@ Task<> CloudStudioModel::archiveCompleted() {
             const Json archived = co_await archive().availableJobs();
             if (isOwner(uid)) {
                 jobs_ = film::mergeJobs(jobs_, archived);
+                // A film that this computer could not save is kept once it can, without a press.
                 archiveNotice_ =
-                    anyFailed
+                    !owed_.cannotSaveText().isEmpty() ? owed_.cannotSaveText()
+                    : anyFailed
                         ? translatable(
                               "일부 영상 보관을 완료하지 못했습니다. 해당 영상의 저장을 다시 눌러 주세요.")
                         : QString();

@@ -198,6 +198,8 @@ private:
     Task<> keepOwedProjects();
     /// A result of the shown project is still on its way.
     bool keepingResults() const;
+    /// How many earlier projects of the list are still looked for, in the member's words.
+    QString earlierResults() const;
     Task<bool> archive(Json project, QMap<QString, QString> files);
     Task<> saveResult(QString assetId);
     Task<> showGallery();

@@ -81,7 +81,8 @@ QString QuickStudioModel::headline() const {
 }
 
 QVariantMap QuickStudioModel::pageGuide() const {
-    if (!message_.isEmpty() || active() || failed() || !quickEnabled())
+    // The status lines say what the page has to say in its place.
+    if (announce())
         return {};
     constexpr int vevu = CorvelGuideSpeaker::Vevu;
     constexpr int partner = CorvelGuideSpeaker::Partner;
@@ -159,6 +160,8 @@ QStringList QuickStudioModel::statusLines() const {
     QStringList lines;
     if (!message_.isEmpty())
         lines << message_;
+    if (const QString unsaved = owed_.cannotSaveText(); !unsaved.isEmpty())
+        lines << unsaved;
     if (!capabilities_.is_object() && !hasProject())
         lines << translatable("제작 스튜디오를 연결하고 있어요.");
     else if (!hasProject() && !quickEnabled())
@@ -200,11 +203,14 @@ QStringList QuickStudioModel::statusLines() const {
         if (!isTrueAt(capabilities_, "filmEnabled"))
             lines << translatable("이미지 제작은 가능하며, 영상 엔진 연결은 준비 중입니다.");
     }
+    if (const QString earlier = earlierResults(); !earlier.isEmpty())
+        lines << earlier;
     return lines;
 }
 
 bool QuickStudioModel::announce() const {
-    return !message_.isEmpty() || active() || failed() || !quickEnabled();
+    return !message_.isEmpty() || active() || failed() || !quickEnabled() ||
+           !owed_.cannotSaveText().isEmpty() || !earlierResults().isEmpty();
 }
 
 QuickStudioModel::Area QuickStudioModel::area() const {

@@ -111,6 +111,8 @@ struct JobContract {
     bool shownGoes = false;
     /// Lines of the job's state that do not show beside `shown`: the state that they tell of is gone.
     QStringList goneLines = {};
+    /// Ends the fault once the first step has settled, as a disk that has room again.
+    std::function<void(Journey&)> mend = {};
     /// Results that the account's vault holds, each with its file, at the end.
     std::size_t results = 1;
     /// Every picture and film in the account's folder, whatever its name, is whole at the end.
@@ -162,6 +164,12 @@ void unknownOnce(Journey& app, const JobRoad& road);
 /// Every read of the road's job is answered "not found" until `time` of job time has passed, longer than a
 /// page waits before it gives the job up; then the service answers as it should.
 std::function<void(Journey&, const JobRoad&)> unknownFor(Duration time);
+/// Until `writableAgain`, this computer cannot make a download's file in the account's folder, failing with
+/// `error`: ENOSPC for a full disk, EACCES for a folder that cannot be written.
+std::function<void(Journey&, const JobRoad&)> unwritableDownloads(int error);
+void writableAgain(Journey& app);
+/// What the page says meanwhile, as written.
+QString cannotSaveText(int error);
 /// The next job of the road's kind names an id that is none for each of its results.
 void unusableAssets(Journey& app, const JobRoad& road);
 /// The next job of the road's kind is answered "not found" by its reads for 95 seconds from its start, longer

@@ -10,6 +10,8 @@
 #include <QDirIterator>
 #include <QProcess>
 
+#include <cerrno>
+
 namespace sv::test {
 namespace {
 
@@ -989,6 +991,49 @@ const std::vector<JobContract> contracts = {
      .keptWhole = true},
 };
 
+/// Every road that keeps results, while this computer cannot write their files (a full disk, then a folder
+/// that cannot be written): the page says so and holds its paid start, and once the disk can be written the
+/// results come without a press, none paid for again.
+std::vector<JobContract> withUnwritableRows(std::vector<JobContract> rows) {
+    const std::vector<JobContract> roads = {
+        {.name = "DramaStills", .road = dramaStillsRoad, .results = 0, .kept = 5},
+        {.name = "TheaterFilm", .road = theaterFilmRoad, .uploads = 0},
+        {.name = "CameraStills", .road = cameraStillsRoad, .results = 0, .kept = 3},
+        {.name = "FiveCameraStills", .road = fiveCameraStillsRoad, .results = 0, .kept = 4},
+        // These show the finished job while its results still come down.
+        {.name = "Debut", .road = debutRoad, .outcomes = {Finished, Finished}, .uploads = 6},
+        {.name = "QuickStudio",
+         .road = quickStudioRoad,
+         .outcomes = {Finished, Finished},
+         .charges = 2,
+         .kept = 2},
+        {.name = "StudioMusic",
+         .road = studioMusicRoad,
+         .outcomes = {Finished, Finished},
+         .uploads = 0,
+         .results = 0,
+         .kept = 1},
+    };
+    for (const auto& [error, fault] :
+         {std::pair(ENOSPC, "DiskFull"), std::pair(EACCES, "FolderUnwritable")}) {
+        for (JobContract row : roads) {
+            row.name += std::string("_") + fault + "WhileTheResultsComeDown";
+            row.fault = unwritableDownloads(error);
+            // The disk has room again once the first step has settled; the page keeps the results at its
+            // own pace.
+            row.steps = {Start, Wait, Look};
+            if (row.outcomes.empty())
+                row.outcomes = {Held, Finished};
+            row.shown = cannotSaveText(error);
+            row.shownGoes = true;
+            row.mend = writableAgain;
+            row.keptWhole = true;
+            rows.push_back(std::move(row));
+        }
+    }
+    return rows;
+}
+
 struct JobContracts : Journey, testing::WithParamInterface<JobContract> {
     /// Runs `DISABLED_TheProgramThatIsKilled` of this row on this machine, and kills it once its job polls,
     /// or once its first result is half way down when `fetching`.
@@ -1146,10 +1191,18 @@ TEST_P(JobContracts, HoldsAfterItsFault) {
         outcomes.push_back(step == Start          ? road->start()
                            : step == StartEagerly ? startEagerly(*this, *road)
                                                   : road->look());
+        // A fault that is mended later may strike a moment after the step has settled, as a result that
+        // comes down once its job has ended.
         if (outcomes.size() == 1 && !row.shown.isEmpty())
-            EXPECT_TRUE(showsText(row.shown) || showsText(sv::tr(row.shown))) << row.shown.toStdString();
+            EXPECT_TRUE(
+                row.mend
+                    ? waitUntil([&] { return showsText(row.shown) || showsText(sv::tr(row.shown)); }, 10s)
+                    : showsText(row.shown) || showsText(sv::tr(row.shown)))
+                << row.shown.toStdString();
         for (const QString& line : outcomes.size() == 1 ? row.goneLines : QStringList())
             EXPECT_FALSE(showsText(line) || showsText(sv::tr(line))) << line.toStdString();
+        if (outcomes.size() == 1 && row.mend)
+            row.mend(*this);
     }
     EXPECT_EQ(outcomes, row.outcomes);
     if (row.shownGoes)
@@ -1177,7 +1230,7 @@ TEST_P(JobContracts, HoldsAfterItsFault) {
         EXPECT_EQ(cutMedia(store().folder()), QStringList());
 }
 
-INSTANTIATE_TEST_SUITE_P(, JobContracts, testing::ValuesIn(contracts),
+INSTANTIATE_TEST_SUITE_P(, JobContracts, testing::ValuesIn(withUnwritableRows(contracts)),
                          [](const auto& row) { return row.param.name; });
 
 } // namespace

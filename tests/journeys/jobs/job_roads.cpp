@@ -5,9 +5,12 @@
 #include "routes/creation_routes.h"
 #include "routes/studio_routes.h"
 #include "sandbox/media/picture.h"
+#include "support/faults/file_watch.h"
 #include "support/journey/main_road.h"
 
 #include <QDir>
+
+#include <cerrno>
 
 namespace sv::test {
 namespace {
@@ -232,6 +235,36 @@ std::function<void(Journey&, const JobRoad&)> unknownFor(Duration time) {
                 app.sandbox.clearFaults();
         };
     };
+}
+
+namespace {
+
+std::unique_ptr<FileWatch> unwritable;
+
+} // namespace
+
+std::function<void(Journey&, const JobRoad&)> unwritableDownloads(int error) {
+    return [error](Journey& app, const JobRoad&) {
+        unwritable.reset();
+        unwritable =
+            std::make_unique<FileWatch>(app.store().folder(), [error](const FileOperation& operation) {
+                return operation.kind == FileOperation::Kind::Create && operation.path.endsWith(".part")
+                           ? error
+                           : 0;
+            });
+    };
+}
+
+void writableAgain(Journey&) {
+    unwritable.reset();
+}
+
+QString cannotSaveText(int error) {
+    return error == ENOSPC
+               ? "이 컴퓨터의 저장 공간이 부족해 결과를 저장하지 못했어요. 저장할 수 있게 되면 바로 "
+                 "보관할게요."
+               : "이 컴퓨터의 저장 폴더에 쓸 수 없어 결과를 저장하지 못했어요. 저장할 수 있게 되면 바로 "
+                 "보관할게요.";
 }
 
 void unusableAssets(Journey& app, const JobRoad& road) {
