@@ -128,7 +128,8 @@ GlamPage {
                         variant: ButtonVariant.Outlined
                         iconName: "play_arrow"
                         text: "샘플 보기"
-                        Accessible.name: Lang.koEn(card.modelData.title + " 샘플 보기", "Sample of " + card.modelData.title)
+                        // Told apart by the template's title; the words read as the button writes them.
+                        Accessible.name: card.modelData.title + " 샘플 보기"
                         onClicked: page.model.openSample(card.modelData.id)
                     }
                     CorvelButton {
