@@ -177,6 +177,8 @@ KEPT = [
     Keeps("the mood reference sheet's note reads as written", ("MoodReferenceSheet.qml",),
           ("분위기 참고용 이미지입니다. 내 사진과 선택한 분위기로 나만의 룩을 만들어요.",)),
     Keeps("the style selection's sign-in button reads so in every language", ("StyleColumnPage.qml",), ("로그인",)),
+    Keeps("the photo selection's guide box shows a refusal as the page words it, untranslated", ("StyleGuideBox.qml",),
+          ("{text}",)),
     Keeps("the sample film page shows its error texts and its button as written, in Korean",
           ("FilmStudioVideoPage.qml",),
           ("샘플 영상을 열지 못했습니다. 다시 재생해 주세요.", "샘플 재생이 멈췄습니다. 다시 재생해 주세요.", "다시 열기")),
