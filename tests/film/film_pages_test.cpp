@@ -1,3 +1,4 @@
+#include "core/language/app_language.h"
 #include "film/sets/film_studio_set_model.h"
 #include "film/sets/film_studio_video_model.h"
 #include "film/templates/film_template_page_model.h"
@@ -139,7 +140,9 @@ TEST_F(FilmPages, TheSampleFallsBackOpensMutedAndPausesInTheBackground) {
     EXPECT_FALSE(player.isPlaying());
 }
 
+// The page's error texts read as written, in Korean, whatever the member's language.
 TEST_F(FilmPages, ASampleThatCannotBeOpenedOffersToOpenItAgain) {
+    await(services->get<AppLanguage>().choose("en"));
     const auto page =
         open<FilmStudioVideoModel>(FilmStudioVideoRoute{.firstClip = missing, .fallbackClip = missing});
     ASSERT_EVENTUALLY(!page->isLoading());

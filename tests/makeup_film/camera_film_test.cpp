@@ -1,3 +1,4 @@
+#include "core/language/app_language.h"
 #include "makeup_film/camera_film/camera_film_list.h"
 #include "makeup_film/camera_film/camera_video_panel_model.h"
 #include "makeup_film/camera_film/result_actions_model.h"
@@ -209,6 +210,20 @@ TEST_F(CameraFilmPanels, AFinishedFilmShowsEvenWhenItCannotBeStored) {
     ASSERT_TRUE(QDir(store().folder()).removeRecursively());
     await(shown->refresh());
     EXPECT_EQ(shown->films()->rows().value(0).value("state").toString(), "completed");
+}
+
+// The panel's own texts, its choices and its films' lines among them, read as written in every language.
+TEST_F(CameraFilmPanels, ItsOwnTextsReadInKoreanInEveryLanguage) {
+    await(services->get<AppLanguage>().choose("en"));
+    CameraVideoPanelModel* shown = panel();
+    QStringList labels;
+    for (const QVariant& row : shown->motions() + shown->engines())
+        labels << row.toMap().value("label").toString();
+    EXPECT_EQ(labels.join(", "),
+              "기본 동작, 커버댄스, Orbit 무빙, 자동, MiniMax H3, Higgsfield, Google 영상, Wan");
+    shown->shoot();
+    ASSERT_EVENTUALLY(!shown->isBusy() && storedIds().size() == 1);
+    EXPECT_EQ(shown->films()->rows().value(0).value("line").toString(), "CAM 2 · 10초 · 자동");
 }
 
 // What a download brings under the film's name reaches the member's file only when it is a film.

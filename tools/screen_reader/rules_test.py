@@ -59,6 +59,16 @@ class KoreanOnAnotherScreenTest(unittest.TestCase):
         self.assertEqual(translated_kept_faults(items, "es", texts), [
             f'drawn as "{shown}" [AppText.qml in CorvelButton.qml], though kept as written: "다시 시도"'])
 
+    def test_a_name_kept_by_one_layout_stays_translated_in_its_twin(self):
+        texts = Texts(Path(__file__).parents[2] / "translations")
+        shown = texts.translate("CAM 1 · 정면", "en")
+        self.assertNotEqual(shown, "CAM 1 · 정면")
+        items = [drawn(shown, (0, 0, 120, 30), "AppText.qml", "PublicStudioLayout.qml"),
+                 drawn(shown, (0, 40, 120, 30), "AppText.qml", "FiveCameraLayout.qml")]
+        self.assertEqual(translated_kept_faults(items, "en", texts), [
+            f'drawn as "{shown}" [AppText.qml in PublicStudioLayout.qml], though kept as written: "CAM 1 · 정면"'])
+        self.assertEqual(korean_faults([], [drawn("CAM 1 · 정면", (0, 0, 120, 30), "PublicStudioLayout.qml")], "es"), [])
+
     def test_a_kept_text_counts_for_what_is_heard_as_for_what_is_drawn(self):
         texts = Texts(Path(__file__).parents[2] / "translations")
         home = texts.translate("홈", "en")

@@ -3,12 +3,13 @@
 namespace sv {
 
 QString WelcomePassModel::text() const {
+    // Fixed: the banner's texts are Korean in every language
     static const QHash<QString, QString> texts{
-        {"available", translatable("가입 선물 · 무료 영상 1편 (최대 12초)")},
-        {"reserved", translatable("무료 영상 제작 중 · 기존 작업 결과를 확인해 주세요.")},
-        {"consumed", translatable("가입 선물 사용 완료 · 완성된 영상을 확인해 주세요.")}};
-    return sv::tr(failed_ ? "무료 제작권을 확인하지 못했습니다."
-                          : texts.value(state_, "무료 제작권 확인 중…"));
+        {"available", "가입 선물 · 무료 영상 1편 (최대 12초)"},
+        {"reserved", "무료 영상 제작 중 · 기존 작업 결과를 확인해 주세요."},
+        {"consumed", "가입 선물 사용 완료 · 완성된 영상을 확인해 주세요."}};
+    // Fixed: the banner's texts are Korean in every language
+    return failed_ ? "무료 제작권을 확인하지 못했습니다." : texts.value(state_, "무료 제작권 확인 중…");
 }
 
 Task<> WelcomePassModel::read() {

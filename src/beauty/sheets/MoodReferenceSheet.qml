@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Starvale.Beauty
 import Starvale.Ui
 
-// A mood's packaged picture, for reference; its texts are Korean in every language.
+// A mood's packaged picture, for reference, with its note as written in every language.
 SheetFrame {
     id: sheet
 
@@ -24,7 +24,7 @@ SheetFrame {
     AppText {
         Layout.fillWidth: true
         horizontalAlignment: Text.AlignHCenter
-        text: Lang.tr("분위기 참고용 이미지입니다. 내 사진과 선택한 분위기로 나만의 룩을 만들어요.")
+        text: "분위기 참고용 이미지입니다. 내 사진과 선택한 분위기로 나만의 룩을 만들어요." // Fixed: the sheet's note reads as written
         color: Theme.colors.mutedText
     }
     BeautyActionBar {

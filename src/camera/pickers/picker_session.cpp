@@ -161,6 +161,8 @@ QString CameraPickerSession::cell() const {
 }
 
 QStringList CameraPickerSession::labels() const {
+    if (!setup_.translated)
+        return setup_.labels;
     QStringList shown;
     for (const QString& label : setup_.labels)
         shown << sv::tr(label);

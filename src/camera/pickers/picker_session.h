@@ -32,6 +32,8 @@ public:
     struct Setup {
         /// The names of cameras 1 to 5.
         QStringList labels;
+        /// Whether the layout shows the names in the member's language, or as they are written.
+        bool translated = true;
         /// The camera film panel's scene.
         QString scene;
         /// The copy of a loaded picture in the account folder: this, the digest, "." and the extension.
@@ -41,7 +43,7 @@ public:
     CameraPickerSession(ScreenContext context, Setup setup, int camera, QString photo, QString imageRef);
 
     int camera() const { return camera_; }
-    /// The cameras' names in the current language; `Setup::labels` keeps the source texts.
+    /// The cameras' names as the layout shows them; `Setup::labels` keeps the source texts.
     QStringList labels() const;
     const QString& scene() const { return setup_.scene; }
     const QString& photo() const { return photo_; }

@@ -7,8 +7,9 @@ namespace sv {
 
 PublicStudioPickerModel::PublicStudioPickerModel(ScreenContext context, PublicStudioPickerRoute route)
     : CameraPickerSession(std::move(context),
-                          {.labels = {QT_TR_NOOP("정면"), QT_TR_NOOP("좌측"), QT_TR_NOOP("우측"),
-                                      QT_TR_NOOP("후면 부감"), QT_TR_NOOP("정면 로우샷")},
+                          // Fixed: the public-studio layout shows its camera names as written
+                          {.labels = {"정면", "좌측", "우측", "후면 부감", "정면 로우샷"},
+                           .translated = false,
                            .scene = "studio",
                            .inputPrefix = "public-studio-input-"},
                           route.selection.camera, {}, route.imageRef),

@@ -59,7 +59,7 @@ ColumnLayout {
                     required property int index
 
                     objectName: "template-photo-" + index
-                    text: Lang.tr(modelData.title)
+                    text: modelData.title
                     width: 112
                     height: 160
                     radius: 12

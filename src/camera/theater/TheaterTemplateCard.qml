@@ -16,8 +16,9 @@ Pressable {
     signal sample
 
     objectName: "template-choice-" + entry.id
-    // The page also offers the template's film under its title: a reader hears that this chooses the template.
-    Accessible.name: Lang.koEn(entry.title + " 템플릿", entry.title + " template")
+    // The page also offers the template's film under its title: a reader hears that this chooses the template,
+    // in the page's own words.
+    Accessible.name: entry.title + " 템플릿"
     text: entry.title
     implicitHeight: bannerHeight
     Layout.fillWidth: true
@@ -114,7 +115,8 @@ Pressable {
         color: "#8C080310"
         textColor: "white"
         tooltip: "템플릿 샘플 보기"
-        Accessible.name: Lang.koEn(card.entry.title + " 템플릿 샘플 보기", "Template sample of " + card.entry.title)
+        // The three cards' buttons are told apart by their titles; the words read as the tooltip writes them.
+        Accessible.name: card.entry.title + " 템플릿 샘플 보기"
         onClicked: card.sample()
     }
 }

@@ -42,7 +42,7 @@ QVariantList TemplateH3Model::templates() const {
         cards.push_back(QVariantMap{{"id", film.id()},
                                     {"number", QString("%1").arg(++position, 2, 10, QChar('0'))},
                                     {"title", film.title(content)},
-                                    {"description", sv::tr(film.description(content))},
+                                    {"description", film.description(content)},
                                     {"poster", poster},
                                     {"alignY", alignY},
                                     {"selected", film.id() == template_}});

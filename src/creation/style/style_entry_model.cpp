@@ -48,7 +48,7 @@ QList<QVariantMap> StyleEntryModel::cardRows(const QList<IdolStageEntry>& entrie
     QList<QVariantMap> rows;
     for (const IdolStageEntry& entry : entries) {
         rows.append({{"key", entry.id},
-                     {"title", sv::tr(entry.title)},
+                     {"title", entry.title},
                      {"image", entry.thumbnail.isEmpty() ? entry.image : entry.thumbnail},
                      {"selected", selection_.contains(entry.id)}});
     }

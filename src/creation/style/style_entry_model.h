@@ -48,8 +48,8 @@ public:
 
     bool isBusy() const { return busy_; }
     bool canSave() const { return !busy_ && !selection_.noInputs(); }
-    /// In the member's language; empty for none.
-    QString currentMessage() const { return sv::tr(message_); }
+    /// As the failure words it, empty for none; only the guide bubble translates it.
+    QString currentMessage() const { return message_; }
     void clearMessage() { message_.clear(); }
     bool offersSignIn() const { return loginRequired_ && !message_.isEmpty(); }
     bool canSignIn() const { return !signingIn_ && !busy_; }

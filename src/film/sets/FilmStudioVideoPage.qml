@@ -89,7 +89,7 @@ Item {
             visible: page.model.errorText !== "" && !page.model.showsFrame
             role: CorvelActionRole.Guide
             variant: ButtonVariant.Outlined
-            text: Lang.tr("다시 열기")
+            text: "다시 열기" // Fixed: the sample page's button reads as written
             enabled: !page.model.loading
             onClicked: page.model.reopen()
         }

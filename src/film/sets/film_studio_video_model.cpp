@@ -84,7 +84,8 @@ Task<> FilmStudioVideoModel::load(QString address) {
             co_return;
     }
     loading_ = false;
-    error_ = translatable("샘플 영상을 열지 못했습니다. 다시 재생해 주세요.");
+    // Fixed: the sample page's error texts read as written
+    error_ = "샘플 영상을 열지 못했습니다. 다시 재생해 주세요.";
     emit changed();
 }
 
@@ -92,7 +93,8 @@ void FilmStudioVideoModel::playerChanged() {
     if (isClosed() || loading_ || !player_ || !player_->hasError())
         return;
     if (openClip_ == route_.fallbackClip) {
-        error_ = translatable("샘플 재생이 멈췄습니다. 다시 재생해 주세요.");
+        // Fixed: the sample page's error texts read as written
+        error_ = "샘플 재생이 멈췄습니다. 다시 재생해 주세요.";
         emit changed();
     } else {
         launch(load(route_.fallbackClip));

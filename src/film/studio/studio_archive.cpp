@@ -151,7 +151,8 @@ Task<> CloudStudioModel::saveResult(QString jobId, bool openPlayer) {
         if (isCurrent())
             emit changed();
     } else {
-        notify({.text = sv::tr("MY FILMS에 저장했습니다."), .duration = 4s});
+        // Fixed: the studio's saving notice reads as written in every language
+        notify({.text = "MY FILMS에 저장했습니다.", .duration = 4s});
     }
 }
 

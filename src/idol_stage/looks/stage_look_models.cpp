@@ -9,7 +9,7 @@ QVariantList stageEntryRows(const QList<IdolStageEntry>& entries) {
     for (int i = 0; i < entries.size(); ++i) {
         const IdolStageEntry& entry = entries[i];
         rows << QVariantMap{{"key", entry.id},
-                            {"title", sv::tr(entry.title)},
+                            {"title", entry.title},
                             {"image", entry.thumbnail.isEmpty() ? entry.image : entry.thumbnail},
                             {"preview", entry.image},
                             {"number", QString("%1").arg(i + 1, 2, 10, QChar('0'))}};

@@ -27,19 +27,19 @@ struct Named {
     const char* label;
 };
 
-constexpr Named motionTable[] = {{"basic", QT_TR_NOOP("기본 동작")},
-                                 {"cover", QT_TR_NOOP("커버댄스")},
-                                 {"orbit", QT_TR_NOOP("Orbit 무빙")}};
-constexpr Named engineTable[] = {{"auto", QT_TR_NOOP("자동")},
+// Fixed: the panel shows its own texts in Korean in every language.
+constexpr Named motionTable[] = {{"basic", "기본 동작"}, {"cover", "커버댄스"}, {"orbit", "Orbit 무빙"}};
+// Fixed: the panel shows its own texts in Korean in every language.
+constexpr Named engineTable[] = {{"auto", "자동"},
                                  {"minimax", "MiniMax H3"},
                                  {"higgsfield", "Higgsfield"},
-                                 {"google", QT_TR_NOOP("Google 영상")},
+                                 {"google", "Google 영상"},
                                  {"wan", "Wan"}};
 
 QString engineLabel(const QString& engine) {
     for (const Named& row : engineTable) {
         if (engine == row.id)
-            return sv::tr(QString::fromUtf8(row.label));
+            return QString::fromUtf8(row.label);
     }
     return engine;
 }
@@ -101,7 +101,7 @@ QString CameraVideoPanelModel::header() const {
 QVariantList CameraVideoPanelModel::motions() const {
     QVariantList list;
     for (const Named& row : motionTable)
-        list << QVariantMap{{"id", row.id}, {"label", sv::tr(QString::fromUtf8(row.label))}};
+        list << QVariantMap{{"id", row.id}, {"label", QString::fromUtf8(row.label)}};
     return list;
 }
 
@@ -113,8 +113,7 @@ QVariantList CameraVideoPanelModel::engines() const {
             if (textAt(record, "id") == row.id && isTrueAt(record, "available"))
                 enabled = !(choice_.motion == "cover" && QString(row.id) == "wan");
         }
-        list << QVariantMap{
-            {"id", row.id}, {"label", sv::tr(QString::fromUtf8(row.label))}, {"enabled", enabled}};
+        list << QVariantMap{{"id", row.id}, {"label", QString::fromUtf8(row.label)}, {"enabled", enabled}};
     }
     return list;
 }
@@ -405,8 +404,9 @@ void CameraVideoPanelModel::rebuild() {
             const std::optional<QString> assetId = optionalText(valueAt(entry, "assetId"));
             QVariantMap row = {{"key", id},
                                {"state", state},
+                               // Fixed: the panel shows its own texts in Korean in every language.
                                {"line", "CAM " + textForm(valueAt(entry, "camera")) + " · " +
-                                            sv::tr("%1초").arg(textForm(valueAt(entry, "seconds"))) + " · " +
+                                            textForm(valueAt(entry, "seconds")) + "초 · " +
                                             engineLabel(textAt(entry, "engine"))},
                                {"kind", state == "completed" && assetId && isServiceId(*assetId) ? "video"
                                         : state == "failed"                                      ? "failed"

@@ -152,17 +152,18 @@ TEST_F(MyArea, AHistoryThatCannotBeReadSaysSoAndComesBackOnRetry) {
     EXPECT_FALSE(showsText("This could not be loaded just now. Please check again in a moment."));
 }
 
+// The banner reads in Korean whatever the member's language.
 TEST_F(MyArea, TheWelcomePassRecoversFromAFailureAndFollowsItsKey) {
     signIn();
     sandbox.inject("/v1/welcome", Fault::status(500));
     QQuickItem* banner = place("WelcomePassBanner { refreshKey: 'idle' }");
     press("welcome-pass-retry");
-    ASSERT_EVENTUALLY(showsText(tr("가입 선물 · 무료 영상 1편 (최대 12초)")) && !shows("welcome-pass-retry"));
+    ASSERT_EVENTUALLY(showsText("가입 선물 · 무료 영상 1편 (최대 12초)") && !shows("welcome-pass-retry"));
     EXPECT_THAT(sandbox.requests("GET", "/v1/welcome"), SizeIs(2));
 
     sandbox.inject("/v1/welcome", Fault::answer(sandbox::Response::json({{"state", "reserved"}})));
     banner->setProperty("refreshKey", "filming");
-    ASSERT_EVENTUALLY(showsText(tr("무료 영상 제작 중 · 기존 작업 결과를 확인해 주세요.")));
+    ASSERT_EVENTUALLY(showsText("무료 영상 제작 중 · 기존 작업 결과를 확인해 주세요."));
 }
 
 TEST_F(MyArea, TheLimitGuideNamesThePriceOfOneMoreShot) {

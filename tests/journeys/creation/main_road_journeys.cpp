@@ -97,6 +97,7 @@ TEST_F(MainRoadJourney, FromTheHomePageToASavedImage) {
     item("debut-open-select");
 }
 
+// The guide box shows the page's refusals as written, in every language.
 TEST_F(MainRoadJourney, AnswersThatCannotBeTrustedOrNeverFinishEndTheWait) {
     prepareAsMember();
     Json changes = {{"state", "generating"}};
@@ -108,13 +109,13 @@ TEST_F(MainRoadJourney, AnswersThatCannotBeTrustedOrNeverFinishEndTheWait) {
                   });
     road.create();
     awaitAcceptance();
-    ASSERT_TRUE(advanceUntil([&] { return showsText(sv::tr("생성 응답이 지연되고 있습니다.")); }, 20s));
+    ASSERT_TRUE(advanceUntil([&] { return showsText("생성 응답이 지연되고 있습니다."); }, 20s));
 
     for (const Json& wrong : {Json{{"state", "completed"}, {"assetId", "ABC"}}, Json{{"state", "paused"}},
                               Json{{"state", "generating"}, {"id", "another"}}}) {
         sandbox.with([&](sandbox::World&) { changes = wrong; });
         EXPECT_FALSE(create());
-        EXPECT_EQ(road.guideText(), sv::tr("생성 요청의 결과를 확인하지 못했습니다.")) << wrong;
+        EXPECT_EQ(road.guideText(), "생성 요청의 결과를 확인하지 못했습니다.") << wrong;
     }
 }
 
@@ -126,7 +127,7 @@ TEST_F(MainRoadJourney, AGuestTakesSelectionAndPortraitIntoTheAccount) {
     press("selection-makeover");
     EXPECT_EQ(notice(), "Sign in to try your glow up.");
     ASSERT_FALSE(create());
-    EXPECT_EQ(road.guideText(), sv::tr("이미지를 생성하려면 로그인해 주세요."));
+    EXPECT_EQ(road.guideText(), "이미지를 생성하려면 로그인해 주세요.");
     EXPECT_TRUE(uploads().empty());
 
     press("selection-login");

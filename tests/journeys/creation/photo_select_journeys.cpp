@@ -65,8 +65,8 @@ TEST_F(PhotoSelect, PicksOutlastPagesAndNewImagesGoToTheEnd) {
     EXPECT_FALSE(item("style-pc-previous")->isEnabled());
     const QStringList firstPage = road.cards();
     const QStringList picked = road.pick(6);
-    EXPECT_TRUE(road.guideText().startsWith(
-        sv::tr("5장을 골랐어요. 바꾸려면 선택한 이미지의 체크를 해제해 주세요.")));
+    EXPECT_TRUE(
+        road.guideText().startsWith("5장을 골랐어요. 바꾸려면 선택한 이미지의 체크를 해제해 주세요."));
     EXPECT_FALSE(shows("style-selected-thumbnail-" + picked[5]));
 
     press("style-pc-next");
@@ -120,12 +120,13 @@ TEST_F(PhotoSelect, TheColumnReviewsBeforeItSavesAndTellsAStudioOnlyOfChanges) {
     EXPECT_EQ(changes, 1);
 }
 
+// The guide box shows the refusal as written, in every language.
 TEST_F(PhotoSelect, AWishThatIsTooLongIsRefused) {
     await(store().set(stylePreferencesKey, {{"notes", QString(241, 'x')}}));
     road.openPhotoSelect();
     road.pick(1);
     press("selection-save-only");
-    EXPECT_EQ(road.guideText(), sv::tr("선택 옵션과 직접 입력을 합쳐 240자 이내로 줄여 주세요."));
+    EXPECT_EQ(road.guideText(), "선택 옵션과 직접 입력을 합쳐 240자 이내로 줄여 주세요.");
     EXPECT_FALSE(record().contains("selected"));
 }
 
