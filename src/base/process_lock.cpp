@@ -43,13 +43,15 @@ class FolderTurn {
 public:
     explicit FolderTurn(const QString& folder)
         : descriptor_(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        if (descriptor_ < 0)
-            throw fileRefused(qt_error_string(errno), folder);
+        if (descriptor_ < 0) {
+            const int error = errno;
+            throw fileRefused(qt_error_string(error), folder, error);
+        }
         for (const QDeadlineTimer patience(2000); ::flock(descriptor_, LOCK_EX | LOCK_NB) != 0;) {
             if ((errno != EWOULDBLOCK && errno != EINTR) || patience.hasExpired()) {
                 const int error = errno;
                 ::close(descriptor_);
-                throw fileRefused(qt_error_string(error), folder);
+                throw fileRefused(qt_error_string(error), folder, error);
             }
             QThread::msleep(5);
         }
@@ -89,12 +91,12 @@ std::unique_ptr<ProcessLock> ProcessLock::tryTake(const QString& path) {
                 CloseHandle(file);
                 if (error == ERROR_LOCK_VIOLATION)
                     return nullptr;
-                throw fileRefused(qt_error_string(int(error)), path);
+                throw fileRefused(qt_error_string(int(error)), path, 0);
             }
             CloseHandle(file);
         }
         if (attempt > 0 || !removeWhatIsNoLock(path))
-            throw fileRefused("The lock cannot be made", path);
+            throw fileRefused("The lock cannot be made", path, 0);
     }
 }
 
@@ -110,12 +112,14 @@ std::unique_ptr<ProcessLock> ProcessLock::tryTake(const QString& path) {
     // Should something else have come under the name meanwhile, it is neither followed nor waited on.
     const int descriptor = ::open(QFile::encodeName(path).constData(),
                                   O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-    if (descriptor < 0)
-        throw fileRefused(qt_error_string(errno), path);
+    if (descriptor < 0) {
+        const int error = errno;
+        throw fileRefused(qt_error_string(error), path, error);
+    }
     struct stat status{};
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(descriptor);
-        throw fileRefused("The name stands for no regular file", path);
+        throw fileRefused("The name stands for no regular file", path, 0);
     }
     if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
         ::fchmod(descriptor, S_IRUSR | S_IWUSR);
@@ -125,7 +129,7 @@ std::unique_ptr<ProcessLock> ProcessLock::tryTake(const QString& path) {
     ::close(descriptor);
     if (error == EWOULDBLOCK)
         return nullptr;
-    throw fileRefused(qt_error_string(error), path);
+    throw fileRefused(qt_error_string(error), path, error);
 }
 
 ProcessLock::~ProcessLock() {

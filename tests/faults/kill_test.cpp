@@ -1,13 +1,12 @@
 #include "base/files.h"
 #include "base/json.h"
+#include "support/basics/bad_photos.h"
 #include "support/basics/test_machine.h"
 #include "support/basics/test_sandbox.h"
 #include "support/basics/wait.h"
 #include "trial.h"
 
-#include <QBuffer>
 #include <QDirIterator>
-#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -139,20 +138,10 @@ private:
             createFolder(folder.filePath(pagesFolder));
             for (const QString& name : plantedPageFiles) {
                 const QString path = folder.filePath(pagesFolder + "/" + name);
-                writeFileAtomically(path, picture());
+                writeFileAtomically(path, samplePng());
                 planted_ << path;
             }
         }
-    }
-
-    static QByteArray picture() {
-        QImage image(2, 2, QImage::Format_RGB32);
-        image.fill(Qt::magenta);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        return bytes;
     }
 
     void plantScreenFolders() {

@@ -115,8 +115,8 @@ Pressable {
         color: "#8C080310"
         textColor: "white"
         tooltip: "템플릿 샘플 보기"
-        // The three cards' buttons are told apart by their titles; the words read as the tooltip writes them.
-        Accessible.name: card.entry.title + " 템플릿 샘플 보기"
+        // The three cards' buttons are told apart by their titles, heard after the tooltip's words.
+        ScreenReader.context: card.entry.title
         onClicked: card.sample()
     }
 }

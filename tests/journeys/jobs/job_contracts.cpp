@@ -996,7 +996,12 @@ const std::vector<JobContract> contracts = {
 /// results come without a press, none paid for again.
 std::vector<JobContract> withUnwritableRows(std::vector<JobContract> rows) {
     const std::vector<JobContract> roads = {
-        {.name = "DramaStills", .road = dramaStillsRoad, .results = 0, .kept = 5},
+        // The monitor says what waits: the still is made, and not yet saved.
+        {.name = "DramaStills",
+         .road = dramaStillsRoad,
+         .goneLines = {"Rendering CAM 1…", "Saving the CAM 1 still…"},
+         .results = 0,
+         .kept = 5},
         {.name = "TheaterFilm", .road = theaterFilmRoad, .uploads = 0},
         {.name = "CameraStills", .road = cameraStillsRoad, .results = 0, .kept = 3},
         {.name = "FiveCameraStills", .road = fiveCameraStillsRoad, .results = 0, .kept = 4},
