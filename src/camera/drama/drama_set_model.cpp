@@ -175,11 +175,12 @@ QVariantMap DramaSetModel::monitor() const {
         QString(own ? "● MY STILL" : "● SAMPLE") + " · CAM " + QString::number(n) + " (" + camTitle(n) + ")";
     // A still that the service has made is being saved, or waits for this computer to be able to save it.
     const bool made = job_ && dramaCamState(*job_, n) == "completed";
-    shown["rendering"] = (!made                                ? koEn("CAM %1 촬영 중…", "Rendering CAM %1…")
-                          : owed_.cannotSaveText().isEmpty() ? koEn("CAM %1 스틸 저장 중…", "Saving the CAM %1 still…")
-                                                             : koEn("CAM %1 스틸을 아직 저장하지 못했어요",
-                                                                    "The CAM %1 still is not saved yet"))
-                             .arg(n);
+    shown["rendering"] =
+        (!made ? koEn("CAM %1 촬영 중…", "Rendering CAM %1…")
+         : owed_.cannotSaveText().isEmpty()
+             ? koEn("CAM %1 스틸 저장 중…", "Saving the CAM %1 still…")
+             : koEn("CAM %1 스틸을 아직 저장하지 못했어요", "The CAM %1 still is not saved yet"))
+            .arg(n);
     shown["ptzLabel"] =
         stills_.empty() ? koEn("샘플 PTZ 콘솔", "Sample PTZ") : koEn("내 스틸 PTZ 콘솔", "My PTZ Console");
     return shown;

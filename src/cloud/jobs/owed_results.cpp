@@ -143,8 +143,8 @@ void OwedResults::clear() {
     cannotSave_ = RefusedFile::Cause::Other;
 }
 
-QString OwedResults::cannotSaveText() const {
-    switch (cannotSave_) {
+QString OwedResults::cannotSaveText(RefusedFile::Cause cause) {
+    switch (cause) {
     case RefusedFile::Cause::NoSpace:
         return tr("이 컴퓨터의 저장 공간이 부족해 결과를 저장하지 못했어요. 저장할 수 있게 되면 바로 "
                   "보관할게요.");

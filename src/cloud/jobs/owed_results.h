@@ -52,7 +52,9 @@ public:
     RefusedFile::Cause cannotSave() const { return cannotSave_; }
     /// What the page shows while `cannotSave`, in the member's language; empty while the results can be
     /// kept. Each page that keeps results shows this one text in place of its own word of saving.
-    QString cannotSaveText() const;
+    QString cannotSaveText() const { return cannotSaveText(cannotSave_); }
+    /// What a page shows while this computer cannot save results for `cause`; empty for `Other`.
+    static QString cannotSaveText(RefusedFile::Cause cause);
 
     bool isOwed(const QString& result) const;
     bool isKept(const QString& result) const;

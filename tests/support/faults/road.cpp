@@ -1,5 +1,7 @@
 #include "support/faults/road.h"
 
+#include "cloud/jobs/owed_results.h"
+
 #include <QDeadlineTimer>
 
 namespace sv::test {
@@ -9,10 +11,18 @@ constexpr int mostTries = 5;
 // An account is opened at the start and again at a sign-in, so this page can come up in the middle of a step.
 constexpr auto bootRetry = "corvel-startup-retry";
 
+// A page that could not save a result keeps it as soon as this computer can: the member waits.
+bool promisesToKeep(const QString& said) {
+    using Cause = RefusedFile::Cause;
+    return said == OwedResults::cannotSaveText(Cause::NoSpace) ||
+           said == OwedResults::cannotSaveText(Cause::NotWritable);
+}
+
 QString complaintAbout(const Step& step, WindowDriver& screen) {
     if (screen.shows(bootRetry))
         return screen.find("corvel-startup-text")->property("text").toString();
-    return step.complaint ? step.complaint(screen) : QString();
+    const QString said = step.complaint ? step.complaint(screen) : QString();
+    return promisesToKeep(said) ? QString() : said;
 }
 
 void awaitOutcome(const Step& step, Walker& walker) {
