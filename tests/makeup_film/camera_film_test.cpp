@@ -190,6 +190,8 @@ TEST_F(CameraFilmPanels, AFilmNotFoundForAWhileIsReadOnUntilItIsFound) {
     })) << shown->status().toStdString();
     EXPECT_EQ(storedIds().size(), 1);
     EXPECT_FALSE(shown->canShoot());
+    // Its row is no longer shown as being made, and still offers to check its state.
+    EXPECT_EQ(shown->films()->rows().value(0).value("kind").toString(), "attention");
 
     sandbox.clearFaults();
     sandbox.advance(1min);

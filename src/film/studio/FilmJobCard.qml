@@ -19,7 +19,7 @@ GlamRimCard {
         spacing: 10
 
         AppText { objectName: "film-job-headline"; text: root.card.headline; font.weight: Font.Bold; color: Glam.lightGold; Layout.fillWidth: true }
-        ProgressLine { visible: root.card.active }
+        ProgressLine { objectName: "film-job-progress"; visible: root.card.active }
         AppText { visible: root.card.active; text: "완료되면 영상 미리보기가 나타납니다."; Layout.fillWidth: true }
         AppText { visible: root.card.message !== ""; text: root.card.message; color: Glam.muted; Layout.fillWidth: true }
 

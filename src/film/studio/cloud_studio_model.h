@@ -223,6 +223,9 @@ private:
     Json jobById(const QString& id) const;
     QString preparationKey() const;
     bool isOwner(const QString& uid) const { return isCurrent() && memberId() == uid; }
+    /// The job runs by the last list, and the service has not known it for a while: what the list told of its
+    /// state is gone.
+    bool isLost(const Json& job) const;
     QVariantMap cardOf(const Json& job);
 
     const Json plan_;

@@ -192,20 +192,27 @@ int CloudStudioModel::filmCount() const {
     return int(film::filmJobs(jobs_).size());
 }
 
+bool CloudStudioModel::isLost(const Json& job) const {
+    return unknown_.isGivenUp() && film::isActiveStatus(textAt(job, "status"));
+}
+
 QVariantMap CloudStudioModel::cardOf(const Json& job) {
     const QString id = textAt(job, "id");
     const QString status = textAt(job, "status");
-    const QString group = film::jobGroup(job);
-    const QString label =
-        film::photoStopped(job) ? translatable("영상을 만들지 못했습니다") : film::statusLabel(status);
+    // A running job that the service has not known for a while has no state to tell: its card reads as one
+    // whose state is to be checked, beside the words that it could not be found, until the list has it again.
+    const bool lost = isLost(job);
+    const bool active = film::jobGroup(job) == "active" && !lost;
+    const QString label = film::photoStopped(job) ? translatable("영상을 만들지 못했습니다")
+                                                  : film::statusLabel(lost ? QString("unknown") : status);
     QVariantMap card{{"id", id},
                      {"task", textAt(job, "task")},
                      {"headline", sv::tr(isTrueAt(job, "localSaved") ? QString("MY FILMS에 보관됨")
-                                         : group == "active" ? QString("나만의 영상을 만들고 있습니다")
-                                                             : label)},
+                                         : active ? QString("나만의 영상을 만들고 있습니다")
+                                                  : label)},
                      {"taskLine", sv::tr(taskLabel(textAt(job, "task"))) + " · " + sv::tr(label)},
-                     {"active", group == "active"},
-                     {"message", textForm(valueAt(job, "message"))},
+                     {"active", active},
+                     {"message", lost ? QString() : textForm(valueAt(job, "message"))},
                      {"hasFilm", film::hasFilm(job)},
                      {"offersResume", film::offersResume(job)},
                      {"offersDelete", status == "succeeded" || status == "failed" || status == "unknown"}};

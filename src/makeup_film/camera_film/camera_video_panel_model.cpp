@@ -402,6 +402,10 @@ void CameraVideoPanelModel::rebuild() {
             const QString id = textAt(entry, "id");
             const QString state = textAt(entry, "state");
             const std::optional<QString> assetId = optionalText(valueAt(entry, "assetId"));
+            // A film that the service has not known for a while is not shown as being made: its state is to
+            // be checked, as the panel's status says, until an answer with it comes.
+            const auto heard = unknown_.find(id);
+            const bool lost = heard != unknown_.end() && heard->second.isGivenUp();
             QVariantMap row = {{"key", id},
                                {"state", state},
                                // Fixed: the panel shows its own texts in Korean in every language.
@@ -410,8 +414,8 @@ void CameraVideoPanelModel::rebuild() {
                                             engineLabel(textAt(entry, "engine"))},
                                {"kind", state == "completed" && assetId && isServiceId(*assetId) ? "video"
                                         : state == "failed"                                      ? "failed"
-                                        : state == "attention" || state == "completed"           ? "attention"
-                                                                                       : "pending"}};
+                                        : state == "attention" || state == "completed" || lost   ? "attention"
+                                                                                               : "pending"}};
             if (row["kind"] == "video") {
                 auto& [view, actions] = views_[*assetId];
                 if (!view) {

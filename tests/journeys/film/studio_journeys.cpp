@@ -77,6 +77,33 @@ TEST_F(FilmStudio, ARunningFilmIsFollowedKeptAndPlayed) {
     ASSERT_EVENTUALLY(!requested.isEmpty() && requested.last().first == "video-page");
 }
 
+// Once the page gives a running film up as unknown to the service, its card tells nothing of the state that
+// the last list told; the film stays listed, and its lines come back when the service knows it again.
+TEST_F(FilmStudio, AFilmThatTheServiceLosesSightOfTellsNoStateUntilItIsFound) {
+    signIn();
+    addFilm(30min);
+    openWorkspace();
+    const QStringList running{tr("나만의 영상을 만들고 있습니다"), "완료되면 영상 미리보기가 나타납니다."};
+    for (const QString& line : running)
+        ASSERT_EVENTUALLY(showsText(line)) << line.toStdString();
+    EXPECT_TRUE(shows("film-job-progress"));
+
+    sandbox.inject("/v1/jobs", sandbox::Fault::status(404).only("GET").always());
+    const QString lost = "요청한 작업을 아직 찾지 못했어요.";
+    ASSERT_TRUE(advanceUntil([&] { return showsText(lost); }, 5s));
+    for (const QString& line : running)
+        EXPECT_FALSE(showsText(line)) << line.toStdString();
+    EXPECT_FALSE(shows("film-job-progress"));
+    EXPECT_TRUE(showsText(tr("처리 여부 확인 필요")));
+
+    sandbox.clearFaults();
+    press("film-connect");
+    ASSERT_EVENTUALLY(!showsText(lost) && !shows("film-activity"));
+    for (const QString& line : running)
+        EXPECT_TRUE(showsText(line)) << line.toStdString();
+    EXPECT_TRUE(shows("film-job-progress"));
+}
+
 TEST_F(FilmStudio, AFilmWithoutAMovieBoxIsRefusedAndOfferedAgain) {
     signIn();
     const std::string id = addFilm();

@@ -821,6 +821,8 @@ const std::vector<JobContract> contracts = {
      .outcomes = {Held, Finished},
      .uploads = 0,
      .shown = "요청한 작업을 아직 찾지 못했어요.",
+     .goneLines = {"새 음악 만들기 · 순서 대기", "새 음악 만들기 · 처리 중", "새 음악 만들기 · AI 요청 중",
+                   "새 음악 만들기 · AI 제작 중"},
      .results = 0},
     {.name = "CameraFilm_UnknownForAWhileThenFound",
      .road = cameraFilmRoad,
