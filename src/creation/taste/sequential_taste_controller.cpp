@@ -126,6 +126,7 @@ Task<> SequentialTasteController::refresh() {
     if (!stored)
         co_return;
     Json answer = co_await services_.cloud->call("GET", resultPath());
+    lost_ = false;
     co_await saveResponse(key, std::move(answer));
 }
 
@@ -225,6 +226,8 @@ Task<> SequentialTasteController::createImage() {
     if (creating_)
         co_return;
     creating_ = true;
+    // A press asks for the step again, and follows it as before.
+    lost_ = false;
     const QString key = sequenceKey();
     try {
         co_await createFor(key);
@@ -328,9 +331,11 @@ Task<> SequentialTasteController::follow(QString key) {
             if (unknown.readPast(failure))
                 continue;
             // The record keeps the step, so the next press asks for it again and pays nothing more.
-            if (unknown.isGivenUp())
+            if (unknown.isGivenUp()) {
+                lost_ = true;
                 throw StateError(translatable(
                     "앞서 만든 화보를 아직 찾지 못했어요. 잠시 후 다시 누르면 같은 화보를 다시 찾아봐요."));
+            }
             throw;
         }
     }

@@ -33,6 +33,9 @@ public:
     /// The service's last answer for the current image named it under an id that is none (`UnusableResult`):
     /// that image is made and cannot be fetched, and asking again brings the same.
     bool resultUnusable() const;
+    /// The follow gave the current step up, unknown to the service for a while: the state last read of it is
+    /// gone until an answer with the step comes.
+    bool isLost() const { return lost_; }
 
     /// Makes or follows the image of the current index. A second call while one runs returns at once.
     Task<> createImage();
@@ -57,6 +60,7 @@ private:
     const Clock& clock_;
     std::function<Task<bool>(Duration)> pause_;
     bool usePointsOnce_ = false;
+    bool lost_ = false;
     std::optional<QString> latestKey_;
     /// The sequence key and index whose answer named an unusable result.
     std::optional<std::pair<QString, Json>> unusable_;

@@ -383,6 +383,9 @@ QString TasteEntryModel::status() const {
     }
     if (controller_->resultUnusable())
         return UnusableResult().message();
+    // The notice says that the step could not be found: no state of it stands beside that.
+    if (controller_->isLost())
+        return {};
     if (controller_->isChecking() || !controller_->isLoaded())
         return sv::tr("결과를 확인하고 있어요");
     const QString state = textAt(controller_->latest().value_or(Json()), "state");
@@ -477,7 +480,7 @@ QStringList TasteEntryModel::guideMessages() const {
     const bool recorded = hasRecord();
     if (busy_)
         messages << translatable("결과를 확인하고 있어요");
-    else if (recorded)
+    else if (recorded && !status().isEmpty())
         messages << status();
     if (issue_ && !(recorded && *issue_ == TasteIssue::Network))
         messages << serverMessage_.value_or(tasteIssueMessage(*issue_, languageCode() == "ko"));
