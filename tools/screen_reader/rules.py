@@ -219,12 +219,13 @@ def stale_texts(before, switched, fresh, texts, languages):
     """Each text of a page that it read before the member chose another language and still reads, where a fresh
     start in that language reads otherwise: a text that stays in the language before, as a line. `languages` are
     the one before and the one chosen. A text that reads alike in both (a name, a number) is no fault of the
-    switch: a page that picks what it shows at random picks otherwise in a fresh start."""
+    switch: a page that picks what it shows at random picks otherwise in a fresh start. So is a Korean text that
+    every screen keeps as written (kept.py)."""
     was, chosen = languages
 
     def follows_language(text):
         if was == "ko":
-            return is_korean(text) or texts.translate(text, chosen) != text
+            return (is_korean(text) and not kept(text)) or texts.translate(text, chosen) != text
         return texts.source(text) is not None
 
     return [f"still reads {quoted(text)} ({'drawn' if what == 'drawn' else 'heard as ' + what}), "

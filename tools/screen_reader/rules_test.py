@@ -142,6 +142,9 @@ class SwitchedLanguageTest(unittest.TestCase):
             'still reads "도아 진" (drawn), which a fresh start in this language does not',
             'still reads "마지막 오디션" (drawn), which a fresh start in this language does not'])
         self.assertEqual(stale_texts(korean, spanish, spanish, texts, ("ko", "es")), [])
+        # A text that every screen keeps as written reads alike in both: another pick of a fresh start is no fault.
+        saved = texts.translate("저장", "es")
+        self.assertEqual(stale_texts(read("한국어", "저장"), read("한국어", saved), read(saved), texts, ("ko", "es")), [])
 
 
 if __name__ == "__main__":
