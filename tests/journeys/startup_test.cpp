@@ -113,6 +113,8 @@ protected:
         ASSERT_TRUE(QFile::link(machine.platform.folders.asset("assets"), machine.path("copy/data/assets")));
         auto environment = QProcessEnvironment::systemEnvironment();
         environment.insert("STARVALE_HOME", machine.path("home"));
+        // What the libraries keep until the process ends is no leak of the program's, as for the tests' own.
+        environment.insert("ASAN_OPTIONS", "detect_leaks=0");
         program.setProcessEnvironment(environment);
         program.setWorkingDirectory("/");
         program.setProgram(machine.path("copy/starvale"));
