@@ -224,8 +224,7 @@ CorvelScaffold {
             AppText {
                 objectName: "studio-keeping"
                 visible: page.model.keepingResults
-                text: page.model.cannotSave !== "" ? page.model.cannotSave
-                                                   : Lang.tr("완성된 결과를 보관하고 있어요. 보관을 마치면 새 요청을 보낼 수 있어요.")
+                text: page.model.keepingLine
                 Layout.fillWidth: true
             }
             AppText {

@@ -78,7 +78,7 @@ class CloudStudioModel : public ScreenModel {
     Q_PROPERTY(QVariantList remakeTakes READ remakeTakes NOTIFY changed)
     Q_PROPERTY(bool sendEnabled READ sendEnabled NOTIFY changed)
     Q_PROPERTY(bool keepingResults READ keepingResults NOTIFY changed)
-    Q_PROPERTY(QString cannotSave READ cannotSave NOTIFY changed)
+    Q_PROPERTY(QString keepingLine READ keepingLine NOTIFY changed)
 
 public:
     CloudStudioModel(ScreenContext context, CloudStudioRoute route);
@@ -149,8 +149,9 @@ public:
     bool sendEnabled() const;
     /// A finished job's film is still being kept in the archive.
     bool keepingResults() const { return !owed_.isSettled(); }
-    /// What the page says while this computer could not save a film; empty while it can.
-    QString cannotSave() const { return owed_.cannotSaveText(); }
+    /// What the page says while `keepingResults`: that this computer could not save a film, or that it keeps
+    /// them.
+    QString keepingLine() const;
     const Json& jobs() const { return jobs_; }
     bool conflictingPendingReference() const;
     bool mayGoBack() override { return !busy_.isBusy(); }

@@ -188,6 +188,13 @@ bool CloudStudioModel::createEnabled() const {
            (reference || remake || textAt(caps, "magazineTemplate") == "magazine-v1");
 }
 
+QString CloudStudioModel::keepingLine() const {
+    const QString unsaved = owed_.cannotSaveText();
+    return !unsaved.isEmpty()
+               ? unsaved
+               : sv::tr("완성된 결과를 보관하고 있어요. 보관을 마치면 새 요청을 보낼 수 있어요.");
+}
+
 int CloudStudioModel::filmCount() const {
     return int(film::filmJobs(jobs_).size());
 }
