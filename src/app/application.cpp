@@ -14,12 +14,22 @@
 #include <QQuickWindow>
 
 namespace sv {
+namespace {
+
+/// No account is opened before the data folder is this copy's.
+Task<> claimAndStart(std::function<Task<>()> claim, std::shared_ptr<Services> services) {
+    if (claim)
+        co_await claim();
+    co_await startProcessServices(std::move(services));
+}
+
+} // namespace
 
 Application::Application(QQuickWindow& window, std::shared_ptr<Services> services,
-                         const QString& settingsProblem)
+                         const QString& settingsProblem, std::function<Task<>()> claim)
     : services_(std::move(services)),
       gate_(std::make_shared<CorvelStartupGate>(
-          [services = services_] { return startProcessServices(services); },
+          [claim = std::move(claim), services = services_] { return claimAndStart(claim, services); },
           services_->get<Platform>().deviceLanguage)),
       accounts_(std::make_unique<AccountSessionRoot>(services_)),
       engine_(makeQmlEngine(services_)) {

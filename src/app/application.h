@@ -1,9 +1,11 @@
 #pragma once
 
+#include "base/async/task.h"
 #include "base/services.h"
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
 class QQmlEngine;
@@ -18,9 +20,10 @@ class CorvelStartupGate;
 /// Starvale in a window: the start-up gate and, once that is ready, the signed-in account's application.
 class Application : public QObject {
 public:
-    /// With a `settingsProblem` it shows that text and goes no further.
-    Application(QQuickWindow& window, std::shared_ptr<Services> services,
-                const QString& settingsProblem = {});
+    /// With a `settingsProblem` it shows that text and goes no further. Each start of its services, a retry
+    /// too, first awaits `claim`, which fails where this copy may not write the data folder.
+    Application(QQuickWindow& window, std::shared_ptr<Services> services, const QString& settingsProblem = {},
+                std::function<Task<>()> claim = {});
     ~Application() override;
 
     Services& services() const { return *services_; }

@@ -2,10 +2,9 @@
 
 #include "base/file_failure.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QFileInfo>
-#include <QThread>
+
+#include <filesystem>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -13,20 +12,19 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
-#include <filesystem>
-
 namespace sv {
-namespace {
 
-namespace fs = std::filesystem;
+#ifdef Q_OS_WIN
+
+namespace {
 
 /// Removes what stands at `path` when it is no regular file, without following a link. Gives whether
 /// anything went.
 bool removeWhatIsNoLock(const QString& path) {
+    namespace fs = std::filesystem;
     std::error_code error;
     const auto type = fs::symlink_status(path.toStdU16String(), error).type();
     if (error || type == fs::file_type::regular || type == fs::file_type::not_found)
@@ -34,49 +32,17 @@ bool removeWhatIsNoLock(const QString& path) {
     return fs::remove_all(path.toStdU16String(), error) > 0 && !error;
 }
 
-#ifndef Q_OS_WIN
-
-/// Those who take a lock in one folder do so one at a time, so that what one of them removes as no lock is
-/// never the lock that another has just made. Each holds its turn for a few calls, and a killed one's turn
-/// ends with it; one that was stopped in its turn is waited on for a moment only.
-class FolderTurn {
-public:
-    explicit FolderTurn(const QString& folder)
-        : descriptor_(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        if (descriptor_ < 0) {
-            const int error = errno;
-            throw fileRefused(qt_error_string(error), folder, error);
-        }
-        for (const QDeadlineTimer patience(2000); ::flock(descriptor_, LOCK_EX | LOCK_NB) != 0;) {
-            if ((errno != EWOULDBLOCK && errno != EINTR) || patience.hasExpired()) {
-                const int error = errno;
-                ::close(descriptor_);
-                throw fileRefused(qt_error_string(error), folder, error);
-            }
-            QThread::msleep(5);
-        }
-    }
-    ~FolderTurn() { ::close(descriptor_); }
-    FolderTurn(const FolderTurn&) = delete;
-    FolderTurn& operator=(const FolderTurn&) = delete;
-
-private:
-    int descriptor_;
-};
-
-#endif
-
 } // namespace
 
-#ifdef Q_OS_WIN
-
-std::unique_ptr<ProcessLock> ProcessLock::tryTake(const QString& path) {
+ProcessLock::Attempt ProcessLock::tryTake(const QString& folder) {
+    const QString path = folder + "/running.lock";
     const std::wstring name = QDir::toNativeSeparators(path).toStdWString();
     for (int attempt = 0;; ++attempt) {
-        // Opened as what stands there, so that a link is never followed.
+        // Read access is all that a lock asks, which a file made read-only still gives. Opened as what stands
+        // there, so that a link is never followed.
         const HANDLE file =
-            CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                        nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+            CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+                        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
         if (file != INVALID_HANDLE_VALUE) {
             BY_HANDLE_FILE_INFORMATION information{};
             const bool regular =
@@ -86,11 +52,14 @@ std::unique_ptr<ProcessLock> ProcessLock::tryTake(const QString& path) {
             if (regular) {
                 OVERLAPPED whole{};
                 if (LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &whole))
-                    return std::unique_ptr<ProcessLock>(new ProcessLock(reinterpret_cast<qintptr>(file)));
+                    return {Outcome::Taken,
+                            std::unique_ptr<ProcessLock>(new ProcessLock(reinterpret_cast<qintptr>(file)))};
                 const DWORD error = GetLastError();
                 CloseHandle(file);
                 if (error == ERROR_LOCK_VIOLATION)
-                    return nullptr;
+                    return {Outcome::Held, nullptr};
+                if (error == ERROR_NOT_SUPPORTED || error == ERROR_INVALID_FUNCTION)
+                    return {Outcome::NoLocks, nullptr};
                 throw fileRefused(qt_error_string(int(error)), path, 0);
             }
             CloseHandle(file);
@@ -106,30 +75,28 @@ ProcessLock::~ProcessLock() {
 
 #else
 
-std::unique_ptr<ProcessLock> ProcessLock::tryTake(const QString& path) {
-    const FolderTurn turn(QFileInfo(path).path());
-    removeWhatIsNoLock(path);
-    // Should something else have come under the name meanwhile, it is neither followed nor waited on.
-    const int descriptor = ::open(QFile::encodeName(path).constData(),
-                                  O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+ProcessLock::Attempt ProcessLock::tryTake(const QString& folder) {
+    const int descriptor =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
         const int error = errno;
-        throw fileRefused(qt_error_string(error), path, error);
+        throw fileRefused(qt_error_string(error), folder, error);
     }
-    struct stat status{};
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(descriptor);
-        throw fileRefused("The name stands for no regular file", path, 0);
-    }
-    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
-        ::fchmod(descriptor, S_IRUSR | S_IWUSR);
-        return std::unique_ptr<ProcessLock>(new ProcessLock(descriptor));
-    }
+    int result = 0;
+    do
+        result = ::flock(descriptor, LOCK_EX | LOCK_NB);
+    while (result != 0 && errno == EINTR);
+    if (result == 0)
+        return {Outcome::Taken, std::unique_ptr<ProcessLock>(new ProcessLock(descriptor))};
     const int error = errno;
     ::close(descriptor);
     if (error == EWOULDBLOCK)
-        return nullptr;
-    throw fileRefused(qt_error_string(error), path, error);
+        return {Outcome::Held, nullptr};
+    // No locks at all, or a network file system that keeps them only on files opened for writing, which a
+    // folder never is.
+    if (error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS || error == EBADF || error == EINVAL)
+        return {Outcome::NoLocks, nullptr};
+    throw fileRefused(qt_error_string(error), folder, error);
 }
 
 ProcessLock::~ProcessLock() {

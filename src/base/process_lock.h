@@ -6,16 +6,32 @@
 
 namespace sv {
 
-/// An exclusive lock on a file, which one process at a time holds for as long as the object lives. The
+/// An exclusive lock on a folder, which one process at a time holds for as long as the object lives. The
 /// system drops it when its process ends, however that ends, so a killed holder leaves it free at once.
+///
+/// On a Unix the lock is on the folder itself: no name inside it can be swapped for a pipe, a link or a file
+/// of someone else's, and no file's mode is ever changed. Windows locks no folder, so there the lock is on
+/// the file `running.lock` in it, opened for reading only, so that a read-only one serves too; what stands
+/// under that name and is no regular file is removed without being opened or followed, and the file made in
+/// its place.
 class ProcessLock {
 public:
-    /// The lock at `path`, a name in a folder that is its owner's alone; the file is made 0600 if need be.
-    /// Null while another process holds it, or another `ProcessLock` of this one. What stands under the name
-    /// and is no regular file (a pipe, a socket, a device, a folder, a link) is no lock of anyone's: it is
-    /// removed, without being opened or followed, and the lock made in its place. Waits on no other process
-    /// for more than a moment. Throws `FileError` when the lock can be neither made nor told held.
-    static std::unique_ptr<ProcessLock> tryTake(const QString& path);
+    enum class Outcome {
+        Taken,
+        /// Another process holds it, or another `ProcessLock` of this one.
+        Held,
+        /// The folder's file system keeps no locks, so that none can be told held.
+        NoLocks,
+    };
+    struct Attempt {
+        Outcome outcome;
+        /// Set when taken.
+        std::unique_ptr<ProcessLock> lock;
+    };
+
+    /// Takes the lock on `folder`, an existing folder. Waits on no other process. Throws `FileError` when the
+    /// folder cannot be opened.
+    static Attempt tryTake(const QString& folder);
 
     ~ProcessLock();
     ProcessLock(const ProcessLock&) = delete;

@@ -1,25 +1,28 @@
+#include "base/errors.h"
 #include "base/files.h"
 #include "base/process_lock.h"
 #include "support/basics/planted_pipe.h"
 #include "support/basics/test_machine.h"
 #include "support/basics/wait.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 
-#include <filesystem>
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace sv::test {
 namespace {
 
-/// Another process that holds the lock at `path` until it is killed, as a running copy of the program does.
+/// Another process that locks the folder at `path` until it is killed, as a running copy of the program does.
 class Holder {
 public:
     explicit Holder(const QString& path) {
         // One process, which holds the lock on a descriptor of its own.
         process_.start("sh",
-                       {"-c", R"(exec 9>"$0" && flock --exclusive 9 && echo held && exec sleep 600)", path});
+                       {"-c", R"(exec 9<"$0" && flock --exclusive 9 && echo held && exec sleep 600)", path});
         EXPECT_TRUE(waitUntil([&] { return process_.canReadLine(); }));
     }
     ~Holder() { kill(); }
@@ -32,105 +35,92 @@ private:
     QProcess process_;
 };
 
-bool isRegularFile(const QString& path) {
-    return std::filesystem::symlink_status(path.toStdU16String()).type() ==
-           std::filesystem::file_type::regular;
-}
+using Outcome = ProcessLock::Outcome;
 
 struct LockCase {
     const char* name;
-    /// Readies the folder, which holds the lock at "lock", and gives what must outlive the attempt.
+    /// Readies the folder to lock and gives what must outlive the attempt.
     std::function<std::shared_ptr<void>(const TestMachine&)> before;
-    bool taken;
-    /// What must hold afterwards, besides.
-    std::function<bool(const TestMachine&)> after = [](const TestMachine&) { return true; };
+    Outcome outcome;
 };
 
-const QString lockName = "folder/lock";
+const QString folderName = "folder";
 
 const LockCase cases[] = {
-    {"free", [](const TestMachine&) { return nullptr; }, true,
-     [](const TestMachine& machine) {
-         return (QFileInfo(machine.path(lockName)).permissions() & 0077) == 0;
-     }},
-    {"left by a holder that ended",
-     [](const TestMachine& machine) {
-         writeFileAtomically(machine.path(lockName), "");
-         return nullptr;
-     },
-     true},
+    {"free", [](const TestMachine&) { return nullptr; }, Outcome::Taken},
     {"held by another lock of this process",
      [](const TestMachine& machine) {
-         return std::shared_ptr<void>(ProcessLock::tryTake(machine.path(lockName)));
+         return std::shared_ptr<void>(ProcessLock::tryTake(machine.path(folderName)).lock);
      },
-     false},
+     Outcome::Held},
     {"held by another process",
-     [](const TestMachine& machine) { return std::make_shared<Holder>(machine.path(lockName)); }, false},
+     [](const TestMachine& machine) { return std::make_shared<Holder>(machine.path(folderName)); },
+     Outcome::Held},
     {"held by another process that was killed",
      [](const TestMachine& machine) {
-         Holder(machine.path(lockName)).kill();
+         Holder(machine.path(folderName)).kill();
          return nullptr;
      },
-     true},
-    {"a folder in its place",
+     Outcome::Taken},
+    // What an earlier lock file's name stands for is neither opened nor changed.
+    {"a pipe, a read-only file and a hard link inside",
      [](const TestMachine& machine) {
-         createFolder(machine.path(lockName + "/inner"));
-         writeFileAtomically(machine.path(lockName + "/inner/file"), "");
+         plantPipe(machine.path(folderName + "/pipe"));
+         writeFileAtomically(machine.path(folderName + "/read-only"), "");
+         QFile::setPermissions(machine.path(folderName + "/read-only"), QFile::ReadOwner);
+         writeFileAtomically(machine.path("elsewhere"), "kept");
+         ::chmod(QFile::encodeName(machine.path("elsewhere")).constData(), 0644);
+         ::link(QFile::encodeName(machine.path("elsewhere")).constData(),
+                QFile::encodeName(machine.path(folderName + "/running.lock")).constData());
          return nullptr;
      },
-     true, [](const TestMachine& machine) { return isRegularFile(machine.path(lockName)); }},
-    {"a link to a file elsewhere in its place",
-     [](const TestMachine& machine) {
-         writeFileAtomically(machine.path("elsewhere/file"), "kept");
-         QFile::link(machine.path("elsewhere/file"), machine.path(lockName));
-         return nullptr;
-     },
-     true,
-     [](const TestMachine& machine) {
-         return isRegularFile(machine.path(lockName)) && readFile(machine.path("elsewhere/file")) == "kept";
-     }},
+     Outcome::Taken},
 };
+
+QStringList contentsOf(const QString& folder) {
+    QStringList contents;
+    for (const QFileInfo& entry : QDir(folder).entryInfoList(
+             QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name))
+        contents << entry.fileName() + " " + QString::number(entry.permissions(), 8) + " " +
+                        QString::number(entry.size());
+    return contents;
+}
 
 TEST(ProcessLock, IsTakenOnlyWhereNoRunningProcessHoldsIt) {
     for (const LockCase& row : cases) {
         SCOPED_TRACE(row.name);
         const TestMachine machine;
-        createFolder(machine.path("folder"));
-        createFolder(machine.path("elsewhere"));
+        createFolder(machine.path(folderName));
         const std::shared_ptr<void> kept = row.before(machine);
-        const std::unique_ptr<ProcessLock> lock = ProcessLock::tryTake(machine.path(lockName));
-        EXPECT_EQ(lock != nullptr, row.taken);
-        EXPECT_TRUE(row.after(machine));
+        const QStringList before = contentsOf(machine.path(folderName));
+        const QFile::Permissions elsewhere = QFileInfo(machine.path("elsewhere")).permissions();
+        std::unique_ptr<ProcessLock> lock;
+        ASSERT_TRUE(endsWithoutWaitingOn(machine.path(folderName + "/pipe"), [&] {
+            ProcessLock::Attempt attempt = ProcessLock::tryTake(machine.path(folderName));
+            EXPECT_EQ(attempt.outcome, row.outcome);
+            EXPECT_EQ(attempt.lock != nullptr, row.outcome == Outcome::Taken);
+            lock = std::move(attempt.lock);
+        }));
+        EXPECT_EQ(contentsOf(machine.path(folderName)), before);
+        EXPECT_EQ(QFileInfo(machine.path("elsewhere")).permissions(), elsewhere);
     }
 }
 
 TEST(ProcessLock, EndsWithItsObject) {
     const TestMachine machine;
-    createFolder(machine.path("folder"));
-    auto first = ProcessLock::tryTake(machine.path(lockName));
-    ASSERT_TRUE(first);
-    first.reset();
-    EXPECT_TRUE(ProcessLock::tryTake(machine.path(lockName)));
+    createFolder(machine.path(folderName));
+    auto first = ProcessLock::tryTake(machine.path(folderName));
+    ASSERT_EQ(first.outcome, Outcome::Taken);
+    EXPECT_EQ(ProcessLock::tryTake(machine.path(folderName)).outcome, Outcome::Held);
+    first.lock.reset();
+    EXPECT_EQ(ProcessLock::tryTake(machine.path(folderName)).outcome, Outcome::Taken);
 }
 
-// A pipe under the lock's name, or a link to one, is neither opened nor followed, and the lock is made in its
-// place; the pipe that a link led to stays.
-TEST(ProcessLock, APipeUnderItsNameHoldsNothingUp) {
-    for (const bool linked : {false, true}) {
-        SCOPED_TRACE(linked ? "a link to a pipe" : "a pipe");
-        const TestMachine machine;
-        createFolder(machine.path("folder"));
-        createFolder(machine.path("elsewhere"));
-        const QString pipe = machine.path(linked ? "elsewhere/pipe" : lockName);
-        plantPipe(pipe);
-        if (linked)
-            QFile::link(pipe, machine.path(lockName));
-        std::unique_ptr<ProcessLock> lock;
-        EXPECT_TRUE(endsWithoutWaitingOn(pipe, [&] { lock = ProcessLock::tryTake(machine.path(lockName)); }));
-        EXPECT_TRUE(lock);
-        EXPECT_TRUE(isRegularFile(machine.path(lockName)));
-        EXPECT_EQ(QFileInfo::exists(machine.path("elsewhere/pipe")), linked);
-    }
+TEST(ProcessLock, RefusesAFolderThatIsNot) {
+    const TestMachine machine;
+    writeFileAtomically(machine.path("file"), "");
+    EXPECT_THROW(ProcessLock::tryTake(machine.path("file")), FileError);
+    EXPECT_THROW(ProcessLock::tryTake(machine.path("missing")), FileError);
 }
 
 } // namespace

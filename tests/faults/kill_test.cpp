@@ -234,61 +234,76 @@ void serveUntil(TestSandbox& sandbox, const std::function<bool()>& condition) {
         sandbox.advance(1s);
 }
 
-// A member opens the program a second time while a paid set's stills come down. The second start brings the
-// first copy forward and ends, having written nothing; what the first copy keeps afterwards is kept, and
-// after a kill the next start takes the set up, with every still and one charge.
+// A member opens the program a second time while a paid set's stills come down, also while another process
+// takes the folder's lock as it can. The second start brings the first copy forward and ends, having written
+// nothing; what the first copy keeps afterwards is kept, and after a kill the next start takes the set up,
+// with every still and one charge.
 TEST(TwoCopies, ALaterStartHandsOverAndThePaidSetIsKeptWhole) {
-    const std::size_t drama = roadNamed("drama_stills");
-    Computer computer(Lane{drama, 0});
-    TestSandbox& sandbox = computer.sandbox();
-    sandbox.inject("/v1/beauty/assets/*", Fault::stall().always().only("GET"));
-    QProcess first;
-    computer.start(first, drama);
-    QString reports;
-    QString log;
-    const auto ended = [&] {
-        reports += first.readAllStandardOutput();
-        log += first.readAllStandardError();
-        return first.state() == QProcess::NotRunning;
-    };
-    serveUntil(sandbox, [&] { return ended() || (sandbox.waiting() > 0 && !sandbox.charges().empty()); });
-    ASSERT_FALSE(ended()) << reports.toStdString() << log.toStdString();
-    ASSERT_EQ(sandbox.charges().size(), 1);
+    for (const bool folderLocked : {false, true}) {
+        SCOPED_TRACE(folderLocked ? "another process locks the folder" : "the folder left alone");
+        const std::size_t drama = roadNamed("drama_stills");
+        Computer computer(Lane{drama, 0});
+        TestSandbox& sandbox = computer.sandbox();
+        sandbox.inject("/v1/beauty/assets/*", Fault::stall().always().only("GET"));
+        QProcess first;
+        computer.start(first, drama);
+        QString reports;
+        QString log;
+        const auto ended = [&] {
+            reports += first.readAllStandardOutput();
+            log += first.readAllStandardError();
+            return first.state() == QProcess::NotRunning;
+        };
+        serveUntil(sandbox, [&] { return ended() || (sandbox.waiting() > 0 && !sandbox.charges().empty()); });
+        ASSERT_FALSE(ended()) << reports.toStdString() << log.toStdString();
+        ASSERT_EQ(sandbox.charges().size(), 1);
 
-    // The second start would sign the same member in and pick images in Photo Select.
-    const QDir accounts(computer.home() + "/documents/corvel/accounts-v2");
-    const QStringList accountsBefore = accounts.entryList();
-    QProcess second;
-    computer.start(second, roadNamed("main"), {.steps = 5});
-    ASSERT_TRUE(second.waitForFinished(60000));
-    EXPECT_TRUE(second.exitStatus() == QProcess::NormalExit && second.exitCode() == 0);
-    const QStringList done = QString(second.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    // It took no step and made, wrote, renamed, removed or listed nothing below the home folder.
-    EXPECT_THAT(done, testing::IsEmpty()) << done.join('\n').toStdString();
-    EXPECT_EQ(accounts.entryList(), accountsBefore);
-    serveUntil(sandbox, [&] { return ended() || log.contains("brings this window forward"); });
-    ASSERT_FALSE(ended()) << log.toStdString();
+        // Whatever lock it gets, it holds while the second start comes.
+        QProcess locker;
+        if (folderLocked) {
+            locker.start(
+                "sh", {"-c", R"(exec 9<"$0" && flock --exclusive --nonblock 9; echo tried; exec sleep 600)",
+                       computer.home() + "/documents/corvel"});
+            ASSERT_TRUE(waitUntil([&] { return locker.canReadLine(); }));
+        }
 
-    // The first copy goes on and keeps what comes; it is killed once it has kept a still.
-    const qsizetype handedOver = reports.size();
-    sandbox.clearFaults();
-    sandbox.release();
-    const QRegularExpression kept(R"(file renaming to drama-\w+-cam\d\.img)");
-    serveUntil(sandbox, [&] { return ended() || reports.indexOf(kept, handedOver) >= 0; });
-    first.kill();
-    first.waitForFinished();
+        // The second start would sign the same member in and pick images in Photo Select.
+        const QDir accounts(computer.home() + "/documents/corvel/accounts-v2");
+        const QStringList accountsBefore = accounts.entryList();
+        QProcess second;
+        computer.start(second, roadNamed("main"), {.steps = 5});
+        ASSERT_TRUE(second.waitForFinished(60000));
+        EXPECT_TRUE(second.exitStatus() == QProcess::NormalExit && second.exitCode() == 0);
+        const QStringList done = QString(second.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        // It took no step and made, wrote, renamed, removed or listed nothing below the home folder.
+        EXPECT_THAT(done, testing::IsEmpty()) << done.join('\n').toStdString();
+        EXPECT_EQ(accounts.entryList(), accountsBefore);
+        serveUntil(sandbox, [&] { return ended() || log.contains("brings this window forward"); });
+        ASSERT_FALSE(ended()) << log.toStdString();
+        locker.kill();
+        locker.waitForFinished();
 
-    // The next start takes the set up: every still comes, and none is paid again.
-    QProcess next;
-    computer.start(next, drama, {.stays = true});
-    serveUntil(sandbox, [&] {
-        return next.state() == QProcess::NotRunning || stillsBelow(computer.home()).size() == 5;
-    });
-    EXPECT_EQ(stillsBelow(computer.home()).size(), 5) << next.readAllStandardOutput().toStdString();
-    next.kill();
-    next.waitForFinished();
-    EXPECT_EQ(sandbox.charges().size(), 1);
-    computer.run({});
+        // The first copy goes on and keeps what comes; it is killed once it has kept a still.
+        const qsizetype handedOver = reports.size();
+        sandbox.clearFaults();
+        sandbox.release();
+        const QRegularExpression kept(R"(file renaming to drama-\w+-cam\d\.img)");
+        serveUntil(sandbox, [&] { return ended() || reports.indexOf(kept, handedOver) >= 0; });
+        first.kill();
+        first.waitForFinished();
+
+        // The next start takes the set up: every still comes, and none is paid again.
+        QProcess next;
+        computer.start(next, drama, {.stays = true});
+        serveUntil(sandbox, [&] {
+            return next.state() == QProcess::NotRunning || stillsBelow(computer.home()).size() == 5;
+        });
+        EXPECT_EQ(stillsBelow(computer.home()).size(), 5) << next.readAllStandardOutput().toStdString();
+        next.kill();
+        next.waitForFinished();
+        EXPECT_EQ(sandbox.charges().size(), 1);
+        computer.run({});
+    }
 }
 
 } // namespace

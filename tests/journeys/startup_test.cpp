@@ -1,4 +1,5 @@
 #include "app/startup/running_copy.h"
+#include "app/startup/start_notice.h"
 #include "app/startup/startup_gate.h"
 #include "base/files.h"
 #include "base/process_lock.h"
@@ -7,10 +8,13 @@
 
 #include <QDirIterator>
 #include <QLocalSocket>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QSignalSpy>
 
 #include <csignal>
+#include <set>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -65,13 +69,13 @@ TEST(RunningCopy, ListensInPlaceOfWhatAKilledCopyLeft) {
         const TestMachine machine;
         const QString folder = machine.path("corvel");
         createFolder(folder);
-        leave(machine, folder + "/running.socket");
-        RunningCopy::Claim claim = RunningCopy::claim(folder);
-        ASSERT_EQ(claim.start, RunningCopy::Start::Runs);
-        QSignalSpy asked(claim.copy.get(), &RunningCopy::comeForwardAsked);
+        leave(machine, RunningCopy::serverName(folder));
+        RunningCopy copy(folder, machine.clock);
+        ASSERT_EQ(copy.claim(), RunningCopy::Start::Runs);
+        QSignalSpy asked(&copy, &RunningCopy::comeForwardAsked);
 
         QLocalSocket later;
-        later.connectToServer(folder + "/running.socket");
+        later.connectToServer(RunningCopy::serverName(folder));
         later.write("forward\n");
         ASSERT_EVENTUALLY(later.canReadLine());
         EXPECT_EQ(later.readLine(), "coming\n");
@@ -82,25 +86,93 @@ TEST(RunningCopy, ListensInPlaceOfWhatAKilledCopyLeft) {
     }
 }
 
-// Only the request is answered; anything else ends the connection unanswered.
+// Only the request is answered; anything else ends the connection unanswered, and so does silence.
 TEST(RunningCopy, AnswersNothingElse) {
     const TestMachine machine;
-    RunningCopy::Claim claim = RunningCopy::claim(machine.path("corvel"));
-    ASSERT_EQ(claim.start, RunningCopy::Start::Runs);
-    QSignalSpy asked(claim.copy.get(), &RunningCopy::comeForwardAsked);
+    RunningCopy copy(machine.path("corvel"), machine.clock);
+    ASSERT_EQ(copy.claim(), RunningCopy::Start::Runs);
+    QSignalSpy asked(&copy, &RunningCopy::comeForwardAsked);
     QLocalSocket other;
-    other.connectToServer(machine.path("corvel/running.socket"));
+    other.connectToServer(RunningCopy::serverName(machine.path("corvel")));
     other.write("anything else, and more");
     ASSERT_EVENTUALLY(other.state() == QLocalSocket::UnconnectedState);
     EXPECT_EQ(other.readAll(), "");
-    EXPECT_EQ(asked.count(), 0);
+
+    // Connections that never ask are closed after a moment, while one that asks in time is answered.
+    std::vector<std::unique_ptr<QLocalSocket>> silent(20);
+    for (auto& socket : silent) {
+        socket = std::make_unique<QLocalSocket>();
+        socket->connectToServer(RunningCopy::serverName(machine.path("corvel")));
+    }
+    QLocalSocket slow;
+    slow.connectToServer(RunningCopy::serverName(machine.path("corvel")));
+    // The running copy has taken each connection up.
+    ASSERT_EVENTUALLY(machine.clock->activeTimers() == int(silent.size()) + 1);
+    machine.clock->advance(1s);
+    slow.write("forward\n");
+    ASSERT_EVENTUALLY(slow.canReadLine());
+    machine.clock->advance(1s);
+    ASSERT_EVENTUALLY(std::ranges::all_of(
+        silent, [](const auto& socket) { return socket->state() == QLocalSocket::UnconnectedState; }));
+    EXPECT_EQ(slow.readLine(), "coming\n");
+    EXPECT_EQ(asked.count(), 1);
 }
 
-// The account's own opening then tells the member what is wrong with the folder.
-TEST(RunningCopy, RunsWithoutALockWhereTheFolderCannotBeMade) {
+// Two copies that could not make the folder stop on the start-up gate; once it can be made, each tries again,
+// and one of them holds it while the other hands over to it.
+TEST(RunningCopy, OfTwoCopiesThatTryAgainOneHoldsTheFolder) {
     const TestMachine machine;
     writeFileAtomically(machine.path("documents"), "");
-    EXPECT_EQ(RunningCopy::claim(machine.path("documents/corvel")).start, RunningCopy::Start::Runs);
+    const QString folder = machine.path("documents/corvel");
+    RunningCopy one(folder, machine.clock);
+    RunningCopy other(folder, machine.clock);
+    for (RunningCopy* copy : {&one, &other}) {
+        EXPECT_EQ(copy->claim(), RunningCopy::Start::Unreachable);
+        EXPECT_FALSE(copy->mayWrite());
+        EXPECT_EQ(await(copy->claimAgain()), RunningCopy::Start::Unreachable);
+    }
+
+    ASSERT_TRUE(removeFile(machine.path("documents")));
+    QSignalSpy oneAsked(&one, &RunningCopy::comeForwardAsked);
+    QSignalSpy otherAsked(&other, &RunningCopy::comeForwardAsked);
+    Task<RunningCopy::Start> oneTries = one.claimAgain();
+    Task<RunningCopy::Start> otherTries = other.claimAgain();
+    const std::multiset<RunningCopy::Start> starts = {await(std::move(oneTries)),
+                                                      await(std::move(otherTries))};
+    EXPECT_EQ(starts, (std::multiset{RunningCopy::Start::Runs, RunningCopy::Start::HandedOver}));
+    EXPECT_NE(one.mayWrite(), other.mayWrite());
+    EXPECT_EQ((one.mayWrite() ? oneAsked : otherAsked).count(), 1);
+    EXPECT_EQ((one.mayWrite() ? otherAsked : oneAsked).count(), 0);
+}
+
+// What a start that opens nothing, or runs unguarded, tells the member: in the device's language where the
+// program speaks it, and else in English.
+TEST(StartNotice, SpeaksTheDevicesLanguage) {
+    const struct {
+        StartNotice notice;
+        const char* deviceLanguage;
+        const char* title;
+        const char* text;
+        const char* button;
+    } rows[] = {
+        {StartNotice::NotAnswering, "ko-KR", "Starvale이 응답하지 않습니다",
+         "Starvale이 이미 열려 있지만 응답하지 않아 새로 열 수 없습니다.", "확인"},
+        {StartNotice::NotAnswering, "es_MX", "Starvale no responde",
+         "Starvale ya está abierto, pero no responde, así que no se puede abrir de nuevo.", "Aceptar"},
+        {StartNotice::NotAnswering, "de-DE", "Starvale is not responding",
+         "Starvale is already open but is not responding, so it cannot be opened again.", "OK"},
+        {StartNotice::Unguarded, "fr-CA", "N’ouvrez qu’un seul Starvale à la fois",
+         "Sur ce disque, Starvale ne peut pas savoir s’il est déjà ouvert.", "OK"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.deviceLanguage);
+        const std::unique_ptr<QMessageBox> notice = makeStartNotice(row.notice, row.deviceLanguage);
+        EXPECT_EQ(notice->windowTitle(), row.title);
+        EXPECT_EQ(notice->text(), row.text);
+        EXPECT_FALSE(notice->informativeText().isEmpty());
+        ASSERT_EQ(notice->buttons().size(), 1);
+        EXPECT_EQ(notice->buttons()[0]->text(), row.button);
+    }
 }
 
 /// The built program, copied to a folder of its own.
@@ -112,7 +184,7 @@ protected:
             ASSERT_TRUE(QFile::copy(buildFolder() + "/bin/" + file, machine.path("copy/" + file)));
         ASSERT_TRUE(QFile::link(machine.platform.folders.asset("assets"), machine.path("copy/data/assets")));
         auto environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("STARVALE_HOME", machine.path("home"));
+        environment.insert("STARVALE_HOME", home);
         // What the libraries keep until the process ends is no leak of the program's, as for the tests' own.
         environment.insert("ASAN_OPTIONS", "detect_leaks=0");
         program.setProcessEnvironment(environment);
@@ -137,16 +209,26 @@ protected:
         copy.start();
     }
     QString logOf(const QString& name) const { return readFile(machine.path(name + ".log")); }
-
-    /// The folder that one copy of the program at a time opens.
-    QString accounts() const { return machine.path("home/documents/corvel"); }
-    /// Whether a copy of the program holds it.
-    bool folderIsHeld() const {
-        return QFileInfo::exists(accounts() + "/running.lock") &&
-               !ProcessLock::tryTake(accounts() + "/running.lock");
+    /// Lets the copies started from now on keep their data below `to`.
+    void moveHome(const QString& to) {
+        home = to;
+        auto environment = program.processEnvironment();
+        environment.insert("STARVALE_HOME", home);
+        program.setProcessEnvironment(environment);
     }
 
+    /// The folder that one copy of the program at a time opens.
+    QString accounts() const { return home + "/documents/corvel"; }
+    /// Whether a copy of the program holds it.
+    bool folderIsHeld() const {
+        return QFileInfo::exists(accounts()) &&
+               ProcessLock::tryTake(accounts()).outcome == ProcessLock::Outcome::Held;
+    }
+    /// Whether an account of the folder was opened.
+    bool accountsOpened() const { return QFileInfo::exists(accounts() + "/accounts-v2"); }
+
     TestMachine machine;
+    QString home = machine.path("home");
     QProcess program;
     QProcess later;
     QProcess latest;
@@ -216,18 +298,119 @@ TEST_F(Program, OfTwoCopiesStartedAtOnceOneRuns) {
     EXPECT_EQ((firstRuns ? program : later).state(), QProcess::Running);
 }
 
-// A copy whose interface hangs holds the folder and answers no later start; that start opens nothing.
+/// Another process that locks the folder at `path` until it is killed, as a copy that hangs does.
+void lockFolder(QProcess& holder, const QString& path) {
+    holder.start("sh", {"-c", R"(exec 9<"$0" && flock --exclusive 9 && echo held && exec sleep 600)", path});
+    ASSERT_EVENTUALLY(holder.canReadLine());
+}
+
+constexpr auto waits = "is held; this start asks the copy that holds it to come forward";
+
+// Whatever holds the folder, a copy of the program or another process, a later start opens nothing of it
+// while it is held, and takes it once it is free.
+TEST_F(Program, ALaterStartWaitsWhileTheFolderIsHeldAndTakesItOnceFree) {
+    createFolder(accounts());
+    lockFolder(latest, accounts());
+    start(program, "program");
+    ASSERT_EVENTUALLY(logOf("program").contains(waits));
+    EXPECT_FALSE(accountsOpened());
+    latest.kill();
+    latest.waitForFinished();
+    ASSERT_EVENTUALLY(accountsOpened());
+    ASSERT_TRUE(folderIsHeld());
+    start(later, "later");
+    EXPECT_TRUE(endedWell(later));
+    ASSERT_EVENTUALLY(logOf("program").contains(broughtForward));
+}
+
+// A copy whose interface hangs holds the folder and answers no later start; that start opens nothing, and
+// says so in a window until the member closes it.
 TEST_F(Program, ACopyThatDoesNotAnswerKeepsTheFolderFromALaterStart) {
     createFolder(accounts());
-    latest.start("sh", {"-c", R"(exec 9>"$0" && flock --exclusive 9 && echo held && exec sleep 600)",
-                        accounts() + "/running.lock"});
-    ASSERT_EVENTUALLY(latest.canReadLine());
+    lockFolder(latest, accounts());
     start(program, "program");
-    ASSERT_TRUE(program.waitForFinished(60000));
-    EXPECT_NE(program.exitCode(), 0);
-    EXPECT_THAT(logOf("program").toStdString(), testing::HasSubstr("but does not answer"));
+    ASSERT_TRUE(waitUntil([&] { return logOf("program").contains("but does not answer"); }, 90s));
+    EXPECT_EQ(program.state(), QProcess::Running);
     EXPECT_EQ(QDir(accounts()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
-              QStringList{"running.lock"});
+              QStringList{});
+}
+
+// A later start that waits on a hung copy takes the folder once that copy is killed.
+TEST_F(Program, ALaterStartTakesOverOnceAHungCopyIsKilled) {
+    start(program, "hung");
+    ASSERT_EVENTUALLY(folderIsHeld());
+    ::kill(pid_t(program.processId()), SIGSTOP);
+    start(later, "later");
+    ASSERT_EVENTUALLY(logOf("later").contains(waits));
+    ::kill(pid_t(program.processId()), SIGKILL);
+    program.waitForFinished();
+    ASSERT_EVENTUALLY(folderIsHeld());
+    ASSERT_EVENTUALLY(QDir(accounts() + "/accounts-v2/guest-v2").exists());
+    EXPECT_EQ(later.state(), QProcess::Running);
+    EXPECT_THAT(logOf("later").toStdString(), testing::Not(testing::HasSubstr("does not answer")));
+}
+
+// What stands under the name of an earlier lock file is left as it is, and of two starts one runs.
+TEST_F(Program, ALockFileThatCannotBeOpenedForWritingLetsOneCopyRun) {
+    const std::pair<const char*, std::function<void(const QString&)>> planted[] = {
+        {"read-only",
+         [](const QString& path) {
+             writeFileAtomically(path, "");
+             QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+         }},
+        // What no one may write while it runs, also an administrator, as a file of another user is to them.
+        {"a program that runs",
+         [this](const QString& path) {
+             ASSERT_TRUE(QFile::copy("/bin/sleep", path));
+             latest.start(path, {"600"});
+             ASSERT_TRUE(latest.waitForStarted());
+         }},
+        {"a hard link to a file elsewhere",
+         [this](const QString& path) {
+             const QString elsewhere = machine.path("elsewhere");
+             writeFileAtomically(elsewhere, "kept");
+             QFile::setPermissions(elsewhere, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                  QFile::ReadOther);
+             ASSERT_EQ(::link(QFile::encodeName(elsewhere).constData(), QFile::encodeName(path).constData()),
+                       0);
+         }},
+    };
+    for (const auto& [name, plant] : planted) {
+        SCOPED_TRACE(name);
+        moveHome(machine.path(name));
+        createFolder(accounts());
+        const QString path = accounts() + "/running.lock";
+        plant(path);
+        const QFileInfo before(path);
+        start(program, "first");
+        ASSERT_EVENTUALLY(folderIsHeld());
+        start(later, "later");
+        EXPECT_TRUE(endedWell(later)) << logOf("later").toStdString();
+        EXPECT_THAT(logOf("later").toStdString(), testing::HasSubstr(handedOver));
+        EXPECT_EQ(program.state(), QProcess::Running);
+        const QFileInfo after(path);
+        EXPECT_EQ(after.permissions(), before.permissions());
+        EXPECT_EQ(after.size(), before.size());
+        EXPECT_EQ(after.lastModified(), before.lastModified());
+        for (QProcess* started : {&program, &latest}) {
+            started->kill();
+            started->waitForFinished();
+        }
+    }
+}
+
+// However long the data folder's path, a later start finds the running copy.
+TEST_F(Program, ADeepDataFolderHandsOver) {
+    const QString shallow = machine.path("h");
+    const qsizetype socketPath = (shallow + "/documents/corvel/running.socket").size();
+    moveHome(shallow + QString(140 - socketPath, 'h'));
+    ASSERT_EQ((accounts() + "/running.socket").size(), 140);
+    start(program, "first");
+    ASSERT_EVENTUALLY(folderIsHeld());
+    start(later, "later");
+    EXPECT_TRUE(endedWell(later)) << logOf("later").toStdString();
+    EXPECT_THAT(logOf("later").toStdString(), testing::HasSubstr(handedOver));
+    ASSERT_EVENTUALLY(logOf("first").contains(broughtForward));
 }
 
 TEST_F(Program, ACopyRunsFromAnywhereAsAGuest) {
