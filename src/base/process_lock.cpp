@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -75,6 +76,37 @@ ProcessLock::~ProcessLock() {
 
 #else
 
+namespace {
+
+/// An exclusive lock on `descriptor` without waiting: 0, or the error that refused it.
+int lockNow(int descriptor) {
+    int result = 0;
+    do
+        result = ::flock(descriptor, LOCK_EX | LOCK_NB);
+    while (result != 0 && errno == EINTR);
+    return result == 0 ? 0 : errno;
+}
+
+} // namespace
+
+ProcessLock::Attempt ProcessLock::lockFileIn(const QString& folder) {
+    // Only a file of our own that no other name links to is taken, and it is never changed: what stands
+    // there otherwise leaves the folder without a lock rather than touching someone else's file.
+    const QString path = folder + "/running.lock";
+    const int descriptor = ::open(QFile::encodeName(path).constData(),
+                                  O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (descriptor < 0)
+        return {Outcome::NoLocks, nullptr};
+    struct stat status{};
+    const bool ours = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1 &&
+                      status.st_uid == ::geteuid();
+    const int error = ours ? lockNow(descriptor) : EBADF;
+    if (error == 0)
+        return {Outcome::Taken, std::unique_ptr<ProcessLock>(new ProcessLock(descriptor))};
+    ::close(descriptor);
+    return {error == EWOULDBLOCK ? Outcome::Held : Outcome::NoLocks, nullptr};
+}
+
 ProcessLock::Attempt ProcessLock::tryTake(const QString& folder) {
     const int descriptor =
         ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
@@ -82,19 +114,16 @@ ProcessLock::Attempt ProcessLock::tryTake(const QString& folder) {
         const int error = errno;
         throw fileRefused(qt_error_string(error), folder, error);
     }
-    int result = 0;
-    do
-        result = ::flock(descriptor, LOCK_EX | LOCK_NB);
-    while (result != 0 && errno == EINTR);
-    if (result == 0)
+    const int error = lockNow(descriptor);
+    if (error == 0)
         return {Outcome::Taken, std::unique_ptr<ProcessLock>(new ProcessLock(descriptor))};
-    const int error = errno;
     ::close(descriptor);
     if (error == EWOULDBLOCK)
         return {Outcome::Held, nullptr};
-    // No locks at all, or a network file system that keeps them only on files opened for writing, which a
-    // folder never is.
-    if (error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS || error == EBADF || error == EINVAL)
+    // A network file system keeps locks only on files opened for writing, which a folder never is.
+    if (error == EBADF)
+        return lockFileIn(folder);
+    if (error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS || error == EINVAL)
         return {Outcome::NoLocks, nullptr};
     throw fileRefused(qt_error_string(error), folder, error);
 }

@@ -10,7 +10,9 @@ namespace sv {
 /// system drops it when its process ends, however that ends, so a killed holder leaves it free at once.
 ///
 /// On a Unix the lock is on the folder itself: no name inside it can be swapped for a pipe, a link or a file
-/// of someone else's, and no file's mode is ever changed. Windows locks no folder, so there the lock is on
+/// of someone else's, and no file's mode is ever changed. A network file system that locks only files opened
+/// for writing is given the file `running.lock` instead, only where it is the user's own regular file with one
+/// link, and never changed. Windows locks no folder, so there the lock is on
 /// the file `running.lock` in it, opened for reading only, so that a read-only one serves too; what stands
 /// under that name and is no regular file is removed without being opened or followed, and the file made in
 /// its place.
@@ -38,6 +40,11 @@ public:
     ProcessLock& operator=(const ProcessLock&) = delete;
 
 private:
+#ifndef Q_OS_WIN
+    /// Where the folder itself cannot be locked, as on a network file system, the lock is on the file
+    /// `running.lock` in it, provided that file is the user's own and no other name links to it.
+    static Attempt lockFileIn(const QString& folder);
+#endif
     explicit ProcessLock(qintptr handle) : handle_(handle) {}
 
     /// A descriptor, or a Windows handle.
