@@ -10,9 +10,11 @@
 namespace sv {
 
 Task<Json> sceneSelectionProof(const Services* services, QString imageRef) {
+    const auto& content = services->get<PublishedContent>();
+    // The stage heroes are scenes as well: the landing page offers them beside the looks.
     QList<IdolStageEntry> matching;
     for (const IdolStageEntry& entry :
-         idolStageEntries(services->get<PublishedContent>(), services->get<AssetIndex>())) {
+         idolStageEntries(content, services->get<AssetIndex>()) + idolStageHeroes(content)) {
         if (entry.image == imageRef || entry.fallback == imageRef)
             matching << entry;
     }
