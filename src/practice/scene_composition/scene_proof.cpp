@@ -10,17 +10,11 @@
 namespace sv {
 
 Task<Json> sceneSelectionProof(const Services* services, QString imageRef) {
-    const auto& content = services->get<PublishedContent>();
-    // The stage heroes are scenes as well: the landing page offers them beside the looks.
-    QList<IdolStageEntry> matching;
-    for (const IdolStageEntry& entry :
-         idolStageEntries(content, services->get<AssetIndex>()) + idolStageHeroes(content)) {
-        if (entry.image == imageRef || entry.fallback == imageRef)
-            matching << entry;
-    }
-    if (matching.size() != 1)
+    const std::optional<IdolStageEntry> scene =
+        idolStageScene(services->get<PublishedContent>(), services->get<AssetIndex>(), imageRef);
+    if (!scene)
         throw StateError("scene_not_registered");
-    const IdolStageEntry entry = matching.first();
+    const IdolStageEntry entry = *scene;
     const auto source = co_await services->get<IdolStageSourceLoader>().load(entry.image);
     co_return Json{{"id", entry.id.toStdString()},
                    {"imageRef", entry.image.toStdString()},
