@@ -91,8 +91,8 @@ const Road roads[] = {
 class SceneRoads : public Journey, public testing::WithParamInterface<Road> {
 protected:
     SceneRoads() {
-        sandbox.with([](sandbox::World& world) {
-            knowShippedAssets(world, (buildFolder() + "/bin/data/assets").toStdString());
+        sandbox.with([this](sandbox::World& world) {
+            knowShippedAssets(world, machine.platform.folders.asset("assets").toStdString());
         });
         writeFileAtomically(machine.path("me.png"), photo);
     }
