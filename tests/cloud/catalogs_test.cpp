@@ -52,6 +52,31 @@ TEST_F(CatalogsTest, TheStageCatalogFollowsOrderHiddenFlagsAndEqualPictures) {
     EXPECT_EQ(idolStageHeroes(content)[0].title, "DANCE CREW");
 }
 
+TEST_F(CatalogsTest, AStageSceneIsTheOneLookOrHeroThatShowsThePicture) {
+    publish({{"idol.fashion-20261031-02", {{"image", medium("image", '1')}}}});
+    const QString published = idolStageEntries(content, assets)[1].image;
+    struct Case {
+        QString reference;
+        const char* scene;
+    };
+    for (const auto& [reference, scene] : {
+             Case{"assets/content_20261031/image-06.png", "idol.fashion-20261031-06"},
+             Case{"assets/image_templates_20261025/fashion_20261025_20.png", "idol.fashion-20261025-20"},
+             Case{"assets/images/idol-archive-70.png", "idol.archive-70"},
+             Case{"assets/images/idol-stage-hero-02.webp", "idol.hero-02"},
+             // A published picture and the packaged one that it replaces name the same scene.
+             Case{"assets/content_20261031/image-02.png", "idol.fashion-20261031-02"},
+             Case{published, "idol.fashion-20261031-02"},
+             Case{"assets/content_20261031/image-06.webp", ""},
+             Case{"assets/images/glam-template-pink-debut.jpg", ""},
+             Case{"", ""},
+         }) {
+        const auto found = idolStageScene(content, assets, reference);
+        EXPECT_EQ(found ? found->id : QString(), scene) << reference.toStdString();
+    }
+    EXPECT_EQ(idolStageScene(content, assets, "assets/content_20261031/image-02.png")->image, published);
+}
+
 TEST_F(CatalogsTest, AReplacedFilmLosesTheOldPosterAndTextsAreTakenStrictly) {
     publish({{"template.cover-star", {{"video", medium("video", '2')}, {"templateStyle", "unknown"}}},
              {"template.my-arrival", {{"hidden", true}}},

@@ -1,6 +1,5 @@
 #include "sandbox/sandbox.h"
-#include "sandbox/world/content.h"
-#include "sandbox/world/scenes.h"
+#include "sandbox/world/shipped.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -46,8 +45,7 @@ int main(int argc, char** argv) {
                                       .timeRuns = true});
         if (arguments.isSet(assets)) {
             sandbox.with([&](sv::sandbox::World& world) {
-                publishFirstContent(world, arguments.value(assets).toStdString());
-                registerPackagedScenes(world, arguments.value(assets).toStdString());
+                knowShippedAssets(world, arguments.value(assets).toStdString());
             });
         }
         greet(sandbox);

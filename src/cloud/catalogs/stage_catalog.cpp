@@ -52,6 +52,16 @@ QList<IdolStageEntry> idolStageHeroes(const PublishedContent& content) {
     return heroes;
 }
 
+std::optional<IdolStageEntry> idolStageScene(const PublishedContent& content, const AssetIndex& assets,
+                                             const QString& imageRef) {
+    // The heroes are scenes as well: the landing page offers them beside the looks.
+    QList<IdolStageEntry> matching;
+    for (const IdolStageEntry& entry : idolStageEntries(content, assets) + idolStageHeroes(content))
+        if (entry.image == imageRef || entry.fallback == imageRef)
+            matching << entry;
+    return matching.size() == 1 ? std::optional(matching.first()) : std::nullopt;
+}
+
 IdolEntrySelection chooseIdolEntry(QStringList seen, const QString& last, qint64 cycle) {
     const QStringList& pool = idolArchiveAssets();
     seen.removeIf([&](const QString& path) { return !pool.contains(path); });

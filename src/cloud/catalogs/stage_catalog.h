@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace sv {
 
 class AssetIndex;
@@ -24,6 +26,11 @@ struct IdolStageEntry {
 /// The stage images as they are published now, each picture once.
 QList<IdolStageEntry> idolStageEntries(const PublishedContent& content, const AssetIndex& assets);
 QList<IdolStageEntry> idolStageHeroes(const PublishedContent& content);
+
+/// The stage scene that `imageRef` names: the one look or hero whose picture or packaged asset it is. None
+/// when no entry, or more than one, shows it; the service then knows no scene of it.
+std::optional<IdolStageEntry> idolStageScene(const PublishedContent& content, const AssetIndex& assets,
+                                             const QString& imageRef);
 
 struct IdolEntrySelection {
     QString image;

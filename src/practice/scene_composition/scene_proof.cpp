@@ -10,15 +10,11 @@
 namespace sv {
 
 Task<Json> sceneSelectionProof(const Services* services, QString imageRef) {
-    QList<IdolStageEntry> matching;
-    for (const IdolStageEntry& entry :
-         idolStageEntries(services->get<PublishedContent>(), services->get<AssetIndex>())) {
-        if (entry.image == imageRef || entry.fallback == imageRef)
-            matching << entry;
-    }
-    if (matching.size() != 1)
+    const std::optional<IdolStageEntry> scene =
+        idolStageScene(services->get<PublishedContent>(), services->get<AssetIndex>(), imageRef);
+    if (!scene)
         throw StateError("scene_not_registered");
-    const IdolStageEntry entry = matching.first();
+    const IdolStageEntry entry = *scene;
     const auto source = co_await services->get<IdolStageSourceLoader>().load(entry.image);
     co_return Json{{"id", entry.id.toStdString()},
                    {"imageRef", entry.image.toStdString()},

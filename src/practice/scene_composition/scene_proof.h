@@ -7,9 +7,8 @@ namespace sv {
 
 class Services;
 
-/// Proves which registered stage scene is meant: {"id", "imageRef", "sha256"} of the one catalogue entry
-/// whose picture or packaged asset is `imageRef`, with the digest of the bytes as loaded. Throws `StateError`
-/// "scene_not_registered" unless exactly one entry matches.
+/// Proves which registered stage scene is meant: {"id", "imageRef", "sha256"} of `idolStageScene`, with the
+/// digest of the bytes as loaded. Throws `StateError` "scene_not_registered" when there is none.
 Task<Json> sceneSelectionProof(const Services* services, QString imageRef);
 
 } // namespace sv

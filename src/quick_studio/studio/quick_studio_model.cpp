@@ -5,8 +5,11 @@
 #include "base/scratch_folder.h"
 #include "beauty/saved/saved_results_repository.h"
 #include "cloud/api/beauty_api.h"
+#include "cloud/catalogs/stage_catalog.h"
 #include "cloud/catalogs/style_preferences.h"
+#include "cloud/content/asset_index.h"
 #include "cloud/content/published_asset_bytes.h"
+#include "cloud/content/published_content.h"
 #include "cloud/jobs/owed_results.h"
 #include "cloud/jobs/store_then_send.h"
 #include "cloud/training.h"
@@ -26,8 +29,11 @@ namespace {
 constexpr auto unfinished = QT_TR_NOOP("연결을 마치지 못했어요. 아래에서 다시 연결해 주세요.");
 constexpr auto costPending = QT_TR_NOOP("제작 비용 확인 중");
 
-QuickStudioModel::Content contentOf(const QuickStudioRoute& route) {
-    if (!route.sceneSource.isEmpty() && route.projectId.isEmpty())
+// A picture that no stage scene shows, such as a film's poster, could never be proved to the service: the
+// page is then the studio, as without a scene.
+QuickStudioModel::Content contentOf(const QuickStudioRoute& route, const Services& services) {
+    if (!route.sceneSource.isEmpty() && route.projectId.isEmpty() &&
+        idolStageScene(services.get<PublishedContent>(), services.get<AssetIndex>(), route.sceneSource))
         return QuickStudioModel::Content::Scene;
     if (route.projectId.isEmpty() && !trainingAvailable(route.field))
         return QuickStudioModel::Content::Casting;
@@ -43,7 +49,7 @@ bool isHttpFailure(const std::exception& failure) {
 QuickStudioModel::QuickStudioModel(ScreenContext context, QuickStudioRoute route)
     : ScreenModel(std::move(context)),
       route_(std::move(route)),
-      content_(contentOf(route_)),
+      content_(contentOf(route_, this->context()->services())),
       uid_(memberId()) {
     key_ = quick::selectionKey(uid_, quick::discriminatorOf(route_.creationContext, route_.entryId));
 }

@@ -94,6 +94,21 @@ TEST_F(QuickStudioJourney, APhotoBecomesABriefAProjectAndASavedResult) {
     EXPECT_FALSE(studio().saved().contains("pendingCreate"));
 }
 
+// The creation wizard hands in its style's poster as the scene; no stage scene shows it, so the service could
+// never be shown which scene it is, and the page is the studio that makes the look.
+TEST_F(QuickStudioJourney, AFilmsPosterHandedInAsTheSceneOpensTheStudio) {
+    writeFileAtomically(machine.path("me.png"), photo);
+    const QString poster = "assets/images/glam-template-pink-debut.jpg";
+    navigator().open(QuickStudioRoute{.previewImage = poster,
+                                      .field = "dance",
+                                      .photo = machine.path("me.png"),
+                                      .sceneSource = poster,
+                                      .entryId = "journey"});
+    item("beauty-primary-action");
+    EXPECT_FALSE(shows("scene-composition"));
+    EXPECT_TRUE(sandbox.requests("POST", "/v1/beauty/composition/preflight").empty());
+}
+
 // The first result leads to a film of a main template, or back to the wizard's draft at its taste stage.
 // A brief that says nothing of its days leaves the keeping sentence out rather than show it with a hole.
 TEST_F(QuickStudioJourney, TheKeepingLineIsLeftOutWhenTheBriefLacksItsDays) {

@@ -18,7 +18,9 @@ void registerScene(World& world, const std::string& imageRef, std::string_view b
 
 void registerPackagedScenes(World& world, const std::filesystem::path& assets) {
     std::error_code error;
-    for (const auto& file : std::filesystem::recursive_directory_iterator(assets / "images", error)) {
+    // The service knows every picture of the application, the stage scenes among them: the archive and the
+    // heroes under "images", and the fashion looks in their dated folders.
+    for (const auto& file : std::filesystem::recursive_directory_iterator(assets, error)) {
         const std::string extension = file.path().extension().string();
         if (extension != ".png" && extension != ".jpg" && extension != ".webp")
             continue;

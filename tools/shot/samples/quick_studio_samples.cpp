@@ -3,6 +3,7 @@
 #include "routes/studio_routes.h"
 #include "sandbox/server/faults.h"
 #include "sandbox/world/scenes.h"
+#include "sandbox/world/shipped.h"
 #include "shot/sample.h"
 
 namespace sv::shot {
@@ -82,6 +83,32 @@ void openScene(test::RunningApp& app, const QString& photo) {
 }
 
 const Sample scene("scene-composition", [](test::RunningApp& app) { openScene(app, portrait(app)); });
+
+// A mood of a lookbook look, handed to the studio as the scene, against a sandbox that knows the shipped
+// pictures.
+const Sample moodScene("scene-composition-mood", [](test::RunningApp& app) {
+    app.sandbox.with([&](sandbox::World& world) {
+        knowShippedAssets(world, app.machine.platform.folders.asset("assets").toStdString());
+    });
+    app.signIn();
+    app.press("pc-tab-7");
+    app.press("pc.lookbook.look.1");
+    app.press("look-use");
+    app.press("beauty-mood-open-0");
+    app.press("beauty-mood-make-image");
+    app.item("scene-create");
+    app.machine.dialogs->filesToChoose.append({portrait(app)});
+    app.press("scene-photo");
+    std::ignore = test::waitUntil([&] {
+        return app.showsText("두 사진을 확인하세요. ‘이 장면으로 만들기’를 누르면 사진이 서버로 전송되고 "
+                             "장면과 함께 확인돼요.") ||
+               app.showsText("Check both photos. The scene button sends your photo to the server to check it "
+                             "against your chosen scene.");
+    });
+    app.press("scene-create");
+    // The check has ended once its refresh button takes presses again.
+    std::ignore = test::waitUntil([&] { return app.item("scene-retry")->isEnabled(); });
+});
 
 // The picked photo could not be read.
 const Sample sceneUnreadablePhoto("scene-composition-unreadable-photo", [](test::RunningApp& app) {
