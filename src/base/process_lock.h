@@ -11,11 +11,10 @@ namespace sv {
 ///
 /// On a Unix the lock is on the folder itself: no name inside it can be swapped for a pipe, a link or a file
 /// of someone else's, and no file's mode is ever changed. A network file system that locks only files opened
-/// for writing is given the file `running.lock` instead, only where it is the user's own regular file with one
-/// link, and never changed. Windows locks no folder, so there the lock is on
-/// the file `running.lock` in it, opened for reading only, so that a read-only one serves too; what stands
-/// under that name and is no regular file is removed without being opened or followed, and the file made in
-/// its place.
+/// for writing is given the file `running.lock` instead, only where it is the user's own regular file with
+/// one link, and never changed. Windows locks no folder, so there the lock is on the file `running.lock` in
+/// it, opened for reading only, so that a read-only one serves too; what stands under that name and is no
+/// regular file is removed without being opened or followed, and the file made in its place.
 class ProcessLock {
 public:
     enum class Outcome {
