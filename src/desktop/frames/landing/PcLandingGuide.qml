@@ -66,8 +66,6 @@ GradientBox {
             objectName: "home-guide-text"
             width: parent.width
             color: Glam.lilac
-            maximumLineCount: 3
-            elide: Text.ElideRight
             font.pixelSize: Theme.sizes.text(13)
         }
     }
