@@ -1,6 +1,7 @@
 #include "core/language/app_language.h"
 #include "desktop/shell/pc_shell_state.h"
 #include "routes/account_routes.h"
+#include "routes/idol_routes.h"
 #include "support/journey/journey.h"
 
 #include <QApplication>
@@ -46,9 +47,19 @@ protected:
         return rects;
     }
 
+    /// An item's place in the window.
+    QRectF placeOf(const QString& key) const {
+        const QQuickItem* shown = item(key);
+        return shown->mapRectToScene({0, 0, shown->width(), shown->height()});
+    }
+
+    /// Full screens, a window below a title bar, a low window and a small one.
+    static inline const QList<QSize> sizes{{1366, 768}, {1920, 1080}, {1366, 748}, {1366, 700}, {1280, 720}};
+    static inline const QList<QSize> fullScreens{{1366, 768}, {1920, 1080}};
+
     template <typename Check>
-    void inEverySizeAndLanguage(int view, Check check) {
-        for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
+    void inEverySizeAndLanguage(int view, Check check, const QList<QSize>& shown = sizes) {
+        for (const QSize size : shown) {
             resize(size);
             start();
             service<PcShellState>().go(view);
@@ -80,25 +91,65 @@ TEST_F(DesktopFit, TheHomeStepsKeepTheirTitlesCaptionsAndMargins) {
                         << step << " draws one text over another";
             }
         }
+        // The guide, the heading of the steps, the steps and the gates keep room between them.
+        const QQuickItem* heading =
+            findText(service<AppLanguage>().code() == "ko" ? "무대까지 4단계" : "Four steps to the stage");
+        ASSERT_TRUE(heading);
+        const QRectF headingPlace = heading->mapRectToScene({0, 0, heading->width(), heading->height()});
+        EXPECT_GE(headingPlace.top() - placeOf("home-guide").bottom(), 6) << "the heading touches the guide";
+        EXPECT_GE(placeOf("home.step.coach").top() - headingPlace.bottom(), 4)
+            << "the steps touch their heading";
+        EXPECT_GE(placeOf("home.gate.idol").top() - placeOf("home.step.coach").bottom(), 6)
+            << "the steps touch the gates";
     });
+}
+
+TEST_F(DesktopFit, TheMakeupDiarysCameraMapSpreadsItsMarkersOverTheStage) {
+    // A guest's picker has no film panel under the stage, which has its width only after a first layout.
+    for (const QSize size : sizes) {
+        resize(size);
+        start();
+        navigator().open(IdolMakeupRoute{});
+        ASSERT_EVENTUALLY(shows("cam-marker-5"));
+        settle(300);
+        SCOPED_TRACE(QString("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        const QRectF stage = placeOf("camera-field-2-overhead");
+        EXPECT_GE(stage.width(), 240);
+        EXPECT_NEAR(stage.width() / stage.height(), 1.8, 0.02);
+        QList<QRectF> markers;
+        for (int camera = 1; camera <= 5; ++camera) {
+            markers << placeOf(QString("cam-marker-%1").arg(camera));
+            EXPECT_TRUE(stage.contains(markers.last())) << "marker " << camera << " leaves the stage";
+        }
+        for (qsizetype i = 0; i < markers.size(); ++i) {
+            for (qsizetype j = i + 1; j < markers.size(); ++j)
+                EXPECT_FALSE(markers[i].intersects(markers[j]))
+                    << "markers " << i + 1 << " and " << j + 1 << " meet";
+        }
+        quit();
+    }
 }
 
 TEST_F(DesktopFit, TheCastingHubShowsWholeDisciplinesAndProfiles) {
-    inEverySizeAndLanguage(PcView::Casting,
-                           [this] { EXPECT_EQ(cutOrSmall("taste-survey-hub"), QStringList()); });
+    inEverySizeAndLanguage(
+        PcView::Casting, [this] { EXPECT_EQ(cutOrSmall("taste-survey-hub"), QStringList()); }, fullScreens);
 }
 
 TEST_F(DesktopFit, TheGuidebooksFeatureMapKeepsOneSizeOfTextAndWholeNames) {
-    inEverySizeAndLanguage(PcView::Guidebook, [this] {
-        EXPECT_EQ(cutOrSmall("pc-guidebook-view"), QStringList());
-        QSet<int> sizes;
-        for (const char* name : {"사진선택 · 데뷔 포토", "Photo select · debut photo", "룩북 (이미지 · 영상)",
-                                 "Lookbook (images · films)", "필름 · 풀메", "Film · makeup"}) {
-            if (const QQuickItem* label = findText(name))
-                sizes << label->property("font").value<QFont>().pixelSize();
-        }
-        EXPECT_EQ(sizes.size(), 1) << "the names of the map are drawn at one size";
-    });
+    inEverySizeAndLanguage(
+        PcView::Guidebook,
+        [this] {
+            EXPECT_EQ(cutOrSmall("pc-guidebook-view"), QStringList());
+            QSet<int> sizes;
+            for (const char* name :
+                 {"사진선택 · 데뷔 포토", "Photo select · debut photo", "룩북 (이미지 · 영상)",
+                  "Lookbook (images · films)", "필름 · 풀메", "Film · makeup"}) {
+                if (const QQuickItem* label = findText(name))
+                    sizes << label->property("font").value<QFont>().pixelSize();
+            }
+            EXPECT_EQ(sizes.size(), 1) << "the names of the map are drawn at one size";
+        },
+        fullScreens);
 }
 
 TEST_F(DesktopFit, TheStudioPanelsShowWholeFilmLinesAndFacts) {
