@@ -1,6 +1,7 @@
 #include "core/language/app_language.h"
 #include "desktop/shell/pc_shell_state.h"
 #include "routes/account_routes.h"
+#include "routes/camera_routes.h"
 #include "routes/idol_routes.h"
 #include "support/journey/journey.h"
 
@@ -126,6 +127,31 @@ TEST_F(DesktopFit, TheMakeupDiarysCameraMapSpreadsItsMarkersOverTheStage) {
                 EXPECT_FALSE(markers[i].intersects(markers[j]))
                     << "markers " << i + 1 << " and " << j + 1 << " meet";
         }
+        quit();
+    }
+}
+
+TEST_F(DesktopFit, TheOpenStudioShowsItsStageWithoutThePicturesOwnMapAndLegend) {
+    // Drawn into the stage picture: a map in a box at its upper right and a legend strip along its bottom,
+    // which the page's panels would cover in part.
+    const QRectF map{0.8, 0.05, 0.18, 0.33};
+    const double legendTop = 0.89;
+    for (const QSize size : sizes) {
+        resize(size);
+        start();
+        signIn();
+        navigator().open(PublicStudioRoute{"assets/images/public-studio-sample-1.png"});
+        ASSERT_EVENTUALLY(shows("public-sample-0"));
+        settle(300);
+        SCOPED_TRACE(QString("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        const QRectF picture = placeOf("concept-background");
+        const QRectF window{{0, 0}, QSizeF(size)};
+        EXPECT_TRUE(picture.contains(window)) << "the picture covers the page";
+        EXPECT_FALSE(window.intersects({picture.x() + map.x() * picture.width(),
+                                        picture.y() + map.y() * picture.height(),
+                                        map.width() * picture.width(), map.height() * picture.height()}))
+            << "the picture's map shows";
+        EXPECT_GE(picture.y() + legendTop * picture.height(), size.height()) << "the picture's legend shows";
         quit();
     }
 }
