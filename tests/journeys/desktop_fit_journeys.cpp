@@ -56,7 +56,7 @@ protected:
 
     /// Full screens, a window below a title bar, a low window and a small one.
     static inline const QList<QSize> sizes{{1366, 768}, {1920, 1080}, {1366, 748}, {1366, 700}, {1280, 720}};
-    static inline const QList<QSize> fullScreens{{1366, 768}, {1920, 1080}};
+    static inline const QList<QSize> aboveLow{{1366, 768}, {1920, 1080}, {1366, 748}};
 
     template <typename Check>
     void inEverySizeAndLanguage(int view, Check check, const QList<QSize>& shown = sizes) {
@@ -157,25 +157,22 @@ TEST_F(DesktopFit, TheOpenStudioShowsItsStageWithoutThePicturesOwnMapAndLegend) 
 }
 
 TEST_F(DesktopFit, TheCastingHubShowsWholeDisciplinesAndProfiles) {
+    // Lower than this, the lead coaches' cards have no room left for a whole profile.
     inEverySizeAndLanguage(
-        PcView::Casting, [this] { EXPECT_EQ(cutOrSmall("taste-survey-hub"), QStringList()); }, fullScreens);
+        PcView::Casting, [this] { EXPECT_EQ(cutOrSmall("taste-survey-hub"), QStringList()); }, aboveLow);
 }
 
 TEST_F(DesktopFit, TheGuidebooksFeatureMapKeepsOneSizeOfTextAndWholeNames) {
-    inEverySizeAndLanguage(
-        PcView::Guidebook,
-        [this] {
-            EXPECT_EQ(cutOrSmall("pc-guidebook-view"), QStringList());
-            QSet<int> sizes;
-            for (const char* name :
-                 {"사진선택 · 데뷔 포토", "Photo select · debut photo", "룩북 (이미지 · 영상)",
-                  "Lookbook (images · films)", "필름 · 풀메", "Film · makeup"}) {
-                if (const QQuickItem* label = findText(name))
-                    sizes << label->property("font").value<QFont>().pixelSize();
-            }
-            EXPECT_EQ(sizes.size(), 1) << "the names of the map are drawn at one size";
-        },
-        fullScreens);
+    inEverySizeAndLanguage(PcView::Guidebook, [this] {
+        EXPECT_EQ(cutOrSmall("pc-guidebook-view"), QStringList());
+        QSet<int> sizes;
+        for (const char* name : {"사진선택 · 데뷔 포토", "Photo select · debut photo", "룩북 (이미지 · 영상)",
+                                 "Lookbook (images · films)", "필름 · 풀메", "Film · makeup"}) {
+            if (const QQuickItem* label = findText(name))
+                sizes << label->property("font").value<QFont>().pixelSize();
+        }
+        EXPECT_EQ(sizes.size(), 1) << "the names of the map are drawn at one size";
+    });
 }
 
 TEST_F(DesktopFit, TheStudioPanelsShowWholeFilmLinesAndFacts) {
