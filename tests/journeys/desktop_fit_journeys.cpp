@@ -181,6 +181,19 @@ TEST_F(DesktopFit, TheStudioPanelsShowWholeFilmLinesAndFacts) {
         inEverySizeAndLanguage(view, [this] { EXPECT_EQ(cutOrSmall("pc-part-side"), QStringList()); });
 }
 
+TEST_F(DesktopFit, TheStudioRailsShowWholeTitles) {
+    // The makeup part's six tiles have the longest titles; one too long for a narrow tile takes a second
+    // line.
+    inEverySizeAndLanguage(PcView::IdolMakeup, [this] {
+        QStringList faults;
+        for (QQuickItem* shown : shownItems()) {
+            if (shown->objectName().startsWith("pc-source-"))
+                faults << cutOrSmall(shown->objectName());
+        }
+        EXPECT_EQ(faults, QStringList());
+    });
+}
+
 TEST_F(DesktopFit, TheCardAfterASignInEndsInsideTheWindow) {
     start();
     const auto member = sandbox.seededMember();
