@@ -65,12 +65,14 @@ ColumnLayout {
         // that is narrow at first would keep a stage of no size with its markers piled on one point.
         property real stageHeight: 0
 
-        function fitStage() { stageHeight = width / 1.8 }
-
         visible: layout.mode !== "monitor"
         Layout.fillWidth: true
         Layout.preferredHeight: Math.max(1, stageHeight)
-        onWidthChanged: Qt.callLater(fitStage)
+
+        Binding on stageHeight {
+            value: field.width / 1.8
+            delayed: true
+        }
 
         ContentImage {
             anchors.fill: parent
