@@ -194,6 +194,13 @@ TEST_F(DesktopFit, TheStudioRailsShowWholeTitles) {
     });
 }
 
+TEST_F(DesktopFit, TheDebutStudiosTemplatesAndTheDramaSetsShowWholeNames) {
+    // Six template cards to a row, and a strip of sets whose names take up to three lines.
+    inEverySizeAndLanguage(PcView::Studio,
+                           [this] { EXPECT_EQ(cutOrSmall("pc-studio-view"), QStringList()); });
+    inEverySizeAndLanguage(PcView::Drama, [this] { EXPECT_EQ(cutOrSmall("pc-drama-strip"), QStringList()); });
+}
+
 TEST_F(DesktopFit, TheCardAfterASignInEndsInsideTheWindow) {
     start();
     const auto member = sandbox.seededMember();
