@@ -1,6 +1,8 @@
 #include "core/language/app_language.h"
 #include "desktop/shell/pc_shell_state.h"
 #include "routes/account_routes.h"
+#include "routes/camera_routes.h"
+#include "routes/idol_routes.h"
 #include "support/journey/journey.h"
 
 #include <QApplication>
@@ -46,9 +48,19 @@ protected:
         return rects;
     }
 
+    /// An item's place in the window.
+    QRectF placeOf(const QString& key) const {
+        const QQuickItem* shown = item(key);
+        return shown->mapRectToScene({0, 0, shown->width(), shown->height()});
+    }
+
+    /// Full screens, a window below a title bar, a low window and a small one.
+    static inline const QList<QSize> sizes{{1366, 768}, {1920, 1080}, {1366, 748}, {1366, 700}, {1280, 720}};
+    static inline const QList<QSize> aboveLow{{1366, 768}, {1920, 1080}, {1366, 748}};
+
     template <typename Check>
-    void inEverySizeAndLanguage(int view, Check check) {
-        for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
+    void inEverySizeAndLanguage(int view, Check check, const QList<QSize>& shown = sizes) {
+        for (const QSize size : shown) {
             resize(size);
             start();
             service<PcShellState>().go(view);
@@ -80,12 +92,74 @@ TEST_F(DesktopFit, TheHomeStepsKeepTheirTitlesCaptionsAndMargins) {
                         << step << " draws one text over another";
             }
         }
+        // The guide, the heading of the steps, the steps and the gates keep room between them.
+        const QQuickItem* heading =
+            findText(service<AppLanguage>().code() == "ko" ? "무대까지 4단계" : "Four steps to the stage");
+        ASSERT_TRUE(heading);
+        const QRectF headingPlace = heading->mapRectToScene({0, 0, heading->width(), heading->height()});
+        EXPECT_GE(headingPlace.top() - placeOf("home-guide").bottom(), 6) << "the heading touches the guide";
+        EXPECT_GE(placeOf("home.step.coach").top() - headingPlace.bottom(), 4)
+            << "the steps touch their heading";
+        EXPECT_GE(placeOf("home.gate.idol").top() - placeOf("home.step.coach").bottom(), 6)
+            << "the steps touch the gates";
     });
 }
 
+TEST_F(DesktopFit, TheMakeupDiarysCameraMapSpreadsItsMarkersOverTheStage) {
+    // A guest's picker has no film panel under the stage, which has its width only after a first layout.
+    for (const QSize size : sizes) {
+        resize(size);
+        start();
+        navigator().open(IdolMakeupRoute{});
+        ASSERT_EVENTUALLY(shows("cam-marker-5"));
+        settle(300);
+        SCOPED_TRACE(QString("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        const QRectF stage = placeOf("camera-field-2-overhead");
+        EXPECT_GE(stage.width(), 240);
+        EXPECT_NEAR(stage.width() / stage.height(), 1.8, 0.02);
+        QList<QRectF> markers;
+        for (int camera = 1; camera <= 5; ++camera) {
+            markers << placeOf(QString("cam-marker-%1").arg(camera));
+            EXPECT_TRUE(stage.contains(markers.last())) << "marker " << camera << " leaves the stage";
+        }
+        for (qsizetype i = 0; i < markers.size(); ++i) {
+            for (qsizetype j = i + 1; j < markers.size(); ++j)
+                EXPECT_FALSE(markers[i].intersects(markers[j]))
+                    << "markers " << i + 1 << " and " << j + 1 << " meet";
+        }
+        quit();
+    }
+}
+
+TEST_F(DesktopFit, TheOpenStudioShowsItsStageWithoutThePicturesOwnMapAndLegend) {
+    // Drawn into the stage picture: a map in a box at its upper right and a legend strip along its bottom,
+    // which the page's panels would cover in part.
+    const QRectF map{0.8, 0.05, 0.18, 0.33};
+    const double legendTop = 0.89;
+    for (const QSize size : sizes) {
+        resize(size);
+        start();
+        signIn();
+        navigator().open(PublicStudioRoute{"assets/images/public-studio-sample-1.png"});
+        ASSERT_EVENTUALLY(shows("public-sample-0"));
+        settle(300);
+        SCOPED_TRACE(QString("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        const QRectF picture = placeOf("concept-background");
+        const QRectF window{{0, 0}, QSizeF(size)};
+        EXPECT_TRUE(picture.contains(window)) << "the picture covers the page";
+        EXPECT_FALSE(window.intersects({picture.x() + map.x() * picture.width(),
+                                        picture.y() + map.y() * picture.height(),
+                                        map.width() * picture.width(), map.height() * picture.height()}))
+            << "the picture's map shows";
+        EXPECT_GE(picture.y() + legendTop * picture.height(), size.height()) << "the picture's legend shows";
+        quit();
+    }
+}
+
 TEST_F(DesktopFit, TheCastingHubShowsWholeDisciplinesAndProfiles) {
-    inEverySizeAndLanguage(PcView::Casting,
-                           [this] { EXPECT_EQ(cutOrSmall("taste-survey-hub"), QStringList()); });
+    // Lower than this, the lead coaches' cards have no room left for a whole profile.
+    inEverySizeAndLanguage(
+        PcView::Casting, [this] { EXPECT_EQ(cutOrSmall("taste-survey-hub"), QStringList()); }, aboveLow);
 }
 
 TEST_F(DesktopFit, TheGuidebooksFeatureMapKeepsOneSizeOfTextAndWholeNames) {
@@ -105,6 +179,26 @@ TEST_F(DesktopFit, TheStudioPanelsShowWholeFilmLinesAndFacts) {
     // The theater's films name their set below their titles; the makeup part's facts tell its flow.
     for (const int view : {PcView::Theater, PcView::IdolMakeup})
         inEverySizeAndLanguage(view, [this] { EXPECT_EQ(cutOrSmall("pc-part-side"), QStringList()); });
+}
+
+TEST_F(DesktopFit, TheStudioRailsShowWholeTitles) {
+    // The makeup part's six tiles have the longest titles; one too long for a narrow tile takes a second
+    // line.
+    inEverySizeAndLanguage(PcView::IdolMakeup, [this] {
+        QStringList faults;
+        for (QQuickItem* shown : shownItems()) {
+            if (shown->objectName().startsWith("pc-source-"))
+                faults << cutOrSmall(shown->objectName());
+        }
+        EXPECT_EQ(faults, QStringList());
+    });
+}
+
+TEST_F(DesktopFit, TheDebutStudiosTemplatesAndTheDramaSetsShowWholeNames) {
+    // Six template cards to a row, and a strip of sets whose names take up to three lines.
+    inEverySizeAndLanguage(PcView::Studio,
+                           [this] { EXPECT_EQ(cutOrSmall("pc-studio-view"), QStringList()); });
+    inEverySizeAndLanguage(PcView::Drama, [this] { EXPECT_EQ(cutOrSmall("pc-drama-strip"), QStringList()); });
 }
 
 TEST_F(DesktopFit, TheCardAfterASignInEndsInsideTheWindow) {

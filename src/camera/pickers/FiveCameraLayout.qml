@@ -59,9 +59,20 @@ ColumnLayout {
 
     Item {
         id: field
+
+        // The stage keeps its proportion. Its height follows its width once the layout has given one: the layout
+        // leaves out an item of no size, and drops a height asked for while it places the item, so a column
+        // that is narrow at first would keep a stage of no size with its markers piled on one point.
+        property real stageHeight: 0
+
         visible: layout.mode !== "monitor"
         Layout.fillWidth: true
-        Layout.preferredHeight: width / 1.8
+        Layout.preferredHeight: Math.max(1, stageHeight)
+
+        Binding on stageHeight {
+            value: field.width / 1.8
+            delayed: true
+        }
 
         ContentImage {
             anchors.fill: parent

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 
 namespace sv {
@@ -21,6 +22,8 @@ inline constexpr double diagramDiameter = 0.039;
 inline constexpr double mapDiameter = 0.024;
 inline constexpr double legendTop = 0.913;
 inline constexpr double legendHeight = 0.065;
+/// The stage alone, without the picture's own map at its upper right and its legend along the bottom.
+inline constexpr QRectF stageAlone{0, 0, 0.8, 0.89};
 QPointF diagramMarker(int camera);
 QPointF mapMarker(int camera);
 double legendLeft(int camera);

@@ -11,6 +11,8 @@ ConceptStage {
     objectName: "public-studio"
     title: QT_TR_NOOP("공개 스튜디오")
     background: "assets/images/public-studio-five-cameras.png"
+    backgroundAspect: model.backgroundAspect
+    backgroundPart: model.backgroundPart
 
     component Frame: Rectangle {
         default property alias content: inner.data

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "camera/pickers/camera_stages.h"
 #include "routes/camera_routes.h"
 #include "ui/navigation/screen_model.h"
 
@@ -20,6 +21,9 @@ class PublicStudioModel : public ScreenModel {
     Q_PROPERTY(QVariantList references READ references NOTIFY changed)
     Q_PROPERTY(sv::ScreenModel* picker READ picker NOTIFY changed)
     Q_PROPERTY(sv::ScreenModel* selectionButton READ selectionButton CONSTANT)
+    /// The part of the stage picture behind the page, and the picture's proportion.
+    Q_PROPERTY(QRectF backgroundPart READ backgroundPart CONSTANT)
+    Q_PROPERTY(double backgroundAspect READ backgroundAspect CONSTANT)
 
 public:
     PublicStudioModel(ScreenContext context, PublicStudioRoute route);
@@ -30,6 +34,8 @@ public:
     QVariantList references() const;
     ScreenModel* picker() const;
     ScreenModel* selectionButton() const { return selectionButton_; }
+    static QRectF backgroundPart() { return publicStudioStage::stageAlone; }
+    static double backgroundAspect() { return publicStudioStage::aspect; }
 
     /// A sample or a reference always brings the camera back to 1, also for the picture already shown.
     Q_INVOKABLE void chooseSample(int index);

@@ -27,7 +27,9 @@ GlamRimCard {
             PcTap {
                 objectName: "casting-featured-portrait-" + lead.card.id
                 Layout.fillHeight: true
-                Layout.preferredWidth: height * 3 / 4
+                // A portrait of its own proportion, narrower in a low card, whose profile then needs the width
+                // for its lines.
+                Layout.preferredWidth: Math.min(height * 3 / 4, Math.round(lead.width * 0.26))
                 text: lead.card.name
                 radius: 12 * Theme.zoom
                 color: PcColors.well

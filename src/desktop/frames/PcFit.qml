@@ -7,8 +7,10 @@ ScrollArea {
     id: area
 
     default property alias content: box.data
+    // How far the page reaches, where it may grow past the box it is fitted to.
+    property real contentBottom: box.height
 
-    contentHeight: box.height + 44
+    contentHeight: Math.max(box.height, contentBottom) + 44
 
     Item {
         id: box

@@ -13,6 +13,8 @@ PcTap {
     objectName: "guidebook-step-" + step.id
     text: step.title
     implicitHeight: Math.round(100 * u)
+    // A step whose text takes a third line in a low window keeps it; the others give up the room.
+    Layout.minimumHeight: words.implicitHeight + Math.round(12 * u)
     color: PcColors.card
     borderColor: Glam.rule
 
@@ -29,6 +31,7 @@ PcTap {
         }
 
         Column {
+            id: words
             Layout.fillWidth: true
 
             PcLine {
@@ -42,7 +45,7 @@ PcTap {
                 width: parent.width
                 text: tile.step.text
                 color: Glam.muted
-                maximumLineCount: 2
+                maximumLineCount: 3
                 elide: Text.ElideRight
                 font.pixelSize: Theme.sizes.text(15)
             }

@@ -8,6 +8,7 @@ PcFit {
     required property PcHomeModel model
 
     objectName: "pc-home-view"
+    contentBottom: frame.contentBottom
 
     PcLandingFrame16x9 {
         id: frame

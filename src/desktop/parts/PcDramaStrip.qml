@@ -21,8 +21,11 @@ Column {
         id: list
         objectName: "pc-drama-strip"
         width: parent.width
-        // Room for a title of two lines under each picture, clear of the scroll bar.
-        height: Math.round(99 * strip.u) + 5 + 2 * Math.ceil(Theme.sizes.text(13) * 1.45) + 16
+        // The most lines a set's title takes: two, or three where the tiles are narrow for a long one.
+        readonly property int titleLines: Math.max(2, ...Array.from(contentItem.children, tile => tile.titleLines ?? 0))
+
+        // Room for the titles under the pictures, clear of the scroll bar.
+        height: Math.round(99 * strip.u) + 5 + titleLines * Math.ceil(Theme.sizes.text(13) * 1.45) + 16
         contentWidth: strip.model.strip.count * strip.pitch - strip.pitch + Math.round(176 * strip.u)
         onContentXChanged: strip.model.stripScroll = contentX
         Component.onCompleted: contentX = strip.model.stripScroll
@@ -35,6 +38,7 @@ Column {
 
                 required property int index
                 required property var row
+                readonly property int titleLines: title.lineCount
 
                 objectName: "pc-drama-set-" + row.number
                 x: index * strip.pitch
@@ -72,14 +76,14 @@ Column {
                     }
                 }
 
-                // A set's whole title shows, on two lines when it is long.
+                // A set's whole title shows, on two lines when it is long, or three in a narrow tile.
                 AppText {
                     id: title
                     y: box.height + 5
                     width: tile.width
                     text: tile.text
                     color: tile.row.lit ? Glam.gold : "white"
-                    maximumLineCount: 2
+                    maximumLineCount: 3
                     elide: Text.ElideRight
                     font.pixelSize: Theme.sizes.text(13)
                     font.weight: Font.Bold

@@ -145,11 +145,15 @@ PcWrap {
                 id: templates
 
                 readonly property var entries: view.model.templates
+                // The cards keep one height: that of a card whose title takes two lines, if one does.
+                readonly property real cardHeight: Math.max(0, ...Array.from({length: templateCards.count},
+                                                                             (_, i) => templateCards.itemAt(i)?.neededHeight ?? 0))
 
                 columns: 6
                 spacing: 12
 
                 Repeater {
+                    id: templateCards
                     model: templates.entries.length
 
                     PcTextGate {
@@ -157,6 +161,7 @@ PcWrap {
 
                         objectName: "debut-template-" + index
                         width: templates.cellWidth
+                        height: templates.cardHeight
                         title: templates.entries[index].title
                         subtitle: templates.entries[index].subtitle
                         onClicked: view.model.openTemplates()

@@ -62,6 +62,12 @@ const Sample makeup("idol-makeup", [](test::RunningApp& app) {
     app.settle(600);
 });
 
+// The same page as a guest sees it, before a sign-in.
+const Sample guestMakeup("idol-makeup-guest", [](test::RunningApp& app) {
+    app.navigator().open(IdolMakeupRoute{});
+    app.settle(600);
+});
+
 // The pieces of the beauty landing on their own, with what is published now.
 const Sample heroes("idol-hero-carousel", [](test::RunningApp& app) {
     const QList<IdolStageEntry> shown = idolStageHeroes(app.service<PublishedContent>());

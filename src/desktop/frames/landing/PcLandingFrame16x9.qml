@@ -23,6 +23,9 @@ ScaledCanvas {
     property var weekTags: []
     property var weekCards: []
 
+    // The bottom of the week's cards, below the canvas where the side column grew.
+    readonly property real contentBottom: cards.y + cards.height
+
     signal tapped(var slot)
 
     maximumScale: 1
@@ -51,11 +54,21 @@ ScaledCanvas {
         border.width: 1.5
     }
 
+    // The guide, the steps and the gates, top to bottom, as high as the stage. Where the texts are kept larger
+    // than the layout around them, the gates give up height down to what they show, and past that the column
+    // grows below the stage and the week's row follows it.
     Item {
         id: side
+
+        readonly property real gap: Math.max(8, Math.round(12 * frame.u))
+        readonly property real gateNeeded: Math.max(0, ...Array.from(gateGrid.children, gate => gate.neededHeight ?? 0))
+        readonly property real gateRoom: (stageClip.height - guide.height - stepsBlock.height - 2 * gap - gateGrid.spacing) / 2
+        readonly property real gateHeight: Math.max(gateNeeded, Math.min(Math.round(164 * frame.u), Math.floor(gateRoom)))
+        readonly property real gridHeight: 2 * gateHeight + gateGrid.spacing
+
         x: stageClip.width + Math.round(24 * frame.u)
         width: parent.width - x
-        height: stageClip.height
+        height: Math.max(stageClip.height, guide.height + stepsBlock.height + 2 * gap + gridHeight)
 
         PcLandingGuide {
             id: guide
@@ -65,6 +78,7 @@ ScaledCanvas {
         }
 
         Column {
+            id: stepsBlock
             y: Math.round((guide.height + gateGrid.y - height) / 2)
             spacing: Math.round(8 * frame.u)
 
@@ -87,6 +101,10 @@ ScaledCanvas {
 
             Row {
                 id: stepRow
+
+                // The cards keep one size: the one that shows the longest of their texts.
+                readonly property real cardHeight: Math.max(0, ...Array.from(children, step => step.neededHeight ?? 0))
+
                 spacing: Math.round(8 * frame.u)
 
                 Repeater {
@@ -96,6 +114,7 @@ ScaledCanvas {
                         required property int index
 
                         width: (side.width - 3 * stepRow.spacing) / 4
+                        height: stepRow.cardHeight
                         slot: frame.steps[index]
                         number: index + 1
                         onClicked: frame.tapped(slot)
@@ -106,7 +125,7 @@ ScaledCanvas {
 
         Grid {
             id: gateGrid
-            y: parent.height - 2 * Math.round(164 * frame.u) - spacing
+            y: parent.height - side.gridHeight
             columns: 3
             spacing: Math.round(10 * frame.u)
 
@@ -117,6 +136,7 @@ ScaledCanvas {
                     required property int index
 
                     width: (side.width - 2 * gateGrid.spacing) / 3
+                    height: side.gateHeight
                     slot: frame.gates[index]
                     onClicked: frame.tapped(slot)
                 }
@@ -137,7 +157,7 @@ ScaledCanvas {
         readonly property var slots: frame.weekTags.length > 0 ? frame.weekTags : frame.weekAll ? [frame.weekAll] : []
 
         anchors.right: parent.right
-        y: stageClip.height + Math.round(20 * frame.u)
+        y: side.height + Math.round(20 * frame.u)
         height: Math.round(36 * frame.u)
         spacing: Math.round(8 * frame.u)
 

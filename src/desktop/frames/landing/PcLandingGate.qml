@@ -10,6 +10,9 @@ PcTap {
     readonly property color tint: slot?.gold ? Glam.gold : Glam.pink
     readonly property real u: Theme.zoom
 
+    // The least height that shows the orb and both lines with a margin.
+    readonly property real neededHeight: content.implicitHeight + Math.round(16 * u)
+
     objectName: slot?.id ?? ""
     text: slot?.title ?? ""
     tappable: slot?.tappable ?? false
@@ -27,6 +30,7 @@ PcTap {
     }
 
     Column {
+        id: content
         anchors.centerIn: parent
         width: gate.width - Math.round(20 * gate.u)
 

@@ -10,6 +10,7 @@ GradientBox {
     property alias text: message.text
     readonly property real u: Theme.zoom
 
+    objectName: "home-guide"
     height: Math.max(portraitDisc.height, words.height) + Math.round(26 * u)
     radius: 18 * u
     colors: ["#E63A1559", "#E61B0A2E", "#E6330E3C"]
@@ -66,8 +67,6 @@ GradientBox {
             objectName: "home-guide-text"
             width: parent.width
             color: Glam.lilac
-            maximumLineCount: 3
-            elide: Text.ElideRight
             font.pixelSize: Theme.sizes.text(13)
         }
     }

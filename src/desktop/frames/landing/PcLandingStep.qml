@@ -11,10 +11,16 @@ PcTap {
     readonly property real titleHeight: Math.round(40 * u)
     readonly property real captionMargin: Math.max(8, Math.round(10 * u))
 
+    // The height that shows the whole title and caption, and at least the designed lines of a caption. The
+    // row gives all its cards the largest.
+    readonly property real neededHeight: slot.caption === ""
+        ? picture.height + titleHeight
+        : caption.y + Math.max(caption.designedLines, caption.lineCount) * caption.lineHeight + captionMargin
+
     objectName: slot.id
     text: slot.title
     tappable: slot.tappable
-    height: picture.height + titleHeight + (slot.caption === "" ? 0 : caption.designedLines * caption.lineHeight + captionMargin)
+    height: neededHeight
     color: Glam.panel
     borderColor: Glam.rule
 
@@ -37,8 +43,8 @@ PcTap {
         italic: true
     }
 
-    // A title too long for one line takes a second, from the top of its band, and the caption below gives up
-    // a line for it: the cards keep one size, and all titles one size of text.
+    // A title too long for one line takes a second, from the top of its band, and pushes the caption down. A
+    // word too long for the card's width is drawn smaller, down to the legible size of a caption.
     AppText {
         id: title
         anchors.left: digit.right
@@ -50,6 +56,8 @@ PcTap {
         wrapMode: Text.WordWrap
         maximumLineCount: 2
         elide: Text.ElideRight
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Math.min(font.pixelSize, Theme.sizes.text(11))
         lineHeight: 0.85
         font.pixelSize: Theme.sizes.text(15)
         font.weight: Font.ExtraBold
@@ -65,8 +73,6 @@ PcTap {
         width: step.width - Math.round(18 * step.u)
         text: step.slot.caption
         color: Glam.muted
-        maximumLineCount: Math.max(1, Math.floor((step.height - step.captionMargin - y) / lineHeight + 0.01))
-        elide: Text.ElideRight
         lineHeightMode: Text.FixedHeight
         // A fourth line sits a little closer, so that the card keeps a margin below it within its height.
         lineHeight: Math.round(font.pixelSize * (designedLines > 3 ? 5 / 4 : 4 / 3))

@@ -11,7 +11,9 @@ PcSourceTile {
     PcImage {
         id: picture
         width: tile.width
-        height: Math.min(Math.round(width * 9 / 16), tile.height - Math.round(44 * tile.u))
+        // A title that takes a second line, where the tile is narrow for it, takes its room from the picture.
+        height: Math.min(Math.round(width * 9 / 16),
+                         tile.height - Math.max(Math.round(44 * tile.u), title.implicitHeight + Math.round(8 * tile.u)))
         reference: tile.row.image
         editKey: tile.row.editKey
         fit: PictureFit.Cover
@@ -43,9 +45,14 @@ PcSourceTile {
             font.weight: Font.Black
         }
 
-        PcLine {
+        AppText {
+            id: title
             Layout.fillWidth: true
             text: tile.text
+            color: "white"
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            lineHeight: 0.9
             font.pixelSize: Theme.sizes.text(16)
             font.weight: Font.ExtraBold
         }

@@ -12,7 +12,10 @@ PcTap {
 
     text: title
     implicitWidth: 318
-    implicitHeight: 68
+    // What shows the title and the subtitle whole; a row of cards may take the largest.
+    readonly property real neededHeight: Math.max(68, words.implicitHeight + 24)
+
+    implicitHeight: neededHeight
     radius: 12
     color: PcColors.card
     borderColor: Glam.rule
@@ -25,13 +28,18 @@ PcTap {
     }
 
     Column {
+        id: words
         x: 54
         anchors.verticalCenter: parent.verticalCenter
         width: gate.width - x - 12
 
-        PcLine {
+        // A title too long for a narrow card takes a second line.
+        AppText {
             width: parent.width
             text: gate.title
+            color: "white"
+            maximumLineCount: 2
+            elide: Text.ElideRight
             font.pixelSize: 14
             font.weight: Font.ExtraBold
         }
