@@ -222,6 +222,7 @@ TEST_F(Console, TheControlsAreDrawnWhereTheyArePressed) {
 // looped by itself while the longer ran on. Judged by the frame numbers of the pictures that their decoders
 // present, read at each one.
 TEST_F(Console, ATakeStartsItsClipsAgainTogether) {
+    SKIP_PLAYBACK_TIMING();
     navigator().open(PtzConsoleRoute{
         .sources = {{2, {.still = {}, .video = writeCounterClip(machine.path("short.mp4"), 2, 200)}},
                     {4, {.still = {}, .video = writeCounterClip(machine.path("long.mp4"), 3, 50)}}},

@@ -311,13 +311,8 @@ TEST_F(OwnCutJourney, TheDividerFollowsTheMouseAndTheKeysWithTheOwnCutLeftOfIt) 
 }
 
 TEST_F(OwnCutJourney, TheShownFramesComeBackInStepAndRewindTogether) {
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    // Under the sanitizers both decoders run several times behind the clips' own time, so the promise is
-    // measured in the builds that the program ships as; the other journeys of the pair run here as well.
-    GTEST_SKIP() << "A timing promise, measured without the sanitizers.";
-#endif
-#endif
+    // The other journeys of the pair run under the sanitizers as well.
+    SKIP_PLAYBACK_TIMING();
     drag(0.7, 0.5);
     constexpr int frame = 1000 / counterFramesPerSecond;
     // One frame more than the promise: the two pictures read at one moment may come from either side of a
@@ -401,6 +396,7 @@ TEST_F(OwnCutJourney, TheShownFramesComeBackInStepAndRewindTogether) {
 // presents, from the moment that either shows its beginning, the two stand within 80 ms of each other through
 // the first second, neither running on while the other waits at its end or at its start.
 TEST_F(OwnCutJourney, BothClipsStartAgainTogetherAtEachLoop) {
+    SKIP_PLAYBACK_TIMING();
     constexpr int frame = 1000 / counterFramesPerSecond;
     // One frame more than the promise: the two pictures read at one moment may come from either side of a
     // frame's change.

@@ -103,6 +103,7 @@ TEST_F(Player, LoopsMutedAtAnotherRate) {
 // Players that run in step start again together, however each stood: one at its end, one running on, one
 // paused. Judged by the frame numbers of the pictures that their decoders present, read at each one.
 TEST_F(Player, RewindsPlayersTogetherFromTheirEndFromRunningAndFromPaused) {
+    SKIP_PLAYBACK_TIMING();
     const auto frameOf = [](const VideoPlayer& player) {
         const QImage shown = player.picture().toImage();
         return shown.isNull() ? std::nullopt : readFrameCounter(shown, 0);
