@@ -1,6 +1,7 @@
 #include "platform/file_dialogs.h"
 
 #include "base/async/completer.h"
+#include "platform/dialog_cells.h"
 #include "platform/dialog_folders.h"
 #include "platform/foreground.h"
 
@@ -48,6 +49,9 @@ QFileDialog* makeDialog() {
     QApplication::setPalette(dialogPalette());
     auto* dialog = new QFileDialog;
     dialog->resize(900, 560);
+    // Before the columns are fitted: a new model gives the views new columns.
+    if (dialog->findChild<QTreeView*>("treeView"))
+        new DialogCells(*dialog);
     fitColumns(dialog);
     return dialog;
 }

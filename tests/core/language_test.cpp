@@ -6,8 +6,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QTreeView>
 
 namespace sv::test {
 namespace {
@@ -64,7 +66,7 @@ QStringList wordsOf(const QWidget& dialog) {
     return words;
 }
 
-TEST(Language, TheToolkitsDialogsSpeakTheChosenLanguageAndFollowAChange) {
+TEST(Language, TheToolkitsDialogsSpeakAndWriteTheChosenLanguageAndFollowAChange) {
     const TestMachine machine;
     Services services;
     addCoreServices(services, {}, machine.platform, machine.clock);
@@ -74,20 +76,53 @@ TEST(Language, TheToolkitsDialogsSpeakTheChosenLanguageAndFollowAChange) {
     language.restore(store);
     await(language.choose("ko"));
 
+    // A film of a known size and date, in the folder that the dialog lists in detail.
+    const QString folder = machine.path("films");
+    QDir().mkpath(folder);
+    QFile film(folder + "/look.mp4");
+    ASSERT_TRUE(film.open(QIODevice::WriteOnly) && film.write(QByteArray(1536, 'x')) == 1536 && film.flush());
+    ASSERT_TRUE(film.setFileTime({QDate(2026, 3, 5), QTime(14, 7)}, QFileDevice::FileModificationTime));
+    film.close();
+
     const auto dialogs = makeSystemFileDialogs(machine.platform.foreground);
     auto chosen = dialogs->chooseSavePath("look.png", {"png"});
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     ASSERT_TRUE(dialog);
+    dialog->setNameFilter("*.mp4");
+    dialog->setViewMode(QFileDialog::Detail);
+    dialog->setDirectory(folder);
+    auto* tree = dialog->findChild<QTreeView*>("treeView");
+    ASSERT_TRUE(tree);
+    // The film's row as the detail view shows it: size, type and date.
+    const auto row = [&] {
+        QStringList cells;
+        for (int column = 1; column <= 3; ++column)
+            cells << tree->model()->index(0, column, tree->rootIndex()).data().toString();
+        return cells;
+    };
+    // A worker reads the folder.
+    ASSERT_EVENTUALLY(tree->model()->rowCount(tree->rootIndex()) == 1 && !row().value(0).isEmpty());
     const struct {
         const char* code;
-        QStringList shown, notShown;
-    } cases[] = {{"ko", {"저장", "취소"}, {"Save", "Cancel", "Look in:", "File name:"}},
-                 {"es", {"Guardar", "Cancelar"}, {"Save", "Cancel", "저장", "취소"}},
-                 {"pt", {"Salvar", "Cancelar"}, {"Save", "Cancel"}},
-                 // The toolkit has no Hindi: its own words stay English, as they are written.
-                 {"hi", {"Save", "Cancel"}, {"저장", "Salvar"}},
-                 {"en", {"Save", "Cancel", "Look in:"}, {"저장", "Guardar"}}};
-    for (const auto& [code, shown, notShown] : cases) {
+        QStringList shown, notShown, cells;
+    } cases[] = {
+        {"ko",
+         {"저장", "취소"},
+         {"Save", "Cancel", "Look in:", "File name:"},
+         {"1.50 KiB", "MPEG-4 동영상", "26. 3. 5. 오후 2:07"}},
+        {"es",
+         {"Guardar", "Cancelar"},
+         {"Save", "Cancel", "저장", "취소"},
+         {"1,50 KiB", "vídeo MPEG-4", "5/3/26 14:07"}},
+        {"pt", {"Salvar", "Cancelar"}, {"Save", "Cancel"}, {"1,50 KiB", "Vídeo MPEG-4", "05/03/2026 14:07"}},
+        // The toolkit has no Hindi: its own words stay English, as they are written, with Hindi's
+        // formats.
+        {"hi", {"Save", "Cancel"}, {"저장", "Salvar"}, {"1.50 KiB", "MPEG-4 video", "5/3/26 2:07 PM"}},
+        {"en",
+         {"Save", "Cancel", "Look in:"},
+         {"저장", "Guardar"},
+         {"1.50 KiB", "MPEG-4 video", "3/5/26 2:07 PM"}}};
+    for (const auto& [code, shown, notShown, cells] : cases) {
         await(language.choose(code));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         const QStringList words = wordsOf(*dialog);
@@ -96,6 +131,7 @@ TEST(Language, TheToolkitsDialogsSpeakTheChosenLanguageAndFollowAChange) {
                 << code << " lacks " << word.toStdString() << " in " << words.join(" | ").toStdString();
         for (const QString& word : notShown)
             EXPECT_FALSE(words.contains(word)) << code << " shows " << word.toStdString();
+        EXPECT_EQ(row(), cells) << code;
     }
     dialog->reject();
     EXPECT_EQ(await(std::move(chosen)), std::nullopt);

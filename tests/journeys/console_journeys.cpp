@@ -1,5 +1,6 @@
 #include "platform/player/video_player.h"
 #include "routes/camera_routes.h"
+#include "support/basics/test_clips.h"
 #include "support/journey/journey.h"
 #include "support/screens/video_probe.h"
 
@@ -97,7 +98,9 @@ TEST_F(Console, TheStageShowsFiveFramingsFromThreeDecoders) {
     const int timers = machine.clock->activeTimers();
     pressKey(Qt::Key_R);
     QTest::mousePress(&window(), Qt::LeftButton, {}, at("ptz-left"));
-    EXPECT_EQ(machine.clock->activeTimers(), timers + 2);
+    // The take's and the pad's, once the clips are back at their first pictures.
+    EXPECT_TRUE(waitUntil([&] { return machine.clock->activeTimers() == timers + 2; }))
+        << machine.clock->activeTimers() << " timers";
     navigator().popToRoot();
     QTest::mouseRelease(&window(), Qt::LeftButton);
     ASSERT_EVENTUALLY(VideoPlayer::openDecoders() == 0);
@@ -213,6 +216,61 @@ TEST_F(Console, TheControlsAreDrawnWhereTheyArePressed) {
         EXPECT_NEAR(hue("ptz-record", 0.1, 0.85), 330, 15) << size.width();
         navigator().popToRoot();
     }
+}
+
+// A take starts the clips again from their beginnings at one moment, however each stood: here the shorter has
+// looped by itself while the longer ran on. Judged by the frame numbers of the pictures that their decoders
+// present, read at each one.
+TEST_F(Console, ATakeStartsItsClipsAgainTogether) {
+    SKIP_PLAYBACK_TIMING();
+    navigator().open(PtzConsoleRoute{
+        .sources = {{2, {.still = {}, .video = writeCounterClip(machine.path("short.mp4"), 2, 200)}},
+                    {4, {.still = {}, .video = writeCounterClip(machine.path("long.mp4"), 3, 50)}}},
+        .initialCam = 2});
+    const auto playerOf = [this](int camera) -> VideoPlayer* {
+        for (const QObject* shown : item("ptz-cam-" + QString::number(camera))->findChildren<QObject*>()) {
+            if (auto* player = shown->property("player").value<VideoPlayer*>())
+                return player;
+        }
+        return nullptr;
+    };
+    ASSERT_EVENTUALLY(playerOf(2) && playerOf(4));
+    const std::array players{playerOf(2), playerOf(4)};
+    const auto frames = [&] {
+        std::array<int, 2> shown{-1, -1};
+        for (int i = 0; i < 2; ++i) {
+            const QImage picture = players[i]->picture().toImage();
+            shown[i] = picture.isNull() ? -1 : readFrameCounter(picture, 0).value_or(-1);
+        }
+        return shown;
+    };
+    press("ptz-play");
+    ASSERT_TRUE(waitUntil([&] { return frames()[1] >= 2 * counterFramesPerSecond + 10; }));
+    const int shortBefore = frames()[0];
+    constexpr int frame = 1000 / counterFramesPerSecond;
+    int furthest = 0;
+    bool begun = false;
+    const auto follow = [&] {
+        const auto [short_, long_] = frames();
+        // Both back in their first second, the shorter one below where it stood.
+        begun =
+            begun || (long_ >= 0 && long_ < counterFramesPerSecond && short_ >= 0 && short_ < shortBefore);
+        if (begun)
+            furthest = std::max(furthest, std::abs(short_ - long_) * frame);
+    };
+    std::vector<QMetaObject::Connection> listening;
+    for (const VideoPlayer* player : players)
+        listening.push_back(QObject::connect(player, &VideoPlayer::pictureChanged, follow));
+    press("ptz-record");
+    const bool under = waitUntil([&] {
+        const auto [short_, long_] = frames();
+        return begun && std::min(short_, long_) >= counterFramesPerSecond / 2;
+    });
+    for (const auto& connection : listening)
+        QObject::disconnect(connection);
+    ASSERT_TRUE(under);
+    // One frame more than 80 ms: the pictures read at one moment may come from either side of a change.
+    EXPECT_LE(furthest, 80 + frame);
 }
 
 TEST_F(Console, ATakeEndsAtEightSecondsAndIsPlayedBack) {

@@ -238,7 +238,7 @@ TEST_F(DesktopFit, TheSaveDialogShowsWholeSizesTypesAndDates) {
     const auto dialogs = makeSystemFileDialogs(machine.platform.foreground);
     for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
         resize(size);
-        for (const char* language : {"ko", "en"}) {
+        for (const char* language : {"ko", "en", "es"}) {
             await(service<AppLanguage>().choose(language));
             SCOPED_TRACE(
                 QString("%1x%2 %3").arg(size.width()).arg(size.height()).arg(language).toStdString());

@@ -311,13 +311,8 @@ TEST_F(OwnCutJourney, TheDividerFollowsTheMouseAndTheKeysWithTheOwnCutLeftOfIt) 
 }
 
 TEST_F(OwnCutJourney, TheShownFramesComeBackInStepAndRewindTogether) {
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    // Under the sanitizers both decoders run several times behind the clips' own time, so the promise is
-    // measured in the builds that the program ships as; the other journeys of the pair run here as well.
-    GTEST_SKIP() << "A timing promise, measured without the sanitizers.";
-#endif
-#endif
+    // The other journeys of the pair run under the sanitizers as well.
+    SKIP_PLAYBACK_TIMING();
     drag(0.7, 0.5);
     constexpr int frame = 1000 / counterFramesPerSecond;
     // One frame more than the promise: the two pictures read at one moment may come from either side of a
@@ -395,6 +390,62 @@ TEST_F(OwnCutJourney, TheShownFramesComeBackInStepAndRewindTogether) {
             nearest = std::min(nearest, off);
     }
     EXPECT_LT(nearest, 250) << "the cut stayed half a second behind, ms by step:" << seen;
+}
+
+// At the end of the shorter clip both start again together: read at each picture that either decoder
+// presents, from the moment that either shows its beginning, the two stand within 80 ms of each other through
+// the first second, neither running on while the other waits at its end or at its start.
+TEST_F(OwnCutJourney, BothClipsStartAgainTogetherAtEachLoop) {
+    SKIP_PLAYBACK_TIMING();
+    constexpr int frame = 1000 / counterFramesPerSecond;
+    // One frame more than the promise: the two pictures read at one moment may come from either side of a
+    // frame's change.
+    constexpr int allowed = 80 + frame;
+    for (int loop = 0; loop < 3; ++loop) {
+        SCOPED_TRACE(loop);
+        // Late in the clips, where both still run towards the end of the shorter.
+        ASSERT_TRUE(waitUntil([&] {
+            const auto frames = shownFrames();
+            return frames && std::min(frames->first, frames->second) >= 2 * counterFramesPerSecond;
+        }));
+        int furthest = 0;
+        bool begun = false;
+        std::string seen;
+        const auto follow = [&] {
+            const auto frames = shownFrames();
+            if (!frames)
+                return;
+            // A picture of the first second, after each has been beyond it.
+            begun =
+                begun || frames->first < counterFramesPerSecond || frames->second < counterFramesPerSecond;
+            if (!begun)
+                return;
+            // Across the loop a frame of the end counts as standing before the beginning.
+            const auto inLoop = [](int shown) {
+                return shown < counterFramesPerSecond ? shown : shown - 3 * counterFramesPerSecond;
+            };
+            const int apart = std::abs(inLoop(frames->first) - inLoop(frames->second)) * frame;
+            furthest = std::max(furthest, apart);
+            if (apart > allowed)
+                seen += " " + std::to_string(frames->first) + "/" + std::to_string(frames->second);
+        };
+        std::vector<QMetaObject::Connection> listening;
+        for (const VideoPlayer* player : {playback->samplePlayer(), playback->resultPlayer()})
+            listening.push_back(QObject::connect(player, &VideoPlayer::pictureChanged, follow));
+        // The viewer's steps go on meanwhile.
+        bool through = false;
+        for (int taken = 0; taken < 40 && !through; ++taken) {
+            step();
+            const auto frames = shownFrames();
+            through = begun && frames &&
+                      std::min(frames->first, frames->second) >= counterFramesPerSecond / 2 &&
+                      std::max(frames->first, frames->second) < counterFramesPerSecond;
+        }
+        for (const auto& connection : listening)
+            QObject::disconnect(connection);
+        ASSERT_TRUE(through);
+        EXPECT_LE(furthest, allowed) << "cut/sample frames further apart:" << seen;
+    }
 }
 
 TEST_F(OwnCutJourney, BothPauseWhenScrolledAwayInTheBackgroundAndComeBackTogether) {

@@ -1,5 +1,6 @@
 #include "base/files.h"
 #include "base/services.h"
+#include "platform/player/rewind.h"
 #include "platform/player/video_slot.h"
 #include "support/basics/test_clips.h"
 #include "support/basics/test_machine.h"
@@ -97,6 +98,62 @@ TEST_F(Player, LoopsMutedAtAnotherRate) {
     EXPECT_LT(plain->position(), 8s) << "At the plain rate this takes twelve seconds.";
     EXPECT_TRUE(player->isPlaying());
     await(beside.release());
+}
+
+// Players that run in step start again together, however each stood: one at its end, one running on, one
+// paused. Judged by the frame numbers of the pictures that their decoders present, read at each one.
+TEST_F(Player, RewindsPlayersTogetherFromTheirEndFromRunningAndFromPaused) {
+    SKIP_PLAYBACK_TIMING();
+    const auto frameOf = [](const VideoPlayer& player) {
+        const QImage shown = player.picture().toImage();
+        return shown.isNull() ? std::nullopt : readFrameCounter(shown, 0);
+    };
+    std::vector<std::shared_ptr<VideoPlayer>> players;
+    std::vector<VideoSlot> opened(3);
+    for (const double seconds : {2.0, 3.0, 3.0}) {
+        players.push_back(make(writeCounterClip(
+            machine.path(QString("%1-%2.mp4").arg(players.size()).arg(seconds)), seconds, 200)));
+        ASSERT_TRUE(await(opened[players.size() - 1].open(players.back())));
+        players.back()->setVolume(0);
+    }
+    constexpr int frame = 1000 / counterFramesPerSecond;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        players[0]->play();
+        players[1]->play();
+        // The first has stopped at its end, the second runs on, the third stands where it was.
+        ASSERT_EVENTUALLY(!players[0]->isPlaying());
+        await(rewindTogether(players));
+        for (const auto& player : players) {
+            EXPECT_EQ(frameOf(*player), 0);
+            EXPECT_FALSE(player->isPlaying());
+        }
+        int furthest = 0;
+        std::vector<QMetaObject::Connection> listening;
+        const auto follow = [&] {
+            std::vector<int> frames;
+            for (const auto& player : players)
+                frames.push_back(frameOf(*player).value_or(0));
+            furthest = std::max(furthest, (std::ranges::max(frames) - std::ranges::min(frames)) * frame);
+        };
+        for (const auto& player : players)
+            listening.push_back(QObject::connect(player.get(), &VideoPlayer::pictureChanged, follow));
+        for (const auto& player : players)
+            player->play();
+        const auto underWay = [&](const auto& player) {
+            return frameOf(*player).value_or(0) >= counterFramesPerSecond / 2;
+        };
+        ASSERT_TRUE(waitUntil([&] { return std::ranges::all_of(players, underWay); }));
+        for (const auto& connection : listening)
+            QObject::disconnect(connection);
+        // One frame more than 80 ms: the pictures read at one moment may come from either side of a change.
+        EXPECT_LE(furthest, 80 + frame);
+        for (const auto& player : players)
+            player->pause();
+        players[2]->seek(1500ms);
+    }
+    for (VideoSlot& other : opened)
+        await(other.release());
 }
 
 TEST_F(Player, RefusesWhatIsNoWholeVideo) {

@@ -2,7 +2,8 @@
 a screen reader reads over AT-SPI, and prints each control that a reader would hear wrongly, and each Korean text that
 a screen in another language draws or lets a reader hear without keeping it as written (kept.py), each text that
 a page reads otherwise once the member has chosen another language with it open than when it opened in that language,
-and, in Korean and in Spanish, each English word of the toolkit's open dialog (dialogs.py). Runs inside a private
+and, of the toolkit's open dialog (dialogs.py), each English word in Korean and in Spanish and each cell of a file's
+row written in another language or in none, also once the member has chosen another language. Runs inside a private
 session bus that can start the accessibility bus (scripts/checks/screen-reader)."""
 import argparse
 import os
@@ -151,11 +152,15 @@ def switch_faults(pages, readings):
     return found
 
 
-def dialog(language):
-    """The faults of the toolkit's open dialog, opened from its page in `language`."""
+def dialog(language, before=None):
+    """The faults of the toolkit's open dialog, opened from its page in `language`, or in `before` and then switched to
+    `language`."""
     import tree
     try:
-        with reach(dialogs.PAGE, language) as program:
+        with reach(dialogs.PAGE, before or language) as program:
+            if before:
+                switch_language(program, language)
+            dialogs.prepare(program.home)
             app = tree.application(program.process.pid)
             program.press(dialogs.OPENS)
             deadline = time.monotonic() + program.patience
@@ -164,13 +169,17 @@ def dialog(language):
             found = dialogs.dialog_faults(nodes, language)
     except Exception as error:
         found = [f"not read: {type(error).__name__}: {error}"]
-    return [f"{language} the open dialog of {dialogs.PAGE}: {fault}" for fault in found]
+    shown = f"{before} → {language}" if before else language
+    return [f"{shown} the open dialog of {dialogs.PAGE}: {fault}" for fault in found]
 
 
 def job(arguments):
-    """A screen's faults and what it read, or the dialog's faults."""
+    """A screen's faults and what it read, or the dialog's faults: `page` is then ("dialog", the language that the
+    member switched from, or none)."""
     page, language = arguments
-    return (dialog(language), {}) if page is None else screen(arguments)
+    if isinstance(page, tuple):
+        return dialog(language, page[1]), {}
+    return screen(arguments)
 
 
 def main():
@@ -186,9 +195,12 @@ def main():
     build = arguments.build.resolve()
     # A language at a time, so that the second mostly finds what the first pressed.
     jobs = [(page, language) for language in arguments.language or LANGUAGES for page in arguments.page or PAGES]
-    # The toolkit's dialog, in each language but English, whose words are the toolkit's own.
-    jobs += [(None, language) for language in arguments.language or LANGUAGES
-             if language != "en" and (not arguments.page or dialogs.PAGE in arguments.page)]
+    # The toolkit's dialog, whose words and cells are the toolkit's own, in each language, and once more after the
+    # member has chosen another language with the program open.
+    if not arguments.page or dialogs.PAGE in arguments.page:
+        jobs += [(("dialog", None), language) for language in arguments.language or LANGUAGES]
+        jobs += [(("dialog", before), after) for before, after in SWITCHES.items()
+                 if not arguments.language or after in arguments.language]
     with tempfile.TemporaryDirectory(prefix="screen-reader-", dir=build) as folder, Display() as display:
         with Sandbox(build, Path(folder, "service")) as sandbox:
             around.update(build=build, folder=folder, display=display, sandbox=sandbox,

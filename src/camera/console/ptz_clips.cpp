@@ -1,6 +1,7 @@
 #include "camera/console/ptz_clips.h"
 
 #include "base/text.h"
+#include "platform/player/rewind.h"
 #include "ui/video/download/clip_download_model.h"
 #include "ui/video/video_sources.h"
 
@@ -54,12 +55,20 @@ void PtzClips::togglePlay() {
         playing_ ? player->play() : player->pause();
 }
 
-void PtzClips::restart() {
+Task<> PtzClips::restart() {
+    const int restart = ++restarts_;
     playing_ = anyOpen();
-    for (VideoPlayer* player : players()) {
-        player->seek(0ms);
-        player->play();
+    std::vector<std::shared_ptr<VideoPlayer>> shown;
+    for (const auto& [reference, slot] : slots_) {
+        if (slot.ready())
+            shown.push_back(slot.player());
     }
+    co_await rewindTogether(shown);
+    // Paused meanwhile, or restarted again.
+    if (restart != restarts_ || !playing_)
+        co_return;
+    for (const auto& player : shown)
+        player->play();
 }
 
 QList<VideoPlayer*> PtzClips::players() const {

@@ -24,8 +24,9 @@ public:
     bool isPlaying() const { return playing_; }
 
     void togglePlay();
-    /// Plays the open clips from their beginning.
-    void restart();
+    /// Plays the open clips from their beginning, all starting at one moment once each shows its first
+    /// picture. Ends then, or when a later restart has taken over.
+    Task<> restart();
 
 private:
     Task<> openOne(ScreenModel* screen, QString reference);
@@ -33,6 +34,7 @@ private:
 
     std::map<QString, VideoSlot> slots_;
     bool playing_ = false;
+    int restarts_ = 0;
 };
 
 } // namespace sv

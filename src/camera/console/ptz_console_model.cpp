@@ -73,7 +73,7 @@ void PtzConsoleModel::followMode(PtzDesk::Mode before) {
     if (desk_.mode() == PtzDesk::Mode::Idle) {
         runTimer_.stop();
     } else if (desk_.mode() != before) {
-        clips_.restart();
+        launch(clips_.restart());
         runTimer_ = every(33ms, [this] {
             const auto running = desk_.mode();
             desk_.tick();

@@ -24,7 +24,9 @@ ToolkitTranslations::ToolkitTranslations(const AppLanguage& language, const QStr
     load(language.code());
 }
 
-ToolkitTranslations::~ToolkitTranslations() = default;
+ToolkitTranslations::~ToolkitTranslations() {
+    QLocale::setDefault(QLocale::system());
+}
 
 QStringList ToolkitTranslations::files() const {
     QStringList files;
@@ -39,6 +41,8 @@ void ToolkitTranslations::load(const QString& code) {
     installed_.clear();
     // "pt" is read as Brazil's, the catalogue that the toolkit has.
     const QLocale locale(code);
+    // Before the translators, whose change tells the dialogs to write their texts again.
+    QLocale::setDefault(locale);
     for (const char* catalogue : catalogues) {
         for (const QString& folder : folders_) {
             auto translator = std::make_unique<QTranslator>();

@@ -13,8 +13,9 @@ namespace sv {
 class AppLanguage;
 
 /// The toolkit's own words, in its dialogs and controls ("Save", "Look in", its columns), in the interface
-/// language, from the catalogues that the toolkit ships. They follow every change of the language. Hindi has
-/// no catalogue of the toolkit, so there its dialogs speak English.
+/// language, from the catalogues that the toolkit ships, and the default locale, in which the toolkit writes
+/// dates, sizes and the names of file types. Both follow every change of the language. Hindi has no catalogue
+/// of the toolkit, so there its dialogs speak English, with Hindi's formats.
 class ToolkitTranslations : public QObject {
 public:
     /// Looks for the catalogues in `dataFolder`'s "translations", where an installed program carries them,

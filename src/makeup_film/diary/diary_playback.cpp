@@ -1,5 +1,7 @@
 #include "makeup_film/diary/diary_playback.h"
 
+#include "platform/player/rewind.h"
+
 namespace sv {
 namespace {
 
@@ -99,9 +101,14 @@ Task<> DiaryPlayback::setPlaying(bool playing) {
 }
 
 void DiaryPlayback::applyPlaying() {
+    // The rewind starts both once both show their beginnings.
+    if (rewinding_ && !disposed_)
+        return;
     if (!disposed_ && ready_ && visible_ && playRequested_ && !failed_) {
+        // One that stands at its end would start again from its beginning on its own: both start again
+        // together, in the loop of `synchronize`.
         for (const auto& player : {sample_, result_}) {
-            if (player && !player->isPlaying())
+            if (player && !player->isPlaying() && !atEnd(*player))
                 player->play();
         }
         return;
@@ -140,6 +147,7 @@ Duration DiaryPlayback::sharedDuration() const {
 Task<> DiaryPlayback::synchronize() {
     if (disposed_ || !ready_ || syncing_ || !visible_)
         co_return;
+    const auto alive = keepAlive();
     syncing_ = true;
     if (sample_->hasError() || (result_ && result_->hasError())) {
         fail();
@@ -148,6 +156,24 @@ Task<> DiaryPlayback::synchronize() {
     }
     if (sample_->isBuffering() || (result_ && result_->isBuffering())) {
         pauseAll();
+        syncing_ = false;
+        co_return;
+    }
+    // The loop comes first: it needs no picture of a seek still under way, and a player that has ended waits
+    // for it.
+    const Duration sample = shownPosition(*sample_);
+    // A player that has reached its end has ended, whatever it says of playing.
+    const bool ended = atEnd(*sample_) || (result_ && atEnd(*result_));
+    const std::optional<Duration> result = result_ ? std::optional(shownPosition(*result_)) : std::nullopt;
+    const DiaryStep next = diaryStep(sample, result, sharedDuration(), ended);
+    if (next == DiaryStep::Rewind) {
+        aligned_ = false;
+        // Both show their first pictures before either runs again, so that they start at one moment.
+        rewinding_ = true;
+        co_await rewindTogether({sample_, result_});
+        rewinding_ = false;
+        seeking_.clear();
+        applyPlaying();
         syncing_ = false;
         co_return;
     }
@@ -160,20 +186,7 @@ Task<> DiaryPlayback::synchronize() {
         syncing_ = false;
         co_return;
     }
-    const Duration sample = shownPosition(*sample_);
-    // A player that has reached its end has ended, whatever it says of playing.
-    const bool sampleAtEnd = atEnd(*sample_) || (result_ && atEnd(*result_));
-    const std::optional<Duration> result = result_ ? std::optional(shownPosition(*result_)) : std::nullopt;
-    switch (diaryStep(sample, result, sharedDuration(), sampleAtEnd)) {
-    case DiaryStep::Rewind:
-        aligned_ = false;
-        for (const auto& player : {sample_, result_}) {
-            if (player)
-                seekTo(*player, 0ms);
-        }
-        applyPlaying();
-        break;
-    case DiaryStep::AlignResult:
+    if (next == DiaryStep::AlignResult) {
         // A playing decoder shows the first picture after a seek only a moment later, and then stands that
         // moment behind. The lead learns how long it is from what each alignment left, so the next one
         // lands in step; a paused player needs none.
@@ -181,10 +194,8 @@ Task<> DiaryPlayback::synchronize() {
             lead_ = std::clamp(lead_ + (sample - *result), 0ms, maximumLead);
         aligned_ = true;
         seekTo(*result_, sample + (sample_->isPlaying() ? lead_ : 0ms));
-        break;
-    case DiaryStep::Keep:
+    } else {
         aligned_ = false;
-        break;
     }
     if (result_ && result_->isPlaying() != sample_->isPlaying())
         applyPlaying();

@@ -2,7 +2,6 @@
 
 #include "platform/player/video_player.h"
 
-#include <QObject>
 #include <QQmlEngine>
 
 #include <functional>
@@ -43,7 +42,7 @@ DiaryStep diaryStep(Duration sample, std::optional<Duration> result, Duration sh
 /// Plays a `DiaryMediaPair` as one: both players muted and never looping by themselves, started and paused
 /// together, paused while hidden, the result kept within 80 ms of the sample, and both rewound together.
 /// The sample leads. No timer of its own: the viewer calls `synchronize` while it is on screen.
-class DiaryPlayback : public QObject {
+class DiaryPlayback : public TaskOwner {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
@@ -103,6 +102,8 @@ private:
     bool ready_ = false;
     bool started_ = false;
     bool syncing_ = false;
+    /// Both are on their way back to their beginnings, and start again only once both show them.
+    bool rewinding_ = false;
     /// Players sent to a new position that have shown no picture since, with the steps left to wait.
     std::map<const VideoPlayer*, int> seeking_;
     /// How far ahead of the sample the result is sent, so that it shows in step once it runs again.

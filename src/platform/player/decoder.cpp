@@ -102,6 +102,7 @@ void Decoder::takePicture(const QVideoFrame& picture) {
     if (missing_ && picture.endTime() / 1000 + 500 >= missing_->position &&
         picture.startTime() / 1000 - 500 <= missing_->position)
         missing_.reset();
+    shown_ = {picture.startTime() / 1000, picture.endTime() / 1000};
     // The decoding thread goes on only when this call has returned.
     patience_.start(0);
     emit pictureDecoded(picture);
@@ -126,6 +127,11 @@ void Decoder::takeStatus(QMediaPlayer::MediaStatus status) {
         patience_.start(0);
     }
     emit statusChanged();
+}
+
+bool Decoder::shows(qint64 milliseconds) const {
+    return shown_ && shown_->first <= milliseconds &&
+           milliseconds < std::max(shown_->second, shown_->first + 1);
 }
 
 void Decoder::fail(const QString& reason) {
@@ -199,6 +205,12 @@ void Decoder::step() {
     } else if (media_.playbackRate() != wishes_.rate) {
         media_.setPlaybackRate(wishes_.rate);
         wishes_.rate = media_.playbackRate();
+    } else if (seek_ && !running && !missing_ && shows(*seek_)) {
+        // A paused player that already shows the picture sought, with none on its way, brings no other, which
+        // would hold up the next command for as long as a picture is waited for.
+        seek_.reset();
+        patience_.start(0);
+        return;
     } else if (seek_) {
         media_.setPosition(*seek_);
         if (!running && !audioOnly_ && *seek_ < media_.duration())

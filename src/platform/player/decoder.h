@@ -63,6 +63,8 @@ private:
     Decoder(bool audioOnly, bool seekable);
     void takePicture(const QVideoFrame& picture);
     void takeStatus(QMediaPlayer::MediaStatus status);
+    /// The picture last delivered is the one at `milliseconds`.
+    bool shows(qint64 milliseconds) const;
     void fail(const QString& reason);
     /// A stream runs silently up to its first picture.
     void unmute();
@@ -80,6 +82,8 @@ private:
     Wishes wishes_;
     std::optional<qint64> seek_;
     std::optional<Missing> missing_;
+    /// Start and end of the picture last delivered, in milliseconds.
+    std::optional<std::pair<qint64, qint64>> shown_;
     bool loaded_ = false;
     bool opened_ = false;
     bool failed_ = false;

@@ -210,6 +210,24 @@ void VideoPlayer::takePicture(const QVideoFrame& picture) {
         emit changed();
 }
 
+Task<> VideoPlayer::startShown(Duration limit) {
+    const auto alive = keepAlive();
+    const Completer<> shown;
+    const auto check = [this, shown] {
+        // The first picture of a clip starts at its beginning, or within a frame of it.
+        const bool atStart = picture_.isValid() && picture_.startTime() >= 0 && picture_.startTime() < 40'000;
+        if (atStart || hasError() || !initialized_)
+            shown.complete();
+    };
+    check();
+    const auto picture = connect(this, &VideoPlayer::pictureChanged, this, check);
+    const auto change = connect(this, &VideoPlayer::changed, this, check);
+    const Timer timeout = clock_->after(limit, [shown] { shown.complete(); });
+    co_await shown.task();
+    disconnect(picture);
+    disconnect(change);
+}
+
 void VideoPlayer::play() {
     if (playing_ || abandon_.stop_requested())
         return;

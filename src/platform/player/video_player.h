@@ -80,6 +80,10 @@ public:
     /// The latest picture. Copies share its pixels.
     const QVideoFrame& picture() const { return picture_; }
 
+    /// Ends once it shows the first picture of its clip, as after `seek(0ms)`, or has failed or been disposed
+    /// of; at the latest after `limit` on its clock, should the decoder bring no picture.
+    Task<> startShown(Duration limit = 2s);
+
     /// The decoders that exist in the process, for finding one that was never released.
     static int openDecoders();
 

@@ -26,6 +26,19 @@ QString writeCounterClip(const QString& path, double seconds, int band, QSize si
 std::optional<int> readFrameCounter(const QImage& picture, int half);
 inline constexpr int counterFramesPerSecond = 25;
 
+/// Under the sanitizers decoders run several times behind a clip's own time, so a promise of how closely
+/// clips play together is measured in the builds that the program ships as.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SV_DECODERS_SLOWED
+#endif
+#endif
+#ifdef SV_DECODERS_SLOWED
+#define SKIP_PLAYBACK_TIMING() GTEST_SKIP() << "A timing promise, measured without the sanitizers."
+#else
+#define SKIP_PLAYBACK_TIMING() static_cast<void>(0)
+#endif
+
 /// "black", "red", "green", "blue", "yellow", "cyan", "magenta" or "white", allowing for compression; else
 /// "other".
 QString colorName(QColor color);
