@@ -48,8 +48,8 @@ public:
             throw fileRefused(qt_error_string(error), folder, error);
         }
         for (const QDeadlineTimer patience(2000); ::flock(descriptor_, LOCK_EX | LOCK_NB) != 0;) {
-            if ((errno != EWOULDBLOCK && errno != EINTR) || patience.hasExpired()) {
-                const int error = errno;
+            const int error = errno;
+            if ((error != EWOULDBLOCK && error != EINTR) || patience.hasExpired()) {
                 ::close(descriptor_);
                 throw fileRefused(qt_error_string(error), folder, error);
             }
@@ -91,7 +91,8 @@ std::unique_ptr<ProcessLock> ProcessLock::tryTake(const QString& path) {
                 CloseHandle(file);
                 if (error == ERROR_LOCK_VIOLATION)
                     return nullptr;
-                throw fileRefused(qt_error_string(int(error)), path, 0);
+                throw fileRefused(qt_error_string(int(error)), path,
+                                  std::error_code(int(error), std::system_category()));
             }
             CloseHandle(file);
         }
