@@ -1,13 +1,10 @@
 #include "base/digest.h"
 
-#include "base/file_failure.h"
 #include "base/files.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QRandomGenerator>
-
-#include <cerrno>
 
 namespace sv {
 
@@ -19,8 +16,9 @@ QString sha256HexOfFile(const QString& path) {
     QFile file(path);
     openForReading(file);
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&file))
-        throw fileRefused(file.errorString(), path, errno);
+    QByteArray chunk(1 << 20, Qt::Uninitialized);
+    while (const qint64 size = readFrom(file, chunk.data(), chunk.size()))
+        hash.addData(QByteArrayView(chunk).first(size));
     return QString::fromLatin1(hash.result().toHex());
 }
 

@@ -12,7 +12,10 @@
 #include <filesystem>
 
 #ifdef Q_OS_WIN
+#include <direct.h>
+#include <fcntl.h>
 #include <io.h>
+#include <sys/stat.h>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -22,32 +25,87 @@
 namespace sv {
 namespace {
 
-/// `code` is the system's error number, read right after the call that failed; 0 for the program's own
-/// refusals.
-[[noreturn]] void fail(const QString& reason, const QString& path, int code) {
-    throw fileRefused(reason, path, code);
+/// A refusal of the program's own.
+[[noreturn]] void fail(const QString& reason, const QString& path) {
+    throw fileRefused(reason, path);
+}
+
+/// A refusal of the system's: `code` is what the call that failed gave, taken right after it. The calls that
+/// a cause is read from are the C library's, since Qt's file classes keep no code and set `errno` on some
+/// systems only.
+[[noreturn]] void fail(const QString& path, std::error_code code) {
+    throw fileRefused(QString::fromLocal8Bit(code.message()), path, code);
 }
 
 constexpr auto notRegular = "The name stands for no regular file";
 
-void open(QFile& file, QIODevice::OpenMode mode) {
-    if (!file.open(mode | QIODevice::Unbuffered))
-        fail(file.errorString(), file.fileName(), errno);
+/// The name by which the file was opened. A file that the C library opened for Qt is known to Qt by its
+/// descriptor alone, and keeps the name as its object name.
+QString nameOf(const QFile& file) {
+    return file.fileName().isEmpty() ? file.objectName() : file.fileName();
 }
 
-void write(QFile& file, QByteArrayView bytes) {
-    if (file.write(bytes.data(), bytes.size()) != bytes.size())
-        fail(file.errorString(), file.fileName(), errno);
+/// Tells Qt, past which `moved` bytes were read or written, where the file now stands.
+void tellWhereItStands(QFile& file, qint64 moved) {
+    if (!file.isSequential())
+        file.seek(file.pos() + moved);
 }
 
-constexpr auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+/// What Qt carries inside the program is opened by Qt alone.
+bool isBuiltIn(const QFile& file) {
+    return file.fileName().startsWith(u':');
+}
+
+#ifdef Q_OS_WIN
+const wchar_t* nativeName(const QString& native) {
+    return reinterpret_cast<const wchar_t*>(native.utf16());
+}
+#endif
+
+/// Opens the file with the C library, so that a refusal carries the open's own code, then hands it to `file`.
+/// `permissions` are those of a file that the open makes.
+void open(QFile& file, QIODevice::OpenMode mode, [[maybe_unused]] int permissions = 0666) {
+    mode |= QIODevice::Unbuffered;
+    if (isBuiltIn(file)) {
+        if (!file.open(mode))
+            fail(file.errorString(), file.fileName());
+        return;
+    }
+    const bool writes = mode.testFlag(QIODevice::WriteOnly);
+#ifdef Q_OS_WIN
+    const QString native = QDir::toNativeSeparators(file.fileName());
+    const int descriptor = ::_wopen(
+        nativeName(native), (writes ? _O_WRONLY | _O_CREAT | _O_TRUNC : _O_RDONLY) | _O_BINARY | _O_NOINHERIT,
+        _S_IREAD | _S_IWRITE);
+#else
+    const int descriptor =
+        ::open(QFile::encodeName(file.fileName()).constData(),
+               (writes ? O_WRONLY | O_CREAT | O_TRUNC : O_RDONLY) | O_CLOEXEC, permissions);
+#endif
+    if (descriptor < 0) {
+        const std::error_code code = lastCallError();
+        fail(file.fileName(), code);
+    }
+    file.setObjectName(file.fileName());
+    if (!file.open(descriptor, mode, QFileDevice::AutoCloseHandle)) {
+#ifdef Q_OS_WIN
+        ::_close(descriptor);
+#else
+        ::close(descriptor);
+#endif
+        fail(file.errorString(), nameOf(file));
+    }
+}
 
 template <typename Fill>
 void fillAndFlush(const QString& path, FileReach reach, Fill fill) {
     const PartialClaim claim(path);
     QFile file(path);
     openForWriting(file, reach);
-    auto discard = qScopeGuard([&] { file.remove(); });
+    auto discard = qScopeGuard([&] {
+        file.close();
+        removeFile(path);
+    });
     fill(file);
     flushToDisk(file);
     discard.dismiss();
@@ -70,18 +128,20 @@ void flushFolderOf([[maybe_unused]] const QString& path) {
 void openForReading(QFile& file) {
     const QString path = file.fileName();
     // What the program carries inside itself is nobody else's to put there.
-    if (!path.startsWith(u':')) {
+    if (!isBuiltIn(file)) {
 #ifdef Q_OS_WIN
         if (const QFileInfo info(path); !info.isFile())
-            fail(info.exists() ? notRegular : "The file does not exist", path, 0);
+            fail(info.exists() ? notRegular : "The file does not exist", path);
 #else
         // Looked at before it is opened, so that nothing but a regular file is: opening a pipe waits for a
         // writer, and a device may do anything.
         struct stat status{};
-        if (::stat(QFile::encodeName(path).constData(), &status) != 0)
-            fail(qt_error_string(), path, errno);
+        if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
+            const std::error_code code = lastCallError();
+            fail(path, code);
+        }
         if (!S_ISREG(status.st_mode))
-            fail(notRegular, path, 0);
+            fail(notRegular, path);
 #endif
     }
     open(file, QIODevice::ReadOnly);
@@ -100,10 +160,12 @@ QByteArray readFile(const QString& path, qint64 limit) {
     QFile file(path);
     openForReading(file);
     if (file.size() > limit)
-        fail("The file is too large", path, 0);
-    QByteArray bytes = file.read(file.size());
-    if (file.error() != QFile::NoError)
-        fail(file.errorString(), path, errno);
+        fail("The file is too large", path);
+    QByteArray bytes(file.size(), Qt::Uninitialized);
+    qint64 done = 0;
+    while (const qint64 size = readFrom(file, bytes.data() + done, bytes.size() - done))
+        done += size;
+    bytes.truncate(done);
     return bytes;
 }
 
@@ -120,7 +182,7 @@ void copyFileAtomically(const QString& source, const QString& path, qint64 limit
 }
 
 void writeAndFlush(const QString& temporaryPath, QByteArrayView bytes, FileReach reach) {
-    fillAndFlush(temporaryPath, reach, [bytes](QFile& file) { write(file, bytes); });
+    fillAndFlush(temporaryPath, reach, [bytes](QFile& file) { writeTo(file, bytes); });
 }
 
 void openForWriting(QFile& file, FileReach reach) {
@@ -144,13 +206,12 @@ void openForWriting(QFile& file, FileReach reach) {
         open(file, mode);
         return;
     }
-    if (!file.open(mode, ownerOnly))
-        fail(file.errorString(), file.fileName(), errno);
+    open(file, mode, S_IRUSR | S_IWUSR);
     // A file that stood under the name keeps its mode when it is opened.
     if (::fchmod(file.handle(), S_IRUSR | S_IWUSR) != 0) {
-        const int code = errno;
+        const std::error_code code = lastCallError();
         file.close();
-        fail(qt_error_string(code), file.fileName(), code);
+        fail(nameOf(file), code);
     }
 #endif
 }
@@ -158,29 +219,82 @@ void openForWriting(QFile& file, FileReach reach) {
 qint64 copyAndFlush(const QString& source, const QString& temporaryPath, qint64 limit) {
     QFile from(source);
     openForReading(from);
-    fillAndFlush(temporaryPath, FileReach::Owner, [&from, limit](QFile& file) {
+    qint64 copied = 0;
+    fillAndFlush(temporaryPath, FileReach::Owner, [&from, &copied, limit](QFile& file) {
         QByteArray chunk(1 << 20, Qt::Uninitialized);
-        while (const qint64 size = from.read(chunk.data(), chunk.size())) {
-            if (size < 0)
-                fail(from.errorString(), from.fileName(), errno);
-            if (from.pos() > limit)
-                fail("The file is too large", from.fileName(), 0);
-            write(file, QByteArrayView(chunk).first(size));
+        while (const qint64 size = readFrom(from, chunk.data(), chunk.size())) {
+            copied += size;
+            if (copied > limit)
+                fail("The file is too large", nameOf(from));
+            writeTo(file, QByteArrayView(chunk).first(size));
         }
     });
-    return from.pos();
+    return copied;
 }
 
 void flushToDisk(QFile& file) {
     if (!file.flush())
-        fail(file.errorString(), file.fileName(), errno);
+        fail(file.errorString(), nameOf(file));
 #ifdef Q_OS_WIN
     const int result = ::_commit(file.handle());
 #else
     const int result = ::fsync(file.handle());
 #endif
-    if (result != 0)
-        fail(qt_error_string(), file.fileName(), errno);
+    if (result != 0) {
+        const std::error_code code = lastCallError();
+        fail(nameOf(file), code);
+    }
+}
+
+void writeTo(QFile& file, QByteArrayView bytes) {
+    if (file.handle() < 0) {
+        if (file.write(bytes.data(), bytes.size()) != bytes.size())
+            fail(file.errorString(), nameOf(file));
+        return;
+    }
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qsizetype rest = std::min<qsizetype>(bytes.size() - done, 1 << 30);
+#ifdef Q_OS_WIN
+        const qint64 written = ::_write(file.handle(), bytes.data() + done, unsigned(rest));
+#else
+        const qint64 written = ::write(file.handle(), bytes.data() + done, size_t(rest));
+#endif
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0) {
+            const std::error_code code = lastCallError();
+            fail(nameOf(file), code);
+        }
+        if (written == 0)
+            fail("The file takes no more bytes", nameOf(file));
+        done += qsizetype(written);
+    }
+    tellWhereItStands(file, bytes.size());
+}
+
+qint64 readFrom(QFile& file, char* into, qint64 most) {
+    if (file.handle() < 0) {
+        const qint64 size = file.read(into, most);
+        if (size < 0)
+            fail(file.errorString(), nameOf(file));
+        return size;
+    }
+    for (;;) {
+        const qint64 asked = std::min<qint64>(most, 1 << 30);
+#ifdef Q_OS_WIN
+        const qint64 size = ::_read(file.handle(), into, unsigned(asked));
+#else
+        const qint64 size = ::read(file.handle(), into, size_t(asked));
+#endif
+        if (size < 0 && errno == EINTR)
+            continue;
+        if (size < 0) {
+            const std::error_code code = lastCallError();
+            fail(nameOf(file), code);
+        }
+        tellWhereItStands(file, size);
+        return size;
+    }
 }
 
 void startFlushing([[maybe_unused]] QFile& file) {
@@ -194,14 +308,14 @@ void moveIntoPlace(const QString& temporaryPath, const QString& path) {
     std::filesystem::rename(temporaryPath.toStdU16String(), path.toStdU16String(), error);
     if (error) {
         removeFile(temporaryPath);
-        fail(QString::fromLocal8Bit(error.message().c_str()), path, error.value());
+        fail(path, error);
     }
     flushFolderOf(path);
 }
 
 void createFolder(const QString& path) {
     if (path.isEmpty())
-        fail("The folder cannot be created", path, 0);
+        fail("The folder cannot be created", path);
     // The missing folders, outermost first, each made with its mode rather than the umask's.
     QStringList missing;
     for (QString at = QDir::cleanPath(QDir::current().absoluteFilePath(path)); !QFileInfo(at).isDir();) {
@@ -212,21 +326,36 @@ void createFolder(const QString& path) {
         at = up;
     }
     for (const QString& folder : missing) {
-#ifdef Q_OS_WIN
-        const bool made = QDir().mkdir(folder);
-#else
-        const bool made = QDir().mkdir(folder, ownerOnly | QFile::ExeOwner);
-#endif
-        const int code = errno;
-        if (!made && !QFileInfo(folder).isDir())
-            fail("The folder cannot be created", path, code);
+        if (!makeFolder(folder) && !QFileInfo(folder).isDir())
+            fail(path, std::make_error_code(std::errc::file_exists));
     }
+}
+
+bool makeFolder(const QString& path) {
+#ifdef Q_OS_WIN
+    if (::_wmkdir(nativeName(QDir::toNativeSeparators(path))) == 0)
+        return true;
+#else
+    if (::mkdir(QFile::encodeName(path).constData(), S_IRWXU) == 0)
+        return true;
+#endif
+    const std::error_code code = lastCallError();
+    if (code == std::errc::file_exists)
+        return false;
+    fail(path, code);
 }
 
 void createPrivateFolder(const QString& path) {
     createFolder(path);
-    if (!QFile::setPermissions(path, ownerOnly | QFile::ExeOwner))
-        fail("The folder cannot be made private", path, errno);
+#ifdef Q_OS_WIN
+    if (!QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        fail("The folder cannot be made private", path);
+#else
+    if (::chmod(QFile::encodeName(path).constData(), S_IRWXU) != 0) {
+        const std::error_code code = lastCallError();
+        fail(path, code);
+    }
+#endif
 }
 
 void narrowToOwner([[maybe_unused]] const QString& folder) {

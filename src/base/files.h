@@ -50,6 +50,11 @@ qint64 copyAndFlush(const QString& source, const QString& temporaryPath,
 /// never waited on.
 void openForWriting(QFile& file, FileReach reach = FileReach::Owner);
 void flushToDisk(QFile& file);
+/// Writes all of `bytes` where the file stands. A refusal carries the write's own error (`RefusedFile`).
+void writeTo(QFile& file, QByteArrayView bytes);
+/// Reads at most `most` bytes from where the file stands; 0 at its end. A refusal carries the read's own
+/// error.
+qint64 readFrom(QFile& file, char* into, qint64 most);
 /// Lets the system write what the file has so far, without waiting, so that `flushToDisk` has less left to
 /// do.
 void startFlushing(QFile& file);
@@ -59,6 +64,9 @@ void moveIntoPlace(const QString& temporaryPath, const QString& path);
 /// Creates the folder with its parents. Each folder that it makes is its owner's alone (0700), whatever the
 /// umask; those that stood there keep their mode.
 void createFolder(const QString& path);
+/// Makes the one folder `path`, its owner's alone (0700), whatever the umask. False when a name stands there
+/// already; a refusal carries the system's own error.
+bool makeFolder(const QString& path);
 /// Creates the folder with its parents, and makes it, new or not, its owner's alone: what is written inside
 /// is then out of other local users' reach whatever its own mode.
 void createPrivateFolder(const QString& path);

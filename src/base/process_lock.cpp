@@ -61,7 +61,8 @@ ProcessLock::Attempt ProcessLock::tryTake(const QString& folder) {
                     return {Outcome::Held, nullptr};
                 if (error == ERROR_NOT_SUPPORTED || error == ERROR_INVALID_FUNCTION)
                     return {Outcome::NoLocks, nullptr};
-                throw fileRefused(qt_error_string(int(error)), path, 0);
+                throw fileRefused(qt_error_string(int(error)), path,
+                                  std::error_code(int(error), std::system_category()));
             }
             CloseHandle(file);
         }

@@ -6,7 +6,6 @@
 #include "support/basics/test_machine.h"
 #include "support/basics/wait.h"
 
-#include <QDirIterator>
 #include <QLocalSocket>
 #include <QMessageBox>
 #include <QProcess>
@@ -179,10 +178,7 @@ TEST(StartNotice, SpeaksTheDevicesLanguage) {
 class Program : public testing::Test {
 protected:
     void SetUp() override {
-        createFolder(machine.path("copy/data"));
-        for (const QString file : {"starvale", "libstarvale_engine.so", "data/app.so"})
-            ASSERT_TRUE(QFile::copy(buildFolder() + "/bin/" + file, machine.path("copy/" + file)));
-        ASSERT_TRUE(QFile::link(machine.platform.folders.asset("assets"), machine.path("copy/data/assets")));
+        ASSERT_TRUE(copyProgramTo(machine.path("copy")));
         auto environment = QProcessEnvironment::systemEnvironment();
         environment.insert("STARVALE_HOME", home);
         // What the libraries keep until the process ends is no leak of the program's, as for the tests' own.
@@ -237,21 +233,6 @@ protected:
 bool endedWell(QProcess& copy) {
     return (copy.state() == QProcess::NotRunning || copy.waitForFinished(60000)) &&
            copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0;
-}
-
-/// Each name below the program's folders, with its size and the time of its last change.
-QStringList contentsOf(const QString& home) {
-    QStringList contents;
-    for (QDirIterator entries(home, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                              QDirIterator::Subdirectories);
-         entries.hasNext();) {
-        const QFileInfo entry = entries.nextFileInfo();
-        if (!entry.fileName().endsWith(".log"))
-            contents << entry.filePath() + " " + QString::number(entry.size()) + " " +
-                            entry.lastModified().toString(Qt::ISODateWithMs);
-    }
-    contents.sort();
-    return contents;
 }
 
 constexpr auto handedOver = "was asked to come forward in place of this start";

@@ -1,11 +1,9 @@
 #include "base/http/file_writer.h"
 
-#include "base/file_failure.h"
+#include "base/errors.h"
 #include "base/files.h"
 
 #include <QFile>
-
-#include <cerrno>
 
 namespace sv {
 namespace {
@@ -73,9 +71,12 @@ void FileWriter::run(const std::stop_token& stop) {
         if (room && onRoom_)
             onRoom_();
         std::exception_ptr failure;
-        if (file_.write(writing) != writing.size()) {
-            failure = std::make_exception_ptr(fileRefused(file_.errorString(), file_.fileName(), errno));
-        } else {
+        try {
+            writeTo(file_, writing);
+        } catch (const FileError&) {
+            failure = std::current_exception();
+        }
+        if (!failure) {
             unflushed += writing.size();
             if (unflushed >= flushEvery) {
                 startFlushing(file_);

@@ -59,7 +59,10 @@ Task<> HttpClient::streamToFile(HttpRequest request, QString target, Verify veri
     const PartialClaim claim(partial);
     QFile file(partial);
     QString failure = Cancelled().message();
-    auto discard = qScopeGuard([&] { file.remove(); });
+    auto discard = qScopeGuard([&] {
+        file.close();
+        removeFile(partial);
+    });
     const auto land = qScopeGuard([&] {
         if (const auto found = arrivals->find(target); found != arrivals->end() && found->second == arrival)
             arrivals->erase(found);
@@ -83,9 +86,10 @@ Task<> HttpClient::streamToFile(HttpRequest request, QString target, Verify veri
         co_await inBackground([&] {
             writer.finish();
             flushToDisk(file);
+            const qint64 size = file.size();
             file.close();
             if (verify)
-                verify(partial, file.size());
+                verify(partial, size);
             moveIntoPlace(partial, target);
         });
     } catch (const std::exception& caught) {

@@ -4,6 +4,7 @@
 #include "base/files.h"
 
 #include <QCoreApplication>
+#include <QDirIterator>
 
 #include <sys/stat.h>
 
@@ -78,6 +79,30 @@ QString buildFolder() {
 
 QStringList filesIn(const QString& folder, const QString& pattern) {
     return QDir(folder).entryList({pattern}, QDir::Files, QDir::Name);
+}
+
+QStringList contentsOf(const QString& folder) {
+    QStringList contents;
+    for (QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                              QDirIterator::Subdirectories);
+         entries.hasNext();) {
+        const QFileInfo entry = entries.nextFileInfo();
+        if (!entry.fileName().endsWith(".log"))
+            contents << entry.filePath() + " " + QString::number(entry.size()) + " " +
+                            entry.lastModified().toString(Qt::ISODateWithMs);
+    }
+    contents.sort();
+    return contents;
+}
+
+bool copyProgramTo(const QString& folder) {
+    if (!QDir().mkpath(folder + "/data"))
+        return false;
+    for (const QString file : {"starvale", "libstarvale_engine.so", "data/app.so"}) {
+        if (!QFile::copy(buildFolder() + "/bin/" + file, folder + "/" + file))
+            return false;
+    }
+    return QFile::link(buildFolder() + "/bin/data/assets", folder + "/data/assets");
 }
 
 int modeOf(const QString& path) {

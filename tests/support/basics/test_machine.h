@@ -78,6 +78,13 @@ QString buildFolder();
 /// The names of the files in `folder` that match `pattern`, sorted.
 QStringList filesIn(const QString& folder, const QString& pattern = "*");
 
+/// Each name below `folder`, with its size and the time of its last change, sorted; logs are left out.
+QStringList contentsOf(const QString& folder);
+
+/// Copies the built program to `folder`, as a member would copy the build's "bin", with the assets linked in.
+/// False when a part of it could not be copied.
+[[nodiscard]] bool copyProgramTo(const QString& folder);
+
 /// The permission bits of a file or folder, as 0644; a link's own. -1 when there is nothing.
 int modeOf(const QString& path);
 

@@ -63,6 +63,13 @@ bool isFolder(const char* path) {
     return stat(path, &status) == 0 && S_ISDIR(status.st_mode);
 }
 
+int openWatched(const char* path, int flags, mode_t mode) {
+    const bool creates = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE;
+    if (watch && !isFolder(path) && fails(creates ? Create : Read, path))
+        return -1;
+    return int(syscall(SYS_openat, AT_FDCWD, path, flags, mode));
+}
+
 } // namespace
 
 QString FileOperation::description() const {
@@ -91,12 +98,18 @@ extern "C" {
 int open64(const char* path, int flags, ...) {
     va_list rest;
     va_start(rest, flags);
-    const bool creates = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE;
-    const mode_t mode = creates ? va_arg(rest, mode_t) : 0;
+    const mode_t mode = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(rest, mode_t) : 0;
     va_end(rest);
-    if (watch && !isFolder(path) && fails(creates ? Create : Read, path))
-        return -1;
-    return int(syscall(SYS_openat, AT_FDCWD, path, flags, mode));
+    return openWatched(path, flags, mode);
+}
+
+// The program's own writer opens its files by this name.
+int open(const char* path, int flags, ...) {
+    va_list rest;
+    va_start(rest, flags);
+    const mode_t mode = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(rest, mode_t) : 0;
+    va_end(rest);
+    return openWatched(path, flags, mode);
 }
 
 ssize_t write(int descriptor, const void* bytes, size_t size) {
