@@ -121,7 +121,7 @@ def screen(job):
             found = faults(nodes, controls, language, around["texts"], page) + unlabelled(page, nodes, controls)
             drawn = program.texts()
             found += korean_faults(nodes, drawn, language) + translated_kept_faults(drawn, language, around["texts"], nodes)
-            groups = [group for group in alike(nodes) if not one_control(group, controls)]
+            groups = [group for group in alike(nodes, controls, page) if not one_control(group, controls)]
             readings["fresh", language] = reading(drawn, nodes)
             if (switched := SWITCHES.get(language)) in around["languages"]:
                 switch_language(program, switched)

@@ -5,7 +5,9 @@ A row names the page (a row of tools/bench/screens.py) that shows the control, t
 that a reader hears, as a Korean screen has it. In a key or a name, "{n}" stands for a number, "{text}" for any
 value and "{drawn}" for one of the texts that the control draws, whole. On a screen in another language each
 written piece of the name is translated as the program translates it, or, for a Korean and English pair, is its
-`english`. A row whose page shows none of its controls is a fault too, so that the table stays true.
+`english`. A row whose page shows none of its controls is a fault too, so that the table stays true. Two
+controls that share a name are told apart by their descriptions where the table gives the name of one of them.
+A control is found by where it is drawn, so a turned card (the Beauty landing's heroes) has no row.
 """
 import re
 from dataclasses import dataclass
@@ -56,12 +58,11 @@ LABELS = [
     Label("Open studio", "public-map-{n}", "CAM {n} {text}"),
     Label("Open studio", "public-legend-{n}", "CAM {n} {text}"),
     Label("Open studio", "public-sample-{n}", "공개 스튜디오 샘플 {n}"),
-    # The Beauty landing's rail: the position, ". " and the title; its hero cards: the title and "preview".
+    # The Beauty landing's rail: the position, ". " and the title.
     Label("Beauty landing", "stage-thumbnail-{text}", "{drawn}. {drawn}"),
-    Label("Beauty landing", "stage-hero-card-{text}", "{text} 프리뷰", english="{text} preview"),
-    # The theater's template cards are named by the title alone.
-    Label("Theater", "template-choice-{text}", "{drawn}"),
-    Label("Idol concept", "concept-{text}", "콘셉트 {n}"),
+    # The theater's template cards are named by the title alone; their description tells them from a film of
+    # the same title.
+    Label("Template films", "template-choice-{text}", "{drawn}"),
     Label("GLIMRA hub", "cam-setting-{n}", "CAM {n} {text}"),
     Label("Makeup detail", "makeup-detail-{text}", "MAKE UP {drawn}"),
     Label(ANY_PAGE, "glam-guide-call", "안내 부르기", english="Call a guide"),

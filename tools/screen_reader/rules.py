@@ -137,13 +137,15 @@ def leaves_out_caption(node, control):
     return None if any(name.startswith(caption) for caption in captions) else captions[0]
 
 
-def alike(nodes):
-    """Groups of enabled controls of one screen that share a name and a role: a reader cannot tell them apart."""
+def alike(nodes, controls=(), page=None):
+    """Groups of enabled controls of one screen that share a name and a role: a reader cannot tell them apart,
+    unless the label table gives the name of one of them, whose description then tells it from the rest."""
     groups = defaultdict(list)
     for node in nodes:
         if node.role in CONTROL_ROLES and node.enabled and node.spoken_name and node.role not in TOGGLE_ROLES:
             groups[node.role, node.spoken_name].append(node)
-    return [group for group in groups.values() if len(group) > 1]
+    return [group for group in groups.values() if len(group) > 1
+            and not any(given(page, (matching(node, controls) or {}).get("key")) for node in group)]
 
 
 def quoted(text):

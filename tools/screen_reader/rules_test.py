@@ -6,7 +6,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).parent))
 
 from kept import KEPT  # noqa: E402
-from rules import Texts, faults, korean_faults, reading, stale_texts, translated_kept_faults, unlabelled  # noqa: E402
+from rules import Texts, alike, faults, korean_faults, reading, stale_texts, translated_kept_faults, unlabelled  # noqa: E402
 
 
 class Node:
@@ -131,11 +131,13 @@ class GivenLabelTest(unittest.TestCase):
              ["01", "라벤더 스튜디오의 스타베일"], None),
             ("Beauty landing", "stage-thumbnail-lavender", "ko", "라벤더 스튜디오의 스타베일 · 01",
              ["01", "라벤더 스튜디오의 스타베일"], "{drawn}. {drawn}"),
-            ("Beauty landing", "stage-hero-card-a-true", "en", "STARVALE preview", ["STARVALE"], None),
-            ("Theater", "template-choice-pink-debut", "ko", "PINK DEBUT", ["01", "PINK DEBUT", "첫 무대"], None),
-            ("Theater", "template-choice-pink-debut", "ko", "PINK DEBUT 템플릿", ["01", "PINK DEBUT", "첫 무대"],
-             "{drawn}"),
-            ("Idol concept", "concept-c1", "es", "Concepto 2", [], None),
+            ("Template films", "template-choice-pink-debut", "ko", "PINK DEBUT", ["01", "PINK DEBUT", "첫 무대"],
+             None),
+            ("Template films", "template-choice-pink-debut", "ko", "PINK DEBUT 템플릿",
+             ["01", "PINK DEBUT", "첫 무대"], "{drawn}"),
+            ("GLIMRA hub", "cam-setting-2", "es", "CAM 2 MAIN", ["CAM 2", "MAIN"], None),
+            ("Open studio", "glam-guide-call", "es", "Call a guide", [], None),
+            ("Open studio", "glam-guide-call", "ko", "Call a guide", [], "안내 부르기"),
             ("Makeup detail", "makeup-detail-skin", "en", "MAKE UP SKIN", ["SKIN"], None),
             ("Makeup detail", "makeup-detail-skin", "en", "SKIN · MAKE UP", ["SKIN"], "MAKE UP {drawn}"),
             # Elsewhere the words that it draws name it.
@@ -151,6 +153,14 @@ class GivenLabelTest(unittest.TestCase):
                     self.assertEqual(found, [f'push button "{name}" [{key}]: leaves out what it draws, "SKIN"'])
                 else:
                     self.assertEqual(found, [f'push button "{name}" [{key}]: named otherwise than "{wanted}"'])
+
+    def test_controls_alike_in_name_are_told_apart_where_the_table_gives_one_of_the_names(self):
+        film = Node("push button", "PINK DEBUT", (0, 0, 100, 40))
+        card = Node("push button", "PINK DEBUT", (0, 100, 100, 40))
+        controls = [control((0, 0, 100, 40), "PINK DEBUT", key="film-0"),
+                    control((0, 100, 100, 40), "PINK DEBUT", key="template-choice-cover-star")]
+        self.assertEqual(alike([film, card], controls, "Template films"), [])
+        self.assertEqual(alike([film, card], controls, "Lookbook"), [[film, card]])
 
     def test_a_row_whose_control_its_page_does_not_show_is_told(self):
         shown = [Node("push button", f"CAM {n} 정면", (0, 50 * n, 40, 40)) for n in (1, 2)]
