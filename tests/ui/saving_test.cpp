@@ -35,7 +35,7 @@ TEST_F(Saving, TheButtonSavesUnderASafeNameAndSaysHowItWent) {
     const auto pressTwice = [&] {
         button.save();
         button.save();
-        EXPECT_TRUE(waitUntil([&] { return !button.isBusy(); }));
+        EXPECT_TRUE(waitUntil([&] { return !button.isBusy() && !button.isAskingMember(); }));
         return button.outcome();
     };
 

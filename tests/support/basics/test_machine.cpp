@@ -14,6 +14,7 @@ Task<QStringList> ScriptedDialogs::chooseFiles(QStringList, bool) {
     if (whileChoosing)
         whileChoosing();
     co_await nextTurn();
+    ++closed;
     if (broken)
         throw FileError("The dialog cannot be shown.");
     co_return chosen;

@@ -16,6 +16,8 @@ struct ScriptedDialogs final : FileDialogs {
     bool broken = false;
     /// Runs while a file dialog is open, before it answers.
     std::function<void()> whileChoosing;
+    /// The file dialogs that have closed, for a test that waits for one to: meanwhile its page is not busy.
+    int closed = 0;
     QStringList savePaths;
     /// When set and no save path is queued, the member accepts the suggested name in this folder.
     QString saveFolder;
