@@ -64,6 +64,7 @@ LABELS = [
     # the same title.
     Label("Template films", "template-choice-{text}", "{drawn}"),
     Label("GLIMRA hub", "cam-setting-{n}", "CAM {n} {text}"),
+    Label("Film screen", "film-source", "내 사진 선택 또는 변경"),
     Label("Makeup detail", "makeup-detail-{text}", "MAKE UP {drawn}"),
     Label(ANY_PAGE, "glam-guide-call", "안내 부르기", english="Call a guide"),
 ]
