@@ -27,7 +27,10 @@ Task<std::optional<QString>> ScriptedDialogs::chooseSavePath(QString suggestedNa
         path = savePaths.takeFirst();
     else if (!saveFolder.isEmpty())
         path = saveFolder + "/" + suggestedName;
+    if (whileSaving)
+        whileSaving();
     co_await nextTurn();
+    ++closed;
     co_return path;
 }
 
