@@ -42,7 +42,7 @@ struct CreationFlow : ScreenTest {
     /// Runs the wizard's action and waits for it.
     void act(const std::shared_ptr<CreationFlowModel>& flow, const std::function<void()>& action) {
         action();
-        ASSERT_EVENTUALLY(!flow->isBusy());
+        ASSERT_EVENTUALLY(!flow->isBusy() && !flow->isAskingMember());
     }
     Json draftInStore(const std::shared_ptr<CreationFlowModel>& flow) const {
         return valueAt(store().value("creationFlowDrafts"), flow->key().toStdString());

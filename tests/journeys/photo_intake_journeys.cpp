@@ -5,6 +5,7 @@
 #include "core/language/tr.h"
 #include "routes/camera_routes.h"
 #include "routes/coach_routes.h"
+#include "routes/film_routes.h"
 #include "routes/studio_routes.h"
 #include "sandbox/media/picture.h"
 #include "support/basics/bad_photos.h"
@@ -22,8 +23,8 @@ struct PhotoPage {
     const char* name;
     /// Opens the page, ready for its photo button.
     std::function<void(Journey&)> open;
-    /// Presses the photo button.
-    std::function<void(Journey&)> pick;
+    /// The key of its photo button.
+    const char* button;
     /// What the page may say for each refused file.
     std::vector<KoEnText> refusals;
 };
@@ -31,21 +32,21 @@ struct PhotoPage {
 const std::vector<PhotoPage> pages = {
     {"Photo Select",
      [](Journey& app) { MainRoad(app).openPhotoSelect(); },
-     [](Journey& app) { app.press("selection-upload-photo"); },
+     "selection-upload-photo",
      {photoRefusalWords(6 * 1024 * 1024)}},
     {"the theater",
      [](Journey& app) {
          std::ignore = app.navigator().open(TemplateH3Route{});
          app.item("template-upload");
      },
-     [](Journey& app) { app.press("template-upload"); },
+     "template-upload",
      {{"6MB 이하 JPG·PNG·WebP 사진을 선택해 주세요.", "6MB 이하 JPG·PNG·WebP 사진을 선택해 주세요."}}},
     {"the drama set",
      [](Journey& app) {
          std::ignore = app.navigator().open(DramaSetRoute{"kdrama-rain"});
          app.item("drama-pick");
      },
-     [](Journey& app) { app.press("drama-pick"); },
+     "drama-pick",
      {photoRefusalWords(BeautyApi::largestPhoto)}},
     {"the coach check-in",
      [](Journey& app) {
@@ -53,7 +54,7 @@ const std::vector<PhotoPage> pages = {
              CoachCheckInRoute{.field = "dance", .coachId = "coach_d01", .coachName = "SORA"});
          app.item("intake-photo");
      },
-     [](Journey& app) { app.press("intake-photo"); },
+     "intake-photo",
      {{"6MB 이하 사진을 선택해 주세요.", "Choose a photo up to 6 MB."},
       {"JPG, PNG 또는 WebP 사진을 선택해 주세요.", "Choose a JPG, PNG or WebP photo."}}},
     {"the quick studio",
@@ -64,7 +65,7 @@ const std::vector<PhotoPage> pages = {
              return bar && bar->isEnabled() && bar->property("label").toString() == "내 사진 선택";
          }));
      },
-     [](Journey& app) { app.press("beauty-primary-action"); },
+     "beauty-primary-action",
      {photoRefusalWords(BeautyApi::largestPhoto)}},
 };
 
@@ -81,6 +82,15 @@ struct PhotoIntakeJourney : Journey {
         QStringList files = QDir(store().folder()).entryList(QDir::Files);
         files.removeIf([](const QString& name) { return name.startsWith("state"); });
         return files;
+    }
+
+    /// The keys of the shown controls that can be pressed now.
+    QStringList enabledControls() const {
+        QStringList keys;
+        for (const QQuickItem* item : shownItems())
+            if (!item->objectName().isEmpty() && item->isEnabled() && item->activeFocusOnTab())
+                keys << item->objectName();
+        return keys;
     }
 
     bool saysOneOf(const std::vector<KoEnText>& refusals) const {
@@ -100,7 +110,7 @@ TEST_F(PhotoIntakeJourney, EveryPageRefusesWhatIsNoWholePhotoAndKeepsNothingOfIt
             const QStringList before = kept();
             const std::size_t uploads = sandbox.requests("POST", MainRoad::uploadPath).size();
             machine.dialogs->filesToChoose.append({file});
-            page.pick(*this);
+            press(page.button);
             EXPECT_TRUE(waitUntil([&] { return saysOneOf(page.refusals); })) << page.name << ": " << what;
             EXPECT_EQ(kept(), before) << page.name << ": " << what;
             EXPECT_EQ(sandbox.requests("POST", MainRoad::uploadPath).size(), uploads)
@@ -108,6 +118,56 @@ TEST_F(PhotoIntakeJourney, EveryPageRefusesWhatIsNoWholePhotoAndKeepsNothingOfIt
             navigator().popToRoot();
             ASSERT_TRUE(waitUntil([this] { return navigator().names().size() == 1; })) << page.name;
         }
+    }
+}
+
+/// The `busy` of the screen that shows `control`: of the nearest view around it whose model has one.
+std::optional<bool> busyAround(const QQuickItem* control) {
+    for (const QQuickItem* item = control; item; item = item->parentItem()) {
+        const auto* model = item->property("model").value<QObject*>();
+        if (model && model->property("busy").isValid())
+            return model->property("busy").toBool();
+    }
+    return std::nullopt;
+}
+
+// While the file dialog is open the page only waits for the member: it shows no work, and says that it
+// works once the member has chosen.
+TEST_F(PhotoIntakeJourney, NoPageShowsItselfBusyWhileItsFileDialogWaitsForTheMember) {
+    std::vector<PhotoPage> waiting = pages;
+    waiting.push_back({"the photo source",
+                       [](Journey& app) {
+                           std::ignore = app.navigator().open(PhotoSourceRoute{});
+                           app.item("photo-source-pick");
+                       },
+                       "photo-source-pick",
+                       {}});
+
+    for (const PhotoPage& page : waiting) {
+        page.open(*this);
+        const QStringList before = enabledControls();
+        std::optional<bool> busy;
+        QStringList disabled;
+        QStringList said;
+        machine.dialogs->whileChoosing = [&] {
+            busy = busyAround(item(page.button));
+            const QStringList now = enabledControls();
+            for (const QString& key : before)
+                if (!now.contains(key))
+                    disabled << key;
+            for (const char* working : {"Working…", "처리 중…", "Working on it. Please wait.",
+                                        "요청을 처리하고 있어요. 잠시 기다려 주세요."})
+                if (showsText(working))
+                    said << working;
+        };
+        press(page.button);
+        ASSERT_TRUE(waitUntil([&] { return busy.has_value(); })) << page.name;
+        EXPECT_FALSE(*busy) << page.name;
+        EXPECT_THAT(disabled, testing::IsEmpty()) << page.name;
+        EXPECT_THAT(said, testing::IsEmpty()) << page.name;
+        machine.dialogs->whileChoosing = nullptr;
+        navigator().popToRoot();
+        ASSERT_TRUE(waitUntil([this] { return navigator().names().size() == 1; })) << page.name;
     }
 }
 

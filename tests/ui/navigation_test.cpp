@@ -213,6 +213,39 @@ TEST_F(Navigation, ABusyLaneRunsOneActionAtATimeAndEndsItAfterAnyFailure) {
     EXPECT_EQ(heard, (QStringList{"begin", "broken", "end", "begin", "end"}));
 }
 
+Task<> chooseOne(Platform platform) {
+    co_await platform.dialogs->chooseFiles({"png"}, false);
+}
+
+// A dialog that waits for the member is no work: the screen shows no busy state while it is open, also when
+// the dialog fails, and still runs no second action meanwhile.
+TEST_F(Navigation, AScreenShowsNoBusyStateWhileItsDialogWaitsForTheMember) {
+    const auto page = open<ProbeModel>(ProbeRoute{});
+    BusyLane lane(*page, {});
+    std::vector<std::pair<bool, bool>> whileOpen;
+    machine.dialogs->whileChoosing = [&] { whileOpen.emplace_back(page->isAskingMember(), lane.isBusy()); };
+    int runs = 0;
+    const auto pick = [&] {
+        ++runs;
+        return chooseOne(page->platform());
+    };
+    auto first = lane.run(pick);
+    EXPECT_TRUE(page->isAskingMember());
+    EXPECT_FALSE(lane.isBusy());
+    await(lane.run(pick));
+    EXPECT_EQ(runs, 1);
+    await(std::move(first));
+    EXPECT_EQ(whileOpen, (std::vector<std::pair<bool, bool>>{{true, false}}));
+    EXPECT_FALSE(page->isAskingMember());
+    EXPECT_FALSE(lane.isBusy());
+
+    machine.dialogs->broken = true;
+    await(lane.run(pick));
+    EXPECT_EQ(runs, 2);
+    EXPECT_FALSE(page->isAskingMember());
+    EXPECT_TRUE(page->showsBusy(true));
+}
+
 TEST(Rows, AnyChangeEndsInTheWantedRowsAndKeepsTheSurvivors) {
     RowModel model;
     const QAbstractItemModelTester tester(&model);

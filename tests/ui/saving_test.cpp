@@ -35,11 +35,16 @@ TEST_F(Saving, TheButtonSavesUnderASafeNameAndSaysHowItWent) {
     const auto pressTwice = [&] {
         button.save();
         button.save();
-        EXPECT_TRUE(waitUntil([&] { return !button.isBusy(); }));
+        EXPECT_TRUE(waitUntil([&] { return !button.isBusy() && !button.isAskingMember(); }));
         return button.outcome();
     };
 
+    // While the member chooses where to save, the button reads as itself: it prepares nothing then.
+    QStringList labelsWhileOpen;
+    machine.dialogs->whileSaving = [&] { labelsWhileOpen << (button.isBusy() ? "busy" : button.label()); };
     EXPECT_EQ(pressTwice(), "저장을 취소했어요. 버튼을 누르면 다시 저장할 수 있어요.");
+    EXPECT_EQ(labelsWhileOpen, QStringList{"폰에 저장"});
+    machine.dialogs->whileSaving = nullptr;
     EXPECT_EQ(machine.dialogs->suggestedNames, QStringList{"_____look-1.webp"});
     machine.dialogs->saveFolder = saved;
     EXPECT_EQ(pressTwice(), "저장했어요.");

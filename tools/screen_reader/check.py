@@ -16,7 +16,8 @@ from pathlib import Path
 
 from program import Program
 from rig import HOME_VIEW, come_to_rest
-from rules import Texts, alike, faults, korean_faults, matching, reading, stale_texts, translated_kept_faults
+from rules import (Texts, alike, faults, korean_faults, matching, reading, stale_texts, translated_kept_faults,
+                   unlabelled)
 import dialogs
 import screens
 from screens import ALL_PAGES, await_content, open_page
@@ -118,10 +119,10 @@ def screen(job):
             app = tree.application(program.process.pid)
             nodes = tree.shown_nodes(app)
             controls = program.controls()
-            found = faults(nodes, controls, language, around["texts"])
+            found = faults(nodes, controls, language, around["texts"], page) + unlabelled(page, nodes, controls)
             drawn = program.texts()
             found += korean_faults(nodes, drawn, language) + translated_kept_faults(drawn, language, around["texts"], nodes)
-            groups = [group for group in alike(nodes) if not one_control(group, controls)]
+            groups = [group for group in alike(nodes, controls, page) if not one_control(group, controls)]
             readings["fresh", language] = reading(drawn, nodes)
             if (switched := SWITCHES.get(language)) in around["languages"]:
                 switch_language(program, switched)

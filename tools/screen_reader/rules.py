@@ -6,6 +6,7 @@ from collections import Counter, defaultdict
 from pathlib import Path
 
 from kept import KEPT, is_korean, kept
+from labels import given, labels_of
 
 # What a member can press, type into, move or choose.
 CONTROL_ROLES = {
@@ -76,8 +77,9 @@ def describe(node, control=None):
     return f"{node.role} \"{node.spoken_name}\"{key}"
 
 
-def faults(nodes, controls, language, texts):
-    """Each fault of one screen, as a line."""
+def faults(nodes, controls, language, texts, page=None):
+    """Each fault of one screen, as a line. A control whose name the label table gives (labels.py) is held
+    against that name in place of the words that it draws."""
     found = []
     for node in nodes:
         if node.role not in CONTROL_ROLES:
@@ -91,7 +93,10 @@ def faults(nodes, controls, language, texts):
             found.append(f"{what}: named in the other language (\"{wanted}\" exists)")
         if control is None:
             continue
-        if (caption := leaves_out_caption(node, control)) is not None:
+        if (label := given(page, control["key"])) is not None:
+            if not re.fullmatch(label.wanted(language, texts, control.get("drawn") or []), spaced(node.spoken_name)):
+                found.append(f"{what}: named otherwise than {quoted(label.written(language, texts))}")
+        elif (caption := leaves_out_caption(node, control)) is not None:
             found.append(f"{what}: leaves out what it draws, {quoted(caption)}")
         if not control["enabled"] and node.enabled:
             found.append(f"{what}: disabled, told as enabled")
@@ -103,6 +108,13 @@ def faults(nodes, controls, language, texts):
             elif told and not control["checked"]:
                 found.append(f"{what}: told on, shown off")
     return found
+
+
+def unlabelled(page, nodes, controls):
+    """Each row of the label table for `page` whose control the page does not show, as a line."""
+    shown = {(matching(node, controls) or {}).get("key") for node in nodes if node.role in CONTROL_ROLES}
+    return [f"no control [{label.key}] shows, though the label table names it"
+            for label in labels_of(page) if label.page == page and not any(label.holds_key(key) for key in shown)]
 
 
 def spaced(text):
@@ -125,13 +137,15 @@ def leaves_out_caption(node, control):
     return None if any(name.startswith(caption) for caption in captions) else captions[0]
 
 
-def alike(nodes):
-    """Groups of enabled controls of one screen that share a name and a role: a reader cannot tell them apart."""
+def alike(nodes, controls=(), page=None):
+    """Groups of enabled controls of one screen that share a name and a role: a reader cannot tell them apart,
+    unless the label table gives the name of one of them, whose description then tells it from the rest."""
     groups = defaultdict(list)
     for node in nodes:
         if node.role in CONTROL_ROLES and node.enabled and node.spoken_name and node.role not in TOGGLE_ROLES:
             groups[node.role, node.spoken_name].append(node)
-    return [group for group in groups.values() if len(group) > 1]
+    return [group for group in groups.values() if len(group) > 1
+            and not any(given(page, (matching(node, controls) or {}).get("key")) for node in group)]
 
 
 def quoted(text):

@@ -6,7 +6,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).parent))
 
 from kept import KEPT  # noqa: E402
-from rules import Texts, faults, korean_faults, reading, stale_texts, translated_kept_faults  # noqa: E402
+from rules import Texts, alike, faults, korean_faults, reading, stale_texts, translated_kept_faults, unlabelled  # noqa: E402
 
 
 class Node:
@@ -116,6 +116,59 @@ class NameHoldsWhatIsDrawnTest(unittest.TestCase):
                 found = faults([Node(role, name, (0, 0, 120, 40))], [control((0, 0, 120, 40), *drawn_texts)], "en",
                                texts)
                 self.assertEqual(found, [f'{role} "{name}": leaves out what it draws, "{missing}"'] if missing else [])
+
+
+class GivenLabelTest(unittest.TestCase):
+    def test_a_control_whose_name_is_given_is_held_against_that_name(self):
+        texts = Texts(Path(__file__).parents[2] / "translations")
+        rows = [  # page, key, language, name heard, what the control draws, the name wanted where it differs
+            ("Open studio", "public-legend-1", "ko", "CAM 1 정면", ["1", "정면"], None),
+            ("Open studio", "public-legend-1", "ko", "정면 · CAM 1", ["1", "정면"], "CAM {n} {text}"),
+            ("Open studio", "public-legend-4", "ko", "CAM 4 와이드", [], None),  # a tap area over the picture
+            ("Open studio", "public-sample-0", "en", "Open studio sample 1", [], None),
+            ("Open studio", "public-sample-0", "en", "공개 스튜디오 샘플 1", [], "Open studio sample {n}"),
+            ("Beauty landing", "stage-thumbnail-lavender", "ko", "01. 라벤더 스튜디오의 스타베일",
+             ["01", "라벤더 스튜디오의 스타베일"], None),
+            ("Beauty landing", "stage-thumbnail-lavender", "ko", "라벤더 스튜디오의 스타베일 · 01",
+             ["01", "라벤더 스튜디오의 스타베일"], "{drawn}. {drawn}"),
+            ("Template films", "template-choice-pink-debut", "ko", "PINK DEBUT", ["01", "PINK DEBUT", "첫 무대"],
+             None),
+            ("Template films", "template-choice-pink-debut", "ko", "PINK DEBUT 템플릿",
+             ["01", "PINK DEBUT", "첫 무대"], "{drawn}"),
+            ("GLIMRA hub", "cam-setting-2", "es", "CAM 2 MAIN", ["CAM 2", "MAIN"], None),
+            ("Open studio", "glam-guide-call", "es", "Call a guide", [], None),
+            ("Open studio", "glam-guide-call", "ko", "Call a guide", [], "안내 부르기"),
+            ("Makeup detail", "makeup-detail-skin", "en", "MAKE UP SKIN", ["SKIN"], None),
+            ("Makeup detail", "makeup-detail-skin", "en", "SKIN · MAKE UP", ["SKIN"], "MAKE UP {drawn}"),
+            # Elsewhere the words that it draws name it.
+            ("Lookbook", "makeup-detail-skin", "en", "MAKE UP SKIN", ["SKIN"], "leaves out"),
+        ]
+        for page, key, language, name, drawn_texts, wanted in rows:
+            with self.subTest(page=page, name=name):
+                found = faults([Node("push button", name, (0, 0, 120, 40))],
+                               [control((0, 0, 120, 40), *drawn_texts, key=key)], language, texts, page)
+                if wanted is None:
+                    self.assertEqual(found, [])
+                elif wanted == "leaves out":
+                    self.assertEqual(found, [f'push button "{name}" [{key}]: leaves out what it draws, "SKIN"'])
+                else:
+                    self.assertEqual(found, [f'push button "{name}" [{key}]: named otherwise than "{wanted}"'])
+
+    def test_controls_alike_in_name_are_told_apart_where_the_table_gives_one_of_the_names(self):
+        film = Node("push button", "PINK DEBUT", (0, 0, 100, 40))
+        card = Node("push button", "PINK DEBUT", (0, 100, 100, 40))
+        controls = [control((0, 0, 100, 40), "PINK DEBUT", key="film-0"),
+                    control((0, 100, 100, 40), "PINK DEBUT", key="template-choice-cover-star")]
+        self.assertEqual(alike([film, card], controls, "Template films"), [])
+        self.assertEqual(alike([film, card], controls, "Lookbook"), [[film, card]])
+
+    def test_a_row_whose_control_its_page_does_not_show_is_told(self):
+        shown = [Node("push button", f"CAM {n} 정면", (0, 50 * n, 40, 40)) for n in (1, 2)]
+        controls = [control((0, 50 * n, 40, 40), key=f"public-{kind}-{n}") for n, kind in ((1, "legend"), (2, "map"))]
+        self.assertEqual(unlabelled("Open studio", shown, controls), [
+            "no control [public-diagram-{n}] shows, though the label table names it",
+            "no control [public-sample-{n}] shows, though the label table names it"])
+        self.assertEqual(unlabelled("Lookbook", shown, controls), [])
 
 
 class SwitchedLanguageTest(unittest.TestCase):

@@ -133,8 +133,7 @@ CorvelScaffold {
                                 objectName: "makeup-detail-" + modelData.key
                                 Layout.fillWidth: true
                                 Layout.preferredWidth: 1
-                                text: modelData.label
-                                ScreenReader.context: "MAKE UP"
+                                text: "MAKE UP " + modelData.label
                                 radius: 16
                                 borderColor: page.model.selected === index ? Glam.gold : Glam.rule
                                 borderWidth: page.model.selected === index ? 3 : 1

@@ -71,7 +71,7 @@ public:
     const QString& photo() const { return photo_; }
     bool consent() const { return consent_; }
     void setConsent(bool consent);
-    bool isBusy() const { return busy_; }
+    bool isBusy() const { return showsBusy(busy_); }
     QString status() const { return status_.text(); }
     /// How many earlier sets of this page are still looked for, in the member's words.
     QString earlierResults() const;

@@ -141,8 +141,8 @@ Column {
                     id: legend
 
                     objectName: "public-legend-" + camera.number
-                    text: layout.session.labels[camera.index]
-                    ScreenReader.context: "CAM " + camera.number
+                    // Named as the markers of its camera are.
+                    text: "CAM " + camera.number + " " + layout.session.labels[camera.index]
                     x: layout.session.legendLeft(camera.number) * stage.width
                     y: 0.913 * stage.height
                     width: layout.session.legendWidth(camera.number) * stage.width

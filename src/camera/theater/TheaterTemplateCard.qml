@@ -16,10 +16,9 @@ Pressable {
     signal sample
 
     objectName: "template-choice-" + entry.id
-    // The page also offers the template's film under its title: a reader hears that this chooses the template,
-    // in the page's own words.
-    Accessible.name: entry.title + " 템플릿"
     text: entry.title
+    // The page also offers the template's film under its title: a reader hears that this is the template.
+    ScreenReader.description: "템플릿"
     implicitHeight: bannerHeight
     Layout.fillWidth: true
     radius: 18

@@ -64,14 +64,14 @@ public:
     int maxSeconds() const;
     bool consent() const { return consent_; }
     void setConsent(bool consent);
-    bool busy() const { return busy_; }
+    bool busy() const { return showsBusy(busy_); }
     /// A request id is held and no answer has ended its job, or its finished film is still being fetched. A
     /// job that the service has not known for a while (`UnknownJob`), while no create was under way, is not
     /// active: the member may make another.
     bool active() const;
     /// The job's film is finished and still owed: it has not been fetched, nor failed for good.
     bool isFetching() const;
-    bool locked() const { return busy_ || active(); }
+    bool locked() const { return showsBusy(busy_) || active(); }
     bool holdsRequest() const { return requestId_.has_value(); }
     bool canCreate() const;
     QString catalogMessage() const;

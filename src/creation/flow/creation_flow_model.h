@@ -66,7 +66,7 @@ public:
     QString stage() const { return draft_.stage(); }
     QString title() const;
     QString shortTitle() const;
-    bool isBusy() const { return busy_; }
+    bool isBusy() const { return showsBusy(busy_); }
     bool isGuest() const { return !isMember(); }
     bool consent() const { return consent_; }
     void setConsent(bool consent);
@@ -80,7 +80,7 @@ public:
     QString mood() const { return draft_.text("mood"); }
     QString outcome() const { return draft_.text("outcome"); }
     bool asksOutcome() const { return !isTrueAt(draft_.record(), "purposeExplicit"); }
-    bool canSeeCoach() const { return !busy_ && !mood().isEmpty() && !outcome().isEmpty(); }
+    bool canSeeCoach() const { return !showsBusy(busy_) && !mood().isEmpty() && !outcome().isEmpty(); }
     /// The stored photo, or empty.
     QString photoPath() const { return draft_.text("sourceFile"); }
     QString tasteFilter() const {

@@ -19,7 +19,7 @@ class SelectedImageResultModel : public ScreenModel {
 public:
     SelectedImageResultModel(ScreenContext context, SelectedImageResultRoute route);
 
-    bool isBusy() const { return busy_; }
+    bool isBusy() const { return showsBusy(busy_); }
     QString status() const;
 
     Q_INVOKABLE void save() { launch(run(&SelectedImageResultModel::saveImage)); }

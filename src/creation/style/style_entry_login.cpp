@@ -10,7 +10,7 @@
 namespace sv {
 
 Task<> StyleEntryModel::handOverToLogin() {
-    if (!canSignIn())
+    if (busy_ || !canSignIn())
         co_return;
     signingIn_ = true;
     setBusy(true);

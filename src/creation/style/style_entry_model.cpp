@@ -117,7 +117,7 @@ Task<> StyleEntryModel::saveRecord() {
 }
 
 Task<> StyleEntryModel::save(bool selectionOnly) {
-    if (!canSave() || (signingIn_ && !isMember()))
+    if (busy_ || !canSave() || (signingIn_ && !isMember()))
         co_return;
     if (selection_.isWishTooLong()) {
         message_ = translatable("선택 옵션과 직접 입력을 합쳐 240자 이내로 줄여 주세요.");

@@ -46,13 +46,13 @@ public:
     /// Empty without a portrait, and for one whose name would leave the account's folder.
     QString portraitPath() const;
 
-    bool isBusy() const { return busy_; }
-    bool canSave() const { return !busy_ && !selection_.noInputs(); }
+    bool isBusy() const { return showsBusy(busy_); }
+    bool canSave() const { return !showsBusy(busy_) && !selection_.noInputs(); }
     /// As the failure words it, empty for none; only the guide bubble translates it.
     QString currentMessage() const { return message_; }
     void clearMessage() { message_.clear(); }
     bool offersSignIn() const { return loginRequired_ && !message_.isEmpty(); }
-    bool canSignIn() const { return !signingIn_ && !busy_; }
+    bool canSignIn() const { return !signingIn_ && !showsBusy(busy_); }
 
     Q_INVOKABLE void toggle(const QString& id);
     Q_INVOKABLE void choosePortrait() { launch(pickPortrait()); }

@@ -59,8 +59,7 @@ ColumnLayout {
             readonly property bool marked: modelData.key === rail.model.markedId
             objectName: "stage-thumbnail-" + modelData.key
             width: 148
-            text: modelData.title
-            ScreenReader.context: modelData.number
+            text: modelData.number + ". " + modelData.title
             radius: 14
             Accessible.selected: marked
             onClicked: rail.model.openEntry(index)

@@ -56,7 +56,7 @@ public:
     int seconds() const { return choice_.seconds; }
     int engineIndex() const;
     bool referenceChosen() const { return !choice_.referenceId.isEmpty(); }
-    bool isBusy() const { return busy_; }
+    bool isBusy() const { return showsBusy(busy_); }
     QString status() const;
     bool canShoot() const;
     RowModel* films() { return &rows_; }

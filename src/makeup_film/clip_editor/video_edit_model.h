@@ -48,7 +48,7 @@ public:
     QString message() const { return message_; }
     /// "ready", "source" or "draft": which page guide shows while there is no message.
     QString guide() const;
-    bool busy() const { return busy_; }
+    bool busy() const { return showsBusy(busy_); }
     bool hasSource() const { return draft_.sourceFile.has_value(); }
     bool succeeded() const { return job_ && textAt(*job_, "status") == "succeeded"; }
     VideoPlayer* player() const { return player_.get(); }

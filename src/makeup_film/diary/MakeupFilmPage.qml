@@ -330,6 +330,7 @@ Item {
             ProgressLine {
                 objectName: "film-generation-bar"
                 Layout.fillWidth: true
+                Accessible.name: page.model.progressTitle
                 value: Motion.reduced ? page.model.progress : -1
             }
             AppText { objectName: "film-progress-line"; text: page.model.progressLine; color: Glam.muted }

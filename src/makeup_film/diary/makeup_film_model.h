@@ -82,7 +82,7 @@ public:
     QString notice() const;
     QString stepGuide() const;
     bool recheck() const { return state_->delayed || !message_.isEmpty(); }
-    bool busy() const { return state_->busy; }
+    bool busy() const { return showsBusy(state_->busy); }
     bool hasJob() const { return state_->job.has_value(); }
     QString cutsDone() const;
     bool hasMaster() const { return !master().isEmpty(); }

@@ -25,7 +25,7 @@ public:
     ScreenModel* selectionButton() const { return selectionButton_; }
     QVariantList templates() const;
     bool hasClip() const { return !source_.isEmpty(); }
-    bool busy() const { return busy_; }
+    bool busy() const { return showsBusy(busy_); }
     QString message() const { return message_; }
     int seconds() const { return seconds_; }
 

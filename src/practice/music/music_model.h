@@ -26,7 +26,7 @@ class MusicModel : public ScreenModel {
 public:
     MusicModel(ScreenContext context, MusicRoute) : ScreenModel(std::move(context)) {}
 
-    bool busy() const { return busy_; }
+    bool busy() const { return showsBusy(busy_); }
     bool loaded() const { return loaded_; }
     const QString& trackName() const { return trackName_; }
     VideoPlayer* player() const { return loaded_ ? slot_.player().get() : nullptr; }

@@ -25,7 +25,7 @@ public:
     SceneCompositionModel(ScreenContext context, SceneCompositionRoute route);
 
     bool sameOwner() const { return isMember() && isCurrent(); }
-    bool isBusy() const { return busy_; }
+    bool isBusy() const { return showsBusy(busy_); }
     const QString& sceneSource() const { return route_.sceneSource; }
     const QString& photo() const { return photo_; }
     QString message() const { return message_.isEmpty() ? QString() : sv::tr(message_); }

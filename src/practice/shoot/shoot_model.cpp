@@ -77,7 +77,7 @@ void ShootModel::toggleReferences() {
 }
 
 void ShootModel::capture(Source source) {
-    if (!canCapture())
+    if (busy_ || !canCapture())
         return;
     launch(runCapture(source));
 }

@@ -36,8 +36,8 @@ public:
     QString heading() const;
     QString subtitle() const;
     bool sceneMode() const { return scene().is_object(); }
-    bool busy() const { return busy_; }
-    bool canCapture() const { return !busy_ && !pendingFile_; }
+    bool busy() const { return showsBusy(busy_); }
+    bool canCapture() const { return !showsBusy(busy_) && !pendingFile_; }
     bool pending() const { return pendingFile_.has_value(); }
     QString light() const { return textAt(settings_, "light"); }
     QStringList lights() const;

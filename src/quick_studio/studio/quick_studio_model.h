@@ -73,7 +73,7 @@ public:
     Content content() const { return content_; }
     ScreenModel* embeddedContent() const { return embedded_; }
     bool sameUser() const { return isMember() && isCurrent(); }
-    bool isBusy() const { return busy_; }
+    bool isBusy() const { return showsBusy(busy_); }
     QString eyebrow() const;
     QString headline() const;
     QVariantMap pageGuide() const;

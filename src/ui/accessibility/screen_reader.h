@@ -11,10 +11,12 @@ namespace sv {
 /// The attached `ScreenReader`: what a reader is told of a control where that is not what its type tells, its
 /// `role`, `description` and whether it is `checkable`, `checked` or `selected`, and the `context` that is
 /// heard after its name. A control is named by what it draws, so that a member who says what the screen shows
-/// reaches it; its context tells it from its like ("샘플 보기 · PINK DEBUT"). Qt Quick's controls write
-/// their type's role, description and states into the control's `Accessible` once a reader listens, over what
-/// QML bound there, and a binding puts its value back only when what it reads changes; what is stated here
-/// stays as bound. What is not stated here comes from `Accessible`, and then from the type.
+/// reaches it; its context tells it from its like ("샘플 보기 · PINK DEBUT"). Where its page gives it a name
+/// of its own ("CAM 1 정면"), that is the whole name, and what more a reader should hear is its description.
+/// Qt Quick's controls write their type's role, description and states into the control's `Accessible` once a
+/// reader listens, over what QML bound there, and a binding puts its value back only when what it reads
+/// changes; what is stated here stays as bound. What is not stated here comes from `Accessible`, and then
+/// from the type.
 class ScreenReader : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -27,9 +27,11 @@ public:
 
     BusyLane(ScreenModel& screen, Rules rules) : screen_(screen), rules_(std::move(rules)) {}
 
-    bool isBusy() const { return busy_; }
+    /// As the screen shows it: not while the action only waits on the member in a dialog
+    /// (`ScreenModel::showsBusy`).
+    bool isBusy() const { return screen_.showsBusy(busy_); }
 
-    /// Does nothing while another action runs.
+    /// Does nothing while another action runs, also while it waits on the member.
     Task<> run(Action action);
 
 private:

@@ -5,6 +5,7 @@
 #include "core/language/app_language.h"
 #include "core/store/corvel_store.h"
 #include "platform/platform.h"
+#include "ui/navigation/screen_dialogs.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,7 +24,7 @@ namespace {
 
 /// A copy of the machine whose temporary folder is a new one inside the machine's, made by whoever first
 /// puts something there.
-std::unique_ptr<const Platform> withOwnTemporaryFolder(const std::shared_ptr<Platform>& machine) {
+std::unique_ptr<Platform> withOwnTemporaryFolder(const std::shared_ptr<Platform>& machine) {
     if (!machine)
         return nullptr;
     auto platform = std::make_unique<Platform>(*machine);
@@ -33,9 +34,19 @@ std::unique_ptr<const Platform> withOwnTemporaryFolder(const std::shared_ptr<Pla
 
 } // namespace
 
-ScreenModel::ScreenModel(ScreenContext context)
-    : context_(std::move(context)), platform_(withOwnTemporaryFolder(context_->services().find<Platform>())) {
+ScreenModel::ScreenModel(ScreenContext context) : context_(std::move(context)) {
     QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
+    if (auto platform = withOwnTemporaryFolder(context_->services().find<Platform>())) {
+        platform->dialogs = screenDialogs(platform->dialogs, this, [this](bool opened) { asking(opened); });
+        platform_ = std::move(platform);
+    }
+}
+
+void ScreenModel::asking(bool opened) {
+    const bool was = isAskingMember();
+    askingMember_ += opened ? 1 : -1;
+    if (was != isAskingMember() && !closed_)
+        emit changed();
 }
 
 ScreenModel::~ScreenModel() {

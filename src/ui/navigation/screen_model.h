@@ -36,6 +36,12 @@ public:
     bool isOnTop() const;
     /// Another page hides its page.
     bool isCovered() const;
+    /// One of the machine's dialogs that it opened through `platform()` is open: it waits on the member.
+    bool isAskingMember() const { return askingMember_ > 0; }
+    /// What the screen shows of its own flag `busy`: no work while it only waits on the member in a dialog,
+    /// where nothing that it shows can be pressed anyway. A screen's `busy` property reads through it; what
+    /// guards its actions keeps the flag itself.
+    bool showsBusy(bool busy) const { return busy && !isAskingMember(); }
 
     /// Asked before Back, Escape or a click beside a dialog closes the screen.
     virtual bool mayGoBack() { return true; }
@@ -74,6 +80,7 @@ public:
     Clock& clock() const { return service<Clock>(); }
     /// The machine's, but with a temporary folder of this screen's own, which goes, with all that was put
     /// there, when the model does.
+    /// Its dialogs tell the screen while one is open (`isAskingMember`).
     const Platform& platform() const;
     const Settings& settings() const;
 
@@ -128,6 +135,7 @@ private:
 
     void begin(const QString& view);
     void end();
+    void asking(bool opened);
     void adopt(const std::shared_ptr<ScreenModel>& child, const QString& view);
     const ScreenModel& page() const { return host_ ? host_->page() : *this; }
     OpenOptions withTheme(const QString& name, OpenOptions options) const;
@@ -137,6 +145,7 @@ private:
     std::unique_ptr<const Platform> platform_;
     QString view_;
     bool closed_ = false;
+    int askingMember_ = 0;
     const ScreenModel* host_ = nullptr;
     std::vector<std::shared_ptr<ScreenModel>> embedded_;
     std::vector<std::weak_ptr<Timer::State>> timers_;

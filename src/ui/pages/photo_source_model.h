@@ -12,10 +12,12 @@ class PhotoSourceModel : public ScreenModel {
     Q_PROPERTY(QString photoPath MEMBER photoPath_ NOTIFY changed)
     /// A source text.
     Q_PROPERTY(QString notice MEMBER notice_ NOTIFY changed)
-    Q_PROPERTY(bool busy MEMBER busy_ NOTIFY changed)
+    Q_PROPERTY(bool busy READ isBusy NOTIFY changed)
 
 public:
     using ScreenModel::ScreenModel;
+
+    bool isBusy() const { return showsBusy(busy_); }
 
     Q_INVOKABLE void choose() { launch(pick()); }
     Q_INVOKABLE void proceed();

@@ -21,7 +21,7 @@ public:
 
     QString buttonKey() const { return route_.buttonKey; }
     QString label() const;
-    bool isBusy() const { return state_ == State::Busy; }
+    bool isBusy() const { return showsBusy(state_ == State::Busy); }
     QString outcome() const;
 
     Q_INVOKABLE void save() { launch(runSave()); }

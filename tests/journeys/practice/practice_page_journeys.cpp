@@ -102,7 +102,7 @@ TEST_F(PracticePages, APickerThatIsCancelledOrASaveThatFailsLosesNothing) {
     navigator().open(ShootRoute{.session = session});
     EXPECT_TRUE(showsText(tr("나만의 등장")));
     press("shoot-import");
-    ASSERT_EVENTUALLY(item("shoot-import")->isEnabled());
+    ASSERT_EVENTUALLY(machine.dialogs->closed == 1 && item("shoot-import")->isEnabled());
     EXPECT_TRUE(store().value("pendingCapture").is_null());
     EXPECT_TRUE(store().takes().empty());
 

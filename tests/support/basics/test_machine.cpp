@@ -15,6 +15,7 @@ Task<QStringList> ScriptedDialogs::chooseFiles(QStringList, bool) {
     if (whileChoosing)
         whileChoosing();
     co_await nextTurn();
+    ++closed;
     if (broken)
         throw FileError("The dialog cannot be shown.");
     co_return chosen;
@@ -27,7 +28,10 @@ Task<std::optional<QString>> ScriptedDialogs::chooseSavePath(QString suggestedNa
         path = savePaths.takeFirst();
     else if (!saveFolder.isEmpty())
         path = saveFolder + "/" + suggestedName;
+    if (whileSaving)
+        whileSaving();
     co_await nextTurn();
+    ++closed;
     co_return path;
 }
 

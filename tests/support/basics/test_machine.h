@@ -16,7 +16,11 @@ struct ScriptedDialogs final : FileDialogs {
     bool broken = false;
     /// Runs while a file dialog is open, before it answers.
     std::function<void()> whileChoosing;
+    /// The file dialogs that have closed, for a test that waits for one to: meanwhile its page is not busy.
+    int closed = 0;
     QStringList savePaths;
+    /// Runs while a save dialog is open, before it answers.
+    std::function<void()> whileSaving;
     /// When set and no save path is queued, the member accepts the suggested name in this folder.
     QString saveFolder;
     QStringList suggestedNames;

@@ -101,7 +101,8 @@ QByteArray MainRoad::served(const QString& assetId) const {
 }
 
 bool MainRoad::isBusy() const {
-    return app_.navigator().top()->property("busy").toBool();
+    const ScreenModel* top = app_.navigator().top();
+    return top->property("busy").toBool() || top->isAskingMember();
 }
 
 void MainRoad::awaitIdle() const {

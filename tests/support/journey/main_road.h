@@ -47,6 +47,7 @@ public:
     QByteArray served(const QString& assetId) const;
 
 private:
+    /// The top page works, or waits for the member in a dialog.
     bool isBusy() const;
     void awaitIdle() const;
 
