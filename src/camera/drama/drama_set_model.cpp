@@ -101,9 +101,9 @@ void DramaSetModel::rebuild() {
     emit changed();
 }
 
-void DramaSetModel::setStatus(KoEnText status) {
+void DramaSetModel::setStatus(KoEnText status, bool saving) {
     status_ = std::move(status);
-    saving_ = false;
+    saving_ = saving;
     emit changed();
 }
 
@@ -167,7 +167,7 @@ QVariantList DramaSetModel::tiles() const {
             {"own", own},
             {"sample", set_.cam(context()->services(), n)},
             {"fallback", QString("assets/images/glam-dramaset-%1-cam%2.jpg").arg(set_.setId).arg(n)},
-            {"state", !job_ || !own.isEmpty() || checking_.contains(n)            ? QString()
+            {"state", !job_ || !own.isEmpty()                                     ? QString()
                       : state == "attention" || owed_.hasFailed(dramaStillKey(n)) ? "attention"
                                                                                   : "rendering"},
             {"selected", n == selectedCam_}};
@@ -281,7 +281,7 @@ Task<> DramaSetModel::shootSet() {
         // The set that it replaces stays listed until its stills are kept, also one stored before the list.
         const QString replaced = id_;
         // A set whose stills on disk are still being checked may yet owe one.
-        const bool replacedSettled = !replaced.isEmpty() && !lost_ && !inProgress() && checking_.empty();
+        const bool replacedSettled = !replaced.isEmpty() && !lost_ && !inProgress() && !checkingStills_;
         const Json replacedRecord = store().value(storageKey());
         const auto keep = [&](Json& state) {
             state[storageKey()] = record;
@@ -479,10 +479,10 @@ Task<> DramaSetModel::keepStillsOnDisk(QString id) {
     }
     if (files.empty())
         co_return;
-    for (const auto& [n, path] : files)
-        checking_.insert(n);
+    checkingStills_ = true;
+    // The shoot is offered while they are read.
     rebuild();
-    const auto done = qScopeGuard([this] { checking_.clear(); });
+    const auto done = qScopeGuard([this] { checkingStills_ = false; });
     const std::vector<bool> whole = co_await inBackground([files] {
         std::vector<bool> kept;
         for (const auto& [n, path] : files)
@@ -500,7 +500,7 @@ Task<> DramaSetModel::keepStillsOnDisk(QString id) {
         if (stillOf(n).isEmpty())
             stills_.emplace_back(n, path);
     }
-    checking_.clear();
+    checkingStills_ = false;
     rebuild();
 }
 
@@ -524,8 +524,7 @@ void DramaSetModel::followStatus() {
         return;
     }
     if (!owed_.isSettled()) {
-        setStatus({"CAM 1–5 스틸을 저장하고 있어요…", "Saving the CAM 1–5 stills…"});
-        saving_ = true;
+        setStatus({"CAM 1–5 스틸을 저장하고 있어요…", "Saving the CAM 1–5 stills…"}, true);
         return;
     }
     QStringList cams;

@@ -157,7 +157,9 @@ private:
     Task<Poll> pollOnce();
     Task<> followFilms();
     Task<Poll> pollFilms();
-    void setStatus(KoEnText status);
+    /// `saving`: the status is the set's saving line, which gives way to the words that this computer cannot
+    /// save while a still is owed and cannot be (`OwedResults::savingLine`).
+    void setStatus(KoEnText status, bool saving = false);
     /// The status line follows what the page shows of the job: its making, the stills that cannot be
     /// fetched, or nothing once every still that came is shown.
     void followStatus();
@@ -173,7 +175,7 @@ private:
     bool busy_ = false;
     bool takingUp_ = false;
     KoEnText status_;
-    /// `status_` is the set's saving line (`OwedResults::savingLine`).
+    /// `status_` is the set's saving line.
     bool saving_ = false;
     QString id_;
     std::optional<Json> quota_;
@@ -191,8 +193,8 @@ private:
     /// The sets that this page lost, which it looks for until their stills are kept, also once a newer set
     /// shows in their place.
     std::set<QString> lostSets_;
-    /// The cameras whose stills on disk are being checked.
-    std::set<int> checking_;
+    /// The shown set's stills on disk are being checked.
+    bool checkingStills_ = false;
     /// The stills of the shown set that have come under an asset.
     OwedResults owed_{clock(), std::chrono::seconds(pollSeconds)};
     QString savedStill_;
