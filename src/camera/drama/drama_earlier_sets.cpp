@@ -71,6 +71,25 @@ Task<bool> DramaSetModel::keepEarlier(QString id) {
     co_return true;
 }
 
+// A set that the page showed is kept, stored and listed, and looked for at the pace of the reads: the
+// member may shoot another meanwhile. One that the service never answered is forgotten, so that the next
+// press starts anew; it stays listed, and each opening asks for it.
+Task<> DramaSetModel::lose(QString id) {
+    if (!job_ && !lost_) {
+        co_await forget(id);
+        co_return;
+    }
+    lostSets_.insert(id);
+    if (lost_)
+        co_return;
+    follow(id, std::nullopt);
+    lost_ = true;
+    saving_ = false;
+    status_ = {"앞서 찍은 세트를 아직 찾지 못했어요. 이 화면에서 계속 찾아볼게요.",
+               "The earlier set could not be found yet. This page keeps looking for it."};
+    rebuild();
+}
+
 Task<> DramaSetModel::lookForLostSets() {
     for (const QString& id : std::set(lostSets_)) {
         if (!current())
