@@ -83,16 +83,22 @@ TEST(UnknownJob, GivesAJobUpOnlyAfterAMinuteOfUnknownReadsInARow) {
             clock.advance(interval);
         }
         EXPECT_TRUE(job.isDoubted());
+        // A job in doubt still tells its state.
+        EXPECT_EQ(job.stateLine("Rendering"), "Rendering");
         // A page reads past an "unknown" in doubt, never past another failure.
         EXPECT_FALSE(job.readPast(lost));
         EXPECT_FALSE(job.readPast(unknown));
         EXPECT_TRUE(job.isGivenUp());
         EXPECT_FALSE(job.isDoubted());
+        // A job given up tells no state: what it told is no longer known.
+        EXPECT_FALSE(job.tellsState());
+        EXPECT_EQ(job.stateLine("Rendering"), "");
 
         // An answer with the job starts the run again.
         job.clear();
         EXPECT_TRUE(job.readPast(unknown));
         EXPECT_FALSE(job.isGivenUp());
+        EXPECT_EQ(job.stateLine("Rendering"), "Rendering");
     }
 }
 

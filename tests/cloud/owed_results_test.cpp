@@ -165,6 +165,37 @@ TEST(OwedResults, SaysWhileThisComputerCannotSaveAResultUntilOneIsKept) {
     }
 }
 
+// Every page takes its line from here: while a result is owed and cannot be saved, the words that this
+// computer cannot save replace the page's own, and the first result kept brings the page's own back.
+TEST(OwedResults, GivesThePageItsSavingLineOrThatThisComputerCannotSave) {
+    ManualClock clock;
+    OwedResults job(clock, 10s);
+    const auto full = [] { return fileRefused("No space left on device", "/account/cam.png", ENOSPC); };
+    const QString unsaved = OwedResults::cannotSaveText(RefusedFile::Cause::NoSpace);
+    job.owe("cam1");
+    job.owe("cam2");
+    job.owe("cam3");
+    EXPECT_EQ(job.savingLine("Saving"), "Saving");
+
+    job.fetchFailed("cam1", full());
+    job.fetchFailed("cam2", full());
+    EXPECT_EQ(job.savingLine("Saving"), unsaved);
+    EXPECT_EQ(job.savingLine("Saving", "Not saved yet"), "Not saved yet");
+    EXPECT_EQ(job.savingLineOf("cam2", "Saving"), unsaved);
+    EXPECT_EQ(job.savingLineOf("other", "Saving"), "Saving");
+
+    job.keep("cam1");
+    EXPECT_EQ(job.savingLine("Saving"), "Saving");
+    EXPECT_EQ(job.savingLineOf("cam2", "Saving"), "Saving");
+    EXPECT_EQ(job.savingLineOf("cam1", "Saving"), "Saving");
+
+    // A result that fails otherwise while the disk is full leaves nothing owed to complain of.
+    job.fetchFailed("cam2", full());
+    job.fail("cam2", "gone");
+    job.fail("cam3", "gone");
+    EXPECT_EQ(job.savingLine(""), "");
+}
+
 using OwedJobs = SandboxTest;
 
 TEST_F(OwedJobs, ANewerJobIsListedBesideAnOwedOneAndEachLeavesOnlyOnceSettled) {

@@ -108,7 +108,8 @@ TEST_F(Store, OpeningAnAccountNarrowsWhatOthersCouldReadAndTakesWhatEarlierRunsL
     ASSERT_TRUE(QDir().mkpath(folder + "/basic-guides-v1"));
     QStringList kept = {"state-1-0.json", "basic-guides-v1/home.seen", "take-2.mp4"};
     // The folders that the pages of a program that has ended kept their files in go too: a picker's
-    // previews, the gallery's downloads and an edited film on their way to their copies. Those of a copy
+    // previews, the gallery's downloads, an edited film on their way to their copies and a voice on its way
+    // to its upload. Those of a copy
     // that still runs stay.
     const QString gone = "screen-fedcba9876543210-0123456789abcdef-Ab3dE9/";
     const QString running = "screen-0123456789abcdef-fedcba9876543210-Xy7zW1/";
@@ -123,7 +124,8 @@ TEST_F(Store, OpeningAnAccountNarrowsWhatOthersCouldReadAndTakesWhatEarlierRunsL
         gone + "orbit-preview-0123456789abcdef0123456789abcdef-00112233445566778899aabbccddeeff.png",
         gone + "beauty-gallery-1767000000000000-a-source.image",
         gone + "beauty-gallery-1767000000000000-b-result.image",
-        gone + "edit-0123456789abcdef.mp4"};
+        gone + "edit-0123456789abcdef.mp4",
+        gone + "voice-0123456789abcdef0123456789abcdef.wav"};
     for (const QString& name : kept + left) {
         ASSERT_TRUE(QDir().mkpath(QFileInfo(folder + "/" + name).path()));
         QFile file(folder + "/" + name);

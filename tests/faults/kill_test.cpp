@@ -51,7 +51,8 @@ const QString pagesFolder = "screen-0123456789abcdef-fedcba9876543210-Ab3dE9";
 const QStringList plantedPageFiles = {
     "orbit-preview-0123456789abcdef0123456789abcdef-00112233445566778899aabbccddeeff.png",
     "beauty-gallery-1767000000000000-0123456789abcdef-source.image",
-    "beauty-gallery-1767000000000000-0123456789abcdef-result.image", "edit-0123456789abcdef.mp4"};
+    "beauty-gallery-1767000000000000-0123456789abcdef-result.image", "edit-0123456789abcdef.mp4",
+    "voice-0123456789abcdef0123456789abcdef.wav"};
 
 /// The screen folders of a program that no longer runs, planted after each kill in the temporary folder
 /// beside those that the killed program left there itself: the next start removes all of them.

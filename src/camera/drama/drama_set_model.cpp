@@ -1,6 +1,7 @@
 #include "camera/drama/drama_set_model.h"
 
 #include "base/async/background.h"
+#include "base/media/whole_media.h"
 #include "camera/drama/drama_job.h"
 #include "camera/drama/drama_part_model.h"
 #include "cloud/api/beauty_api.h"
@@ -18,6 +19,7 @@
 #include "routes/saving_routes.h"
 #include "ui/photos/photo_intake.h"
 
+#include <QFileInfo>
 #include <QScopeGuard>
 
 namespace sv {
@@ -99,9 +101,15 @@ void DramaSetModel::rebuild() {
     emit changed();
 }
 
-void DramaSetModel::setStatus(KoEnText status) {
+void DramaSetModel::setStatus(KoEnText status, bool saving) {
     status_ = std::move(status);
+    saving_ = saving;
     emit changed();
+}
+
+// The saving line is read at each moment: the first still kept ends the words that it cannot be saved.
+QString DramaSetModel::status() const {
+    return saving_ ? owed_.savingLine(status_.text()) : status_.text();
 }
 
 void DramaSetModel::setConsent(bool consent) {
@@ -176,11 +184,10 @@ QVariantMap DramaSetModel::monitor() const {
     // A still that the service has made is being saved, or waits for this computer to be able to save it.
     const bool made = job_ && dramaCamState(*job_, n) == "completed";
     shown["rendering"] =
-        (!made ? koEn("CAM %1 촬영 중…", "Rendering CAM %1…")
-         : owed_.cannotSaveText().isEmpty()
-             ? koEn("CAM %1 스틸 저장 중…", "Saving the CAM %1 still…")
-             : koEn("CAM %1 스틸을 아직 저장하지 못했어요", "The CAM %1 still is not saved yet"))
-            .arg(n);
+        !made ? koEn("CAM %1 촬영 중…", "Rendering CAM %1…").arg(n)
+              : owed_.savingLineOf(
+                    dramaStillKey(n), koEn("CAM %1 스틸 저장 중…", "Saving the CAM %1 still…").arg(n),
+                    koEn("CAM %1 스틸을 아직 저장하지 못했어요", "The CAM %1 still is not saved yet").arg(n));
     shown["ptzLabel"] =
         stills_.empty() ? koEn("샘플 PTZ 콘솔", "Sample PTZ") : koEn("내 스틸 PTZ 콘솔", "My PTZ Console");
     return shown;
@@ -273,7 +280,8 @@ Task<> DramaSetModel::shootSet() {
         const Json record = {{"id", fresh.toStdString()}, {"sourceId", sourceId.toStdString()}};
         // The set that it replaces stays listed until its stills are kept, also one stored before the list.
         const QString replaced = id_;
-        const bool replacedSettled = !replaced.isEmpty() && !lost_ && !inProgress();
+        // A set whose stills on disk are still being checked may yet owe one.
+        const bool replacedSettled = !replaced.isEmpty() && !lost_ && !inProgress() && !checkingStills_;
         const Json replacedRecord = store().value(storageKey());
         const auto keep = [&](Json& state) {
             state[storageKey()] = record;
@@ -289,6 +297,7 @@ Task<> DramaSetModel::shootSet() {
         check();
         follow(fresh, answer);
         dispatched_ = fresh;
+        saving_ = false;
         status_ = {"CAM 1–5 스틸을 만들고 있어요 (1–2분)", "Making CAM 1–5 stills (1–2 min)"};
         rebuild();
         co_await dispatch();
@@ -335,6 +344,7 @@ Task<> DramaSetModel::sendKeptAgain() {
         job_ = answer;
         dispatched_ = id;
         unknown_.clear();
+        saving_ = false;
         status_ = {"CAM 1–5 스틸을 만들고 있어요 (1–2분)", "Making CAM 1–5 stills (1–2 min)"};
         rebuild();
         co_await dispatch();
@@ -418,6 +428,11 @@ Task<std::optional<bool>> DramaSetModel::read() {
     lost_ = false;
     lostSets_.erase(id);
     job_ = *answer;
+    // The stored job is read: a press no longer pays for another one unseen.
+    takingUp_ = false;
+    co_await keepStillsOnDisk(id);
+    if (!current() || id_ != id)
+        co_return std::optional<bool>();
     for (const DramaCam& cam : dramaCams(*answer)) {
         if (cam.state == "completed" && !cam.assetId.isEmpty())
             owed_.owe(dramaStillKey(cam.n));
@@ -452,6 +467,43 @@ Task<std::optional<bool>> DramaSetModel::read() {
     co_return std::optional<bool>(missedStill);
 }
 
+// A still that an earlier opening kept is only read, not owed: a set that is whole says nothing of saving and
+// keeps its shoot offered while its files are checked. One that is not whole is removed, owed and fetched.
+Task<> DramaSetModel::keepStillsOnDisk(QString id) {
+    std::vector<std::pair<int, QString>> files;
+    for (const DramaCam& cam : dramaCams(*job_)) {
+        const QString path = store().pathFor(dramaStillName(id, cam.n));
+        if (cam.state == "completed" && !cam.assetId.isEmpty() && stillOf(cam.n).isEmpty() &&
+            !owed_.isOwed(dramaStillKey(cam.n)) && QFileInfo::exists(path))
+            files.emplace_back(cam.n, path);
+    }
+    if (files.empty())
+        co_return;
+    checkingStills_ = true;
+    // The shoot is offered while they are read.
+    rebuild();
+    const auto done = qScopeGuard([this] { checkingStills_ = false; });
+    const std::vector<bool> whole = co_await inBackground([files] {
+        std::vector<bool> kept;
+        for (const auto& [n, path] : files)
+            kept.push_back(keepIfWhole(path, "image"));
+        return kept;
+    });
+    if (!current() || id_ != id)
+        co_return;
+    for (std::size_t file = 0; file < files.size(); ++file) {
+        if (!whole[file])
+            continue;
+        const auto& [n, path] = files[file];
+        owed_.owe(dramaStillKey(n));
+        owed_.keep(dramaStillKey(n));
+        if (stillOf(n).isEmpty())
+            stills_.emplace_back(n, path);
+    }
+    checkingStills_ = false;
+    rebuild();
+}
+
 Task<std::optional<FailureCase>> DramaSetModel::fetchStill(OwedResults* owed, QString id, DramaCam cam) {
     const QString key = dramaStillKey(cam.n);
     try {
@@ -471,12 +523,8 @@ void DramaSetModel::followStatus() {
         setStatus({"CAM 1–5 스틸을 만들고 있어요 (1–2분)", "Making CAM 1–5 stills (1–2 min)"});
         return;
     }
-    if (const QString unsaved = owed_.cannotSaveText(); !owed_.isSettled() && !unsaved.isEmpty()) {
-        setStatus(KoEnText{unsaved, unsaved});
-        return;
-    }
     if (!owed_.isSettled()) {
-        setStatus({"CAM 1–5 스틸을 저장하고 있어요…", "Saving the CAM 1–5 stills…"});
+        setStatus({"CAM 1–5 스틸을 저장하고 있어요…", "Saving the CAM 1–5 stills…"}, true);
         return;
     }
     QStringList cams;
@@ -492,24 +540,6 @@ void DramaSetModel::followStatus() {
             QString("The stills of CAM %1 came in a form that cannot be fetched.").arg(cams.join(", "))});
 }
 
-// A set that the page showed is kept, stored and listed, and looked for at the pace of the reads: the
-// member may shoot another meanwhile. One that the service never answered is forgotten, so that the next
-// press starts anew; it stays listed, and each opening asks for it.
-Task<> DramaSetModel::lose(QString id) {
-    if (!job_ && !lost_) {
-        co_await forget(id);
-        co_return;
-    }
-    lostSets_.insert(id);
-    if (lost_)
-        co_return;
-    follow(id, std::nullopt);
-    lost_ = true;
-    status_ = {"앞서 찍은 세트를 아직 찾지 못했어요. 이 화면에서 계속 찾아볼게요.",
-               "The earlier set could not be found yet. This page keeps looking for it."};
-    rebuild();
-}
-
 Task<> DramaSetModel::forget(QString id) {
     try {
         co_await store().change([key = storageKey()](Json& state) { state.erase(key); });
@@ -520,78 +550,6 @@ Task<> DramaSetModel::forget(QString id) {
         co_return;
     follow({}, std::nullopt);
     rebuild();
-}
-
-QString DramaSetModel::earlierResults() const {
-    if (!current())
-        return {};
-    const auto listed = owedJobs(store(), owedKey());
-    return earlierResultsText(
-        std::ranges::count_if(listed, [this](const auto& job) { return job.first != id_; }));
-}
-
-// After the page's first frame, and only what is due: a set that the service has not known for a day is
-// asked for once a day.
-Task<> DramaSetModel::keepEarlierSets() {
-    co_await nextTurn();
-    if (!current())
-        co_return;
-    for (const auto& [id, record] : owedJobsDue(store(), owedKey(), clock())) {
-        if (!current())
-            co_return;
-        if (id != id_)
-            co_await keepEarlier(id);
-    }
-}
-
-// Once at the opening, and at each read for a set that this page lost: what does not come now is asked for
-// at the next one.
-Task<bool> DramaSetModel::keepEarlier(QString id) {
-    Json answer;
-    std::optional<FailureCase> failed;
-    try {
-        answer = co_await service<CloudApi>().call("GET", dramaJobPath(id));
-    } catch (const std::exception& failure) {
-        failed = classifyFailure(failure);
-    }
-    if (!current() || (failed && failed != FailureCase::Unknown))
-        co_return false;
-    co_await noteOwedJobRead(sharedStore(), owedKey(), id, failed.has_value(), clock());
-    if (failed)
-        co_return false;
-    OwedResults owed(clock(), std::chrono::seconds(pollSeconds));
-    for (const DramaCam& cam : dramaCams(answer)) {
-        if (!current() || id == id_)
-            co_return false;
-        if (cam.state == "pending") {
-            try {
-                co_await service<CloudApi>().call("POST", dramaCamPath(id, cam.n), Json::object());
-            } catch (const std::exception&) {
-            }
-        } else if (cam.state == "completed" && !cam.assetId.isEmpty()) {
-            owed.owe(dramaStillKey(cam.n));
-            co_await fetchStill(&owed, id, cam);
-        }
-    }
-    if (!current() || !isTerminalDrama(answer) || !owed.isSettled())
-        co_return false;
-    co_await settleOwedJob(sharedStore(), owedKey(), id);
-    if (current())
-        emit changed();
-    co_return true;
-}
-
-Task<> DramaSetModel::lookForLostSets() {
-    for (const QString& id : std::set(lostSets_)) {
-        if (!current())
-            co_return;
-        if (id != id_ && co_await keepEarlier(id) && current())
-            lostSets_.erase(id);
-    }
-}
-
-bool DramaSetModel::looksForLostSets() const {
-    return current() && std::ranges::any_of(lostSets_, [this](const QString& id) { return id != id_; });
 }
 
 bool DramaSetModel::wantsReads(bool again) const {

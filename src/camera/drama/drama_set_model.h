@@ -72,7 +72,7 @@ public:
     bool consent() const { return consent_; }
     void setConsent(bool consent);
     bool isBusy() const { return showsBusy(busy_); }
-    QString status() const { return status_.text(); }
+    QString status() const;
     /// How many earlier sets of this page are still looked for, in the member's words.
     QString earlierResults() const;
     QString quotaLabel() const;
@@ -102,6 +102,10 @@ public:
     /// The studio layout's console: on the samples until a still of the member's has come.
     Q_INVOKABLE void pcPtz(int camera);
     Q_INVOKABLE void pcSamplePtz();
+
+signals:
+    /// The opening's pass over the earlier sets still listed has ended: each that was due has been asked for.
+    void owedListRead();
 
 protected:
     void start() override;
@@ -134,6 +138,8 @@ private:
     Task<bool> keepEarlier(QString id);
     /// Reads on the sets that this page lost and no longer shows, at the pace of its reads.
     Task<> lookForLostSets();
+    /// Takes the shown set's stills that are already whole on disk as kept, without owing them first.
+    Task<> keepStillsOnDisk(QString id);
     /// One camera's still into the account folder, told to `owed`: how its fetch failed, or nothing once it
     /// is there.
     Task<std::optional<FailureCase>> fetchStill(OwedResults* owed, QString id, DramaCam cam);
@@ -151,7 +157,9 @@ private:
     Task<Poll> pollOnce();
     Task<> followFilms();
     Task<Poll> pollFilms();
-    void setStatus(KoEnText status);
+    /// `saving`: the status is the set's saving line, which gives way to the words that this computer cannot
+    /// save while a still is owed and cannot be (`OwedResults::savingLine`).
+    void setStatus(KoEnText status, bool saving = false);
     /// The status line follows what the page shows of the job: its making, the stills that cannot be
     /// fetched, or nothing once every still that came is shown.
     void followStatus();
@@ -167,6 +175,8 @@ private:
     bool busy_ = false;
     bool takingUp_ = false;
     KoEnText status_;
+    /// `status_` is the set's saving line.
+    bool saving_ = false;
     QString id_;
     std::optional<Json> quota_;
     std::optional<Json> job_;
@@ -183,6 +193,8 @@ private:
     /// The sets that this page lost, which it looks for until their stills are kept, also once a newer set
     /// shows in their place.
     std::set<QString> lostSets_;
+    /// The shown set's stills on disk are being checked.
+    bool checkingStills_ = false;
     /// The stills of the shown set that have come under an asset.
     OwedResults owed_{clock(), std::chrono::seconds(pollSeconds)};
     QString savedStill_;

@@ -43,8 +43,12 @@ public:
     /// The still's fetch has failed for good: asking again brings the same.
     bool isRefused(const QString& assetId) const { return owed_.hasFailed(assetId); }
     void retryFailed() { failed_.clear(); }
-    /// What the picker says while this computer could not save a still (`OwedResults::cannotSaveText`).
-    QString cannotSaveText() const { return owed_.cannotSaveText(); }
+    /// The picker's line for the still `assetId`, from its own words (`OwedResults::savingLineOf`).
+    QString savingLineOf(const QString& assetId, const QString& saving) const {
+        return owed_.savingLineOf(assetId, saving);
+    }
+    /// This computer could not save the still `assetId`, still owed, lately.
+    bool cannotSave(const QString& assetId) const { return !savingLineOf(assetId, {}).isEmpty(); }
 
 private:
     void check() const;

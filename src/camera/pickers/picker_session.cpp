@@ -125,7 +125,7 @@ Task<> CameraPickerSession::loadStill(QString assetId) {
         } catch (const std::exception&) {
             // The cell says that the still did not load; the next selection tries again, unless the service
             // refused to send it. One that this computer could not save is kept as soon as it can be.
-            again = !previews_->cannotSaveText().isEmpty();
+            again = previews_->cannotSave(assetId);
         }
         if (!current())
             co_return;
@@ -150,7 +150,7 @@ QString CameraPickerSession::cell() const {
         if (previews_->file(assetId))
             return "still";
         // While this computer cannot save a still, the cell says so between its fetches too.
-        return previews_->hasFailed(assetId) || !previews_->cannotSaveText().isEmpty() ? "text" : "loading";
+        return previews_->hasFailed(assetId) || previews_->cannotSave(assetId) ? "text" : "loading";
     }
     if (controller_->error().isEmpty() && state != "attention") {
         if (!controller_->isBusy() && angle.is_null())
@@ -185,8 +185,7 @@ QString CameraPickerSession::cellText() const {
     if (const Json angle = controller_->angle(camera_); textAt(angle, "state") == "completed") {
         if (previews_->isRefused(textAt(angle, "assetId")))
             return UnusableResult().message();
-        const QString unsaved = previews_->cannotSaveText();
-        return unsaved.isEmpty() ? "카메라 이미지를 불러오지 못했습니다." : unsaved;
+        return previews_->savingLineOf(textAt(angle, "assetId"), "카메라 이미지를 불러오지 못했습니다.");
     }
     if (controller_->isUnfound())
         return "앞서 만든 카메라 이미지를 아직 찾지 못했어요. 카메라를 눌러 다시 확인해 주세요.";

@@ -109,13 +109,12 @@ QString TemplateH3Model::catalogMessage() const {
 
 QString TemplateH3Model::status() const {
     // A job that the service no longer knows has no state to tell: the error line says that it is gone.
-    if (!job_ || forgotten_)
+    if (!job_ || !unknown_.tellsState())
         return {};
     // A film that cannot be fetched is not the member's: the error line says so in its place.
-    if (completed() && isFetching() && !owed_.cannotSaveText().isEmpty())
-        return owed_.cannotSaveText();
     if (completed() && isFetching())
-        return koEn("완성된 영상을 받고 있어요.", "Fetching the finished film…");
+        return owed_.savingLineOf(textAt(*job_, "assetId"),
+                                  koEn("완성된 영상을 받고 있어요.", "Fetching the finished film…"));
     // Fixed: the theater page shows its texts as written
     if (completed())
         return valueAt(*job_, "assetId").is_string() && !fetchable() ? QString() : "영상이 완성됐어요.";

@@ -157,6 +157,19 @@ QString OwedResults::cannotSaveText(RefusedFile::Cause cause) {
     return {};
 }
 
+QString OwedResults::savingLine(const QString& saving, const QString& unsaved) const {
+    if (isSettled() || cannotSave_ == RefusedFile::Cause::Other)
+        return saving;
+    return unsaved.isEmpty() ? cannotSaveText() : unsaved;
+}
+
+QString OwedResults::savingLineOf(const QString& result, const QString& saving,
+                                  const QString& unsaved) const {
+    if (!isOwed(result) || cannotSave_ == RefusedFile::Cause::Other)
+        return saving;
+    return unsaved.isEmpty() ? cannotSaveText() : unsaved;
+}
+
 void listOwedJob(Json& state, const std::string& key, const QString& jobId, Json record) {
     Json& listed = state[key];
     if (!listed.is_object())

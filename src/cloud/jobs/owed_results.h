@@ -55,6 +55,13 @@ public:
     QString cannotSaveText() const { return cannotSaveText(cannotSave_); }
     /// What a page shows while this computer cannot save results for `cause`; empty for `Other`.
     static QString cannotSaveText(RefusedFile::Cause cause);
+    /// The page's line while the job's results come down, from its own words of keeping them (`saving`):
+    /// while a result is owed and this computer cannot save it, the page's words for that (`unsaved`, by
+    /// default `cannotSaveText`) stand in their place. The first result kept ends that, so the page's words
+    /// come back with it.
+    QString savingLine(const QString& saving, const QString& unsaved = {}) const;
+    /// The same for one result, `result`: `saving` while it is not owed.
+    QString savingLineOf(const QString& result, const QString& saving, const QString& unsaved = {}) const;
 
     bool isOwed(const QString& result) const;
     bool isKept(const QString& result) const;

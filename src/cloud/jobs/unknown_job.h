@@ -2,6 +2,8 @@
 
 #include "base/time/clock.h"
 
+#include <QString>
+
 #include <exception>
 #include <optional>
 
@@ -31,6 +33,12 @@ public:
     /// "Unknown" was heard and the job is not given up yet.
     bool isDoubted() const { return heard_ > 0 && !isGivenUp(); }
     bool isGivenUp() const;
+    /// Whether a line that tells the job's state (its progress, the last answer's message) may show: not once
+    /// the job is given up, since the state that it told is no longer known. The page's words for a job that
+    /// is gone then stand alone, until an answer with the job comes (`clear`).
+    bool tellsState() const { return !isGivenUp(); }
+    /// `line`, a line of the job's state, while `tellsState`; nothing after.
+    QString stateLine(const QString& line) const { return tellsState() ? line : QString(); }
 
     /// The reads in a row that a page of this pace needs: those of `window`, and the first.
     int readsNeeded() const { return needed_; }

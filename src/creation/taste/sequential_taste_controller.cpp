@@ -22,7 +22,6 @@ namespace sv {
 namespace {
 
 constexpr qint64 largestPortrait = 12 * 1024 * 1024;
-constexpr Duration followInterval = 3s;
 
 bool isSafeFileName(const QString& name) {
     return !name.contains("..") && !name.contains('/') && !name.contains('\\');
@@ -126,7 +125,7 @@ Task<> SequentialTasteController::refresh() {
     if (!stored)
         co_return;
     Json answer = co_await services_.cloud->call("GET", resultPath());
-    lost_ = false;
+    unknown_.clear();
     co_await saveResponse(key, std::move(answer));
 }
 
@@ -227,7 +226,7 @@ Task<> SequentialTasteController::createImage() {
         co_return;
     creating_ = true;
     // A press asks for the step again, and follows it as before.
-    lost_ = false;
+    unknown_.clear();
     const QString key = sequenceKey();
     try {
         co_await createFor(key);
@@ -312,7 +311,7 @@ Task<> SequentialTasteController::send(QString key) {
 
 // A step that the service accepted is not given up on one "not found": it may not have caught up yet.
 Task<> SequentialTasteController::follow(QString key) {
-    UnknownJob unknown(clock_, followInterval);
+    unknown_.clear();
     for (int round = 0; round < mostRounds; ++round) {
         active(key);
         const std::optional<Json> stored = record();
@@ -326,13 +325,12 @@ Task<> SequentialTasteController::follow(QString key) {
             co_return;
         try {
             co_await refresh();
-            unknown.clear();
+            unknown_.clear();
         } catch (const std::exception& failure) {
-            if (unknown.readPast(failure))
+            if (unknown_.readPast(failure))
                 continue;
             // The record keeps the step, so the next press asks for it again and pays nothing more.
-            if (unknown.isGivenUp()) {
-                lost_ = true;
+            if (unknown_.isGivenUp()) {
                 throw StateError(translatable(
                     "앞서 만든 화보를 아직 찾지 못했어요. 잠시 후 다시 누르면 같은 화보를 다시 찾아봐요."));
             }

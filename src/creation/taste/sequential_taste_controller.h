@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/time/clock.h"
+#include "cloud/jobs/unknown_job.h"
 #include "creation/taste/taste_entry_controller.h"
 
 namespace sv {
@@ -33,9 +34,10 @@ public:
     /// The service's last answer for the current image named it under an id that is none (`UnusableResult`):
     /// that image is made and cannot be fetched, and asking again brings the same.
     bool resultUnusable() const;
-    /// The follow gave the current step up, unknown to the service for a while: the state last read of it is
-    /// gone until an answer with the step comes.
-    bool isLost() const { return lost_; }
+    /// The follow of the current step, which gives it up once the service has not known it for a while: the
+    /// state last read of it is gone until an answer with the step or a press comes
+    /// (`UnknownJob::tellsState`).
+    const UnknownJob& unknown() const { return unknown_; }
 
     /// Makes or follows the image of the current index. A second call while one runs returns at once.
     Task<> createImage();
@@ -60,7 +62,8 @@ private:
     const Clock& clock_;
     std::function<Task<bool>(Duration)> pause_;
     bool usePointsOnce_ = false;
-    bool lost_ = false;
+    static constexpr Duration followInterval = std::chrono::seconds(3);
+    UnknownJob unknown_{clock_, followInterval};
     std::optional<QString> latestKey_;
     /// The sequence key and index whose answer named an unusable result.
     std::optional<std::pair<QString, Json>> unusable_;

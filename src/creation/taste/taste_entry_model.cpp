@@ -371,10 +371,8 @@ QString TasteEntryModel::status() const {
         return sv::tr("결과를 확인하고 있어요");
     if (controller_->succeeded()) {
         const QString shown = assetId();
-        if (owed_.isOwed(shown) && !owed_.cannotSaveText().isEmpty())
-            return owed_.cannotSaveText();
         if (owed_.isOwed(shown))
-            return sv::tr("이미지가 완성됐어요. 이 컴퓨터에 보관하고 있어요.");
+            return owed_.savingLineOf(shown, sv::tr("이미지가 완성됐어요. 이 컴퓨터에 보관하고 있어요."));
         for (const auto& [result, message] : owed_.failures()) {
             if (result == shown)
                 return sv::tr(message);
@@ -384,7 +382,7 @@ QString TasteEntryModel::status() const {
     if (controller_->resultUnusable())
         return UnusableResult().message();
     // The notice says that the step could not be found: no state of it stands beside that.
-    if (controller_->isLost())
+    if (!controller_->unknown().tellsState())
         return {};
     if (controller_->isChecking() || !controller_->isLoaded())
         return sv::tr("결과를 확인하고 있어요");
@@ -484,7 +482,10 @@ QStringList TasteEntryModel::guideMessages() const {
         messages << status();
     if (issue_ && !(recorded && *issue_ == TasteIssue::Network))
         messages << serverMessage_.value_or(tasteIssueMessage(*issue_, languageCode() == "ko"));
-    if (messages.isEmpty())
+    // A step that the service has not known for a while is known to the page: the notice says so, and the
+    // press that asks for it again is offered.
+    const bool lost = recorded && controller_ && !controller_->unknown().tellsState();
+    if (messages.isEmpty() && !lost)
         messages << translatable(
             "제작 가능 여부를 아직 확인하지 못했어요. 다시 확인하거나 이전 화면으로 돌아갈 수 있어요.");
     return messages;

@@ -110,12 +110,11 @@ Task<> CloudStudioModel::archiveCompleted() {
             if (isOwner(uid)) {
                 jobs_ = film::mergeJobs(jobs_, archived);
                 // A film that this computer could not save is kept once it can, without a press.
-                archiveNotice_ =
-                    !owed_.cannotSaveText().isEmpty() ? owed_.cannotSaveText()
-                    : anyFailed
+                archiveNotice_ = owed_.savingLine(
+                    anyFailed
                         ? translatable(
                               "일부 영상 보관을 완료하지 못했습니다. 해당 영상의 저장을 다시 눌러 주세요.")
-                        : QString();
+                        : QString());
                 emit changed();
             }
         }

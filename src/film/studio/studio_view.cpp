@@ -189,10 +189,7 @@ bool CloudStudioModel::createEnabled() const {
 }
 
 QString CloudStudioModel::keepingLine() const {
-    const QString unsaved = owed_.cannotSaveText();
-    return !unsaved.isEmpty()
-               ? unsaved
-               : sv::tr("완성된 결과를 보관하고 있어요. 보관을 마치면 새 요청을 보낼 수 있어요.");
+    return owed_.savingLine(sv::tr("완성된 결과를 보관하고 있어요. 보관을 마치면 새 요청을 보낼 수 있어요."));
 }
 
 int CloudStudioModel::filmCount() const {
@@ -200,7 +197,7 @@ int CloudStudioModel::filmCount() const {
 }
 
 bool CloudStudioModel::isLost(const Json& job) const {
-    return unknown_.isGivenUp() && film::isActiveStatus(textAt(job, "status"));
+    return !unknown_.tellsState() && film::isActiveStatus(textAt(job, "status"));
 }
 
 QVariantMap CloudStudioModel::cardOf(const Json& job) {

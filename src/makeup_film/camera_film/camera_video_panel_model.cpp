@@ -405,7 +405,7 @@ void CameraVideoPanelModel::rebuild() {
             // A film that the service has not known for a while is not shown as being made: its state is to
             // be checked, as the panel's status says, until an answer with it comes.
             const auto heard = unknown_.find(id);
-            const bool lost = heard != unknown_.end() && heard->second.isGivenUp();
+            const bool lost = heard != unknown_.end() && !heard->second.tellsState();
             QVariantMap row = {{"key", id},
                                {"state", state},
                                // Fixed: the panel shows its own texts in Korean in every language.

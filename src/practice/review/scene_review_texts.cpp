@@ -40,7 +40,7 @@ QStringList SceneReviewModel::guideLines() const {
     if (!error_.isEmpty())
         lines << error_;
     // A review that the service has not known for a while has no state to tell: the error line says so.
-    if (analysis::isRunning(record_) && !unknown_.isGivenUp())
+    if (analysis::isRunning(record_) && unknown_.tellsState())
         lines << translatable("영상을 확인하고 있습니다.");
     const QString status = textAt(record_, "status");
     if (status == u"failed" || status == u"expired")

@@ -66,10 +66,8 @@ QString SurveyCoachingModel::phase() const {
 
 QString SurveyCoachingModel::statusLine() const {
     // An analysis that the service has not known for a while has no state to tell: the error line says so.
-    if (analysis::isRunning(record_) && unknown_.isGivenUp())
-        return {};
     if (analysis::isRunning(record_))
-        return tr("답변을 바탕으로 첫 연습을 정리하고 있습니다.");
+        return unknown_.stateLine(tr("답변을 바탕으로 첫 연습을 정리하고 있습니다."));
     if (languageCode() != u"ko")
         return tr("분석을 완료하지 못했습니다. 분석 상태를 확인해 주세요.");
     return textAt(record_, "message", translatable("분석 결과를 확인해 주세요."));

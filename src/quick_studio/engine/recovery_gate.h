@@ -23,6 +23,8 @@ public:
     /// The service answered with the project: it knows it.
     void recordAnswer(const QString& projectId) { heard_.erase(projectId); }
     bool canPoll(const QString& projectId) const { return !blocked_.contains(projectId); }
+    /// Whether a line of the project's state may show: not once it is given up, as `UnknownJob::tellsState`.
+    bool tellsState(const QString& projectId) const { return canPoll(projectId); }
     void retryExplicitly() {
         blocked_.clear();
         heard_.clear();

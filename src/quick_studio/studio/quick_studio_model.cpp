@@ -457,9 +457,10 @@ Task<> QuickStudioModel::voice(bool fromCamera) {
     const QStringList chosen = co_await platform().dialogs->chooseFiles({"wav", "mp3", "m4a"}, false);
     if (chosen.isEmpty() || !sameUser())
         co_return;
-    // The copy is needed only for its upload: it lies in a folder of the screen's own that goes once this
-    // choice has been sent or has failed, and with the screen at the latest.
-    const ScratchFolder copies = co_await makeScratchFolder(platform().folders.temporary, "voice-");
+    // The copy is needed only for its upload: it lies in a folder of the program's mark in the account's
+    // folder, which goes once this choice has been sent or has failed, and with the screen at the latest.
+    // What a killed program left of it goes when the account opens again.
+    const ScratchFolder copies = co_await makeMarkedScratchFolder(store().folder());
     if (!sameUser())
         co_return;
     file = copies->filePath("voice-" + CloudApi::requestId() + "." + chosen.first().section(u'.', -1));

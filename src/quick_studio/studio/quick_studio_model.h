@@ -144,6 +144,8 @@ public:
 signals:
     /// Asks the view to bring "brief" or "voice" into sight.
     void reveal(const QString& panel);
+    /// A pass over the earlier projects still listed has ended: each that was due has been asked for.
+    void owedListRead();
 
 protected:
     void start() override;

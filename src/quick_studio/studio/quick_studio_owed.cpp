@@ -67,6 +67,8 @@ Task<> QuickStudioModel::keepOwedProjects() {
             if (refused && sameUser())
                 emit changed();
         }
+        if (sameUser())
+            emit owedListRead();
         if (working && (!sameUser() || !co_await delay(pollInterval)))
             co_return;
     }

@@ -65,7 +65,7 @@ Task<> QuickStudioModel::receiveProject(Json incoming, bool fetchMissing) {
         co_return;
     files_.insert(files);
     // A result that this computer could not save says so in its own line, and goes once it is kept.
-    if (failed && message_.isEmpty() && owed_.cannotSaveText().isEmpty())
+    if (failed && message_.isEmpty() && owed_.savingLine({}).isEmpty())
         message_ = translatable("일부 결과를 불러오지 못했어요. 준비된 결과는 내 결과에서 확인할 수 있어요.");
     refreshArchived();
     emit changed();

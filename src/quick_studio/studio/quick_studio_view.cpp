@@ -160,7 +160,8 @@ QStringList QuickStudioModel::statusLines() const {
     QStringList lines;
     if (!message_.isEmpty())
         lines << message_;
-    if (const QString unsaved = owed_.cannotSaveText(); !unsaved.isEmpty())
+    // The studio has no saving line of its own: the words that this computer cannot save stand alone.
+    if (const QString unsaved = owed_.savingLine({}); !unsaved.isEmpty())
         lines << unsaved;
     if (!capabilities_.is_object() && !hasProject())
         lines << translatable("제작 스튜디오를 연결하고 있어요.");
@@ -168,7 +169,7 @@ QStringList QuickStudioModel::statusLines() const {
         lines << translatable(
             "이미지 제작 연결을 준비 중입니다. 연결이 완료되면 여기서 바로 시작할 수 있어요.");
     // A project that the service has not known for a while has no state to tell: the message says so.
-    if (const auto operation = active(); operation && gate_.canPoll(textAt(snapshot_, "id"))) {
+    if (const auto operation = active(); operation && gate_.tellsState(textAt(snapshot_, "id"))) {
         const QString state = textAt(*operation, "state");
         const QString phase = textAt(*operation, "phase");
         static const QHash<QString, QString> phases{
@@ -210,7 +211,7 @@ QStringList QuickStudioModel::statusLines() const {
 
 bool QuickStudioModel::announce() const {
     return !message_.isEmpty() || active() || failed() || !quickEnabled() ||
-           !owed_.cannotSaveText().isEmpty() || !earlierResults().isEmpty();
+           !owed_.savingLine({}).isEmpty() || !earlierResults().isEmpty();
 }
 
 QuickStudioModel::Area QuickStudioModel::area() const {

@@ -5,6 +5,7 @@
 #include "sandbox/media/picture.h"
 #include "support/journey/journey.h"
 #include "support/journey/main_road.h"
+#include "ui/navigation/navigator.h"
 
 #include <QFile>
 
@@ -195,6 +196,33 @@ TEST_F(DramaJourney, ASetIsUnderWayUntilEachOfItsStillsHasComeDown) {
     ASSERT_EVENTUALLY(item("drama-shoot")->isEnabled());
     EXPECT_FALSE(showsText("Saving the CAM 1–5 stills…"));
     EXPECT_TRUE(advanceUntil([this] { return owedSets().is_null(); }));
+}
+
+// A set whose stills are all on disk is whole at the next opening: the page checks its files, and says
+// nothing of saving them nor holds its shoot meanwhile, at any moment.
+TEST_F(DramaJourney, ASetThatIsWholeOpensWithoutSavingItsStillsAgain) {
+    openSet();
+    shoot();
+    ASSERT_TRUE(allStillsShow());
+    navigator().back();
+    const std::size_t downloads = sandbox.requests("GET", "/v1/beauty/assets/*").size();
+
+    QStringList lines;
+    bool held = false;
+    const QMetaObject::Connection pages = QObject::connect(&navigator(), &Navigator::stackChanged, [&] {
+        if (auto* page = qobject_cast<DramaSetModel*>(navigator().top()))
+            QObject::connect(page, &ScreenModel::changed, page, [&, page] {
+                lines << page->status();
+                held = held || page->inProgress();
+            });
+    });
+    openSet();
+    ASSERT_TRUE(allStillsShow());
+    QObject::disconnect(pages);
+    EXPECT_FALSE(lines.contains("Saving the CAM 1–5 stills…")) << lines.join(" | ").toStdString();
+    EXPECT_FALSE(held);
+    EXPECT_EQ(sandbox.requests("GET", "/v1/beauty/assets/*").size(), downloads);
+    EXPECT_EQ(sandbox.charges().size(), 1u);
 }
 
 // A set that the page lost while it showed it is looked for on, as the page says, also once a newer set

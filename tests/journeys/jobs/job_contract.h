@@ -113,6 +113,8 @@ struct JobContract {
     QStringList goneLines = {};
     /// Ends the fault once the first step has settled, as a disk that has room again.
     std::function<void(Journey&)> mend = {};
+    /// `shown` goes with the first result kept after the `mend`, while the others are still held back.
+    bool shownGoesWithFirstKept = false;
     /// Results that the account's vault holds, each with its file, at the end.
     std::size_t results = 1;
     /// Every picture and film in the account's folder, whatever its name, is whole at the end.

@@ -779,7 +779,9 @@ const std::vector<JobContract> contracts = {
      .uploads = 6,
      .shown = "앞서 만든 화보를 아직 찾지 못했어요. 잠시 후 다시 누르면 같은 화보를 다시 찾아봐요.",
      .shownGoes = true,
-     .goneLines = {"차례를 기다리고 있어요.", "이미지를 만들고 있어요."}},
+     .goneLines =
+         {"차례를 기다리고 있어요.", "이미지를 만들고 있어요.",
+          "제작 가능 여부를 아직 확인하지 못했어요. 다시 확인하거나 이전 화면으로 돌아갈 수 있어요."}},
     {.name = "SceneReview_NotFoundFor95SecondsThenFound",
      .road = sceneReviewRoad,
      .fault = unknownForAWhile,
@@ -1037,6 +1039,7 @@ std::vector<JobContract> withUnwritableRows(std::vector<JobContract> rows) {
             row.shown = cannotSaveText(error);
             row.shownGoes = true;
             row.mend = writableAgain;
+            row.shownGoesWithFirstKept = true;
             row.keptWhole = true;
             rows.push_back(std::move(row));
         }
@@ -1045,6 +1048,14 @@ std::vector<JobContract> withUnwritableRows(std::vector<JobContract> rows) {
 }
 
 struct JobContracts : Journey, testing::WithParamInterface<JobContract> {
+    /// Results that the road has kept so far: in files of its own, or else in the account's vault.
+    std::size_t keptSoFar(const JobRoad& road) {
+        if (const std::optional<std::size_t> own = road.keptResults())
+            return *own;
+        const auto& vault = service<TemporaryResultVault>();
+        return std::size_t(std::ranges::count_if(
+            vault.visible(), [&](const VaultItem& item) { return QFile::exists(vault.file(item.id)); }));
+    }
     /// Runs `DISABLED_TheProgramThatIsKilled` of this row on this machine, and kills it once its job polls,
     /// or once its first result is half way down when `fetching`.
     void killWhilePolling(JobRoad& road, bool fetching) {
@@ -1211,8 +1222,20 @@ TEST_P(JobContracts, HoldsAfterItsFault) {
                 << row.shown.toStdString();
         for (const QString& line : outcomes.size() == 1 ? row.goneLines : QStringList())
             EXPECT_FALSE(showsText(line) || showsText(sv::tr(line))) << line.toStdString();
+        // Once the disk has room, the first result kept ends the words that it cannot be saved: the others
+        // are held back half way meanwhile.
+        const std::size_t keptBefore = keptSoFar(*road);
+        if (outcomes.size() == 1 && row.shownGoesWithFirstKept)
+            sandbox.inject(road->resultPath(), sandbox::Fault::stall().only("GET").after(1).always());
         if (outcomes.size() == 1 && row.mend)
             row.mend(*this);
+        if (outcomes.size() == 1 && row.shownGoesWithFirstKept) {
+            const auto shown = [&] { return showsText(row.shown) || showsText(sv::tr(row.shown)); };
+            EXPECT_TRUE(advanceUntil([&] { return keptSoFar(*road) > keptBefore; })) << "a result kept";
+            EXPECT_TRUE(waitUntil([&] { return !shown(); }, 10s)) << "with one result kept";
+            sandbox.clearFaults();
+            sandbox.release();
+        }
     }
     EXPECT_EQ(outcomes, row.outcomes);
     if (row.shownGoes)

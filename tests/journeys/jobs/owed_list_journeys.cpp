@@ -2,6 +2,11 @@
 // service never answered and does not know stay listed for good, since each may have been paid for, and what
 // they cost an opening is bounded instead.
 #include "journeys/jobs/job_contract.h"
+#include "ui/navigation/navigator.h"
+#include "ui/navigation/screen_model.h"
+
+#include <QScopeGuard>
+#include <QSignalSpy>
 
 namespace sv::test {
 namespace {
@@ -45,12 +50,19 @@ TEST_P(OwedLists, AJobThatTheServiceHasNotKnownForADayIsAskedForOnceADay) {
             count += read.path.find("/cam") == std::string::npos;
         return count;
     };
-    // Waits for all 50 to go out, or for a few seconds when none is expected.
-    const auto openingReads = [&](bool expected = true) {
+    // Each page tells when its pass over the list has ended: every read that it makes has gone out by then.
+    std::unique_ptr<QSignalSpy> passEnds;
+    const QMetaObject::Connection pages = QObject::connect(&navigator(), &Navigator::stackChanged, [&] {
+        ScreenModel* page = navigator().top();
+        if (page && page->metaObject()->indexOfSignal("owedListRead()") >= 0)
+            passEnds = std::make_unique<QSignalSpy>(page, SIGNAL(owedListRead()));
+    });
+    const auto disconnect = qScopeGuard([&] { QObject::disconnect(pages); });
+    const auto openingReads = [&] {
         const std::size_t before = reads();
+        passEnds.reset();
         road->open();
-        std::ignore = waitUntil([&] { return reads() - before >= 50; }, expected ? 30s : 3s);
-        settle();
+        EXPECT_TRUE(waitUntil([&] { return passEnds && !passEnds->isEmpty(); }, 30s));
         const std::size_t sent = reads() - before;
         EXPECT_TRUE(showsText("Earlier results still being looked for: 50.")) << sent;
         road->leave();
@@ -66,7 +78,7 @@ TEST_P(OwedLists, AJobThatTheServiceHasNotKnownForADayIsAskedForOnceADay) {
     EXPECT_EQ(openingReads(), 50u);
     for (int opening = 0; opening < 3; ++opening) {
         advance(1h);
-        EXPECT_EQ(openingReads(false), 0u) << opening;
+        EXPECT_EQ(openingReads(), 0u) << opening;
     }
     advance(21h);
     EXPECT_EQ(openingReads(), 50u);

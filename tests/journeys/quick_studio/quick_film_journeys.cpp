@@ -78,7 +78,18 @@ TEST_F(QuickFilmJourney, AnAcceptedLookBecomesAFilmThatPlaysAndTakesAVoice) {
     writeFileAtomically(machine.path("voice.wav"),
                         QByteArray::fromStdString(std::string("RIFF\x24\0\0\0WAVE", 12)));
     machine.dialogs->filesToChoose.append({machine.path("voice.wav")});
+    // While it is sent, the copy lies in a folder of the program's mark in the account's folder, which the
+    // account's opening sweeps once no running program holds it.
+    sandbox.inject("/v1/beauty/assets", sandbox::Fault::hold().only("POST"));
     choose("녹음 파일 선택");
+    ASSERT_EVENTUALLY(sandbox.waiting() == 1);
+    QStringList sending;
+    for (QDirIterator found(store().folder(), {"voice-*"}, QDir::Files, QDirIterator::Subdirectories);
+         found.hasNext();)
+        sending << QFileInfo(found.next()).dir().dirName();
+    ASSERT_EQ(sending.size(), 1) << "the copy lies in the account's folder";
+    EXPECT_TRUE(sending[0].startsWith("screen-")) << sending[0].toStdString();
+    sandbox.release();
     ASSERT_TRUE(advanceUntil([this] { return showsText("내 음성이 준비됐어요."); }));
     EXPECT_EQ(sandbox.requests("POST", "/v1/beauty/assets").size(), 2u) << "the photo, then the voice";
     EXPECT_EQ(sandbox.requests("POST", "/v1/beauty/assets")[1].body,
@@ -86,10 +97,11 @@ TEST_F(QuickFilmJourney, AnAcceptedLookBecomesAFilmThatPlaysAndTakesAVoice) {
     // The copy sent lasts only for its upload.
     EXPECT_THAT(filesIn(store().folder(), "voice-*"), testing::IsEmpty());
     QStringList copies;
-    for (QDirIterator found(machine.platform.folders.temporary, {"voice-*"},
-                            QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-         found.hasNext();)
-        copies << found.next();
+    for (const QString& folder : {machine.platform.folders.temporary, store().folder()})
+        for (QDirIterator found(folder, {"voice-*"}, QDir::AllEntries | QDir::NoDotAndDotDot,
+                                QDirIterator::Subdirectories);
+             found.hasNext();)
+            copies << found.next();
     EXPECT_THAT(copies, testing::IsEmpty());
     choose("영상에 내 목소리 넣기");
     ASSERT_TRUE(offers("이 영상으로 확정"));
