@@ -56,11 +56,10 @@ protected:
 
     /// Full screens, a window below a title bar, a low window and a small one.
     static inline const QList<QSize> sizes{{1366, 768}, {1920, 1080}, {1366, 748}, {1366, 700}, {1280, 720}};
-    static inline const QList<QSize> aboveLow{{1366, 768}, {1920, 1080}, {1366, 748}};
 
     template <typename Check>
-    void inEverySizeAndLanguage(int view, Check check, const QList<QSize>& shown = sizes) {
-        for (const QSize size : shown) {
+    void inEverySizeAndLanguage(int view, Check check) {
+        for (const QSize size : sizes) {
             resize(size);
             start();
             service<PcShellState>().go(view);
@@ -157,9 +156,17 @@ TEST_F(DesktopFit, TheOpenStudioShowsItsStageWithoutThePicturesOwnMapAndLegend) 
 }
 
 TEST_F(DesktopFit, TheCastingHubShowsWholeDisciplinesAndProfiles) {
-    // Lower than this, the lead coaches' cards have no room left for a whole profile.
-    inEverySizeAndLanguage(
-        PcView::Casting, [this] { EXPECT_EQ(cutOrSmall("taste-survey-hub"), QStringList()); }, aboveLow);
+    inEverySizeAndLanguage(PcView::Casting, [this] {
+        EXPECT_EQ(cutOrSmall("taste-survey-hub"), QStringList());
+        // Where the lead coaches' cards grow past the window, the page scrolls to show the row whole, clear
+        // of the window's foot.
+        item("casting-roster-coach_t01")->forceActiveFocus(Qt::TabFocusReason);
+        settle(100);
+        const QRectF page = placeOf("taste-survey-hub");
+        const QRectF last = placeOf("casting-roster-coach_t01");
+        EXPECT_GE(last.top(), page.top());
+        EXPECT_LE(last.bottom(), page.bottom() - 12) << "the roster meets the window's foot";
+    });
 }
 
 TEST_F(DesktopFit, TheGuidebooksFeatureMapKeepsOneSizeOfTextAndWholeNames) {

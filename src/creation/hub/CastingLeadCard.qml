@@ -10,6 +10,9 @@ GlamRimCard {
 
     required property var card
 
+    // The least height that shows every text whole, which a low card grows to.
+    readonly property real neededHeight: content.item ? content.item.implicitHeight + 2 * (padding + contentInset) : 0
+
     signal open
 
     objectName: "casting-featured-" + card.id
@@ -18,6 +21,7 @@ GlamRimCard {
 
     // The rim shows at once; what it holds comes one frame later.
     AfterFirstFrame {
+        id: content
         width: parent.width
         height: lead.height - 2 * (lead.padding + lead.contentInset)
 
@@ -48,8 +52,7 @@ GlamRimCard {
             ColumnLayout {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                // Close enough that a small card keeps three lines of profile under a motto of two, its text
-                // staying legible where the card shrinks.
+                // Close, so that a low card needs little more height for its whole profile.
                 spacing: Math.round(2 * Theme.zoom)
 
                 PcLine {
@@ -86,29 +89,19 @@ GlamRimCard {
                     font.letterSpacing: 1.5 * Theme.zoom
                 }
                 AppText {
-                    id: story
-
-                    // A laid out line is a whole number of pixels high.
-                    readonly property real lineSpace: Math.ceil(storyMetrics.height) * lineHeight
-
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    // The room left over; the lines are counted from it, so the text never sizes the card.
-                    Layout.preferredHeight: 0
+                    // Whole, up to its five lines: where the card is low for them, the card grows.
+                    Layout.minimumHeight: implicitHeight
                     text: lead.card.story
                     color: Glam.muted
                     font.pixelSize: Theme.sizes.text(14)
-                    // The face's own line already leaves room between lines; more would leave a small card
-                    // one line of its profile.
+                    // The face's own line already leaves room between lines.
                     lineHeight: 0.95
-                    // Cut by height alone, a text whose last line ends on a word loses the next line without
-                    // an ellipsis; cut by a count of lines, and on one line unwrapped, it always shows one.
-                    maximumLineCount: Math.max(1, Math.min(5, Math.floor(height / lineSpace)))
-                    wrapMode: maximumLineCount > 1 ? Text.Wrap : Text.NoWrap
+                    maximumLineCount: 5
+                    wrapMode: Text.Wrap
                     elide: Text.ElideRight
                     verticalAlignment: Text.AlignTop
-
-                    FontMetrics { id: storyMetrics; font: story.font }
                 }
                 CastingPill {
                     objectName: "casting-featured-start-" + lead.card.id

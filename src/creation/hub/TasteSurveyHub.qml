@@ -12,18 +12,25 @@ PcFrame16x9 {
 
     objectName: "taste-survey-hub"
     title: Lang.koEn("코칭", "COACHING")
+    bodyReach: rosterRow.y + rosterRow.height
     body: ScaledCanvas {
         anchors.fill: parent
 
         CastingIntro {
             width: Math.round(460 * Theme.zoom)
-            height: Math.round(640 * Theme.zoom)
+            height: leadGrid.height
             count: page.count
             onReveal: page.model.revealPartner()
         }
 
         Grid {
             id: leadGrid
+
+            // Where the texts are kept larger than the layout around them, the cards grow to what they show,
+            // and the rows below follow them down.
+            readonly property real cardHeight: Math.max((Math.round(640 * Theme.zoom) - spacing) / 2,
+                                                        ...Array.from(children, lead => lead.neededHeight ?? 0))
+
             x: Math.round(484 * Theme.zoom)
             width: parent.width - x
             columns: 2
@@ -36,7 +43,7 @@ PcFrame16x9 {
                     required property var modelData
 
                     width: (leadGrid.width - leadGrid.spacing) / 2
-                    height: (Math.round(640 * Theme.zoom) - leadGrid.spacing) / 2
+                    height: leadGrid.cardHeight
                     card: modelData
                     onOpen: page.model.openCoach(modelData.id)
                 }
@@ -44,7 +51,8 @@ PcFrame16x9 {
         }
 
         Row {
-            y: Math.round(662 * Theme.zoom)
+            id: rosterHeader
+            y: leadGrid.height + Math.round(22 * Theme.zoom)
             height: Math.round(34 * Theme.zoom)
             spacing: Math.round(16 * Theme.zoom)
 
@@ -66,7 +74,7 @@ PcFrame16x9 {
 
             readonly property int partLines: Array.from(children).reduce((most, slot) => Math.max(most, slot.partLines ?? 1), 1)
 
-            y: Math.round(704 * Theme.zoom)
+            y: rosterHeader.y + rosterHeader.height + Math.round(8 * Theme.zoom)
             width: parent.width
             height: Math.round(252 * Theme.zoom)
             spacing: Math.round(12 * Theme.zoom)

@@ -19,6 +19,8 @@ Item {
     property real sideWidth: 470
     // Gives `body` the whole area, without a margin. Either way the body anchors itself in its parent.
     property bool bodyFill: false
+    // How far the body reaches below its area's top, where it grows past the area: the body then scrolls.
+    property real bodyReach: 0
     readonly property alias scrollArea: scroll
     readonly property bool embedded: Pc.isEmbedded(frame)
 
@@ -59,14 +61,23 @@ Item {
             }
         }
 
-        Item {
-            id: bodyArea
+        ScrollArea {
+            id: bodyScroll
+
+            readonly property real bottomMargin: frame.bodyFill ? 0 : 24
+
             anchors.fill: parent
-            anchors.leftMargin: frame.bodyFill ? 0 : 40
-            // The guides' tab hangs 70 wide at the window's right edge; the body ends before it.
-            anchors.rightMargin: frame.bodyFill ? 0 : 80
-            anchors.topMargin: frame.bodyFill ? 0 : 20
-            anchors.bottomMargin: frame.bodyFill ? 0 : 24
+            visible: !scroll.visible
+            contentHeight: Math.max(height, bodyArea.y + frame.bodyReach + bottomMargin)
+
+            Item {
+                id: bodyArea
+                x: frame.bodyFill ? 0 : 40
+                y: frame.bodyFill ? 0 : 20
+                // The guides' tab hangs 70 wide at the window's right edge; the body ends before it.
+                width: bodyScroll.width - x - (frame.bodyFill ? 0 : 80)
+                height: bodyScroll.height - y - bodyScroll.bottomMargin
+            }
         }
     }
 
