@@ -415,6 +415,10 @@ TEST_F(OwnCutJourney, BothClipsStartAgainTogetherAtEachLoop) {
             const auto frames = shownFrames();
             if (!frames)
                 return;
+            // While the rewind holds both, each shows its first picture as its seek arrives, which on a busy
+            // machine is a while apart; neither runs meanwhile, so they are judged once one does.
+            if (!playback->samplePlayer()->isPlaying() && !playback->resultPlayer()->isPlaying())
+                return;
             // A picture of the first second, after each has been beyond it.
             begun =
                 begun || frames->first < counterFramesPerSecond || frames->second < counterFramesPerSecond;

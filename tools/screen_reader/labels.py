@@ -63,6 +63,7 @@ LABELS = [
     # The theater's template cards are named by the title alone; their description tells them from a film of
     # the same title.
     Label("Template films", "template-choice-{text}", "{drawn}"),
+    Label("Film templates", "template-choice-{text}", "{drawn}"),
     Label("GLIMRA hub", "cam-setting-{n}", "CAM {n} {text}"),
     Label("Film screen", "film-source", "내 사진 선택 또는 변경"),
     Label("Makeup detail", "makeup-detail-{text}", "MAKE UP {drawn}"),

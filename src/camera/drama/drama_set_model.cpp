@@ -132,7 +132,7 @@ bool DramaSetModel::inProgress() const {
 // for another one. A stored request that it never answered may be pressed for: it goes again under its own
 // id.
 bool DramaSetModel::canShoot() const {
-    return !photo_.isEmpty() && consent_ && !busy_ && !takingUp_ && !inProgress() &&
+    return !photo_.isEmpty() && consent_ && !busy_ && !takingUp_ && !checkingStills_ && !inProgress() &&
            (!unknown_.isDoubted() || !job_);
 }
 
@@ -467,8 +467,9 @@ Task<std::optional<bool>> DramaSetModel::read() {
     co_return std::optional<bool>(missedStill);
 }
 
-// A still that an earlier opening kept is only read, not owed: a set that is whole says nothing of saving and
-// keeps its shoot offered while its files are checked. One that is not whole is removed, owed and fetched.
+// A still that an earlier opening kept is only read, not owed: a set that is whole says nothing of saving while
+// its files are checked. Its shoot waits for them, since a page that shows no stills yet would otherwise offer
+// to pay for the set again. One that is not whole is removed, owed and fetched.
 Task<> DramaSetModel::keepStillsOnDisk(QString id) {
     std::vector<std::pair<int, QString>> files;
     for (const DramaCam& cam : dramaCams(*job_)) {
@@ -480,7 +481,6 @@ Task<> DramaSetModel::keepStillsOnDisk(QString id) {
     if (files.empty())
         co_return;
     checkingStills_ = true;
-    // The shoot is offered while they are read.
     rebuild();
     const auto done = qScopeGuard([this] { checkingStills_ = false; });
     const std::vector<bool> whole = co_await inBackground([files] {

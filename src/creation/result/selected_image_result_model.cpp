@@ -31,7 +31,7 @@ void SelectedImageResultModel::start() {
 }
 
 QString SelectedImageResultModel::status() const {
-    if (busy_)
+    if (isBusy())
         return koEn("결과를 준비하고 있어요. 잠시 기다려 주세요.", "Preparing your result. Please wait.");
     if (!message_.isEmpty())
         return message_;

@@ -101,8 +101,12 @@ Task<QuickStudioModel::Fetched> QuickStudioModel::fetchResults(Json project, QMa
                 co_await api()->download(id, path, mediaKindByName(path));
             }
             fetched.files[id] = path;
-            if (result)
+            if (result) {
                 owed_.keep(id);
+                // The first result kept ends the words that this computer cannot save them, while the rest
+                // still come down.
+                emit changed();
+            }
         } catch (const Cancelled&) {
             throw;
         } catch (const UnusableResult& unusable) {

@@ -48,6 +48,7 @@ void drive(const Json& orders) {
                   .resultFile = textAt(orders, "resultFile"),
                   .answerDialog = [&](const QString& path) { answer = path; },
                   .meanwhile = [&] { answerOpenDialog(answer); },
+                  .asksMember = [] { return QApplication::activeModalWidget() != nullptr; },
                   .onStep = std::bind_front(report, "step"),
                   .onComplaint = std::bind_front(report, "complaint")};
     Road road = roads().at(orders.at("road"));

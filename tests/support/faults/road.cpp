@@ -28,7 +28,7 @@ QString complaintAbout(const Step& step, WindowDriver& screen) {
 void awaitOutcome(const Step& step, Walker& walker) {
     WindowDriver& screen = walker.screen;
     const QDeadlineTimer patience(std::chrono::minutes(3));
-    while (!step.isDone(screen) && complaintAbout(step, screen).isEmpty()) {
+    while (!step.isDone(screen) && (walker.asksMember() || complaintAbout(step, screen).isEmpty())) {
         if (patience.hasExpired())
             throw std::runtime_error(std::string("Neither an end nor a message: ") + step.name);
         walker.meanwhile();

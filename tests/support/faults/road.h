@@ -24,6 +24,8 @@ struct Walker {
     std::function<void(const QString& destination, std::any route)> open = {};
     /// Called between two looks at the screen, to do what the world does meanwhile.
     std::function<void()> meanwhile;
+    /// A dialog waits for the member: the page then only waits, and nothing that it shows is a complaint.
+    std::function<bool()> asksMember = [] { return false; };
     /// Hears of each step that has to be taken, and of each message that sends the walker back to try again.
     std::function<void(const QString& step)> onStep = [](const QString&) {};
     std::function<void(const QString& message)> onComplaint = [](const QString&) {};
