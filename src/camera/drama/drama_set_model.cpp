@@ -467,9 +467,9 @@ Task<std::optional<bool>> DramaSetModel::read() {
     co_return std::optional<bool>(missedStill);
 }
 
-// A still that an earlier opening kept is only read, not owed: a set that is whole says nothing of saving while
-// its files are checked. Its shoot waits for them, since a page that shows no stills yet would otherwise offer
-// to pay for the set again. One that is not whole is removed, owed and fetched.
+// A still that an earlier opening kept is only read, not owed: a set that is whole says nothing of saving
+// while its files are checked. Its shoot waits for them, since a page that shows no stills yet would
+// otherwise offer to pay for the set again. One that is not whole is removed, owed and fetched.
 Task<> DramaSetModel::keepStillsOnDisk(QString id) {
     std::vector<std::pair<int, QString>> files;
     for (const DramaCam& cam : dramaCams(*job_)) {
